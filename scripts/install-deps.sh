@@ -14,6 +14,7 @@ APT_PACKAGES=(
   libxlsxwriter-dev
   googletest libgtest-dev libgmock-dev
   libbenchmark-dev
+  libxml2-dev libxml2-utils
   fonts-dejavu-core fonts-liberation
 )
 

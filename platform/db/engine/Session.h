@@ -93,8 +93,9 @@ private:
     std::map<QString, ServerRoutine> routines_;  // keys upper-case
 };
 
-// Runs a PL/SQL block (installed by the PL/SQL interpreter; see platform/db/plsql).
-using BlockRunner = std::function<ExecResult(Session&, const QString& block, Binds& binds)>;
+// Runs a PL/SQL block (installed by the PL/SQL interpreter; see platform/db/plsql). With
+// checkOnly the block is parsed and its SQL translated, but nothing runs.
+using BlockRunner = std::function<ExecResult(Session&, const QString& block, Binds& binds, bool checkOnly)>;
 void setBlockRunner(BlockRunner runner);
 
 struct OpenOptions {
@@ -115,6 +116,10 @@ public:
     // text ("ORA-00942: table or view does not exist", "ORA-20001: ...").
     ExecResult execute(const QString& sql, Binds& binds);
     ExecResult execute(const QString& sql) { Binds b; return execute(sql, b); }
+
+    // Parses and translates a statement or block without running it; throws what execute
+    // would throw for a syntax error or an unsupported construct.
+    void check(const QString& sql);
 
     // Explicit transaction; outside one each statement commits by itself.
     void startTransaction();

@@ -19,4 +19,13 @@ public:
     static void Reset() { SetSource({}); }
 };
 
+// Pins the clock for one scope and restores the real clock after it (tests).
+class PinnedClock {
+public:
+    explicit PinnedClock(TDateTime fixed) { Clock::Pin(fixed); }
+    ~PinnedClock() { Clock::Reset(); }
+    PinnedClock(const PinnedClock&) = delete;
+    PinnedClock& operator=(const PinnedClock&) = delete;
+};
+
 }  // namespace base

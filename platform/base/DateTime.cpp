@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace base {
@@ -27,6 +28,11 @@ TDateTime EncodeTime(int hour, int minute, int second, int msec) {
 }
 
 static qint64 totalMs(TDateTime value) {
+    // Values no calendar reaches (NaN, 1e300) are kept inside the 64-bit millisecond range,
+    // so the arithmetic below stays defined; they decode to no meaningful date.
+    constexpr double kLimitDays = 1e11;
+    if (std::isnan(value)) value = 0;
+    value = std::clamp(value, -kLimitDays, kLimitDays);
     // Round to the millisecond first so 0.99999999 of a day does not show as 23:59:59.999.
     return static_cast<qint64>(std::llround(value * kMsPerDay));
 }

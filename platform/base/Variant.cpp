@@ -6,21 +6,29 @@
 #include <cmath>
 
 namespace base {
+namespace {
+
+// Truncation toward zero, refused outside the 64-bit range (the cast would be undefined).
+int64_t truncToInt(double d, const Variant& v) {
+    const double t = std::trunc(d);
+    if (!std::isfinite(t) || t < -9223372036854775808.0 || t >= 9223372036854775808.0)
+        throw EConvertError(QStringLiteral("Não é possível converter %1 em inteiro").arg(v.debugString()));
+    return static_cast<int64_t>(t);
+}
+
+}  // namespace
 
 int64_t Variant::toInt() const {
     switch (type_) {
     case Type::Null: return 0;
     case Type::Integer: return rawInt();
     case Type::Float:
-    case Type::Date: return static_cast<int64_t>(std::trunc(std::get<double>(v_)));
+    case Type::Date: return truncToInt(std::get<double>(v_), *this);
     case Type::Boolean: return rawBool() ? 1 : 0;
     case Type::Text: {
-        const QString t = rawText().trimmed();
-        bool ok = false;
-        qlonglong v = t.toLongLong(&ok);
-        if (ok) return v;
-        double d = StrToFloat(t);
-        return static_cast<int64_t>(std::trunc(d));
+        int64_t v = 0;
+        if (TryStrToInt64(rawText(), v)) return v;
+        return truncToInt(StrToFloat(rawText()), *this);
     }
     case Type::Blob: break;
     }

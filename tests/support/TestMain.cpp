@@ -1,5 +1,6 @@
 // Common main of the test executables: a QApplication on the offscreen platform, UTC, and
 // the pt-BR format settings pinned inside the process (never the machine locale).
+#include "platform/base/Clock.h"
 #include "platform/base/FormatSettings.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     tzset();
     QApplication app(argc, argv);
     base::ResetDefaultFormatSettings();
+    base::Clock::Reset();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

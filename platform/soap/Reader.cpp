@@ -1,0 +1,115 @@
+#include "platform/soap/Reader.h"
+
+#include "platform/soap/Errors.h"
+#include "platform/soap/Writer.h"
+
+#include <QXmlStreamWriter>
+
+namespace soap {
+
+Reader::Reader(const QByteArray& data, const ReadLimits& limits) : limits_(limits) {
+    if (data.size() > limits.maxBytes)
+        throw ESOAPError(QStringLiteral("XML of %1 bytes exceeds the limit of %2").arg(data.size()).arg(limits.maxBytes));
+    r_.addData(data);
+    r_.setNamespaceProcessing(true);
+}
+
+void Reader::Fail(const QString& what) const {
+    throw ESOAPError(QStringLiteral("Unreadable XML at line %1: %2").arg(r_.lineNumber()).arg(what));
+}
+
+QXmlStreamReader::TokenType Reader::Next() {
+    const auto t = r_.readNext();
+    switch (t) {
+    case QXmlStreamReader::Invalid:
+        Fail(r_.errorString());
+    case QXmlStreamReader::DTD:
+        Fail(QStringLiteral("document type declarations are not accepted"));
+    case QXmlStreamReader::EntityReference:
+        Fail(QStringLiteral("entity references are not accepted"));
+    case QXmlStreamReader::StartElement:
+        if (++depth_ > limits_.maxDepth) Fail(QStringLiteral("nesting deeper than %1 levels").arg(limits_.maxDepth));
+        break;
+    case QXmlStreamReader::EndElement:
+        --depth_;
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+bool Reader::ToRoot() {
+    while (!r_.atEnd()) {
+        const auto t = Next();
+        if (t == QXmlStreamReader::StartElement) return true;
+        if (t == QXmlStreamReader::EndDocument) break;
+    }
+    return false;
+}
+
+bool Reader::NextChild() {
+    for (;;) {
+        const auto t = Next();
+        if (t == QXmlStreamReader::StartElement) return true;
+        if (t == QXmlStreamReader::EndElement) return false;
+        if (t == QXmlStreamReader::EndDocument) Fail(QStringLiteral("unexpected end of document"));
+    }
+}
+
+bool Reader::IsNil() const {
+    const QStringView v = r_.attributes().value(QLatin1String(kXsiNs), QLatin1String("nil"));
+    return v == QLatin1String("true") || v == QLatin1String("1");
+}
+
+QString Reader::XsiTypeLocalName() const {
+    const QStringView v = r_.attributes().value(QLatin1String(kXsiNs), QLatin1String("type"));
+    const qsizetype colon = v.indexOf(u':');
+    return (colon >= 0 ? v.mid(colon + 1) : v).toString();
+}
+
+QString Reader::ReadText() {
+    QString text;
+    for (;;) {
+        const auto t = Next();
+        if (t == QXmlStreamReader::Characters) {
+            text += r_.text();
+        } else if (t == QXmlStreamReader::StartElement) {
+            Fail(QStringLiteral("element '%1' where text was expected").arg(r_.name()));
+        } else if (t == QXmlStreamReader::EndElement) {
+            return text;
+        } else if (t == QXmlStreamReader::EndDocument) {
+            Fail(QStringLiteral("unexpected end of document"));
+        }
+    }
+}
+
+void Reader::Skip() {
+    const int target = depth_ - 1;
+    while (depth_ > target) {
+        if (Next() == QXmlStreamReader::EndDocument) Fail(QStringLiteral("unexpected end of document"));
+    }
+}
+
+QString Reader::ReadInnerXml() {
+    QString xml;
+    QXmlStreamWriter w(&xml);
+    const int target = depth_ - 1;
+    for (;;) {
+        const auto t = Next();
+        if (depth_ == target) break;
+        switch (t) {
+        case QXmlStreamReader::StartElement:
+            w.writeStartElement(r_.namespaceUri().toString(), r_.name().toString());
+            for (const auto& a : r_.attributes()) w.writeAttribute(a.namespaceUri().toString(), a.name().toString(), a.value().toString());
+            break;
+        case QXmlStreamReader::EndElement: w.writeEndElement(); break;
+        case QXmlStreamReader::Characters: w.writeCharacters(r_.text().toString()); break;
+        case QXmlStreamReader::EndDocument: Fail(QStringLiteral("unexpected end of document"));
+        default: break;
+        }
+    }
+    return xml;
+}
+
+}  // namespace soap

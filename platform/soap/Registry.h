@@ -1,0 +1,32 @@
+#pragma once
+// The two registries: port types (invocation) and the types they reach (remotable types).
+// Service units hand over their constant tables at load; registering the same table again is
+// a no-op, and nothing is ever removed, so lookups stay valid while the process runs.
+#include "platform/soap/Description.h"
+
+#include <QString>
+#include <vector>
+
+namespace soap {
+
+class InvokeRegistry {
+public:
+    static void RegisterInterface(const InterfaceInfo& port);
+    static const InterfaceInfo* Find(const QString& name);
+    static const OperationInfo* FindOperation(const InterfaceInfo& port, const QString& name);
+    // The SOAP action of an operation: its own, else the port type's template filled in.
+    static QString SoapAction(const InterfaceInfo& port, const OperationInfo& op);
+};
+
+class RemotableTypeRegistry {
+public:
+    static void RegisterTypes(const TypeSet& set);
+    // The first type registered under this identity (a type class before its element class).
+    static const TypeInfo* URIToClass(const QString& ns, const QString& name);
+    static const TypeInfo* FindByClassName(const QString& className);  // type or element class
+    static const EnumInfo* FindEnum(const QString& ns, const QString& name);
+    static const ArrayInfo* FindArray(const QString& ns, const QString& name);
+    static int TypeSetCount();
+};
+
+}  // namespace soap

@@ -1,0 +1,413 @@
+// C++ out of the model: one header with the enumerations, contract classes and the proxy;
+// the contract bodies and descriptions spread over a fixed number of sources (so the build
+// knows the file names in advance); one source with the invocation tables and registration.
+#include "tools/soapgen/Emit.h"
+
+#include <QSet>
+#include <algorithm>
+#include <stdexcept>
+
+namespace soapgen {
+
+namespace {
+
+constexpr char kXs[] = "http://www.w3.org/2001/XMLSchema";
+
+[[noreturn]] void Fail(const QString& what) { throw std::runtime_error(what.toStdString()); }
+
+QString Ident(const QString& name) {
+    static const QSet<QString> reserved = {
+        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
+        "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
+        "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
+        "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+        "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
+        "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+        "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
+        "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
+        "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+        // Qt's keyword macros and names of our own that a member must not hide
+        "signals", "slots", "emit", "foreach", "forever", "soapType", "soapMembers", "typeInfo", "NULL", "TRUE", "FALSE"};
+    QString id = name;
+    if (id.isEmpty() || id[0].isDigit()) id.prepend(QLatin1Char('_'));
+    if (reserved.contains(id)) id += QLatin1Char('_');
+    return id;
+}
+
+// A C string literal of the UTF-8 text (sources are UTF-8).
+QString Str(const QString& s) {
+    QString out = s;
+    out.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("\""), QLatin1String("\\\""));
+    return QLatin1Char('"') + out + QLatin1Char('"');
+}
+
+struct Builtin {
+    const char* xs;
+    const char* kind;
+    const char* cpp;
+    bool byRef;
+};
+constexpr Builtin kBuiltins[] = {
+    {"string", "String", "QString", true},   {"int", "Int", "qint32", false},
+    {"long", "Long", "qint64", false},       {"short", "Short", "qint16", false},
+    {"unsignedByte", "Byte", "quint8", false}, {"boolean", "Bool", "bool", false},
+    {"double", "Double", "double", false},   {"float", "Double", "double", false},
+    {"decimal", "Decimal", "soap::TXSDecimal", true}, {"dateTime", "DateTime", "soap::TXSDateTime", true},
+    {"anyType", "AnyType", "base::Variant", true},    {"base64Binary", "Base64", "QByteArray", true},
+};
+
+const Builtin* FindBuiltin(const QNameRef& t) {
+    if (t.ns != QLatin1String(kXs)) return nullptr;
+    for (const auto& b : kBuiltins)
+        if (t.name == QLatin1String(b.xs)) return &b;
+    return nullptr;
+}
+
+// How one element (member, parameter or result) maps to C++ and to its description.
+struct Mapped {
+    QString kind;          // soap::Kind::X
+    bool list = false;
+    bool object = false;   // contract (single or items)
+    bool owned = false;    // single value held by unique_ptr (contract, nillable decimal/date)
+    bool byRef = false;    // value passed by const&
+    QString value;         // C++ type of one value (item type for lists)
+    QString field;         // C++ type of the field
+    QString objectInfo = QStringLiteral("nullptr");
+    QString enumInfo = QStringLiteral("nullptr");
+    QString itemName = QStringLiteral("nullptr");
+    QString itemNs = QStringLiteral("nullptr");
+    QString typeNs = QStringLiteral("nullptr");  // namespace of the element's type (parameters)
+    QString xsdType = QStringLiteral("nullptr");
+};
+
+class Emitter {
+public:
+    Emitter(const Service& s, const Options& o) : s_(s), o_(o) {
+        for (const auto& [k, t] : s.complexTypes)
+            if (!t.isArray) types_.push_back(&t);
+        std::sort(types_.begin(), types_.end(), [](auto* a, auto* b) { return a->order < b->order; });
+        for (const auto& [k, e] : s.enums) enums_.push_back(&e);
+        std::sort(enums_.begin(), enums_.end(), [](auto* a, auto* b) { return a->order < b->order; });
+        for (const auto& [k, t] : s.complexTypes)
+            if (t.isArray) arrays_.push_back(&t);
+        std::sort(arrays_.begin(), arrays_.end(), [](auto* a, auto* b) { return a->order < b->order; });
+        Ns(s.ns);
+        for (auto* t : types_) Ns(t->id.ns);
+        for (auto* e : enums_) Ns(e->id.ns);
+        for (auto* a : arrays_) Ns(a->id.ns);
+    }
+
+    Files Run();
+
+private:
+    QString Ns(const QString& uri) {
+        if (!nsIndex_.contains(uri)) {
+            nsIndex_.insert(uri, int(nsList_.size()));
+            nsList_ << uri;
+        }
+        return QStringLiteral("ns::k%1").arg(nsIndex_.value(uri));
+    }
+    QString Q(const QString& cls) const { return QStringLiteral("::") + o_.cppNamespace + QStringLiteral("::") + cls; }
+
+    Mapped Map(const Element& e, const QString& where) {
+        Mapped m;
+        const QString key = e.type.key();
+        if (const Builtin* b = FindBuiltin(e.type)) {
+            m.kind = QStringLiteral("soap::Kind::") + b->kind;
+            m.value = b->cpp;
+            m.byRef = b->byRef;
+            m.xsdType = Str(b->xs);
+            m.field = m.value;
+            if ((e.type.name == "decimal" || e.type.name == "dateTime") && e.nillable) {
+                m.owned = true;
+                m.field = QStringLiteral("std::unique_ptr<%1>").arg(m.value);
+            }
+            return m;
+        }
+        if (s_.enums.count(key)) {
+            const EnumType& en = s_.enums.at(key);
+            m.kind = QStringLiteral("soap::Kind::Enum");
+            m.value = Q(en.cls);
+            m.field = m.value;
+            m.enumInfo = QStringLiteral("&") + Q(QStringLiteral("soapEnum_") + en.cls);
+            m.typeNs = Ns(en.id.ns);
+            return m;
+        }
+        if (!s_.complexTypes.count(key)) Fail(QStringLiteral("%1: unknown type %2").arg(where, e.type.key()));
+        const ComplexType& t = s_.complexTypes.at(key);
+        m.typeNs = Ns(t.id.ns);
+        if (!t.isArray) {
+            m.kind = QStringLiteral("soap::Kind::Object");
+            m.object = m.owned = true;
+            m.value = Q(t.cls);
+            m.field = QStringLiteral("std::unique_ptr<%1>").arg(m.value);
+            m.objectInfo = QStringLiteral("&%1::soapType").arg(m.value);
+            return m;
+        }
+        const Element& item = t.members[0];
+        Element itemAsElement = item;
+        itemAsElement.nillable = false;  // items of decimals/dates are values
+        Mapped i = Map(itemAsElement, where + QStringLiteral(" item"));
+        if (i.list) Fail(QStringLiteral("%1: lists of lists are not supported").arg(where));
+        m = i;
+        m.list = true;
+        m.owned = false;
+        m.typeNs = Ns(t.id.ns);
+        m.itemName = Str(item.name);
+        m.itemNs = Ns(t.id.ns);
+        m.value = i.object ? QStringLiteral("std::unique_ptr<%1>").arg(i.value) : i.value;
+        m.field = QStringLiteral("std::vector<%1>").arg(m.value);
+        return m;
+    }
+
+    static QString Flags(const Element& e) {
+        QStringList f;
+        if (e.optional) f << "soap::kOptional";
+        if (e.unbounded) f << "soap::kUnbounded";
+        if (e.nillable) f << "soap::kNillable";
+        return f.isEmpty() ? QStringLiteral("0") : f.join(" | ");
+    }
+
+    void Header(QString& h);
+    void Chunk(QString& c, int index);
+    void Proxy(QString& c);
+    QString ParamInfo(const Element& p, const QString& where);
+    QString ResultType(const Operation& op);
+
+    const Service& s_;
+    const Options& o_;
+    std::vector<const ComplexType*> types_;
+    std::vector<const EnumType*> enums_;
+    std::vector<const ComplexType*> arrays_;
+    QHash<QString, int> nsIndex_;
+    QStringList nsList_;
+};
+
+void Emitter::Header(QString& h) {
+    h += QStringLiteral("// Generated from %1 by soapgen. Do not edit.\n#pragma once\n\n").arg(o_.sourceName);
+    h += "#include \"platform/soap/Call.h\"\n\n#include <QByteArray>\n#include <QString>\n#include <memory>\n#include <vector>\n\n";
+    h += QStringLiteral("namespace %1 {\n\nnamespace ns {\n").arg(o_.cppNamespace);
+    for (int i = 0; i < nsList_.size(); ++i) h += QStringLiteral("inline constexpr char k%1[] = %2;\n").arg(i).arg(Str(nsList_[i]));
+    h += "}  // namespace ns\n\n// Enumerations: a value is its position; it travels as its name.\n";
+    for (auto* e : enums_) {
+        QStringList vals;
+        for (const QString& v : e->values) vals << Ident(v);
+        h += QStringLiteral("enum class %1 : int { %2 };\nextern const soap::EnumInfo soapEnum_%1;\n").arg(e->cls, vals.join(", "));
+    }
+    h += "\n";
+    for (auto* t : types_) h += QStringLiteral("class %1;\n").arg(t->cls);
+    for (auto* t : types_)
+        if (!t->elementCls.isEmpty()) h += QStringLiteral("class %1;\n").arg(t->elementCls);
+    h += "\n";
+    for (auto* t : types_) {
+        h += QStringLiteral("// %1 (%2)\nclass %3 : public soap::TRemotable {\npublic:\n    %3();\n    ~%3() override;\n"
+                            "    static const soap::TypeInfo soapType;\n    const soap::TypeInfo& typeInfo() const override { return soapType; }\n")
+                 .arg(t->id.name, t->id.ns, t->cls);
+        QString fields;
+        for (const Element& e : t->members) {
+            const Mapped m = Map(e, t->id.name + "." + e.name);
+            QString g = Ident(e.name);
+            if (g == t->cls) g += QLatin1Char('_');
+            const QString f = QStringLiteral("F") + e.name;
+            const QString mark = e.optional ? QStringLiteral(" F%1_Specified = true;").arg(e.name) : QString();
+            h += QStringLiteral("\n");
+            if (m.list) {
+                h += QStringLiteral("    const %1& %2() const { return %3; }\n    %1& %2() { return %3; }\n").arg(m.field, g, f);
+                if (m.object) h += QStringLiteral("    void set%1(%2 v);\n").arg(g, m.field);
+                else h += QStringLiteral("    void set%1(%2 v) { %3 = std::move(v);%4 }\n").arg(g, m.field, f, mark);
+            } else if (m.object) {
+                h += QStringLiteral("    const %1* %2() const { return %3.get(); }\n    %1* %2() { return %3.get(); }\n").arg(m.value, g, f);
+                h += QStringLiteral("    // Takes the object; the one held before goes back to the caller.\n");
+                h += QStringLiteral("    std::unique_ptr<%1> set%2(std::unique_ptr<%1> v);\n").arg(m.value, g);
+            } else if (m.owned) {
+                h += QStringLiteral("    const %1* %2() const { return %3.get(); }\n").arg(m.value, g, f);
+                h += QStringLiteral("    std::unique_ptr<%1> set%2(std::unique_ptr<%1> v) { %3.swap(v);%4 return v; }\n").arg(m.value, g, f, mark);
+            } else if (m.byRef) {
+                h += QStringLiteral("    const %1& %2() const { return %3; }\n    void set%2(const %1& v) { %3 = v;%4 }\n").arg(m.value, g, f, mark);
+            } else {
+                h += QStringLiteral("    %1 %2() const { return %3; }\n    void set%2(%1 v) { %3 = v;%4 }\n").arg(m.value, g, f, mark);
+            }
+            if (e.optional) h += QStringLiteral("    bool %1_Specified() const { return F%2_Specified; }\n").arg(g, e.name);
+            const bool scalar = !m.list && !m.owned && !m.byRef;
+            fields += QStringLiteral("    %1 %2%3;\n").arg(m.field, f, scalar ? QStringLiteral("{}") : QString());
+            if (e.optional) fields += QStringLiteral("    bool F%1_Specified = false;\n").arg(e.name);
+        }
+        h += QStringLiteral("\nprivate:\n    static const soap::MemberInfo soapMembers[];\n") + fields + "};\n\n";
+    }
+    h += "// Element classes: the same contracts under their element names.\n";
+    for (auto* t : types_)
+        if (!t->elementCls.isEmpty()) h += QStringLiteral("class %1 : public %2 {};\n").arg(t->elementCls, t->cls);
+
+    h += QStringLiteral("\n// The %1 port type: one method per operation; a call blocks until the answer is read.\n"
+                        "// Failures (transport, SOAP fault, unreadable answer) are soap::ESOAPError.\n"
+                        "class %1 {\npublic:\n    explicit %1(soap::Endpoint endpoint) : endpoint_(std::move(endpoint)) {}\n"
+                        "    static const soap::InterfaceInfo& Port();\n    const soap::Endpoint& endpoint() const { return endpoint_; }\n"
+                        "    soap::Endpoint& endpoint() { return endpoint_; }\n\n")
+             .arg(s_.portType);
+    for (const Operation& op : s_.operations) {
+        QStringList args;
+        for (const Element& p : op.params) {
+            const Mapped m = Map(p, op.name + "." + p.name);
+            QString t;
+            if (m.list) t = QStringLiteral("const %1&").arg(m.field);
+            else if (m.object || ((m.value == "soap::TXSDecimal" || m.value == "soap::TXSDateTime") && p.nillable)) t = QStringLiteral("const %1*").arg(m.value);
+            else if (m.byRef) t = QStringLiteral("const %1&").arg(m.value);
+            else t = m.value;
+            args << t + QLatin1Char(' ') + Ident(p.name);
+        }
+        h += QStringLiteral("    %1 %2(%3);\n").arg(ResultType(op), Ident(op.name), args.join(", "));
+    }
+    h += QStringLiteral("\nprivate:\n    soap::Endpoint endpoint_;\n};\n\n"
+                        "// Records the port type and the type set with the SOAP runtime (constant tables; repeat calls are no-ops).\n"
+                        "void Register%1();\n// The whole type set, for tools and tests that walk it.\nconst soap::TypeSet& %1TypeSet();\n\n}  // namespace %2\n")
+             .arg(o_.unit, o_.cppNamespace);
+}
+
+QString Emitter::ResultType(const Operation& op) {
+    if (!op.hasResult) return QStringLiteral("void");
+    const Mapped m = Map(op.result, op.name + " result");
+    if (m.object && !m.list) return QStringLiteral("std::unique_ptr<%1>").arg(m.value);
+    return m.list ? m.field : m.value;
+}
+
+void Emitter::Chunk(QString& c, int index) {
+    c += QStringLiteral("// Generated from %1 by soapgen. Do not edit.\n#include \"%2.h\"\n\nnamespace %3 {\n\n")
+             .arg(o_.sourceName, o_.unit, o_.cppNamespace);
+    for (size_t i = size_t(index); i < types_.size(); i += size_t(o_.chunks)) {
+        const ComplexType* t = types_[i];
+        c += QStringLiteral("%1::%1() = default;\n%1::~%1() = default;\n").arg(t->cls);
+        QStringList rows;
+        for (const Element& e : t->members) {
+            const Mapped m = Map(e, t->id.name + "." + e.name);
+            QString g = Ident(e.name);
+            if (g == t->cls) g += QLatin1Char('_');
+            const QString mark = e.optional ? QStringLiteral(" F%1_Specified = true;").arg(e.name) : QString();
+            if (m.list && m.object)
+                c += QStringLiteral("void %1::set%2(%3 v) { F%4 = std::move(v);%5 }\n").arg(t->cls, g, m.field, e.name, mark);
+            else if (m.object)
+                c += QStringLiteral("std::unique_ptr<%3> %1::set%2(std::unique_ptr<%3> v) { F%4.swap(v);%5 return v; }\n")
+                         .arg(t->cls, g, m.value, e.name, mark);
+            const QString bind = e.optional ? QStringLiteral("&soap::Bind<&%1::F%2, &%1::F%2_Specified>::ops").arg(t->cls, e.name)
+                                            : QStringLiteral("&soap::Bind<&%1::F%2>::ops").arg(t->cls, e.name);
+            rows << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10},")
+                        .arg(Str(e.name), m.kind, m.list ? "true" : "false", Flags(e), m.objectInfo, m.enumInfo, m.itemName, m.itemNs, m.xsdType)
+                        .arg(bind);
+        }
+        if (!rows.isEmpty())
+            c += QStringLiteral("constinit const soap::MemberInfo %1::soapMembers[] = {\n%2\n};\n").arg(t->cls, rows.join("\n"));
+        c += QStringLiteral("constinit const soap::TypeInfo %1::soapType{%2, %3, %4, %5, %6,\n"
+                            "    +[]() -> std::unique_ptr<soap::TRemotable> { return std::make_unique<%1>(); }};\n\n")
+                 .arg(t->cls, Ns(t->id.ns), Str(t->id.name), Str(t->cls), rows.isEmpty() ? "nullptr" : t->cls + "::soapMembers")
+                 .arg(rows.size());
+    }
+    c += QStringLiteral("}  // namespace %1\n").arg(o_.cppNamespace);
+}
+
+QString Emitter::ParamInfo(const Element& p, const QString& where) {
+    const Mapped m = Map(p, where);
+    return QStringLiteral("{%1, %2, %3, %4, %5, %6, %7, %8, %9}")
+        .arg(Str(p.name), m.kind, m.list ? "true" : "false", p.nillable ? "soap::kNillable" : "0",
+             m.list || m.object || m.kind.endsWith("Enum") ? m.typeNs : QStringLiteral("nullptr"), m.objectInfo, m.enumInfo, m.itemName, m.xsdType);
+}
+
+void Emitter::Proxy(QString& c) {
+    c += QStringLiteral("// Generated from %1 by soapgen. Do not edit.\n#include \"%2.h\"\n\n#include \"platform/soap/Registry.h\"\n\n"
+                        "namespace %3 {\n\n")
+             .arg(o_.sourceName, o_.unit, o_.cppNamespace);
+    for (auto* e : enums_) {
+        QStringList vals;
+        for (const QString& v : e->values) vals << Str(v);
+        c += QStringLiteral("static constexpr const char* soapEnumValues_%1[] = {%2};\n"
+                            "constinit const soap::EnumInfo soapEnum_%1{%3, %4, soapEnumValues_%1, %5};\n")
+                 .arg(e->cls, vals.join(", "), Ns(e->id.ns), Str(e->id.name))
+                 .arg(e->values.size());
+    }
+    c += "\nnamespace {\n\n";
+    // The template is used when every action follows it; an operation that differs keeps its own.
+    const QString prefix = s_.ns + s_.portType + QLatin1Char('/');
+    QStringList ops;
+    for (size_t i = 0; i < s_.operations.size(); ++i) {
+        const Operation& op = s_.operations[i];
+        QStringList ps;
+        for (const Element& p : op.params) ps << QStringLiteral("    ") + ParamInfo(p, op.name + "." + p.name) + ",";
+        if (!ps.isEmpty()) c += QStringLiteral("constinit const soap::ParamInfo kParams%1[] = {\n%2\n};\n").arg(i).arg(ps.join("\n"));
+        const QString result = op.hasResult ? ParamInfo(op.result, op.name + " result")
+                                            : QStringLiteral("{nullptr, soap::Kind::String, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr}");
+        const QString action = op.soapAction == prefix + op.name ? QStringLiteral("nullptr") : Str(op.soapAction);
+        ops << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7},")
+                   .arg(Str(op.name), op.hasResult ? Str(op.result.name) : "nullptr",
+                        op.hasResult ? QString(op.result.optional ? "soap::kOptional | " : "") + (op.result.nillable ? "soap::kNillable" : "0") : "0",
+                        ps.isEmpty() ? "nullptr" : QStringLiteral("kParams%1").arg(i))
+                   .arg(op.params.size())
+                   .arg(result, action);
+    }
+    c += QStringLiteral("\nconstinit const soap::OperationInfo kOperations[] = {\n%1\n};\n\n").arg(ops.join("\n"));
+    c += QStringLiteral("constinit const soap::InterfaceInfo kPort{%1, %2, \"utf-8\", %3, soap::Style::%4, soap::Use::%5, kOperations, %6};\n\n")
+             .arg(Str(s_.portType), Ns(s_.ns), Str(prefix + "%operationName%"),
+                  s_.style == "rpc" ? "Rpc" : "Document", s_.use == "encoded" ? "Encoded" : "Literal")
+             .arg(s_.operations.size());
+    QStringList types, aliases, enums, arrays;
+    for (auto* t : types_) {
+        types << QStringLiteral("&%1::soapType").arg(t->cls);
+        if (!t->elementCls.isEmpty()) aliases << QStringLiteral("{%1, &%2::soapType}").arg(Str(t->elementCls), t->cls);
+    }
+    for (auto* e : enums_) enums << QStringLiteral("&soapEnum_%1").arg(e->cls);
+    for (auto* a : arrays_)
+        arrays << QStringLiteral("{%1, %2, %3, %4}").arg(Str(a->cls), Ns(a->id.ns), Str(a->id.name), Str(a->members[0].name));
+    c += QStringLiteral("constinit const soap::TypeInfo* const kTypes[] = {\n    %1};\n").arg(types.join(",\n    "));
+    c += aliases.isEmpty() ? QString() : QStringLiteral("constinit const soap::AliasInfo kAliases[] = {\n    %1};\n").arg(aliases.join(",\n    "));
+    c += enums.isEmpty() ? QString() : QStringLiteral("constinit const soap::EnumInfo* const kEnums[] = {\n    %1};\n").arg(enums.join(",\n    "));
+    c += arrays.isEmpty() ? QString() : QStringLiteral("constinit const soap::ArrayInfo kArrays[] = {\n    %1};\n").arg(arrays.join(",\n    "));
+    c += QStringLiteral("constinit const soap::TypeSet kTypeSet{kTypes, %1, %2, %3, %4, %5, %6, %7};\n\n}  // namespace\n\n")
+             .arg(types.size())
+             .arg(aliases.isEmpty() ? "nullptr" : "kAliases")
+             .arg(aliases.size())
+             .arg(enums.isEmpty() ? "nullptr" : "kEnums")
+             .arg(enums.size())
+             .arg(arrays.isEmpty() ? "nullptr" : "kArrays")
+             .arg(arrays.size());
+    c += QStringLiteral("const soap::InterfaceInfo& %1::Port() { return kPort; }\n\n").arg(s_.portType);
+    c += QStringLiteral("const soap::TypeSet& %1TypeSet() { return kTypeSet; }\n\n").arg(o_.unit);
+    c += QStringLiteral("void Register%1() {\n    soap::InvokeRegistry::RegisterInterface(kPort);\n"
+                        "    soap::RemotableTypeRegistry::RegisterTypes(kTypeSet);\n}\n\n")
+             .arg(o_.unit);
+    for (size_t i = 0; i < s_.operations.size(); ++i) {
+        const Operation& op = s_.operations[i];
+        QStringList args, calls;
+        for (const Element& p : op.params) {
+            const Mapped m = Map(p, op.name + "." + p.name);
+            QString t;
+            if (m.list) t = QStringLiteral("const %1&").arg(m.field);
+            else if (m.object || ((m.value == "soap::TXSDecimal" || m.value == "soap::TXSDateTime") && p.nillable)) t = QStringLiteral("const %1*").arg(m.value);
+            else if (m.byRef) t = QStringLiteral("const %1&").arg(m.value);
+            else t = m.value;
+            args << t + QLatin1Char(' ') + Ident(p.name);
+            calls << QStringLiteral(".Arg(%1)").arg(Ident(p.name));
+        }
+        const QString rt = ResultType(op);
+        QString ret;
+        if (!op.hasResult) ret = QStringLiteral("call.InvokeValue<int>();");
+        else if (rt.startsWith("std::unique_ptr<")) ret = QStringLiteral("return call.Invoke<%1>();").arg(rt.mid(16, rt.size() - 17));
+        else ret = QStringLiteral("return call.InvokeValue<%1>();").arg(rt);
+        const QString argLine = calls.isEmpty() ? QString() : QStringLiteral("    call%1;\n").arg(calls.join(QString()));
+        c += QStringLiteral("%1 %2::%3(%4) {\n    soap::Call call(kPort, kOperations[%5], &endpoint_);\n%6    %7\n}\n\n")
+                 .arg(rt, s_.portType, Ident(op.name), args.join(", "))
+                 .arg(i)
+                 .arg(argLine, ret);
+    }
+    c += QStringLiteral("}  // namespace %1\n").arg(o_.cppNamespace);
+}
+
+Files Emitter::Run() {
+    Files f;
+    Header(f[o_.unit + ".h"]);
+    for (int i = 0; i < o_.chunks; ++i) Chunk(f[QStringLiteral("%1_types%2.cpp").arg(o_.unit).arg(i)], i);
+    Proxy(f[o_.unit + ".cpp"]);
+    return f;
+}
+
+}  // namespace
+
+Files Emit(const Service& service, const Options& options) { return Emitter(service, options).Run(); }
+
+}  // namespace soapgen

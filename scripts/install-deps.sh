@@ -15,6 +15,7 @@ APT_PACKAGES=(
   googletest libgtest-dev libgmock-dev
   libbenchmark-dev
   libxml2-dev libxml2-utils
+  poppler-utils unzip
   fonts-dejavu-core fonts-liberation
 )
 

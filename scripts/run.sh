@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The main job on the embedded default: creates the demo ERP database (SQLite) and asks it
-# a few questions through erp-host, as the sales desk's console would.
+# a few questions through erp-host, as the sales desk's console would. The role and user
+# passwords live in the settings file (ERP_SETTINGS_FILE, else ~/.config/erp-host/settings.ini);
+# they are generated there the first time.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh"
@@ -11,7 +13,25 @@ mkdir -p "$out"
 db="$out/demo-erp.db"
 rm -f "$db"
 "$host" init-db "$db" --demo
+sql() { "$host" sql --db "$db" "$1"; }
+echo
 echo "== Companies"
-"$host" sql --db "$db" "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM TORQA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"
-echo "== Session"
-"$host" sql --db "$db" "SELECT USER, TORQA.PKG_TORQA.GET_EMPRESA EMPRESA, TO_CHAR(SYSDATE, 'DD/MM/YYYY') HOJE FROM DUAL"
+sql "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, CIDADE || '/' || UF CIDADE, SIF FROM TORQA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"
+echo
+echo "== Session (after the ERP client's connect steps)"
+sql "SELECT USER, TORQA.PKG_TORQA.GET_EMPRESA EMPRESA, TO_CHAR(SYSDATE, 'DD/MM/YYYY') HOJE, TO_CHAR(1234567.891, 'FM999G999G990D00') NUMERO FROM DUAL"
+echo
+echo "== Staff and some of their permissions"
+sql "SELECT USERNAME, NOME, VISUALIZAR_PEDIDOS, CANCELAR_PEDIDO, PERMITE_REABRIR_PEDIDO FROM TORQA_RH.FUNCIONARIO ORDER BY ID_FUNCIONARIO"
+echo
+echo "== Order categories"
+sql "SELECT SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, DECODE(ATIVA, 1, 'Sim', 'Não') ATIVA FROM TORQA_VEN.CATEGORIA_PEDIDO ORDER BY 1"
+echo
+echo "== Clients by state"
+sql "SELECT UF, COUNT(*) CLIENTES, SUM(DECODE(ATIVA, 0, 1, 0)) INATIVOS FROM TORQA_VEN.ENTIDADE GROUP BY UF ORDER BY UF"
+echo
+echo "== First clients"
+sql "SELECT CODIGO_ENTIDADE, FANTASIA, CPF_CNPJ, CIDADE, TO_CHAR(DATA_CADASTRO, 'DD/MM/YYYY') CADASTRO FROM TORQA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE <= 1008 ORDER BY CODIGO_ENTIDADE"
+echo
+echo "== A database error as the user sees it"
+sql "SELECT TORQA.PKG_ERRO.MENSAGEM_ERRO('ORA-00001: unique constraint (TORQA_VEN.UK_ENTIDADE_CODIGO) violated') MENSAGEM FROM DUAL"

@@ -61,6 +61,9 @@ struct SessionState {
     QString nlsNumericCharacters = QStringLiteral(",.");  // decimal, group
     QString nlsDateFormat = QStringLiteral("DD/MM/YYYY");
     QString nlsCurrency = QStringLiteral("R$");
+    // Month and day names of TO_CHAR/TO_DATE ('MONTH', 'MON', 'DAY', 'DY'): "BRAZILIAN PORTUGUESE"
+    // or "AMERICAN"/"ENGLISH". 'D' counts the week from Sunday (1) as the Brazilian territory does.
+    QString nlsDateLanguage = QStringLiteral("BRAZILIAN PORTUGUESE");
     QStringList enabledRoles;
     std::map<QString, Variant> packageVars;  // free-form state of server packages, key "PKG.VAR"
 };
@@ -75,12 +78,19 @@ struct ServerRoutine {
     std::vector<ParamMode> params;  // modes by position; size is the arity (functions: IN only)
     bool isFunction = false;
     bool isTableFunction = false;
+    // Static type of a function's value when it is not a number or text the engine can tell
+    // by itself: Date makes SQL see a date (so TO_CHAR, date arithmetic and the result column
+    // are dates). Null: unknown (numbers come back as Float, texts as Text).
+    Variant::Type returnType = Variant::Type::Null;
     // args: one per parameter position; OUT/IN OUT entries may be written. The return
     // value of a function (Null for procedures). Errors are thrown as EDatabaseError
     // ("ORA-20001: ...").
     std::function<Variant(Session&, std::vector<Variant>& args)> call;
     // Table functions (used as TABLE(pkg.fn(args))): the rows and their columns.
     std::function<ResultSet(Session&, const std::vector<Variant>& args)> table;
+    // Columns of a table function (name and declType are used). When empty, the engine asks
+    // `table` once with every argument Null to learn them.
+    std::vector<Column> tableColumns;
 };
 
 class ServerRegistry {
@@ -88,6 +98,8 @@ public:
     static ServerRegistry& global();
     void add(const QString& qualifiedName, ServerRoutine routine);
     const ServerRoutine* find(const QString& qualifiedName) const;  // nullptr when unknown
+    // The name as written, or with the default schema TORQA in front; nullptr when unknown.
+    const ServerRoutine* resolve(const QString& name, QString* qualifiedName = nullptr) const;
 
 private:
     std::map<QString, ServerRoutine> routines_;  // keys upper-case
@@ -103,7 +115,17 @@ struct OpenOptions {
     QString user;                 // database user (upper-cased)
     QString password;             // checked against the users table unless trusted
     bool trusted = false;         // the host's own login: no password check
+    // Trusted sessions may also run CREATE USER / CREATE ROLE / GRANT / ALTER USER of another
+    // user; ordinary users get ORA-01031. An empty user of a trusted session is "TORQA".
 };
+
+// Builds an Oracle error: "ORA-01722: invalid number" with oraCode 1722 (text is what follows
+// the colon). `statement` is kept for diagnosis (pass it without secrets).
+base::EDatabaseError oraError(int code, const QString& text, const QString& statement = {});
+
+// The statement text with secrets removed ("IDENTIFIED BY x" -> "IDENTIFIED BY ***"), as
+// logs and error texts show it.
+QString redactSecrets(const QString& sql);
 
 class Session {
 public:
@@ -117,15 +139,43 @@ public:
     ExecResult execute(const QString& sql, Binds& binds);
     ExecResult execute(const QString& sql) { Binds b; return execute(sql, b); }
 
+    // Runs a query and hands each row to `row` as it is read, without keeping the result (large
+    // scans: exports, generators). The vector is reused from row to row. Returns the columns.
+    std::vector<Column> forEachRow(const QString& sql, Binds& binds, const std::function<void(const std::vector<Variant>&)>& row);
+
     // Parses and translates a statement or block without running it; throws what execute
     // would throw for a syntax error or an unsupported construct.
     void check(const QString& sql);
 
-    // Explicit transaction; outside one each statement commits by itself.
+    // Evaluates one expression as "SELECT <expression> FROM DUAL" (through the statement
+    // cache, so a repeated expression is prepared once) and returns its value with the
+    // expression's static type (a date expression gives Date, numbers Float). For the
+    // PL/SQL interpreter: pass its variables as binds.
+    Variant evaluate(const QString& expression, Binds& binds);
+
+    // Calls a server routine (ServerRegistry) by name as written ("TORQA.PKG_TORQA.SET_EMPRESA",
+    // any case; a name without schema is tried under TORQA too). OUT/IN OUT arguments are
+    // written back into args. Unknown: ORA-06550 (PLS-00201); wrong argument count:
+    // ORA-06550 (PLS-00306). Returns the function's value, Null for a procedure.
+    Variant callRoutine(const QString& name, std::vector<Variant>& args);
+    const ServerRoutine* findRoutine(const QString& name) const;
+
+    // Explicit transaction; outside one each statement commits by itself. A statement that
+    // fails inside a transaction (or inside a savepoint) is undone alone; the transaction
+    // stays usable. The SQL statements COMMIT and ROLLBACK do the same as commit()/rollback().
+    // DDL (CREATE/DROP/ALTER/GRANT) commits what is pending first, as Oracle does.
     void startTransaction();
-    void commit();
-    void rollback();
-    bool inTransaction() const;
+    void commit();    // commits whatever is pending, drops every savepoint; no-op when nothing is
+    void rollback();  // undoes whatever is pending, drops every savepoint
+    bool inTransaction() const;  // an explicit transaction is open
+
+    // Nestable savepoints (the PL/SQL interpreter's block atomicity). A savepoint taken
+    // outside any transaction opens an implicit one: statements run while a savepoint is open
+    // do not commit by themselves; releasing the outermost one commits (unless an explicit
+    // transaction is open). An unknown name (dropped by COMMIT/ROLLBACK meanwhile) is a no-op.
+    void savepoint(const QString& name);
+    void rollbackToSavepoint(const QString& name);  // undoes the work since; it stays open
+    void releaseSavepoint(const QString& name);
 
     QString user() const;
     int64_t uid() const;
@@ -135,14 +185,24 @@ public:
     void setServerClock(std::function<double()> clock);
     double sysdate() const;
 
-    // Statement log for tests and diagnosis (never contains a password).
+    // Statement log for tests and diagnosis (never contains a password): every text given to
+    // execute(), redacted.
     void setStatementLog(std::function<void(const QString&)> log);
+
+    // The SQLite text a statement translates to (diagnosis and tests); throws like check().
+    QString translate(const QString& sql);
+
+    // Number of prepared statements held in the cache (diagnosis and tests).
+    int cachedStatements() const;
 
     sqlite3* handle() const;
 
+    struct Impl;  // engine-internal
+    Impl& impl() { return *d; }
+
 private:
     Session();
-    struct Impl;
+    ExecResult run(const QString& sql, Binds& binds, const std::function<void(const std::vector<Variant>&)>* sink);
     std::unique_ptr<Impl> d;
 };
 

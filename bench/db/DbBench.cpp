@@ -1,0 +1,188 @@
+// The dialect layer's cost against raw SQLite on the same connection and data: a point
+// select by key through the statement cache, a 100,000-row scan, and (when the PL/SQL
+// interpreter is built) a block of three statements against the three run one by one.
+#include "platform/db/engine/Session.h"
+
+#include "platform/base/DateTime.h"
+
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <vector>
+
+#ifdef DB_BENCH_HAVE_PLSQL
+#include "platform/db/plsql/Plsql.h"
+#endif
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct Fixture {
+    std::unique_ptr<ora::Session> session;
+    Fixture() {
+        ora::OpenOptions o;
+        o.file = QStringLiteral(":memory:");
+        o.user = QStringLiteral("TORQA");
+        o.trusted = true;
+        session = ora::Session::open(o);
+        session->execute("CREATE TABLE TORQA_VEN.ITEM (ID NUMBER(10) PRIMARY KEY, DESCRICAO VARCHAR2(60), VALOR NUMBER(15,2), DATA DATE)");
+        session->execute("CREATE TABLE TORQA_VEN.CONTADOR (ID NUMBER(10) PRIMARY KEY, N NUMBER(10))");
+        session->execute("INSERT INTO TORQA_VEN.CONTADOR VALUES (1, 0)");
+        session->startTransaction();
+        ora::Binds b;
+        const double day = base::EncodeDate(2024, 1, 1);
+        for (int k = 1; k <= kRows; ++k) {
+            b.set("ID", base::Variant::FromInt(k));
+            b.set("D", base::Variant::FromText(QStringLiteral("Produto %1").arg(k)));
+            b.set("V", base::Variant::FromFloat(k * 1.25));
+            b.set("DT", base::Variant::FromDate(day + k % 365));
+            session->execute("INSERT INTO TORQA_VEN.ITEM (ID, DESCRICAO, VALOR, DATA) VALUES (:ID, :D, :V, :DT)", b);
+        }
+        session->commit();
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+struct Row {
+    double id = 0;
+    QString descricao;
+    double valor = 0;
+    double data = 0;
+};
+
+QString columnText(sqlite3_stmt* st, int i) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+}
+
+void BM_PointSelect_RawSqlite(benchmark::State& state) {
+    sqlite3* db = fixture().session->handle();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT DESCRICAO, VALOR, DATA FROM \"TORQA_VEN.ITEM\" WHERE ID = ?1", -1, &st, nullptr);
+    int key = 1;
+    for (auto _ : state) {
+        sqlite3_bind_int64(st, 1, key);
+        Row r;
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            r.descricao = columnText(st, 0);
+            r.valor = sqlite3_column_double(st, 1);
+            r.data = sqlite3_column_double(st, 2);
+        }
+        sqlite3_reset(st);
+        benchmark::DoNotOptimize(r);
+        key = key % kRows + 7;
+    }
+    sqlite3_finalize(st);
+}
+BENCHMARK(BM_PointSelect_RawSqlite);
+
+void BM_PointSelect_Session(benchmark::State& state) {
+    ora::Session& s = *fixture().session;
+    ora::Binds b;
+    int key = 1;
+    for (auto _ : state) {
+        b.set("ID", base::Variant::FromInt(key));
+        ora::ExecResult r = s.execute("SELECT DESCRICAO, VALOR, DATA FROM TORQA_VEN.ITEM WHERE ID = :ID", b);
+        benchmark::DoNotOptimize(r);
+        key = key % kRows + 7;
+    }
+}
+BENCHMARK(BM_PointSelect_Session);
+
+void BM_Scan100k_RawSqlite(benchmark::State& state) {
+    sqlite3* db = fixture().session->handle();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ID, DESCRICAO, VALOR, DATA FROM \"TORQA_VEN.ITEM\"", -1, &st, nullptr);
+    for (auto _ : state) {
+        std::vector<Row> rows;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            Row r;
+            r.id = sqlite3_column_double(st, 0);
+            r.descricao = columnText(st, 1);
+            r.valor = sqlite3_column_double(st, 2);
+            r.data = sqlite3_column_double(st, 3);
+            rows.push_back(std::move(r));
+        }
+        sqlite3_reset(st);
+        benchmark::DoNotOptimize(rows);
+    }
+    sqlite3_finalize(st);
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Scan100k_RawSqlite)->Unit(benchmark::kMillisecond);
+
+void BM_Scan100k_Session(benchmark::State& state) {
+    ora::Session& s = *fixture().session;
+    for (auto _ : state) {
+        ora::ExecResult r = s.execute("SELECT ID, DESCRICAO, VALOR, DATA FROM TORQA_VEN.ITEM");
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Scan100k_Session)->Unit(benchmark::kMillisecond);
+
+// the same scan streamed (Session::forEachRow) into the raw loop's rows
+void BM_Scan100k_SessionStreamed(benchmark::State& state) {
+    ora::Session& s = *fixture().session;
+    ora::Binds b;
+    for (auto _ : state) {
+        std::vector<Row> rows;
+        s.forEachRow("SELECT ID, DESCRICAO, VALOR, DATA FROM TORQA_VEN.ITEM", b, [&](const std::vector<base::Variant>& v) {
+            Row r;
+            r.id = v[0].rawFloat();
+            r.descricao = v[1].rawText();
+            r.valor = v[2].rawFloat();
+            r.data = v[3].toDate();
+            rows.push_back(std::move(r));
+        });
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Scan100k_SessionStreamed)->Unit(benchmark::kMillisecond);
+
+#ifdef DB_BENCH_HAVE_PLSQL
+// Three statements (read, update, read back) as the module runs them one by one, and as
+// one anonymous block.
+const char* const kRead = "SELECT VALOR FROM TORQA_VEN.ITEM WHERE ID = :ID";
+const char* const kUpdate = "UPDATE TORQA_VEN.CONTADOR SET N = N + 1 WHERE ID = 1";
+const char* const kInsertLog = "UPDATE TORQA_VEN.ITEM SET VALOR = VALOR + 0 WHERE ID = :ID";
+
+void BM_ThreeStatements_Direct(benchmark::State& state) {
+    ora::Session& s = *fixture().session;
+    ora::Binds b;
+    b.set("ID", base::Variant::FromInt(10));
+    for (auto _ : state) {
+        s.execute(kRead, b);
+        s.execute(kUpdate, b);
+        s.execute(kInsertLog, b);
+    }
+}
+BENCHMARK(BM_ThreeStatements_Direct);
+
+void BM_ThreeStatements_Block(benchmark::State& state) {
+    plsql::install();
+    ora::Session& s = *fixture().session;
+    ora::Binds b;
+    b.set("ID", base::Variant::FromInt(10));
+    b.set("V", base::Variant());
+    const QString block = QStringLiteral(
+        "DECLARE V_VALOR NUMBER; BEGIN "
+        "SELECT VALOR INTO V_VALOR FROM TORQA_VEN.ITEM WHERE ID = :ID; "
+        "UPDATE TORQA_VEN.CONTADOR SET N = N + 1 WHERE ID = 1; "
+        "UPDATE TORQA_VEN.ITEM SET VALOR = VALOR + 0 WHERE ID = :ID; "
+        "END;");
+    for (auto _ : state) s.execute(block, b);
+}
+BENCHMARK(BM_ThreeStatements_Block);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,322 @@
+#include "host/HostCommands.h"
+
+#include "erpdb/Credentials.h"
+#include "erpdb/Database.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/Settings.h"
+#include "platform/db/engine/Lexer.h"
+
+#include <QLocale>
+
+#include <map>
+#include <optional>
+
+namespace host {
+
+namespace {
+
+struct Args {
+    QStringList positional;
+    std::map<QString, QString> values;  // option -> value
+    QStringList flags;
+};
+
+// Options of the form "--name value" or "--name=value"; a lone "-" is positional.
+std::optional<Args> parseArgs(const QStringList& args, const QStringList& valueOptions, const QStringList& flagOptions,
+                              QTextStream& err) {
+    Args parsed;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (!a.startsWith(QLatin1String("--"))) {
+            parsed.positional << a;
+            continue;
+        }
+        QString name = a, value;
+        const qsizetype eq = a.indexOf(QLatin1Char('='));
+        const bool inlineValue = eq > 0;
+        if (inlineValue) {
+            name = a.left(eq);
+            value = a.mid(eq + 1);
+        }
+        if (flagOptions.contains(name) && !inlineValue) {
+            parsed.flags << name;
+        } else if (valueOptions.contains(name)) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) {
+                    err << "erp-host: falta o valor de " << name << "\n";
+                    return std::nullopt;
+                }
+                value = args[++i];
+            }
+            parsed.values[name] = value;
+        } else {
+            err << "erp-host: opção desconhecida: " << name << "\n";
+            return std::nullopt;
+        }
+    }
+    return parsed;
+}
+
+int usageError(QTextStream& err) {
+    err << usage();
+    err.flush();
+    return 2;
+}
+
+QString readInputLine(CommandStreams& io) {
+    return io.in ? io.in->readLine() : QString();
+}
+
+QString readInputAll(CommandStreams& io) {
+    return io.in ? io.in->readAll() : QString();
+}
+
+// Failures: the database's own text as it is; anything else with the program's name.
+int fail(QTextStream& err, const std::exception& e) {
+    if (auto* db = dynamic_cast<const base::EDatabaseError*>(&e))
+        err << db->Message() << "\n";
+    else if (auto* ex = dynamic_cast<const base::Exception*>(&e))
+        err << "erp-host: " << ex->Message() << "\n";
+    else
+        err << "erp-host: " << QString::fromUtf8(e.what()) << "\n";
+    err.flush();
+    return 1;
+}
+
+std::optional<int> positiveInt(const Args& a, const QString& option, int def, QTextStream& err) {
+    auto it = a.values.find(option);
+    if (it == a.values.end())
+        return def;
+    bool ok = false;
+    const int v = it->second.toInt(&ok);
+    if (!ok || v < 0) {
+        err << "erp-host: " << option << " espera um número inteiro não negativo\n";
+        return std::nullopt;
+    }
+    return v;
+}
+
+}  // namespace
+
+QString usage() {
+    return QStringLiteral(
+        "Uso:\n"
+        "  erp-host init-db ARQUIVO [--demo] [--seed N] [--clients N]\n"
+        "      cria o banco de dados do ERP (esquema, papel, usuários; dados de demonstração com --demo)\n"
+        "  erp-host sql --db ARQUIVO [--user USUARIO --password SENHA|-] [--company N] COMANDO|-\n"
+        "      executa um comando SQL ou bloco PL/SQL (\"-\": lido da entrada padrão)\n"
+        "      sem --user, entra com o usuário do próprio erp-host (Database/HostUser)\n");
+}
+
+QString formatValue(const base::Variant& value, QChar decimalSeparator) {
+    using T = base::Variant::Type;
+    switch (value.type()) {
+    case T::Null:
+        return {};
+    case T::Integer:
+        return QString::number(value.rawInt());
+    case T::Boolean:
+        return value.rawBool() ? QStringLiteral("1") : QStringLiteral("0");
+    case T::Float: {
+        double v = value.rawFloat();
+        if (v == 0)
+            v = 0;  // no "-0"
+        QString s = QString::number(v, 'f', QLocale::FloatingPointShortest);
+        s.replace(QLatin1Char('.'), decimalSeparator);
+        return s;
+    }
+    case T::Date: {
+        const base::TDateTime d = value.toDate();
+        int h = 0, m = 0, s = 0, ms = 0;
+        base::DecodeTime(d, h, m, s, ms);
+        return base::FormatDateTime(h || m || s ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : QStringLiteral("dd/mm/yyyy"), d);
+    }
+    case T::Blob:
+        return QStringLiteral("(BLOB, %1 bytes)").arg(value.rawBlob().size());
+    case T::Text: {
+        QString out;
+        const QString& t = value.rawText();
+        out.reserve(t.size());
+        for (QChar c : t) {
+            if (c == QLatin1Char('\t'))
+                out += QLatin1String("\\t");
+            else if (c == QLatin1Char('\n'))
+                out += QLatin1String("\\n");
+            else if (c == QLatin1Char('\r'))
+                out += QLatin1String("\\r");
+            else if (c == QLatin1Char('\\'))
+                out += QLatin1String("\\\\");
+            else
+                out += c;
+        }
+        return out;
+    }
+    }
+    return {};
+}
+
+QString formatResultSet(const ora::ResultSet& rs, QChar decimalSeparator) {
+    QString out;
+    QStringList cells;
+    for (const ora::Column& c : rs.columns)
+        cells << c.name;
+    out += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const auto& row : rs.rows) {
+        cells.clear();
+        for (const base::Variant& v : row)
+            cells << formatValue(v, decimalSeparator);
+        out += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+StatementKind statementKind(const QString& sql) {
+    const std::vector<ora::Token> tokens = ora::tokenize(sql);
+    for (const ora::Token& t : tokens) {
+        if (t.kind == ora::TokenKind::Operator && t.text == QLatin1String("("))
+            continue;  // "(SELECT ...) UNION ..."
+        if (t.kind != ora::TokenKind::Identifier)
+            return StatementKind::Other;
+        const QString k = t.upper();
+        if (k == QLatin1String("SELECT") || k == QLatin1String("WITH"))
+            return StatementKind::Query;
+        if (k == QLatin1String("INSERT") || k == QLatin1String("UPDATE") || k == QLatin1String("DELETE") ||
+            k == QLatin1String("MERGE"))
+            return StatementKind::Dml;
+        if (k == QLatin1String("BEGIN") || k == QLatin1String("DECLARE"))
+            return StatementKind::Block;
+        return StatementKind::Other;
+    }
+    return StatementKind::Other;
+}
+
+QString normalizeStatement(const QString& sql) {
+    if (statementKind(sql) == StatementKind::Block)
+        return sql.trimmed();
+    const std::vector<ora::Token> tokens = ora::tokenize(sql);
+    // tokens end with End; the one before it is the last real token.
+    if (tokens.size() >= 2) {
+        const ora::Token& last = tokens[tokens.size() - 2];
+        if (last.kind == ora::TokenKind::Operator && last.text == QLatin1String(";"))
+            return sql.left(last.pos).trimmed();
+    }
+    return sql.trimmed();
+}
+
+int runCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
+    if (args.isEmpty())
+        return usageError(io.err);
+    const QString command = args.first();
+    if (command == QLatin1String("init-db"))
+        return initDbCommand(args.mid(1), io, settings);
+    if (command == QLatin1String("sql"))
+        return sqlCommand(args.mid(1), io, settings);
+    if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        io.out << usage();
+        io.out.flush();
+        return 0;
+    }
+    io.err << "erp-host: comando desconhecido: " << command << "\n";
+    return usageError(io.err);
+}
+
+int initDbCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
+    const auto parsed = parseArgs(args, {QStringLiteral("--seed"), QStringLiteral("--clients")},
+                                  {QStringLiteral("--demo")}, io.err);
+    if (!parsed || parsed->positional.size() != 1)
+        return usageError(io.err);
+    erpdb::InitOptions options;
+    options.demo = parsed->flags.contains(QStringLiteral("--demo"));
+    const auto seed = positiveInt(*parsed, QStringLiteral("--seed"), static_cast<int>(options.demoOptions.seed), io.err);
+    const auto clients = positiveInt(*parsed, QStringLiteral("--clients"), options.demoOptions.clients, io.err);
+    if (!seed || !clients)
+        return usageError(io.err);
+    options.demoOptions.seed = static_cast<uint64_t>(*seed);
+    options.demoOptions.clients = *clients;
+
+    const QString file = parsed->positional.first();
+    try {
+        erpdb::Credentials credentials(settings);
+        const erpdb::InitReport report = erpdb::initDatabase(file, options, credentials);
+        io.out << "Banco de dados criado: " << file << "\n";
+        io.out << "Usuários: " << report.users.join(QStringLiteral(", ")) << "\n";
+        if (options.demo)
+            io.out << "Demonstração: " << report.demo.companies << " empresas, " << report.demo.staff
+                   << " funcionários, " << report.demo.categories << " categorias de pedido, " << report.demo.clients
+                   << " clientes\n";
+        // Where the passwords are, never the passwords.
+        io.out << "Senhas do papel e dos usuários: " << settings.filePath() << "\n";
+        io.out.flush();
+        return 0;
+    } catch (const std::exception& e) {
+        return fail(io.err, e);
+    }
+}
+
+int sqlCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
+    const auto parsed = parseArgs(args,
+                                  {QStringLiteral("--db"), QStringLiteral("--user"), QStringLiteral("--password"),
+                                   QStringLiteral("--company")},
+                                  {}, io.err);
+    if (!parsed)
+        return usageError(io.err);
+    const auto& v = parsed->values;
+    if (!v.count(QStringLiteral("--db")) || parsed->positional.size() != 1) {
+        io.err << "erp-host: sql precisa de --db ARQUIVO e de um comando\n";
+        return usageError(io.err);
+    }
+    const bool hasUser = v.count(QStringLiteral("--user")) > 0;
+    if (hasUser != (v.count(QStringLiteral("--password")) > 0)) {
+        io.err << "erp-host: --user e --password vão juntos\n";
+        return usageError(io.err);
+    }
+
+    erpdb::ConnectOptions options;
+    options.file = v.at(QStringLiteral("--db"));
+    if (hasUser) {
+        options.user = v.at(QStringLiteral("--user"));
+        QString password = v.at(QStringLiteral("--password"));
+        if (password == QLatin1String("-"))
+            password = readInputLine(io);
+        options.password = base::Secret(password);
+    }
+    if (v.count(QStringLiteral("--company"))) {
+        bool ok = false;
+        options.company = v.at(QStringLiteral("--company")).toDouble(&ok);
+        if (!ok) {
+            io.err << "erp-host: --company espera o código de uma empresa\n";
+            return usageError(io.err);
+        }
+    }
+    QString statement = parsed->positional.first();
+    if (statement == QLatin1String("-"))
+        statement = readInputAll(io);
+
+    try {
+        const erpdb::Credentials credentials(settings);
+        std::unique_ptr<ora::Session> session = erpdb::connect(options, credentials);
+        const QString sql = normalizeStatement(statement);
+        if (sql.isEmpty())
+            throw base::Exception(QStringLiteral("comando vazio"));
+        const StatementKind kind = statementKind(sql);
+        const ora::ExecResult result = session->execute(sql);
+        const QString nls = session->state().nlsNumericCharacters;
+        const QChar decimal = nls.isEmpty() ? QLatin1Char('.') : nls[0];
+        if (result.isQuery)
+            io.out << formatResultSet(result.resultSet, decimal);
+        else if (kind == StatementKind::Dml)
+            io.out << result.rowsAffected << " linha(s) afetada(s)\n";
+        else if (kind == StatementKind::Block)
+            io.out << "Bloco PL/SQL executado.\n";
+        else
+            io.out << "Comando executado.\n";
+        io.out.flush();
+        return 0;
+    } catch (const std::exception& e) {
+        return fail(io.err, e);
+    }
+}
+
+}  // namespace host

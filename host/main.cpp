@@ -1,0 +1,61 @@
+// erp-host: the ERP program that creates and opens the ERP database and hosts the module.
+// The commands without windows run on a core application, so they work on a machine
+// without a display.
+#include "host/HostCommands.h"
+#include "platform/base/Settings.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#ifdef ERP_HOST_HAS_BOLETO
+#include "host/boleto/BoletoCommand.h"
+#endif
+
+namespace {
+
+// A command that paints (slips, print jobs) needs a GUI application; without a display it
+// paints offscreen.
+std::unique_ptr<QCoreApplication> guiApplication(int& argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const QString command = args.value(0);
+
+    QTextStream out(stdout), err(stderr), in(stdin);
+    try {
+#ifdef ERP_HOST_HAS_BOLETO
+        if (command == QLatin1String("boleto")) {
+            // Computes and prints text only: no windows, no display needed.
+            QCoreApplication app(argc, argv);
+            return runBoletoCommand(args.mid(1));
+        }
+#endif
+        std::unique_ptr<QCoreApplication> app;
+        if (command == QLatin1String("init-db") || command == QLatin1String("sql") || command.isEmpty() ||
+            command.startsWith(QLatin1Char('-')) || command == QLatin1String("help"))
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        else
+            app = guiApplication(argc, argv);
+        base::Settings settings;
+        return host::runCommand(args, host::CommandStreams{out, err, &in}, settings);
+    } catch (const std::exception& e) {
+        // A settings file that cannot be read, and the like: a message, never a crash.
+        err << "erp-host: " << QString::fromUtf8(e.what()) << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,54 @@
+#include "platform/db/DataSource.h"
+
+#include <algorithm>
+
+namespace db {
+
+TDataSource::~TDataSource() {
+    if (dataSet_) dataSet_->DetachDataSource(this);
+}
+
+void TDataSource::SetDataSet(TDataSet* ds) {
+    if (dataSet_ == ds) return;
+    if (dataSet_) dataSet_->DetachDataSource(this);
+    dataSet_ = ds;
+    if (dataSet_) dataSet_->AttachDataSource(this);
+    StateChanged();
+    DataChanged(nullptr);
+}
+
+TDataSetState TDataSource::State() const {
+    return dataSet_ ? dataSet_->State() : TDataSetState::dsInactive;
+}
+
+int TDataSource::AddDataChangeListener(Listener l) {
+    dataListeners_.emplace_back(nextId_, std::move(l));
+    return nextId_++;
+}
+
+int TDataSource::AddStateChangeListener(std::function<void(TDataSource*)> l) {
+    stateListeners_.emplace_back(nextId_, std::move(l));
+    return nextId_++;
+}
+
+void TDataSource::RemoveListener(int id) {
+    auto pred = [id](const auto& p) { return p.first == id; };
+    dataListeners_.erase(std::remove_if(dataListeners_.begin(), dataListeners_.end(), pred), dataListeners_.end());
+    stateListeners_.erase(std::remove_if(stateListeners_.begin(), stateListeners_.end(), pred), stateListeners_.end());
+}
+
+void TDataSource::DataChanged(const TField* field) {
+    if (!Enabled) return;
+    auto copy = dataListeners_;
+    for (auto& [id, l] : copy) l(this, field);
+    if (OnDataChange) OnDataChange(this, field);
+}
+
+void TDataSource::StateChanged() {
+    if (!Enabled) return;
+    auto copy = stateListeners_;
+    for (auto& [id, l] : copy) l(this);
+    if (OnStateChange) OnStateChange(this);
+}
+
+}  // namespace db

@@ -1,0 +1,46 @@
+#pragma once
+// TDataSource: the link between a data set and what shows or follows it (data-aware
+// controls, detail queries).
+#include "platform/db/DataSet.h"
+
+#include <functional>
+
+namespace db {
+
+class TDataSource {
+public:
+    TDataSource() = default;
+    explicit TDataSource(TDataSet* ds) { SetDataSet(ds); }
+    ~TDataSource();
+    TDataSource(const TDataSource&) = delete;
+    TDataSource& operator=(const TDataSource&) = delete;
+
+    QString Name;
+    TDataSet* DataSet() const { return dataSet_; }
+    void SetDataSet(TDataSet* ds);
+    TDataSetState State() const;
+    bool Enabled = true;
+
+    // Field is nullptr when the whole record changed (scroll, open, cancel).
+    std::function<void(TDataSource*, const TField*)> OnDataChange;
+    std::function<void(TDataSource*)> OnStateChange;
+    std::function<void(TDataSource*)> OnUpdateData;
+
+    // Internal listeners (controls, detail data sets) in addition to the published events.
+    using Listener = std::function<void(TDataSource*, const TField*)>;
+    int AddDataChangeListener(Listener l);
+    int AddStateChangeListener(std::function<void(TDataSource*)> l);
+    void RemoveListener(int id);
+
+    void DataChanged(const TField* field);  // called by the data set
+    void StateChanged();
+    void DataSetGone() { dataSet_ = nullptr; }
+
+private:
+    TDataSet* dataSet_ = nullptr;
+    std::vector<std::pair<int, Listener>> dataListeners_;
+    std::vector<std::pair<int, std::function<void(TDataSource*)>>> stateListeners_;
+    int nextId_ = 1;
+};
+
+}  // namespace db

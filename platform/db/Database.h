@@ -1,0 +1,59 @@
+#pragma once
+// TDatabase: a named connection to the ERP database. Queries find it by DatabaseName
+// (compared without case). It either attaches a session owned by someone else (Handle:
+// the host's connection; no after-connect step, never closed here) or opens its own with
+// its Params ("SERVER NAME" = database file, "USER NAME", "PASSWORD"), running AfterConnect.
+#include "platform/db/StringList.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace ora { class Session; }
+
+namespace db {
+
+class TDatabase {
+public:
+    TDatabase();
+    ~TDatabase();
+    TDatabase(const TDatabase&) = delete;
+    TDatabase& operator=(const TDatabase&) = delete;
+
+    QString Name;  // component name
+    QString DatabaseName() const { return databaseName_; }
+    void SetDatabaseName(const QString& name);
+    QString DriverName = QStringLiteral("ORACLE");
+    bool LoginPrompt = false;
+    TStringList Params;
+
+    // The session in use, attached or owned; nullptr when not connected.
+    ora::Session* Handle() const;
+    // Attaches a session owned by someone else (nullptr detaches). Runs no after-connect step.
+    void SetHandle(ora::Session* session);
+
+    bool Connected() const { return Handle() != nullptr; }
+    // Opens an own session with Params and runs AfterConnect. Throws EDatabaseError for a
+    // wrong user or password.
+    void Open();
+    void Close();  // closes an own session; detaches an attached one
+
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
+
+    std::function<void(TDatabase*)> AfterConnect;
+
+    // The open database of that name (no case), or nullptr.
+    static TDatabase* FindDatabase(const QString& name);
+    // Like FindDatabase, but throws "Database 'X' not found" / "... not connected".
+    static TDatabase* ConnectedDatabase(const QString& name);
+
+private:
+    QString databaseName_;
+    ora::Session* attached_ = nullptr;
+    std::unique_ptr<ora::Session> own_;
+};
+
+}  // namespace db

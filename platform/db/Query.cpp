@@ -1,0 +1,212 @@
+#include "platform/db/Query.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Database.h"
+#include "platform/db/engine/Lexer.h"
+#include "platform/db/engine/Session.h"
+
+#include <QRegularExpression>
+
+namespace db {
+
+namespace {
+
+TFieldType fieldTypeOf(const ora::Column& c, int& size) {
+    size = 0;
+    const QString decl = c.declType.toUpper();
+    if (decl.startsWith(QLatin1String("VARCHAR")) || decl.startsWith(QLatin1String("CHAR")) ||
+        decl.startsWith(QLatin1String("NVARCHAR"))) {
+        static const QRegularExpression re(QStringLiteral("\\((\\d+)"));
+        auto m = re.match(decl);
+        if (m.hasMatch()) size = m.captured(1).toInt();
+        return TFieldType::ftString;
+    }
+    if (decl.startsWith(QLatin1String("CLOB")) || decl.startsWith(QLatin1String("LONG"))) return TFieldType::ftMemo;
+    if (decl.startsWith(QLatin1String("BLOB")) || decl.startsWith(QLatin1String("RAW"))) return TFieldType::ftBlob;
+    if (decl.startsWith(QLatin1String("DATE")) || decl.startsWith(QLatin1String("TIMESTAMP"))) return TFieldType::ftDateTime;
+    if (decl.startsWith(QLatin1String("NUMBER")) || decl.startsWith(QLatin1String("INTEGER")) ||
+        decl.startsWith(QLatin1String("FLOAT")))
+        return TFieldType::ftFloat;
+    switch (c.type) {
+    case base::Variant::Type::Integer:
+    case base::Variant::Type::Float: return TFieldType::ftFloat;
+    case base::Variant::Type::Date: return TFieldType::ftDateTime;
+    case base::Variant::Type::Text: return TFieldType::ftString;
+    case base::Variant::Type::Blob: return TFieldType::ftBlob;
+    case base::Variant::Type::Boolean: return TFieldType::ftBoolean;
+    case base::Variant::Type::Null: break;
+    }
+    return TFieldType::ftUnknown;
+}
+
+ora::Session* sessionOf(const QString& databaseName) {
+    return TDatabase::ConnectedDatabase(databaseName)->Handle();
+}
+
+}  // namespace
+
+bool IsEmptyStatement(const QString& sql) {
+    try {
+        return ora::tokenize(sql).size() <= 1;
+    } catch (const base::Exception&) {
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- TQuery
+
+TQuery::TQuery() {
+    SQL.OnChange = [this] { sqlChanged(); };
+}
+
+TQuery::~TQuery() {
+    SQL.OnChange = nullptr;
+    if (master_ && masterListener_) master_->RemoveListener(masterListener_);
+}
+
+void TQuery::sqlChanged() {
+    Close();
+    paramsDirty_ = true;
+}
+
+void TQuery::syncParams() {
+    if (!paramsDirty_) return;
+    ParsedSql p = ParseSqlParams(SQL.Text());
+    parsedText_ = p.text;
+    params_.Rebuild(p.names);
+    paramsDirty_ = false;
+}
+
+TDatabase* TQuery::Database() const { return TDatabase::ConnectedDatabase(DatabaseName); }
+
+void TQuery::SetDataSource(TDataSource* master) {
+    if (master_ && masterListener_) master_->RemoveListener(masterListener_);
+    master_ = master;
+    masterListener_ = 0;
+    if (master_) {
+        masterListener_ = master_->AddDataChangeListener([this](TDataSource*, const TField* field) {
+            if (field || !Active()) return;  // re-open on scroll, not on a field edit
+            TDataSet* m = master_->DataSet();
+            if (m && (m->State() == TDataSetState::dsEdit || m->State() == TDataSetState::dsInsert)) return;
+            Close();
+            Open();
+        });
+    }
+}
+
+void TQuery::fillBinds(ora::Binds& binds) {
+    syncParams();
+    TDataSet* m = master_ ? master_->DataSet() : nullptr;
+    for (int i = 0; i < params_.Count(); ++i) {
+        TParam* p = params_.Items(i);
+        if (m && m->Active())
+            if (TField* f = m->FindField(p->Name)) {
+                binds.set(p->Name, f->Value());
+                continue;
+            }
+        binds.set(p->Name, p->BoundValue());
+    }
+}
+
+void TQuery::InternalOpen(std::vector<ColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) {
+    ora::Session* s = sessionOf(DatabaseName);
+    ora::Binds binds;
+    fillBinds(binds);
+    ora::ExecResult r = s->execute(parsedText_, binds);
+    if (!r.isQuery)
+        throw base::EDatabaseError(QStringLiteral("%1: the statement returns no result set").arg(Name.isEmpty() ? QStringLiteral("Query") : Name));
+    columns.clear();
+    for (const ora::Column& c : r.resultSet.columns) {
+        ColumnInfo ci;
+        ci.name = c.name;
+        ci.type = fieldTypeOf(c, ci.size);
+        columns.push_back(ci);
+    }
+    rows = std::move(r.resultSet.rows);
+}
+
+void TQuery::ExecSQL() {
+    ora::Session* s = sessionOf(DatabaseName);
+    ora::Binds binds;
+    fillBinds(binds);
+    ora::ExecResult r = s->execute(parsedText_, binds);
+    rowsAffected_ = r.rowsAffected;
+    // OUT values of a block come back into the parameters
+    for (int i = 0; i < params_.Count(); ++i) {
+        TParam* p = params_.Items(i);
+        if (binds.has(p->Name)) {
+            Variant v = binds.get(p->Name);
+            if (!(v == p->BoundValue())) p->SetValue(v);
+        }
+    }
+}
+
+void TQuery::ApplyRow(TUpdateKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original) {
+    if (!UpdateObject) return;  // cached updates without an update object stay in memory
+    UpdateObject->Apply(kind, TDatabase::ConnectedDatabase(DatabaseName), this, values, original);
+}
+
+// ---------------------------------------------------------------- TUpdateSQL
+
+TStringList& TUpdateSQL::SQL(TUpdateKind kind) {
+    switch (kind) {
+    case TUpdateKind::ukInsert: return InsertSQL;
+    case TUpdateKind::ukDelete: return DeleteSQL;
+    case TUpdateKind::ukModify: break;
+    }
+    return ModifySQL;
+}
+
+void TUpdateSQL::Apply(TUpdateKind kind, TDatabase* database, const TDataSet* dataSet,
+                       const std::vector<Variant>& values, const std::vector<Variant>& original) {
+    rowsAffected_ = 0;
+    const QString text = SQL(kind).Text();
+    if (IsEmptyStatement(text)) return;
+    ParsedSql p = ParseSqlParams(text);
+    ora::Binds binds;
+    for (const QString& name : p.names) {
+        if (binds.has(name)) continue;
+        TField* f = dataSet->FindField(name);
+        if (f) {
+            binds.set(name, values.at(f->Index()));
+            continue;
+        }
+        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
+            if (TField* of = dataSet->FindField(name.mid(4))) {
+                binds.set(name, original.at(of->Index()));
+                continue;
+            }
+        }
+        throw base::EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(Name.isEmpty() ? QStringLiteral("UpdateSQL") : Name, name));
+    }
+    ora::Session* s = database->Handle();
+    if (!s) throw base::EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(database->DatabaseName()));
+    rowsAffected_ = s->execute(p.text, binds).rowsAffected;
+}
+
+// ---------------------------------------------------------------- TStoredProc
+
+void TStoredProc::ExecProc() {
+    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$"));
+    if (!ident.match(StoredProcName.trimmed()).hasMatch())
+        throw base::EDatabaseError(QStringLiteral("Invalid stored procedure name '%1'").arg(StoredProcName));
+    QStringList args;
+    ora::Binds binds;
+    for (int i = 0; i < params_.Count(); ++i) {
+        TParam* p = params_.Items(i);
+        if (p->ParamType == TParamType::ptResult) continue;
+        QString bindName = QStringLiteral("P%1").arg(i + 1);
+        args << QLatin1Char(':') + bindName;
+        binds.set(bindName, p->ParamType == TParamType::ptOutput ? Variant() : p->BoundValue());
+    }
+    QString block = QStringLiteral("BEGIN %1(%2); END;").arg(StoredProcName.trimmed(), args.join(QStringLiteral(", ")));
+    TDatabase::ConnectedDatabase(DatabaseName)->Handle()->execute(block, binds);
+    for (int i = 0; i < params_.Count(); ++i) {
+        TParam* p = params_.Items(i);
+        if (p->ParamType == TParamType::ptOutput || p->ParamType == TParamType::ptInputOutput)
+            p->SetValue(binds.get(QStringLiteral("P%1").arg(i + 1)));
+    }
+}
+
+}  // namespace db

@@ -1,0 +1,72 @@
+// The built erp-host program: exit status, standard output and standard error as scripts
+// see them.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ProcessResult {
+    int code = -1;
+    QString out, err;
+};
+
+class ErpHostProcess : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    ProcessResult run(const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), dir.filePath(QStringLiteral("settings.ini")));
+        env.remove(QStringLiteral("ERP_DATABASE_ROLEPASSWORD"));
+        env.remove(QStringLiteral("ERP_DATABASE_HOSTUSER"));
+        env.remove(QStringLiteral("DISPLAY"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ERP_HOST_PATH), args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        ProcessResult r;
+        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ErpHostProcess, ExitStatusAndStreamsFollowTheOutcome) {
+    const QString db = dir.filePath(QStringLiteral("demo.db"));
+    const ProcessResult init = run({QStringLiteral("init-db"), db, QStringLiteral("--demo")});
+    ASSERT_EQ(init.code, 0) << init.err.toStdString();
+
+    const ProcessResult ok = run({QStringLiteral("sql"), QStringLiteral("--db"), db,
+                        QStringLiteral("SELECT RAZAO_SOCIAL FROM TORQA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1")});
+    EXPECT_EQ(ok.code, 0) << ok.err.toStdString();
+    EXPECT_EQ(ok.out, QStringLiteral("RAZAO_SOCIAL\nFrigorífico Vale do Capim S.A.\n"));
+    EXPECT_TRUE(ok.err.isEmpty());
+
+    const ProcessResult bad = run({QStringLiteral("sql"), QStringLiteral("--db"), db, QStringLiteral("SELECT * FROM TORQA.NADA")});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_TRUE(bad.out.isEmpty());
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("ORA-00942"))) << bad.err.toStdString();
+
+    const ProcessResult login = run({QStringLiteral("sql"), QStringLiteral("--db"), db, QStringLiteral("--user"),
+                           QStringLiteral("SUPERVISOR"), QStringLiteral("--password"), QStringLiteral("errada"),
+                           QStringLiteral("SELECT 1 FROM DUAL")});
+    EXPECT_EQ(login.code, 1);
+    EXPECT_TRUE(login.err.contains(QStringLiteral("ORA-01017"))) << login.err.toStdString();
+
+    const ProcessResult missing = run({QStringLiteral("sql"), QStringLiteral("--db"), dir.filePath(QStringLiteral("x.db")),
+                             QStringLiteral("SELECT 1 FROM DUAL")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_FALSE(missing.err.isEmpty());
+
+    const ProcessResult usage = run({});
+    EXPECT_EQ(usage.code, 2);
+    EXPECT_TRUE(usage.err.contains(QStringLiteral("init-db")));
+}
+
+}  // namespace

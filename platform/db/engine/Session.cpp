@@ -681,7 +681,7 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
                 int rc;
                 if (sink) {
                     // streaming: one row buffer, reused
-                    std::vector<Variant> row(size_t(n));
+                    std::vector<Variant> row{size_t(n), Variant()};
                     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                         for (int i = 0; i < n; ++i) row[size_t(i)] = columnValue(st, i, kinds[size_t(i)]);
                         (*sink)(row);

@@ -1,0 +1,471 @@
+#include "platform/ui/DBGrid.h"
+
+#include "platform/base/Format.h"
+#include "platform/ui/Application.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace ui {
+
+using base::Variant;
+using db::TFieldType;
+
+// ------------------------------------------------------------------ model
+
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(TDBGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+    void reset() {
+        beginResetModel();
+        visible_ = grid_->visibleColumns();
+        endResetModel();
+    }
+    void rowChanged(int row) {
+        if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+    TColumn* column(int section) const {
+        return section >= 0 && section < int(visible_.size()) ? grid_->Columns(visible_[section]) : nullptr;
+    }
+    int section(const TColumn* c) const {
+        for (size_t i = 0; i < visible_.size(); ++i)
+            if (grid_->Columns(visible_[i]) == c) return int(i);
+        return -1;
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : grid_->RowCount();
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : int(visible_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        TColumn* c = column(index.column());
+        if (!c || index.row() >= grid_->RowCount()) return {};
+        Variant v = grid_->RowValue(index.row(), c->FieldName);
+        switch (role) {
+        case Qt::DisplayRole:
+            return c->CheckBox ? QVariant() : grid_->formatValue(c, v);
+        case Qt::EditRole:
+            return v.toString();
+        case Qt::CheckStateRole:
+            if (!c->CheckBox) return {};
+            return isChecked(c, v) ? Qt::Checked : Qt::Unchecked;
+        case Qt::TextAlignmentRole: {
+            TAlignment a = c->Alignment;
+            if (!c->AlignmentSet) {
+                db::TField* f = c->Field();
+                a = f && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftInteger) ? taRightJustify : taLeftJustify;
+            }
+            Qt::Alignment h = a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+            return QVariant::fromValue(h | Qt::AlignVCenter);
+        }
+        case Qt::BackgroundRole:
+        case Qt::ForegroundRole: {
+            if (!grid_->OnGetCellStyle) return {};
+            QColor bg, fg;
+            TGridRow row;
+            row.grid_ = grid_;
+            row.Index = index.row();
+            row.Current = grid_->view_->currentIndex().row() == index.row();
+            row.Selected = grid_->view_->selectionModel() && grid_->view_->selectionModel()->isRowSelected(index.row(), QModelIndex());
+            try {
+                grid_->OnGetCellStyle(row, c, bg, fg);
+            } catch (...) {
+                return {};  // painting never shows errors; the colour stays the default
+            }
+            QColor chosen = role == Qt::BackgroundRole ? bg : fg;
+            return chosen.isValid() ? QVariant(chosen) : QVariant();
+        }
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, o, role);
+        TColumn* c = column(section);
+        if (!c) return {};
+        if (!c->Caption.isEmpty()) return c->Caption;
+        db::TField* f = c->Field();
+        return f ? (f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel) : c->FieldName;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        TColumn* c = column(index.column());
+        db::TField* f = c ? c->Field() : nullptr;
+        bool editable = c && f && !grid_->ReadOnly() && !c->ReadOnly && !f->ReadOnly;
+        if (editable) fl |= c->CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+        return fl;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        TColumn* c = column(index.column());
+        db::TDataSet* ds = grid_->DataSet();
+        if (!c || !ds || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
+        bool ok = Dispatch(grid_, [&] {
+            if (ds->RecNo() != index.row() + 1) ds->SetRecNo(index.row() + 1);
+            db::TField* f = ds->FieldByName(c->FieldName);
+            ds->Edit();
+            if (role == Qt::CheckStateRole && c->CheckBox) {
+                bool checked = value.toInt() == Qt::Checked;
+                try {
+                    if (f->DataType() == TFieldType::ftBoolean) f->SetAsBoolean(checked);
+                    else f->SetAsString((checked ? c->ValueChecked : c->ValueUnchecked).split(QLatin1Char(';')).first());
+                    ds->Post();
+                } catch (...) {
+                    ds->Cancel();
+                    throw;
+                }
+            } else if (role == Qt::EditRole) {
+                QString t = value.toString();
+                if (t.isEmpty() && f->DataType() != TFieldType::ftString && f->DataType() != TFieldType::ftMemo) f->Clear();
+                else f->SetAsString(t);
+            }
+        });
+        grid_->patchCurrentRow();
+        return ok;
+    }
+
+    static bool isChecked(const TColumn* c, const Variant& v) {
+        if (v.isNull()) return false;
+        if (v.type() == Variant::Type::Boolean) return v.rawBool();
+        for (const QString& s : c->ValueChecked.split(QLatin1Char(';')))
+            if (s.compare(v.toString(), Qt::CaseInsensitive) == 0) return true;
+        return false;
+    }
+
+private:
+    TDBGrid* grid_;
+    std::vector<int> visible_;
+};
+
+// The band captions above the titles and the footer below the rows: one cell per column
+// (footer) or per run of columns of one band, at the header's section positions.
+class GridStrip : public QWidget {
+public:
+    GridStrip(TDBGrid* grid, bool footer) : QWidget(grid), grid_(grid), footer_(footer) {
+        setFixedHeight(fontMetrics().height() + 6);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), ToQColor(clBtnFace));
+        QHeaderView* h = grid_->view_->horizontalHeader();
+        int offset = grid_->view_->verticalHeader()->isVisible() ? grid_->view_->verticalHeader()->width() : 0;
+        offset += grid_->view_->frameWidth();
+        auto vis = grid_->visibleColumns();
+        p.setPen(ToQColor(clBtnShadow));
+        if (footer_) {
+            for (size_t s = 0; s < vis.size(); ++s) {
+                TColumn* c = grid_->Columns(vis[s]);
+                if (c->Summary == skNone) continue;
+                QRect r(offset + h->sectionViewportPosition(int(s)), 1, h->sectionSize(int(s)), height() - 2);
+                p.setPen(ToQColor(clBtnShadow));
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+                p.setPen(ToQColor(clWindowText));
+                p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, grid_->FooterText(vis[s]));
+            }
+            return;
+        }
+        size_t s = 0;
+        while (s < vis.size()) {
+            int band = grid_->Columns(vis[s])->Band;
+            size_t e = s;
+            int width = 0;
+            while (e < vis.size() && grid_->Columns(vis[e])->Band == band) width += h->sectionSize(int(e++));
+            QRect r(offset + h->sectionViewportPosition(int(s)), 0, width, height());
+            p.setPen(ToQColor(clBtnShadow));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            if (band >= 0 && band < grid_->BandCount()) {
+                p.setPen(ToQColor(clWindowText));
+                p.drawText(r, Qt::AlignCenter, grid_->BandCaption(band));
+            }
+            s = e;
+        }
+    }
+
+private:
+    TDBGrid* grid_;
+    bool footer_;
+};
+
+// ------------------------------------------------------------------ columns and rows
+
+int TColumn::Index() const {
+    for (int i = 0; i < grid_->ColumnCount(); ++i)
+        if (grid_->Columns(i) == this) return i;
+    return -1;
+}
+
+db::TField* TColumn::Field() const {
+    db::TDataSet* ds = grid_ ? grid_->DataSet() : nullptr;
+    return ds && ds->Active() ? ds->FindField(FieldName) : nullptr;
+}
+
+Variant TGridRow::Value(const QString& fieldName) const { return grid_->RowValue(Index, fieldName); }
+
+// ------------------------------------------------------------------ grid
+
+TDBGrid::TDBGrid(QWidget* parent, const QString& name)
+    : TWinControlT(parent, name, clWindow), link_([this] { dataChanged(); }, [this] { stateChanged(); }) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    bandBar_ = new GridStrip(this, false);
+    view_ = new QTableView(this);
+    footer_ = new GridStrip(this, true);
+    layout->addWidget(bandBar_);
+    layout->addWidget(view_, 1);
+    layout->addWidget(footer_);
+    bandBar_->hide();
+    footer_->hide();
+    model_ = new GridModel(this);
+    view_->setModel(model_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
+    view_->horizontalHeader()->setSectionsClickable(true);
+    view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setFocusProxy(view_);
+    setFocusPolicy(Qt::StrongFocus);
+
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        TColumn* c = model_->column(section);
+        if (c && OnTitleClick) Dispatch(this, [this, c] { OnTitleClick(c); });
+    });
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                     [this](const QModelIndex& now) { viewRowChanged(now.row()); });
+    QObject::connect(view_, &QTableView::doubleClicked, this, [this] {
+        if (OnDblClick) Dispatch(this, [this] { OnDblClick(this); });
+    });
+    auto repaintStrips = [this] { updateStrips(); };
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, repaintStrips);
+    QObject::connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaintStrips);
+}
+
+TDBGrid::~TDBGrid() = default;
+
+TColumn* TDBGrid::AddColumn(const QString& fieldName, const QString& caption, int width) {
+    auto c = std::make_unique<TColumn>();
+    c->FieldName = fieldName;
+    c->Caption = caption;
+    c->Width = width;
+    c->grid_ = this;
+    columns_.push_back(std::move(c));
+    LayoutChanged();
+    return columns_.back().get();
+}
+
+TColumn* TDBGrid::ColumnByFieldName(const QString& fieldName) const {
+    for (const auto& c : columns_)
+        if (c->FieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return c.get();
+    return nullptr;
+}
+
+int TDBGrid::AddBand(const QString& caption) {
+    bands_ << caption;
+    LayoutChanged();
+    return int(bands_.size()) - 1;
+}
+
+std::vector<int> TDBGrid::visibleColumns() const {
+    std::vector<int> v;
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i]->Visible) v.push_back(int(i));
+    return v;
+}
+
+void TDBGrid::LayoutChanged() {
+    int selected = SelectedIndex();
+    model_->reset();
+    auto vis = visibleColumns();
+    for (size_t s = 0; s < vis.size(); ++s) view_->setColumnWidth(int(s), columns_[vis[s]]->Width);
+    bool anySummary = false, anyBand = !bands_.isEmpty();
+    for (const auto& c : columns_) anySummary |= c->Summary != skNone;
+    footer_->setVisible(anySummary);
+    bandBar_->setVisible(anyBand);
+    syncCurrentRow();
+    if (selected >= 0) SetSelectedIndex(selected);
+    updateStrips();
+}
+
+void TDBGrid::SetReadOnly(bool ro) {
+    readOnly_ = ro;
+    model_->reset();
+    syncCurrentRow();
+}
+
+void TDBGrid::SetMultiSelect(bool multi) {
+    multiSelect_ = multi;
+    view_->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+int TDBGrid::SelectedIndex() const {
+    QModelIndex i = view_->currentIndex();
+    return i.isValid() ? i.column() : (model_->columnCount() > 0 ? 0 : -1);
+}
+
+void TDBGrid::SetSelectedIndex(int index) {
+    int row = std::max(0, view_->currentIndex().row());
+    if (index < 0 || index >= model_->columnCount() || row >= model_->rowCount()) return;
+    syncing_ = true;
+    view_->selectionModel()->setCurrentIndex(model_->index(row, index), QItemSelectionModel::NoUpdate);
+    syncing_ = false;
+}
+
+TColumn* TDBGrid::SelectedColumn() const { return model_->column(SelectedIndex()); }
+
+std::vector<db::TBookmark> TDBGrid::SelectedRows() const {
+    std::vector<db::TBookmark> out;
+    for (const QModelIndex& i : view_->selectionModel()->selectedRows())
+        if (i.row() < RowCount()) out.push_back(rows_.bookmarks[i.row()]);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void TDBGrid::SelectAll() { view_->selectAll(); }
+void TDBGrid::ClearSelection() { view_->clearSelection(); }
+
+Variant TDBGrid::RowValue(int row, const QString& fieldName) const {
+    db::TDataSet* ds = DataSet();
+    if (!ds || row < 0 || row >= RowCount()) return {};
+    db::TField* f = ds->FindField(fieldName);
+    return f ? rows_.values[row][f->Index()] : Variant();
+}
+
+QString TDBGrid::formatValue(const TColumn* c, const Variant& v) const {
+    if (v.isNull()) return {};
+    db::TField* f = c->Field();
+    QString fmt = c->DisplayFormat.isEmpty() && f ? f->DisplayFormat : c->DisplayFormat;
+    TFieldType type = f ? f->DataType() : TFieldType::ftString;
+    switch (type) {
+    case TFieldType::ftFloat:
+    case TFieldType::ftInteger:
+        return fmt.isEmpty() ? v.toString() : base::FormatFloat(fmt, v.toFloat());
+    case TFieldType::ftDate:
+        return base::FormatDateTime(fmt.isEmpty() ? QStringLiteral("dd/mm/yyyy") : fmt, v.toDate());
+    case TFieldType::ftDateTime:
+        return fmt.isEmpty() ? base::DateTimeToStr(v.toDate()) : base::FormatDateTime(fmt, v.toDate());
+    default:
+        return v.toString();
+    }
+}
+
+QString TDBGrid::CellText(int row, int column) const {
+    TColumn* c = Columns(column);
+    return formatValue(c, RowValue(row, c->FieldName));
+}
+
+QString TDBGrid::FooterText(int column) const {
+    TColumn* c = Columns(column);
+    if (c->Summary == skNone) return {};
+    double total = 0, minV = 0, maxV = 0;
+    int count = 0;
+    for (int r = 0; r < RowCount(); ++r) {
+        Variant v = RowValue(r, c->FieldName);
+        if (v.isNull()) continue;
+        double x = c->Summary == skCount ? 0 : v.toFloat();
+        if (count == 0) minV = maxV = x;
+        minV = std::min(minV, x);
+        maxV = std::max(maxV, x);
+        total += x;
+        ++count;
+    }
+    double value = 0;
+    switch (c->Summary) {
+    case skSum: value = total; break;
+    case skCount: value = count; break;
+    case skMin: value = minV; break;
+    case skMax: value = maxV; break;
+    case skAverage: value = count ? total / count : 0; break;
+    case skNone: break;
+    }
+    return c->SummaryFormat.isEmpty() ? base::FloatToStr(value) : base::FormatFloat(c->SummaryFormat, value);
+}
+
+void TDBGrid::updateStrips() {
+    bandBar_->update();
+    footer_->update();
+}
+
+void TDBGrid::RefreshRows() {
+    db::TDataSet* ds = DataSet();
+    if (ds && ds->Active() && ds->State() == db::TDataSetState::dsBrowse) rows_ = ReadRows(ds);
+    else if (!ds || !ds->Active()) rows_ = {};
+    model_->reset();
+    for (size_t s = 0; s < visibleColumns().size(); ++s) view_->setColumnWidth(int(s), columns_[visibleColumns()[s]]->Width);
+    syncCurrentRow();
+    updateStrips();
+}
+
+void TDBGrid::patchCurrentRow() {
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active()) return;
+    int row = ds->RecNo() - 1;
+    if (row < 0 || row >= RowCount() || int(rows_.values[row].size()) != ds->FieldCount()) return;
+    if (ds->State() == db::TDataSetState::dsBrowse && rows_.bookmarks[row] != ds->GetBookmark()) return;
+    for (int i = 0; i < ds->FieldCount(); ++i) rows_.values[row][i] = ds->CurrentValue(i);
+    model_->rowChanged(row);
+    updateStrips();
+}
+
+void TDBGrid::dataChanged() {
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active()) {
+        if (RowCount() || model_->columnCount() != int(visibleColumns().size())) RefreshRows();
+        return;
+    }
+    if (ds->State() != db::TDataSetState::dsBrowse) {
+        patchCurrentRow();  // the record being edited; the rest is read once it is posted
+        return;
+    }
+    int row = ds->RecNo() - 1;
+    bool sameRows = RowCount() == ds->RecordCount() && row >= 0 && row < RowCount() && rows_.bookmarks[row] == ds->GetBookmark();
+    if (sameRows) {
+        patchCurrentRow();
+        syncCurrentRow();
+    } else {
+        RefreshRows();
+    }
+}
+
+void TDBGrid::stateChanged() {
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active()) RefreshRows();
+}
+
+void TDBGrid::syncCurrentRow() {
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active() || RowCount() == 0) return;
+    int row = ds->RecNo() - 1;
+    if (row < 0 || row >= RowCount()) return;
+    int col = std::max(0, view_->currentIndex().column());
+    if (col >= model_->columnCount()) col = 0;
+    if (model_->columnCount() == 0) return;
+    syncing_ = true;
+    QItemSelectionModel::SelectionFlags flags = multiSelect_ ? QItemSelectionModel::NoUpdate
+                                                             : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    view_->selectionModel()->setCurrentIndex(model_->index(row, col), flags);
+    syncing_ = false;
+}
+
+void TDBGrid::viewRowChanged(int row) {
+    if (syncing_) return;
+    db::TDataSet* ds = DataSet();
+    if (!ds || !ds->Active() || row < 0 || row >= RowCount()) return;
+    if (ds->RecNo() == row + 1) return;
+    Dispatch(this, [ds, row] { ds->SetRecNo(row + 1); });
+    if (ds->RecNo() != row + 1) syncCurrentRow();  // the move was refused (a post failed)
+}
+
+}  // namespace ui

@@ -1,0 +1,144 @@
+#pragma once
+// TDBGrid: the rows of a data set in a table. Columns name their field, caption, width and
+// format (the field's display format unless the column has its own); footers sum or count a
+// column; check-box columns post at once; a callback colours rows and cells; bands put a
+// caption over a group of columns; clicking a title calls OnTitleClick (the screen re-queries).
+// The grid's current row follows the data set's and the other way round.
+#include "platform/ui/Component.h"
+#include "platform/ui/DataLink.h"
+
+#include <QColor>
+#include <QTableView>
+
+#include <memory>
+
+class QAbstractTableModel;
+
+namespace ui {
+
+class TDBGrid;
+
+enum TSummaryKind { skNone, skSum, skCount, skMin, skMax, skAverage };
+enum TSortOrder { soNone, soAscending, soDescending };
+
+class TColumn {
+public:
+    QString FieldName;
+    QString Caption;          // empty: the field's display label
+    int Width = 80;
+    bool Visible = true;
+    bool ReadOnly = false;
+    QString DisplayFormat;    // empty: the field's
+    TAlignment Alignment = taLeftJustify;
+    bool AlignmentSet = false;  // numbers are right-aligned unless set
+    // A check box: ticked when the value is one of ValueChecked (";"-separated), and a click
+    // writes the first of ValueChecked/ValueUnchecked and posts the record at once.
+    bool CheckBox = false;
+    QString ValueChecked = QStringLiteral("1");
+    QString ValueUnchecked = QStringLiteral("0");
+    TSummaryKind Summary = skNone;
+    QString SummaryFormat;    // a FormatFloat mask, literal text allowed: "Total:,0"
+    int Band = -1;
+    TSortOrder SortOrder = soNone;
+
+    int Index() const;        // position among all columns
+    db::TField* Field() const;
+    TDBGrid* Grid() const { return grid_; }
+    void SetAlignment(TAlignment a) { Alignment = a; AlignmentSet = true; }
+
+private:
+    friend class TDBGrid;
+    TDBGrid* grid_ = nullptr;
+};
+
+// One row as the colour callback sees it.
+class TGridRow {
+public:
+    int Index = 0;            // 0-based row
+    bool Current = false;
+    bool Selected = false;
+    base::Variant Value(const QString& fieldName) const;
+
+private:
+    friend class TDBGrid;
+    friend class GridModel;
+    const TDBGrid* grid_ = nullptr;
+};
+
+class TDBGrid : public TWinControlT<QWidget> {
+public:
+    TDBGrid(QWidget* parent, const QString& name);
+    ~TDBGrid() override;
+    QString ClassName() const override { return QStringLiteral("TDBGrid"); }
+
+    db::TDataSource* DataSource() const { return link_.DataSource(); }
+    void SetDataSource(db::TDataSource* ds) { link_.SetDataSource(ds); }
+    db::TDataSet* DataSet() const { return link_.DataSet(); }
+
+    // --- columns and bands
+    TColumn* AddColumn(const QString& fieldName, const QString& caption = QString(), int width = 80);
+    int ColumnCount() const { return int(columns_.size()); }
+    TColumn* Columns(int index) const { return columns_.at(index).get(); }
+    TColumn* ColumnByFieldName(const QString& fieldName) const;
+    // Call after changing a column's properties.
+    void LayoutChanged();
+    int AddBand(const QString& caption);
+    int BandCount() const { return int(bands_.size()); }
+    QString BandCaption(int band) const { return bands_.at(band); }
+
+    // --- behaviour
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool ro);
+    bool MultiSelect() const { return multiSelect_; }
+    void SetMultiSelect(bool multi);
+    // The current column, counted over the visible columns.
+    int SelectedIndex() const;
+    void SetSelectedIndex(int index);
+    TColumn* SelectedColumn() const;
+    // The bookmarks of the selected rows (multi-select), in row order.
+    std::vector<db::TBookmark> SelectedRows() const;
+    int SelectedCount() const { return int(SelectedRows().size()); }
+    void SelectAll();
+    void ClearSelection();
+
+    std::function<void(TColumn* Column)> OnTitleClick;
+    std::function<void(const TGridRow& Row, const TColumn* Column, QColor& Background, QColor& Text)> OnGetCellStyle;
+
+    // --- contents
+    int RowCount() const { return int(rows_.values.size()); }
+    base::Variant RowValue(int row, const QString& fieldName) const;
+    QString CellText(int row, int column) const;  // column counted over all columns
+    QString FooterText(int column) const;          // column counted over all columns
+    // Reads every row again (after changes the grid cannot notice, e.g. CancelUpdates).
+    void RefreshRows();
+
+    QTableView* View() const { return view_; }
+
+private:
+    friend class TColumn;
+    friend class TGridRow;
+    friend class GridModel;
+    friend class GridStrip;
+    void dataChanged();
+    void stateChanged();
+    void syncCurrentRow();
+    void patchCurrentRow();
+    void viewRowChanged(int row);
+    QString formatValue(const TColumn* column, const base::Variant& value) const;
+    std::vector<int> visibleColumns() const;
+    void updateStrips();
+
+    TFieldDataLink link_;
+    std::vector<std::unique_ptr<TColumn>> columns_;
+    QStringList bands_;
+    DataSetRows rows_;
+    QTableView* view_;
+    class GridModel* model_;
+    class GridStrip* bandBar_;
+    class GridStrip* footer_;
+    bool readOnly_ = false;
+    bool multiSelect_ = false;
+    bool syncing_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,185 @@
+// The grid over a data set: columns, formats, footers, check boxes, colours, selection, and
+// the current row kept in step with the data set.
+#include "MemoryDataSet.h"
+#include "UiFixture.h"
+
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Screenshot.h"
+
+#include <QHeaderView>
+
+using namespace ui;
+using namespace uitest;
+
+namespace {
+
+class GridForm : public TForm {
+public:
+    explicit GridForm(db::TDataSource* ds) : TForm(nullptr, "F_Grid") {
+        resize(500, 300);
+        Grid = new TDBGrid(this, "Grid");
+        Grid->SetAlign(alClient);
+        Grid->SetDataSource(ds);
+    }
+    TDBGrid* Grid;
+};
+
+class DBGridTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        orders.AfterScroll = [this](db::TDataSet*) { ++scrolls; };
+        orders.Open();
+        orders.FieldByName("VALOR")->DisplayFormat = "###,##0.00";
+        form = std::make_unique<GridForm>(&ds);
+        grid = form->Grid;
+        grid->AddColumn("PEDIDO", "Pedido", 60);
+        grid->AddColumn("CLIENTE", "", 150);
+        valor = grid->AddColumn("VALOR", "Valor", 90);
+        valor->Summary = skSum;
+        valor->SummaryFormat = ",0.00";
+        impresso = grid->AddColumn("IMPRESSO", "Imp.", 40);
+        impresso->CheckBox = true;
+        scrolls = 0;
+    }
+    void TearDown() override {
+        form.reset();
+        UiTest::TearDown();
+    }
+    QAbstractItemModel* model() { return grid->View()->model(); }
+    int currentViewRow() { return grid->View()->currentIndex().row(); }
+
+    MemoryDataSet orders{{{"PEDIDO", TFieldType::ftInteger},
+                          {"CLIENTE", TFieldType::ftString, 40},
+                          {"VALOR", TFieldType::ftFloat},
+                          {"IMPRESSO", TFieldType::ftInteger}},
+                         {{I(101), T("Frigorífico Sul"), F(1500.5), I(0)},
+                          {I(102), T("Casa de Carnes"), F(80), I(1)},
+                          {I(103), T("Mercado Central"), Variant(), I(0)}}};
+    db::TDataSource ds{&orders};
+    std::unique_ptr<GridForm> form;
+    TDBGrid* grid = nullptr;
+    TColumn* valor = nullptr;
+    TColumn* impresso = nullptr;
+    int scrolls = 0;
+};
+
+TEST_F(DBGridTest, ColumnsShowCaptionsFormatsAndFooters) {
+    ASSERT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(model()->headerData(0, Qt::Horizontal).toString(), "Pedido");
+    EXPECT_EQ(model()->headerData(1, Qt::Horizontal).toString(), "CLIENTE");  // the field's label
+    EXPECT_EQ(grid->CellText(0, 2), "1.500,50");
+    EXPECT_EQ(grid->CellText(2, 2), "");
+    EXPECT_EQ(model()->data(model()->index(1, 3), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(grid->FooterText(2), "1.580,50");
+
+    valor->Summary = skCount;
+    valor->SummaryFormat = "Total:,0";
+    EXPECT_EQ(grid->FooterText(2), "Total:2");  // null values are not counted
+
+    valor->DisplayFormat = "0.0";  // the column's own format wins over the field's
+    EXPECT_EQ(grid->CellText(1, 2), "80,0");
+
+    grid->Columns(1)->Visible = false;
+    grid->LayoutChanged();
+    EXPECT_EQ(model()->columnCount(), 3);
+    EXPECT_EQ(model()->headerData(1, Qt::Horizontal).toString(), "Valor");
+}
+
+TEST_F(DBGridTest, CurrentRowFollowsTheDataSetAndTheOtherWayRound) {
+    EXPECT_EQ(currentViewRow(), 0);
+    orders.Next();
+    EXPECT_EQ(currentViewRow(), 1);
+    grid->View()->setCurrentIndex(model()->index(2, 0));  // the user clicks the third row
+    EXPECT_EQ(orders.RecNo(), 3);
+    EXPECT_EQ(orders.FieldByName("PEDIDO")->AsInteger(), 103);
+    EXPECT_EQ(scrolls, 2);  // only the real moves; reading the rows scrolls nobody
+}
+
+TEST_F(DBGridTest, RowsFollowInsertsEditsDeletesAndClosing) {
+    orders.Append();
+    orders.FieldByName("PEDIDO")->SetAsInteger(104);
+    orders.FieldByName("VALOR")->SetAsFloat(19.5);
+    orders.Post();
+    ASSERT_EQ(grid->RowCount(), 4);
+    EXPECT_EQ(grid->CellText(3, 0), "104");
+    EXPECT_EQ(currentViewRow(), 3);
+    EXPECT_EQ(grid->FooterText(2), "1.600,00");
+
+    orders.First();
+    orders.Edit();
+    orders.FieldByName("CLIENTE")->SetAsString("Novo nome");
+    EXPECT_EQ(grid->CellText(0, 1), "Novo nome");  // shown while editing
+    orders.Post();
+    orders.Delete();
+    EXPECT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(grid->CellText(0, 0), "102");
+    orders.Close();
+    EXPECT_EQ(grid->RowCount(), 0);
+}
+
+TEST_F(DBGridTest, CheckBoxColumnPostsAtOnceAndARefusedPostLeavesNothing) {
+    int posts = 0;
+    orders.AfterPost = [&](db::TDataSet*) { ++posts; };
+    EXPECT_TRUE(model()->setData(model()->index(2, 3), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(orders.RecNo(), 3);
+    EXPECT_EQ(orders.State(), db::TDataSetState::dsBrowse);
+    EXPECT_EQ(orders.FieldByName("IMPRESSO")->AsInteger(), 1);
+    EXPECT_EQ(posts, 1);
+
+    orders.BeforePost = [](db::TDataSet*) { throw base::Exception("Pedido cancelado"); };
+    EXPECT_FALSE(model()->setData(model()->index(0, 3), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(orders.State(), db::TDataSetState::dsBrowse);
+    EXPECT_EQ(orders.FieldByName("IMPRESSO")->AsInteger(), 0);
+    EXPECT_EQ(model()->data(model()->index(0, 3), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(raisedMessages(), QStringList{"Pedido cancelado"});
+
+    grid->SetReadOnly(true);
+    EXPECT_FALSE(model()->flags(model()->index(1, 3)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(model()->flags(model()->index(1, 1)) & Qt::ItemIsEditable);
+}
+
+TEST_F(DBGridTest, ColoursComeFromTheCallbackWithTheRowsValues) {
+    grid->OnGetCellStyle = [](const TGridRow& row, const TColumn* column, QColor& bg, QColor& text) {
+        if (row.Value("VALOR").toFloat() > 1000) bg = ToQColor(clYellow);
+        if (column->FieldName == "CLIENTE" && row.Value("IMPRESSO").toInt() == 1) text = ToQColor(clRed);
+    };
+    EXPECT_EQ(model()->data(model()->index(0, 0), Qt::BackgroundRole).value<QColor>(), ToQColor(clYellow));
+    EXPECT_FALSE(model()->data(model()->index(1, 0), Qt::BackgroundRole).isValid());
+    EXPECT_EQ(model()->data(model()->index(1, 1), Qt::ForegroundRole).value<QColor>(), ToQColor(clRed));
+    EXPECT_FALSE(model()->data(model()->index(1, 0), Qt::ForegroundRole).isValid());
+}
+
+TEST_F(DBGridTest, TitleClickSelectionAndCurrentColumn) {
+    showActive(*form);
+    QStringList clicked;
+    grid->OnTitleClick = [&](TColumn* c) { clicked << c->FieldName; };
+    QHeaderView* header = grid->View()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 5, 5));
+    EXPECT_EQ(clicked, QStringList{"VALOR"});
+
+    grid->SetMultiSelect(true);
+    grid->View()->selectionModel()->select(model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    grid->View()->selectionModel()->select(model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    auto selected = grid->SelectedRows();
+    ASSERT_EQ(selected.size(), 2u);
+    orders.GotoBookmark(selected[1]);
+    EXPECT_EQ(orders.FieldByName("PEDIDO")->AsInteger(), 103);
+
+    grid->SetSelectedIndex(3);
+    EXPECT_EQ(grid->SelectedColumn(), impresso);
+}
+
+TEST_F(DBGridTest, BandsAndAScreenshotOfTheForm) {
+    int b = grid->AddBand("Pedido");
+    grid->Columns(0)->Band = b;
+    grid->Columns(1)->Band = b;
+    valor->Band = grid->AddBand("Totais");
+    grid->LayoutChanged();
+    QImage shot = grabForm(*form);
+    EXPECT_EQ(shot.size(), form->size());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(grid->Widget()->geometry(), form->rect());  // alClient fills the form
+}
+
+}  // namespace

@@ -310,6 +310,16 @@ bool TDataSet::Locate(const QString& keyFields, const std::vector<Variant>& valu
     return false;
 }
 
+Variant TDataSet::RowValue(int recNo, int fieldIndex) const {
+    if (recNo < 1 || recNo > int(visible_.size())) throw Exception(QStringLiteral("Record %1 out of range").arg(recNo));
+    return visible_[recNo - 1]->values.at(fieldIndex);
+}
+
+TBookmark TDataSet::RowBookmark(int recNo) const {
+    if (recNo < 1 || recNo > int(visible_.size())) return 0;
+    return visible_[recNo - 1]->id;
+}
+
 TBookmark TDataSet::GetBookmark() const {
     Row* r = currentRow();
     return r ? r->id : 0;
@@ -388,6 +398,12 @@ void TDataSet::Append() {
 }
 
 void TDataSet::Post() {
+    if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
+    // Controls write what the user typed but has not left yet, so it is not lost.
+    {
+        auto copy = dataSources_;
+        for (TDataSource* ds : copy) ds->UpdateData();
+    }
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
     if (BeforePost) BeforePost(this);
     for (const auto& f : fields_)

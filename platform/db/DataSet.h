@@ -74,6 +74,10 @@ public:
     bool Locate(const QString& keyField, const Variant& value, TLocateOptions options = 0) {
         return Locate(keyField, std::vector<Variant>{value}, options);
     }
+    // The value of a field in visible row `recNo` (1-based) without moving the cursor, as
+    // lists and grids read rows; the edit buffer is not consulted.
+    Variant RowValue(int recNo, int fieldIndex) const;
+    TBookmark RowBookmark(int recNo) const;
     TBookmark GetBookmark() const;
     void GotoBookmark(TBookmark bookmark);  // throws when the record no longer exists
     bool BookmarkValid(TBookmark bookmark) const;

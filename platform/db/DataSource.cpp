@@ -6,6 +6,8 @@ namespace db {
 
 TDataSource::~TDataSource() {
     if (dataSet_) dataSet_->DetachDataSource(this);
+    auto copy = destroyListeners_;
+    for (auto& [id, l] : copy) l(this);
 }
 
 void TDataSource::SetDataSet(TDataSet* ds) {
@@ -31,8 +33,26 @@ int TDataSource::AddStateChangeListener(std::function<void(TDataSource*)> l) {
     return nextId_++;
 }
 
+int TDataSource::AddUpdateDataListener(std::function<void(TDataSource*)> l) {
+    updateListeners_.emplace_back(nextId_, std::move(l));
+    return nextId_++;
+}
+
+int TDataSource::AddDestroyListener(std::function<void(TDataSource*)> l) {
+    destroyListeners_.emplace_back(nextId_, std::move(l));
+    return nextId_++;
+}
+
+void TDataSource::UpdateData() {
+    auto copy = updateListeners_;
+    for (auto& [id, l] : copy) l(this);
+    if (OnUpdateData) OnUpdateData(this);
+}
+
 void TDataSource::RemoveListener(int id) {
     auto pred = [id](const auto& p) { return p.first == id; };
+    updateListeners_.erase(std::remove_if(updateListeners_.begin(), updateListeners_.end(), pred), updateListeners_.end());
+    destroyListeners_.erase(std::remove_if(destroyListeners_.begin(), destroyListeners_.end(), pred), destroyListeners_.end());
     dataListeners_.erase(std::remove_if(dataListeners_.begin(), dataListeners_.end(), pred), dataListeners_.end());
     stateListeners_.erase(std::remove_if(stateListeners_.begin(), stateListeners_.end(), pred), stateListeners_.end());
 }

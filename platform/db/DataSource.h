@@ -30,16 +30,23 @@ public:
     using Listener = std::function<void(TDataSource*, const TField*)>;
     int AddDataChangeListener(Listener l);
     int AddStateChangeListener(std::function<void(TDataSource*)> l);
+    // Asked before the data set posts: controls write pending text into their fields.
+    int AddUpdateDataListener(std::function<void(TDataSource*)> l);
+    // Told when this data source is destroyed (its listeners are gone with it).
+    int AddDestroyListener(std::function<void(TDataSource*)> l);
     void RemoveListener(int id);
 
     void DataChanged(const TField* field);  // called by the data set
     void StateChanged();
+    void UpdateData();
     void DataSetGone() { dataSet_ = nullptr; }
 
 private:
     TDataSet* dataSet_ = nullptr;
     std::vector<std::pair<int, Listener>> dataListeners_;
     std::vector<std::pair<int, std::function<void(TDataSource*)>>> stateListeners_;
+    std::vector<std::pair<int, std::function<void(TDataSource*)>>> updateListeners_;
+    std::vector<std::pair<int, std::function<void(TDataSource*)>>> destroyListeners_;
     int nextId_ = 1;
 };
 

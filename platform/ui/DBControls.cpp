@@ -30,7 +30,7 @@ bool matchesValue(const QString& value, const QString& accepted) {
 // ------------------------------------------------------------------ TDBEdit
 
 TDBEdit::TDBEdit(QWidget* parent, const QString& name)
-    : TEdit(parent, name), link_([this] { load(); }, [this] { applyState(); }) {
+    : TEdit(parent, name), link_([this] { load(); }, [this] { applyState(); }, [this] { UpdateData(); }) {
     QObject::connect(this, &QLineEdit::textEdited, this, [this] {
         if (loading_ || modified_) return;
         bool ok = Dispatch(this, [this] {
@@ -105,7 +105,7 @@ void TDBEdit::keyPressEvent(QKeyEvent* event) {
 // ------------------------------------------------------------------ TDBMemo
 
 TDBMemo::TDBMemo(QWidget* parent, const QString& name)
-    : TMemo(parent, name), link_([this] { load(); }, [this] { applyState(); }) {
+    : TMemo(parent, name), link_([this] { load(); }, [this] { applyState(); }, [this] { UpdateData(); }) {
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (loading_ || modified_) return;
         bool ok = Dispatch(this, [this] {
@@ -275,7 +275,8 @@ void TDBLookupComboBox::userSelected(int index) {
 
 // ------------------------------------------------------------------ TDBDateEdit
 
-TDBDateEdit::TDBDateEdit(QWidget* parent, const QString& name) : TDateEdit(parent, name), link_([this] { load(); }) {
+TDBDateEdit::TDBDateEdit(QWidget* parent, const QString& name)
+    : TDateEdit(parent, name), link_([this] { load(); }, nullptr, [this] { UpdateData(); }) {
     QObject::connect(this, &QDateEdit::dateChanged, this, [this] {
         if (loading_ || settingByCode_ || modified_) return;
         bool ok = Dispatch(this, [this] {

@@ -4,31 +4,52 @@ namespace ui {
 
 using db::TDataSetState;
 
-TFieldDataLink::TFieldDataLink(std::function<void()> onChange, std::function<void()> onState)
-    : onChange_(std::move(onChange)), onState_(std::move(onState)), alive_(std::make_shared<bool>(true)) {}
+TFieldDataLink::TFieldDataLink(std::function<void()> onChange, std::function<void()> onState,
+                               std::function<void()> onUpdateData)
+    : onChange_(std::move(onChange)), onState_(std::move(onState)), onUpdateData_(std::move(onUpdateData)),
+      alive_(std::make_shared<bool>(true)) {}
 
-TFieldDataLink::~TFieldDataLink() { *alive_ = false; }
+TFieldDataLink::~TFieldDataLink() {
+    *alive_ = false;
+    detach();
+}
+
+void TFieldDataLink::detach() {
+    if (!dataSource_) return;
+    for (int id : {dataListener_, stateListener_, updateListener_, destroyListener_})
+        if (id) dataSource_->RemoveListener(id);
+    dataListener_ = stateListener_ = updateListener_ = destroyListener_ = 0;
+    dataSource_ = nullptr;
+}
 
 void TFieldDataLink::SetDataSource(db::TDataSource* ds) {
     if (ds == dataSource_) return;
-    if (dataSource_) {
-        dataSource_->RemoveListener(dataListener_);
-        dataSource_->RemoveListener(stateListener_);
-    }
+    detach();
     dataSource_ = ds;
-    dataListener_ = stateListener_ = 0;
     if (ds) {
+        // The data source tells us when it goes away, so we never call into it afterwards.
+        destroyListener_ = ds->AddDestroyListener([this](db::TDataSource*) {
+            dataListener_ = stateListener_ = updateListener_ = destroyListener_ = 0;
+            dataSource_ = nullptr;
+        });
+        if (onUpdateData_) {
+            std::weak_ptr<bool> alive = alive_;
+            updateListener_ = ds->AddUpdateDataListener([this, alive](db::TDataSource*) {
+                auto a = alive.lock();
+                if (a && *a && !inEdit_) onUpdateData_();
+            });
+        }
         std::weak_ptr<bool> alive = alive_;
         dataListener_ = ds->AddDataChangeListener([this, alive](db::TDataSource*, const db::TField* field) {
             auto a = alive.lock();
-            if (!a || !*a || inEdit_ || ReadingRows()) return;
+            if (!a || !*a || inEdit_) return;
             // A link without a field (grids, lists) follows every field of the record.
             if (field && !fieldName_.isEmpty() && field != Field()) return;
             if (onChange_) onChange_();
         });
         stateListener_ = ds->AddStateChangeListener([this, alive](db::TDataSource*) {
             auto a = alive.lock();
-            if (!a || !*a || inEdit_ || ReadingRows()) return;
+            if (!a || !*a || inEdit_) return;
             if (onState_) onState_();
         });
     }
@@ -78,43 +99,20 @@ bool TFieldDataLink::Edit() {
 
 // ------------------------------------------------------------------ rows
 
-static int readingDepth = 0;
-
-bool ReadingRows() { return readingDepth > 0; }
-
 DataSetRows ReadRows(db::TDataSet* ds) {
     DataSetRows rows;
     if (!ds || !ds->Active() || ds->State() != TDataSetState::dsBrowse) return rows;
-    int keep = ds->RecNo();
-    auto beforeScroll = std::move(ds->BeforeScroll);
-    auto afterScroll = std::move(ds->AfterScroll);
-    ds->BeforeScroll = nullptr;
-    ds->AfterScroll = nullptr;
-    ++readingDepth;
-    ds->DisableControls();
-    auto restore = [&] {
-        if (keep > 0) ds->SetRecNo(keep);
-        ds->EnableControls();
-        --readingDepth;
-        ds->BeforeScroll = std::move(beforeScroll);
-        ds->AfterScroll = std::move(afterScroll);
-    };
-    try {
-        int n = ds->FieldCount();
-        rows.bookmarks.reserve(ds->RecordCount());
-        rows.values.reserve(ds->RecordCount());
-        for (ds->First(); !ds->Eof(); ds->Next()) {
-            rows.bookmarks.push_back(ds->GetBookmark());
-            std::vector<base::Variant> v;
-            v.reserve(n);
-            for (int i = 0; i < n; ++i) v.push_back(ds->CurrentValue(i));
-            rows.values.push_back(std::move(v));
-        }
-    } catch (...) {
-        restore();
-        throw;
+    const int count = ds->RecordCount();
+    const int n = ds->FieldCount();
+    rows.bookmarks.reserve(count);
+    rows.values.reserve(count);
+    for (int r = 1; r <= count; ++r) {
+        rows.bookmarks.push_back(ds->RowBookmark(r));
+        std::vector<base::Variant> v;
+        v.reserve(n);
+        for (int i = 0; i < n; ++i) v.push_back(ds->RowValue(r, i));
+        rows.values.push_back(std::move(v));
     }
-    restore();
     return rows;
 }
 

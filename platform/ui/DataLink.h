@@ -13,7 +13,10 @@ class TFieldDataLink {
 public:
     // `onChange` runs when the record or this field changed (not for changes the link made by
     // putting the data set into edit state); `onState` when the data set's state changed.
-    TFieldDataLink(std::function<void()> onChange, std::function<void()> onState = nullptr);
+    // `onUpdateData` runs when the data set is about to post, so a control writes what was
+    // typed but not yet left.
+    TFieldDataLink(std::function<void()> onChange, std::function<void()> onState = nullptr,
+                   std::function<void()> onUpdateData = nullptr);
     ~TFieldDataLink();
     TFieldDataLink(const TFieldDataLink&) = delete;
     TFieldDataLink& operator=(const TFieldDataLink&) = delete;
@@ -35,26 +38,25 @@ public:
 private:
     std::function<void()> onChange_;
     std::function<void()> onState_;
+    std::function<void()> onUpdateData_;
+    void detach();
     db::TDataSource* dataSource_ = nullptr;
     QString fieldName_;
-    // Listeners stay behind in a data source that outlives the control; the flag makes them
-    // do nothing once the control is gone (the data source has no notice of its own death to
-    // tell us when removing them is safe).
+    // Guards the listeners while a notification is running when the control goes away.
     std::shared_ptr<bool> alive_;
     int dataListener_ = 0;
     int stateListener_ = 0;
+    int updateListener_ = 0;
+    int destroyListener_ = 0;
     bool inEdit_ = false;
 };
 
-// Every visible row of a data set, read without leaving a trace: the scroll events are
-// silenced, the controls disabled, and the current record restored. Only in browse state (in
-// edit or insert state moving would post the record).
+// Every visible row of a data set, read without moving its cursor. Only in browse state (an
+// inserted row is not among the rows until it is posted).
 struct DataSetRows {
     std::vector<db::TBookmark> bookmarks;
     std::vector<std::vector<base::Variant>> values;  // by row, then field index
 };
 DataSetRows ReadRows(db::TDataSet* dataSet);
-// True while ReadRows moves through a data set (its notifications mean nothing then).
-bool ReadingRows();
 
 }  // namespace ui

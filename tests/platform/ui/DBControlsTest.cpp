@@ -124,6 +124,26 @@ TEST_F(DBControlsTest, TypingEditsAndLeavingWritesTheFieldBeforeTheExitRuns) {
     EXPECT_EQ(form->NomeTexto->text(), "Acougue Norte");
 }
 
+TEST_F(DBControlsTest, PostingFromCodeKeepsWhatWasTypedButNotLeft) {
+    showActive(*form);
+    form->SetActiveControl(form->Nome);
+    form->Nome->selectAll();
+    QTest::keyClicks(form->Nome, "Digitado");
+    clients.Post();  // e.g. a save shortcut while the caret is still in the edit
+    EXPECT_EQ(clients.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(field("NOME"), "Digitado");
+}
+
+TEST_F(DBControlsTest, AControlOutlivingItsDataSourceIsSafe) {
+    auto temp = std::make_unique<db::TDataSource>(&clients);
+    form->Nome->SetDataSource(temp.get());
+    temp.reset();
+    EXPECT_EQ(form->Nome->DataSource(), nullptr);
+    clients.Next();  // no notification reaches a dead data source
+    form->Nome->SetDataSource(&ds);
+    EXPECT_EQ(form->Nome->Text(), "Casa de Carnes");
+}
+
 TEST_F(DBControlsTest, FocusedNumberIsEditedPlainAndAWrongOneKeepsTheFocus) {
     showActive(*form);
     form->SetActiveControl(form->Limite);

@@ -16,6 +16,9 @@ const char* const kScripts[] = {
     "torqa_fis.sql",
     "torqa_rh.sql",
     "torqa_ven.sql",
+    "print_torqa_ven.sql",
+    "print_torqa_mat.sql",
+    "print_torqa_pcp.sql",
 };
 
 QString readResource(const QString& name) {

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -147,6 +148,113 @@ void BM_Scan100k_SessionStreamed(benchmark::State& state) {
 }
 BENCHMARK(BM_Scan100k_SessionStreamed)->Unit(benchmark::kMillisecond);
 
+// The ratios in one loop: raw and session take turns in small batches, so that both see the
+// same machine load (a loaded machine makes separate runs drift apart). Counters: ns per
+// operation of each and their ratio.
+template <typename Raw, typename Ses>
+void interleaved(benchmark::State& state, int batch, Raw raw, Ses ses) {
+    using Clock = std::chrono::steady_clock;
+    double rawNs = 0, sesNs = 0;
+    long ops = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int k = 0; k < batch; ++k) raw();
+        auto t1 = Clock::now();
+        for (int k = 0; k < batch; ++k) ses();
+        auto t2 = Clock::now();
+        rawNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+        sesNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+        ops += batch;
+    }
+    state.counters["raw_ns"] = rawNs / double(ops);
+    state.counters["session_ns"] = sesNs / double(ops);
+    state.counters["ratio"] = sesNs / rawNs;
+}
+
+void BM_Ratio_PointSelect(benchmark::State& state) {
+    sqlite3* db = fixture().session->handle();
+    ora::Session& s = *fixture().session;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT DESCRICAO, VALOR, DATA FROM \"TORQA_VEN.ITEM\" WHERE ID = ?1", -1, &st, nullptr);
+    int rawKey = 1, sesKey = 1;
+    ora::Binds b;
+    interleaved(
+        state, 200,
+        [&] {
+            sqlite3_bind_int64(st, 1, rawKey);
+            Row r;
+            if (sqlite3_step(st) == SQLITE_ROW) {
+                r.descricao = columnText(st, 0);
+                r.valor = sqlite3_column_double(st, 1);
+                r.data = sqlite3_column_double(st, 2);
+            }
+            sqlite3_reset(st);
+            benchmark::DoNotOptimize(r);
+            rawKey = rawKey % kRows + 7;
+        },
+        [&] {
+            b.set("ID", base::Variant::FromInt(sesKey));
+            ora::ExecResult r = s.execute("SELECT DESCRICAO, VALOR, DATA FROM TORQA_VEN.ITEM WHERE ID = :ID", b);
+            benchmark::DoNotOptimize(r);
+            sesKey = sesKey % kRows + 7;
+        });
+    sqlite3_finalize(st);
+}
+BENCHMARK(BM_Ratio_PointSelect)->MinTime(2);
+
+void rawScan(sqlite3_stmt* st) {
+    std::vector<Row> rows;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        Row r;
+        r.id = sqlite3_column_double(st, 0);
+        r.descricao = columnText(st, 1);
+        r.valor = sqlite3_column_double(st, 2);
+        r.data = sqlite3_column_double(st, 3);
+        rows.push_back(std::move(r));
+    }
+    sqlite3_reset(st);
+    benchmark::DoNotOptimize(rows);
+}
+
+void BM_Ratio_Scan100k(benchmark::State& state) {
+    sqlite3* db = fixture().session->handle();
+    ora::Session& s = *fixture().session;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ID, DESCRICAO, VALOR, DATA FROM \"TORQA_VEN.ITEM\"", -1, &st, nullptr);
+    interleaved(
+        state, 1, [&] { rawScan(st); },
+        [&] {
+            ora::ExecResult r = s.execute("SELECT ID, DESCRICAO, VALOR, DATA FROM TORQA_VEN.ITEM");
+            benchmark::DoNotOptimize(r);
+        });
+    sqlite3_finalize(st);
+}
+BENCHMARK(BM_Ratio_Scan100k)->MinTime(3)->Unit(benchmark::kMillisecond);
+
+void BM_Ratio_Scan100kStreamed(benchmark::State& state) {
+    sqlite3* db = fixture().session->handle();
+    ora::Session& s = *fixture().session;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ID, DESCRICAO, VALOR, DATA FROM \"TORQA_VEN.ITEM\"", -1, &st, nullptr);
+    ora::Binds b;
+    interleaved(
+        state, 1, [&] { rawScan(st); },
+        [&] {
+            std::vector<Row> rows;
+            s.forEachRow("SELECT ID, DESCRICAO, VALOR, DATA FROM TORQA_VEN.ITEM", b, [&](const std::vector<base::Variant>& v) {
+                Row r;
+                r.id = v[0].rawFloat();
+                r.descricao = v[1].rawText();
+                r.valor = v[2].rawFloat();
+                r.data = v[3].toDate();
+                rows.push_back(std::move(r));
+            });
+            benchmark::DoNotOptimize(rows);
+        });
+    sqlite3_finalize(st);
+}
+BENCHMARK(BM_Ratio_Scan100kStreamed)->MinTime(3)->Unit(benchmark::kMillisecond);
+
 #ifdef DB_BENCH_HAVE_PLSQL
 // Three statements (read, update, read back) as the module runs them one by one, and as
 // one anonymous block.
@@ -181,6 +289,28 @@ void BM_ThreeStatements_Block(benchmark::State& state) {
     for (auto _ : state) s.execute(block, b);
 }
 BENCHMARK(BM_ThreeStatements_Block);
+
+void BM_Ratio_ThreeStatementsBlock(benchmark::State& state) {
+    plsql::install();
+    ora::Session& s = *fixture().session;
+    ora::Binds b;
+    b.set("ID", base::Variant::FromInt(10));
+    const QString block = QStringLiteral(
+        "DECLARE V_VALOR NUMBER; BEGIN "
+        "SELECT VALOR INTO V_VALOR FROM TORQA_VEN.ITEM WHERE ID = :ID; "
+        "UPDATE TORQA_VEN.CONTADOR SET N = N + 1 WHERE ID = 1; "
+        "UPDATE TORQA_VEN.ITEM SET VALOR = VALOR + 0 WHERE ID = :ID; "
+        "END;");
+    interleaved(
+        state, 50,
+        [&] {
+            s.execute(kRead, b);
+            s.execute(kUpdate, b);
+            s.execute(kInsertLog, b);
+        },
+        [&] { s.execute(block, b); });
+}
+BENCHMARK(BM_Ratio_ThreeStatementsBlock)->MinTime(2);
 #endif
 
 }  // namespace

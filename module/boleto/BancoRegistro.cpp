@@ -84,6 +84,7 @@ QString TBancoClasse::GetCampoLivreCodigoBarra(const TTitulo&) const {
 void TBancoClasse::FormatarBoleto(const TTitulo&, QString&, QString&, QString&, QString&, QString&) const {
     throw EOperacaoAusente(TOperacaoBanco::FormatarBoleto);
 }
+bool TBancoClasse::CampoLivreDigitos(const TTitulo&, TCampoDigitos&) const { return false; }
 bool TBancoClasse::GerarRemessa(TCobranca&, QStringList&) const { throw EOperacaoAusente(TOperacaoBanco::GerarRemessa); }
 bool TBancoClasse::LerRetorno(TCobranca&, const QStringList&) const {
     throw EOperacaoAusente(TOperacaoBanco::LerRetorno);
@@ -101,6 +102,11 @@ const TBancoClasse* ClasseBanco(QStringView codigo) {
     if (n >= 0) return r.porNumero[size_t(n)];
     auto it = r.porNome.constFind(kPrefixo + codigo.toString());
     return it == r.porNome.constEnd() ? nullptr : it->get();
+}
+
+const TBancoClasse* ClasseBancoNumero(int numero) {
+    if (numero < 0 || numero > 999) return nullptr;
+    return registro().porNumero[size_t(numero == 229 ? 237 : numero)];
 }
 
 QString CodigoBancoConsulta(QStringView codigo) { return AjustarTexto(codigo, 3, false, QLatin1Char('0')); }

@@ -16,6 +16,7 @@ namespace boleto {
 
 class TTitulo;
 class TCobranca;
+class TCampoDigitos;
 
 enum class TOperacaoBanco {
     GetNomeBanco,
@@ -45,6 +46,11 @@ public:
     virtual QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const;
     // The 25-digit free field of the bar code (positions 20-44).
     virtual QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const;
+    // The same free field as digits, the way codes are made in bulk: false (the default)
+    // when the class has no such form or the title's fields are not plain digits, and the
+    // core then asks GetCampoLivreCodigoBarra. When it returns a valid field of 25 digits,
+    // they must be exactly the digits GetCampoLivreCodigoBarra gives.
+    virtual bool CampoLivreDigitos(const TTitulo& ATitulo, TCampoDigitos& ACampo) const;
     // The five bank-specific slip texts; each is in-out and keeps the caller's default
     // unless the bank's rule writes it.
     virtual void FormatarBoleto(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,
@@ -61,6 +67,10 @@ void RegistrarClasseBanco(const QString& nomeClasse, std::unique_ptr<const TBanc
 bool RemoverClasseBanco(const QString& nomeClasse);
 // The class registered as "TBanco" + codigo, or null.
 const TBancoClasse* ClasseBanco(QStringView codigo);
+
+// The class serving a three-digit bank number (229 is served by 237), or null: the lookup of
+// the bulk path, which skips the text of the code.
+const TBancoClasse* ClasseBancoNumero(int numero);
 
 // The three-character code used for every lookup: fitted right-aligned with "0".
 QString CodigoBancoConsulta(QStringView codigo);

@@ -21,6 +21,12 @@ public:
                Z(t.Carteira, 2);
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        if (convenio7(t)) c.Literal("000000").Z(t.NossoNumero, 17).Z(t.Carteira, 2);
+        else c.Z(t.NossoNumero, 11).Z(t.Cedente.ContaBancaria.CodigoAgencia, 4).Z(t.Cedente.CodigoCedente, 8).Z(t.Carteira, 2);
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

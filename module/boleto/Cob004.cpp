@@ -17,6 +17,13 @@ public:
                Z(CalcularDigitoNossoNumero(t), 1) + Z(t.Carteira, 2) + QLatin1String("000");
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        c.Z(conta.CodigoAgencia, 4).Z(conta.NumeroConta, 7).Z(conta.DigitoConta, 1).Z(t.NossoNumero, 7);
+        c.Digito(c.Modulo11(12, 7, 9)).Z(t.Carteira, 2).Literal("000");
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -27,6 +27,22 @@ int SegundoDigitoChaveASBACE(QStringView texto, int& d1) {
     throw base::Exception(QStringLiteral("Dígitos da chave ASBACE não convergem para %1").arg(texto));
 }
 
+bool DigitosChaveASBACE(const std::uint8_t* digitos23, int& d1, int& d2) {
+    std::uint8_t comD1[24];
+    std::copy_n(digitos23, 23, comD1);
+    d1 = digitos::Modulo10(digitos23, 23);  // weights 2,1 with products' digits summed
+    for (int tentativa = 0; tentativa < 10; ++tentativa) {
+        comD1[23] = std::uint8_t(d1);
+        const int r = digitos::SomaModulo11(comD1, 24, 7) % 11;
+        if (r != 1) {
+            d2 = r == 0 ? 0 : 11 - r;
+            return true;
+        }
+        d1 = (d1 + 1) % 10;
+    }
+    return false;
+}
+
 QString DigitosChaveASBACE(QStringView texto) {
     int d1 = PrimeiroDigitoChaveASBACE(texto);
     const int d2 = SegundoDigitoChaveASBACE(texto, d1);
@@ -53,6 +69,22 @@ public:
                     QLatin1String("4021");
         r += cob021::DigitosChaveASBACE(r);
         return r;
+    }
+
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        // The first 11 characters of account and digit joined, then fitted.
+        QChar conta11[11];
+        const qsizetype n1 = qMin<qsizetype>(conta.NumeroConta.size(), 11);
+        const qsizetype n2 = qMin<qsizetype>(conta.DigitoConta.size(), 11 - n1);
+        std::copy_n(conta.NumeroConta.constData(), n1, conta11);
+        std::copy_n(conta.DigitoConta.constData(), n2, conta11 + n1);
+        c.Z(t.NossoNumero, 8).Z(QStringView(conta11, n1 + n2), 11).Literal("4021");
+        if (!c.Valido()) return false;
+        int d1 = 0, d2 = 0;
+        if (!cob021::DigitosChaveASBACE(c.Dados(), d1, d2)) return false;
+        c.Digito(d1).Digito(d2);
+        return true;
     }
 
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,

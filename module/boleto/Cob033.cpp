@@ -25,6 +25,15 @@ public:
         return r;
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const bool longo = nossoNumeroLongo(t);
+        c.Literal("9").Z(t.Cedente.CodigoCedente, 7);
+        if (longo) c.Z(t.NossoNumero, 12);
+        else c.Literal("00000").Z(t.NossoNumero, 7);
+        c.Digito(longo ? c.Modulo11(8, 12, 9) : c.Modulo11(13, 7, 9)).Literal("0").Z(t.Carteira, 3);
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -17,6 +17,11 @@ public:
         return Z(t.Cedente.CodigoCedente, 12) + Z(t.NossoNumero, 10) + Z(t.Carteira, 2) + QLatin1Char('3');
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        c.Z(t.Cedente.CodigoCedente, 12).Z(t.NossoNumero, 10).Z(t.Carteira, 2).Literal("3");
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -66,6 +66,17 @@ public:
         return r;
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TCedente& ce = t.Cedente;
+        if (ce.Cedente7posicoes) c.Z(ce.CodigoCedente, 7);
+        else c.Z(ce.CodigoCedente, 6).Z(ce.DigitoCodigoCedente, 1);
+        TCampoDigitos n;
+        n.Z(t.NossoNumero, 17);
+        c.Parte(n, 2, 3).Parte(n, 0, 1).Parte(n, 5, 3).Parte(n, 1, 1).Parte(n, 8, 9);
+        c.Digito(c.Modulo11(9));
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -43,6 +43,24 @@ public:
         return r;
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        const QString& corresp = conta.BancoCorrespondente;
+        c.Z(conta.CodigoAgencia, 4).Z(t.Carteira, 2);
+        if (corresp == QLatin1String("422")) {
+            TCampoDigitos nn;
+            nn.Z(t.NossoNumero, 8);
+            c.Texto(AnoCorrente2()).Parte(nn).Digito(digitos::Modulo11Alternativo(nn.Dados(), nn.Tamanho(), 9));
+            c.Z(conta.NumeroConta, 7);
+        } else if (corresp == QLatin1String("229") || corresp == QLatin1String("707")) {
+            c.Z(t.NossoNumero, 11).Z(t.Cedente.CodigoCedente, 7);
+        } else {
+            c.Z(t.NossoNumero, 11).Z(conta.NumeroConta, 7);
+        }
+        c.Literal("0");
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

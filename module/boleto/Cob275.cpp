@@ -19,6 +19,12 @@ public:
         return Z(conta.CodigoAgencia, 4) + Z(conta.NumeroConta, 7) + Z(conta.DigitoConta, 1) + Z(t.NossoNumero, 13);
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        c.Z(conta.CodigoAgencia, 4).Z(conta.NumeroConta, 7).Z(conta.DigitoConta, 1).Z(t.NossoNumero, 13);
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

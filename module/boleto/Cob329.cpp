@@ -19,6 +19,12 @@ public:
                QLatin1Char('0');
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        c.Z(conta.CodigoAgencia, 4).Z(t.Carteira, 2).Z(t.NossoNumero, 11).Z(conta.NumeroConta, 7).Literal("0");
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

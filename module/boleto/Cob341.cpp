@@ -23,6 +23,14 @@ public:
         return cart + nn + Modulo10(ag + cc + cart + nn) + ag + cc + Modulo10(ag + cc) + QLatin1String("000");
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        TCampoDigitos b;  // agency, account, wallet, own number
+        b.Z(conta.CodigoAgencia, 4).Z(conta.NumeroConta, 5).Z(t.Carteira, 3).Z(t.NossoNumero, 8);
+        c.Parte(b, 9, 11).Digito(b.Modulo10()).Parte(b, 0, 9).Digito(b.Modulo10(0, 9)).Literal("000");
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -33,6 +33,15 @@ public:
         return ag + cod + Modulo10(nn + ag + cod) + nn;
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        TCampoDigitos nn, dv;
+        nn.Z(t.NossoNumero, 13);
+        c.Z(t.Cedente.ContaBancaria.CodigoAgencia, 4).Z(t.Cedente.CodigoCedente, 7);
+        dv.Parte(nn).Parte(c);
+        c.Digito(dv.Modulo10()).Parte(nn);
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -22,6 +22,16 @@ public:
         return ag + cc + Modulo10(nn + ag + cc) + nn;
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        TCampoDigitos nn, dv;
+        nn.Z(t.NossoNumero, 13);
+        c.Z(conta.CodigoAgencia, 4).Z(conta.NumeroConta, 7);
+        dv.Parte(nn).Parte(c);
+        c.Digito(dv.Modulo10()).Parte(nn);
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -42,6 +42,24 @@ public:
                Z(t.DataJuliana, 4) + QLatin1Char('2');
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        if (t.CobrancaRegistrada != 0) {
+            c.Z(t.NossoNumero, 10);
+            c.Digito(c.Modulo11(0, 10, 7)).Z(conta.CodigoAgencia, 4);
+            if (conta.BancoCorrespondente == QLatin1String("637"))
+                c.Z(conta.NumeroConta, conta.DigitoConta.size() == 1 ? 6 : 5).Texto(conta.DigitoConta);
+            else
+                c.Z(conta.NumeroConta, 5).Z(conta.DigitoConta, 2);
+            c.Literal("001");
+            return true;
+        }
+        c.Z(t.Cedente.CodigoCedente, 7);
+        c.Z(QStringView(t.NossoNumero).chopped(qMin<qsizetype>(3, t.NossoNumero.size())), 13);
+        c.Z(t.DataJuliana, 4).Literal("2");
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& /*ACarteira: the default stays*/,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -22,6 +22,20 @@ public:
                Modulo11(QLatin1Char('1') + nn + d1, 9, false);
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        int ano, mes, dia;
+        base::DecodeDate(t.DataVencimento, ano, mes, dia);
+        if (ano < 1 || ano > 9999) return false;
+        c.Literal("04").Digito(ano / 10 % 10).Digito(ano % 10).Digito(mes / 10).Digito(mes % 10);
+        c.Digito(dia / 10).Digito(dia % 10).Z(conta.CodigoAgencia, 4).Z(conta.DigitoAgencia, 1).Z(t.NossoNumero, 10);
+        c.Digito(c.Modulo11(13, 10, 9));
+        TCampoDigitos d2;  // "1", the own number and its digit
+        d2.Literal("1").Parte(c, 13, 11);
+        c.Digito(d2.Modulo11(9));
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

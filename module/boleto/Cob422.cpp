@@ -20,6 +20,14 @@ public:
                QLatin1Char('2');
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        c.Literal("7").Z(conta.CodigoAgencia, 5).Z(conta.NumeroConta, 8).Z(t.Cedente.DigitoCodigoCedente, 1);
+        c.Z(t.NossoNumero, 8);
+        c.Digito(digitos::Modulo11Alternativo(c.Dados() + 15, 8, 9)).Literal("2");
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -24,6 +24,16 @@ public:
                QLatin1String("000");
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        TCampoDigitos b;  // the own number's digit covers the four-digit agency
+        b.Z(conta.CodigoAgencia, 4).Z(conta.TipoContrato, 2).Z(conta.NumeroContrato, 7).Z(conta.DigitoContrato, 1);
+        b.Z(t.NossoNumero, 7);
+        const int d = digitos::Modulo10Pesos(b.Dados(), b.Tamanho());
+        c.Literal("0").Z(conta.CodigoAgencia, 3).Parte(b, 4, 17).Digito(d == 0 ? 0 : 10 - d).Literal("000");
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -15,6 +15,13 @@ public:
         return Z(t.Cedente.CodigoCedente, 9) + Z(t.NossoNumero, 14) + CalcularDigitoNossoNumero(t) + QLatin1Char('8');
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        // The own number's digit covers its last 8 digits, the tail of the 14 written.
+        c.Z(t.Cedente.CodigoCedente, 9).Z(t.NossoNumero, 14);
+        c.Digito(c.Modulo11(15, 8, 9)).Literal("8");
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -16,6 +16,11 @@ public:
                QLatin1String("0000");
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        c.Literal("30000").Z(t.NossoNumero, 8).Z(t.Cedente.CodigoEmpresaBanco, 8).Literal("0000");
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

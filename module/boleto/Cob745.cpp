@@ -16,6 +16,12 @@ public:
         return QLatin1Char('3') + Z(t.Carteira, 3) + Z(t.Cedente.CodigoConvenio.trimmed(), 9) + nn + Modulo11Base9(nn);
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        c.Literal("3").Z(t.Carteira, 3).Z(QStringView(t.Cedente.CodigoConvenio).trimmed(), 9).Z(t.NossoNumero, 11);
+        c.Digito(c.Modulo11(13, 11, 9));
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& /*ACarteira: the default stays*/,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -30,6 +30,23 @@ public:
         return r;
     }
 
+    bool CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const override {
+        const TContaBancaria& conta = t.Cedente.ContaBancaria;
+        TCampoDigitos cod, dv;
+        cod.Z(t.Cedente.CodigoCedente, 5);
+        if (cod.Valido() && cod.Zeros()) {
+            cod = TCampoDigitos();
+            cod.Z(conta.NumeroConta, 5);
+        }
+        dv.Z(conta.CodigoAgencia, 4).Z(conta.PostoAgencia, 2).Parte(cod).Z(t.NossoNumero, 8);
+        if (!dv.Valido()) return false;
+        const QChar digito = Dig(dv.Modulo11(9));
+        c.Digito(t.CobrancaRegistrada == 1 ? 1 : 3).Z(t.Carteira, 1).Z(t.NossoNumero, QStringView(&digito, 1), 9);
+        c.Z(conta.CodigoAgencia, 4).Z(conta.PostoAgencia, 2).Parte(cod).Literal("10");
+        c.Digito(c.Modulo11(9));
+        return true;
+    }
+
     void FormatarBoleto(const TTitulo& t, QString& AAgenciaCodigoCedente, QString& ANossoNumero, QString& ACarteira,
                         QString& AEspecieDocumento, QString& AUsoBanco) const override {
         const TContaBancaria& conta = t.Cedente.ContaBancaria;

@@ -4,6 +4,7 @@
 #include "module/boleto/BancoRegistro.h"
 #include "platform/base/DateTime.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace boleto {
@@ -20,6 +21,8 @@ int PrimeiroDigitoChaveASBACE(QStringView texto);
 // The second digit; raises d1 by one (9 to 0) while the remainder is 1.
 int SegundoDigitoChaveASBACE(QStringView texto, int& d1);
 QString DigitosChaveASBACE(QStringView texto);
+// The same over 23 digit values; false when the second digit does not settle.
+bool DigitosChaveASBACE(const std::uint8_t* digitos23, int& d1, int& d2);
 }  // namespace cob021
 
 namespace cob399 {
@@ -32,6 +35,8 @@ namespace cob756 {
 // Weights 3,1,9,7 from the left over agency (4), client (10) and own number (7); 11 minus
 // the remainder, 0 when that exceeds 9.
 QString CalcularDigitoPesos3197(QStringView agencia, QStringView cliente, QStringView nossoNumero);
+// The same over the 21 digit values of agency, client and own number.
+int DigitoPesos3197(const std::uint8_t* digitos21);
 }  // namespace cob756
 
 }  // namespace boleto

@@ -41,4 +41,13 @@ QString TBancoFamilia707::GetCampoLivreCodigoBarra(const TTitulo& t) const {
     return agCart + Z(t.Cedente.CodigoConvenio, 7) + nn + Modulo10(agCart + nn);
 }
 
+bool TBancoFamilia707::CampoLivreDigitos(const TTitulo& t, TCampoDigitos& c) const {
+    const TContaBancaria& conta = t.Cedente.ContaBancaria;
+    c.Z(conta.CodigoAgencia, 4).Z(t.Carteira, 3).Z(t.Cedente.CodigoConvenio, 7).Z(t.NossoNumero, 10);
+    TCampoDigitos dv;  // agency, wallet and own number
+    dv.Parte(c, 0, 7).Parte(c, 14, 10);
+    c.Digito(dv.Modulo10());
+    return true;
+}
+
 }  // namespace boleto::cob

@@ -2,6 +2,7 @@
 // Helpers the bank units share: the field fittings of their tables, the remittance
 // messages, and the rules several banks have in common.
 #include "module/boleto/BancoRegistro.h"
+#include "module/boleto/CampoDigitos.h"
 #include "module/boleto/CobBancos.h"
 #include "module/boleto/Cobranca.h"
 #include "module/boleto/CobrancaRotinas.h"
@@ -49,6 +50,15 @@ inline QString EsqZeros(QStringView s, int n) { return AjustarTexto(s, n, true, 
 
 inline QChar Dig(int d) { return QChar(char16_t(u'0' + d)); }
 
+// SemZerosAEsquerda as a view of the text, for the digit forms.
+inline QStringView SemZerosAEsquerdaVista(QStringView texto) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t u = texto[i].unicode();
+        if (u == '-' || (u >= '1' && u <= '9')) return texto.sliced(i);
+    }
+    return {};
+}
+
 // w of the slip texts: 7, or the code's length when longer.
 inline int LarguraCedente(const QString& codigoCedente) { return qMax(7, int(codigoCedente.size())); }
 
@@ -74,6 +84,7 @@ class TBancoFamilia707 : public TBancoClasse {
 public:
     QString CalcularDigitoNossoNumero(const TTitulo& ATitulo) const override;
     QString GetCampoLivreCodigoBarra(const TTitulo& ATitulo) const override;
+    bool CampoLivreDigitos(const TTitulo& ATitulo, TCampoDigitos& ACampo) const override;
 };
 
 // A bank with nothing to write or read: both operations return false.

@@ -1,8 +1,12 @@
 #include "module/boleto/Cobranca.h"
 
 #include "module/boleto/BancoRegistro.h"
+#include "module/boleto/CampoDigitos.h"
 #include "module/boleto/CobrancaRotinas.h"
 #include "platform/base/Format.h"
+
+#include <array>
+#include <cstring>
 
 namespace boleto {
 namespace {
@@ -36,42 +40,86 @@ int campoFator(base::TDateTime vencimento) {
                               .arg(valor.ToString(QLatin1Char(','))));
 }
 
-bool soDigitos(QStringView s) {
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
+// The general check digit's weights by position: 2..9 from the right, cycling, with its own
+// place (position 5) left out.
+constexpr std::array<std::uint8_t, 44> kPesosGeral = [] {
+    std::array<std::uint8_t, 44> w{};
+    int peso = 2;
+    for (int i = 43; i >= 0; --i) {
+        if (i == 4) continue;
+        w[size_t(i)] = std::uint8_t(peso);
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    return w;
+}();
+
+// The bar code of checked parts: bank, "9", the general check digit, factor, amount in
+// cents, free field. The digits are laid out and weighed as numbers, then written once.
+// The bank's characters go in as they are (a registered class may have a code of letters).
+QString montarCodigo(const char16_t banco[3], int fator, std::int64_t centavos, const std::uint8_t campoLivre[25]) {
+    std::uint8_t d[44];
+    d[0] = d[1] = d[2] = 0;
+    d[3] = 9;
+    // Each digit from its own division by a constant: no chain of divisions to wait on.
+    const auto cinco = [&d](int pos, std::uint32_t v) {
+        d[pos] = std::uint8_t(v / 10000);
+        d[pos + 1] = std::uint8_t(v / 1000 % 10);
+        d[pos + 2] = std::uint8_t(v / 100 % 10);
+        d[pos + 3] = std::uint8_t(v / 10 % 10);
+        d[pos + 4] = std::uint8_t(v % 10);
+    };
+    cinco(4, std::uint32_t(fator));  // fator < 10000: position 4 gets 0, the digit's place
+    cinco(9, std::uint32_t(centavos / 100000));
+    cinco(14, std::uint32_t(centavos % 100000));
+    std::memcpy(d + 19, campoLivre, 25);
+    int soma = 0;
+    for (int i = 0; i < 3; ++i) soma += (int(banco[i]) - '0') * kPesosGeral[size_t(i)];
+    for (int i = 3; i < 44; ++i) soma += d[i] * kPesosGeral[size_t(i)];
+    const int dv = 11 - soma % 11;  // 0, 10 and 11 all become 1
+    d[4] = std::uint8_t(dv > 9 ? 1 : dv);
+
+    QString codigo(44, Qt::Uninitialized);
+    char16_t* c = reinterpret_cast<char16_t*>(codigo.data());
+    digitos::DigitosParaTexto(d, 44, c);
+    c[0] = banco[0];
+    c[1] = banco[1];
+    c[2] = banco[2];
+    return codigo;
+}
+
+// Positions 6-19 checked, in the order the errors are reported: the due date, then the amount.
+std::int64_t centavosDoCodigo(base::TDateTime vencimento, TCurrency valor, int& fator) {
+    fator = campoFator(vencimento);
+    const std::int64_t centavos = valor.RoundedCents();
+    if (centavos < 0 || centavos > kMaxCentavos) campoValorInvalido(valor);
+    return centavos;
+}
+
+// A stored bank code as a number; -1 unless it is three digits.
+int numeroBanco(const QString& codigo) {
+    if (codigo.size() != 3) return -1;
+    int n = 0;
+    for (QChar c : codigo) {
+        const unsigned d = unsigned(c.unicode()) - u'0';
+        if (d > 9) return -1;
+        n = n * 10 + int(d);
+    }
+    return n;
 }
 
 }  // namespace
 
 QString CodigoBarraDe(QStringView banco3, TDateTime vencimento, TCurrency valor, QStringView campoLivre) {
-    int fator = campoFator(vencimento);
-    const std::int64_t centavos = valor.RoundedCents();
-    if (centavos < 0 || centavos > kMaxCentavos) campoValorInvalido(valor);
-    if (banco3.size() != 3 || campoLivre.size() != 25 || !soDigitos(campoLivre))
+    int fator = 0;
+    const std::int64_t centavos = centavosDoCodigo(vencimento, valor, fator);
+    TCampoDigitos campo;
+    campo.Texto(campoLivre);
+    if (banco3.size() != 3 || campoLivre.size() != 25 || !campo.Valido())
         throw base::Exception(QStringLiteral("O campo livre do código de barras do banco %1 deve ter 25 dígitos; "
                                              "os dados do título dão \"%2\"")
                                   .arg(banco3, campoLivre));
-    // Built in place: bank, currency, the check digit's place, factor, amount, free field.
-    QString codigo(44, QLatin1Char('0'));
-    QChar* c = codigo.data();
-    for (int i = 0; i < 3; ++i) c[i] = banco3[i];
-    c[3] = QLatin1Char('9');
-    for (int i = 8; i >= 5; --i, fator /= 10) c[i] = QChar(char16_t(u'0' + fator % 10));
-    std::int64_t v = centavos;
-    for (int i = 18; i >= 9; --i, v /= 10) c[i] = QChar(char16_t(u'0' + v % 10));
-    for (int i = 0; i < 25; ++i) c[19 + i] = campoLivre[i];
-    // The general check digit covers the other 43 (its own place is skipped); 0, 10 and 11
-    // all become 1.
-    int soma = 0, peso = 2;
-    for (int i = 43; i >= 0; --i) {
-        if (i == 4) continue;
-        soma += (c[i].unicode() - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int dv = 11 - soma % 11;
-    c[4] = QChar(char16_t(u'0' + (dv > 9 ? 1 : dv)));
-    return codigo;
+    const char16_t banco[3] = {banco3[0].unicode(), banco3[1].unicode(), banco3[2].unicode()};
+    return montarCodigo(banco, fator, centavos, campo.Dados());
 }
 
 // ---- TBanco ---------------------------------------------------------------------------
@@ -96,6 +144,25 @@ QString TTitulo::CalcularDigitoNossoNumero() const {
 }
 
 TCobCodBar TTitulo::CodigoBarra() {
+    // The bulk path: the bank class lays the free field out as digits, and the code is
+    // made from numbers with one allocation. Any field that is not plain digits sends the
+    // title down the text path below, which gives the same code or the error.
+    const int numero = numeroBanco(Banco().Codigo());
+    if (const TBancoClasse* classe = numero >= 0 ? ClasseBancoNumero(numero) : nullptr) {
+        TCampoDigitos campo;
+        if (classe->CampoLivreDigitos(*this, campo) && campo.Valido() && campo.Tamanho() == 25) {
+            const int atendido = numero == 229 ? 237 : numero;
+            const char16_t banco[3] = {char16_t(u'0' + atendido / 100), char16_t(u'0' + atendido / 10 % 10),
+                                       char16_t(u'0' + atendido % 10)};
+            int fator = 0;
+            const std::int64_t centavos = centavosDoCodigo(DataVencimento, ValorDocumento, fator);
+            QString codigo = montarCodigo(banco, fator, centavos, campo.Dados());
+            if (numero == 21) ChaveASBACE = QStringView(codigo).mid(19).toString();
+            else ChaveASBACE.clear();
+            return TCobCodBar(std::move(codigo));
+        }
+    }
+
     // A stored code is already three characters; only the empty one needs fitting ("000").
     const QString& codigoGuardado = Banco().Codigo();
     const QString codigoBanco =

@@ -95,26 +95,28 @@ public:
     TPessoa(const TPessoa&) = default;
     TPessoa& operator=(const TPessoa&) = default;
 
+    // The account first: codes for many titles read it, and little else, of the cedente.
+    TContaBancaria ContaBancaria;
     TTipoInscricao TipoInscricao = tiPessoaFisica;
     QString NumeroCPFCGC;
     QString Nome;
     QString EnderecoCedente;
     QString RazaoSocial;
     TEndereco Endereco;
-    TContaBancaria ContaBancaria;
 
     void Assign(const TPessoa& src) { TPessoa::operator=(src); }
 };
 
 class TCedente : public TPessoa {
 public:
-    QString CodigoConvenio;
-    QString IdentificacaoEmpresa;
-    QString CodigoEmpresaBanco;
+    // The fields the free fields read come first, next to the title's own (see TTitulo).
     QString CodigoCedente;
     QString DigitoCodigoCedente;
-    QString LinhaDigitavelRecibPagador;
+    QString CodigoConvenio;
+    QString CodigoEmpresaBanco;
     bool Cedente7posicoes = false;
+    QString IdentificacaoEmpresa;
+    QString LinhaDigitavelRecibPagador;
 
     void Assign(const TCedente& src) { *this = src; }
 };
@@ -126,6 +128,19 @@ public:
     TTitulo& operator=(const TTitulo&) = default;
     virtual ~TTitulo() = default;
 
+    // What the bar code reads comes first and together (cedente, account, own number,
+    // wallet, due date, amount): making codes for many titles then touches a few adjacent
+    // cache lines of each title rather than a dozen spread over its three kilobytes.
+    TCedente Cedente;
+    QString NossoNumero;
+    QString Carteira;
+    QString ChaveASBACE;         // set by CodigoBarra: the free field for bank 021
+    TDateTime DataVencimento = 0;
+    TCurrency ValorDocumento;
+    int CobrancaRegistrada = 1;  // 0: collection without registration
+    QString Parcela;
+    QString DataJuliana;         // four-digit Julian date, read by bank 399
+
     QString Name;
     qint64 Tag = 0;
 
@@ -133,20 +148,16 @@ public:
     QString OcorrenciaOriginal;
     QString MotivoRejeicaoComando;
     QString LocalPagamento = QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
-    TCedente Cedente;
     TPessoa Sacado;
     TPessoa SacadoAvalista;
     QString SeuNumero;
-    QString NossoNumero;
     QString NumeroDocumento;
-    QString Carteira;
     TAceiteDocumento AceiteDocumento = adNao;
     TImprimeComprovanteEntrega ImprimeComprovanteEntrega = aNao;
     TImprimeFichaRegistro ImprimeFichaRegistro = tNao;
     TEspecieDocumento EspecieDocumento = edRecibo;
     TDateTime DataProcessamento = 0;
     TDateTime DataDocumento = 0;
-    TDateTime DataVencimento = 0;
     TDateTime DataOcorrencia = 0;
     TDateTime DataCredito = 0;
     TDateTime DataAbatimento = 0;
@@ -154,7 +165,6 @@ public:
     TDateTime DataMoraJuros = 0;
     TDateTime DataProtesto = 0;
     TDateTime DataBaixa = 0;
-    TCurrency ValorDocumento;
     TCurrency ValorDespesaCobranca;
     TCurrency ValorAbatimento;
     TCurrency ValorDesconto;
@@ -166,11 +176,7 @@ public:
     TEmissaoBoleto EmissaoBoleto = ebClienteEmite;
     TCurrency DescontoAbatimento;
     TCurrency ValorCobrado;
-    QString Parcela;
     int TipoIdentificadorBoleto = 4;
-    int CobrancaRegistrada = 1;  // 0: collection without registration
-    QString DataJuliana;         // four-digit Julian date, read by bank 399
-    QString ChaveASBACE;         // set by CodigoBarra: the free field for bank 021
     int GeraObsevacaoPadraoVariaveis = 0;
 
     // The bank of the title: the cedente's account bank.

@@ -1,6 +1,9 @@
 #include "module/boleto/CodigoBarras.h"
 
+#include "module/boleto/CampoDigitos.h"
 #include "module/boleto/CobrancaRotinas.h"
+
+#include <cstring>
 
 namespace boleto {
 
@@ -24,6 +27,40 @@ QString LinhaDigitavelDe(QStringView codigo) {
         return linha + QLatin1Char(' ') + parte(4, 1) + QLatin1Char(' ') + parte(5, 14);
     }
     // "AAAAA.AAAAD BBBBB.BBBBBD CCCCC.CCCCCD G FFFFVVVVVVVVVV", written in place.
+    const char16_t* c = codigo.utf16();
+    std::uint8_t d[44];
+    if (digitos::TextoParaDigitos(c, 44, d)) {
+        // All digits (every code the engine makes): the three Modulo 10 digits as numbers.
+        std::uint8_t campo1[9];
+        std::memcpy(campo1, d, 4);
+        std::memcpy(campo1 + 4, d + 19, 5);
+        QString linha(54, Qt::Uninitialized);
+        char16_t* l = reinterpret_cast<char16_t*>(linha.data());
+        const auto copiar = [&](int destino, int origem, int n) {
+            std::memcpy(l + destino, c + origem, size_t(n) * sizeof(char16_t));
+        };
+        copiar(0, 0, 4);
+        l[4] = c[19];
+        l[5] = u'.';
+        copiar(6, 20, 4);
+        l[10] = char16_t(u'0' + digitos::Modulo10(campo1, 9));
+        l[11] = u' ';
+        copiar(12, 24, 5);
+        l[17] = u'.';
+        copiar(18, 29, 5);
+        l[23] = char16_t(u'0' + digitos::Modulo10(d + 24, 10));
+        l[24] = u' ';
+        copiar(25, 34, 5);
+        l[30] = u'.';
+        copiar(31, 39, 5);
+        l[36] = char16_t(u'0' + digitos::Modulo10(d + 34, 10));
+        l[37] = u' ';
+        l[38] = c[4];
+        l[39] = u' ';
+        copiar(40, 5, 14);
+        return linha;
+    }
+    // A character that is no digit: the routine below names it in its error.
     QString linha(54, QLatin1Char(' '));
     QChar* l = linha.data();
     const auto campo = [&](int destino, QStringView digitos_) {

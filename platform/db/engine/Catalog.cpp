@@ -47,7 +47,16 @@ void query(sqlite3* db, const QString& sql, F&& row) {
         sqlite3_finalize(st);
         throwOra(604, QStringLiteral("error occurred at recursive SQL level 1 (%1)").arg(msg));
     }
-    while (sqlite3_step(st) == SQLITE_ROW) row(st);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) row(st);
+    if (rc != SQLITE_DONE) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_finalize(st);
+        // another session holds the table (shared in-memory databases lock by table)
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            throwOra(54, QStringLiteral("resource busy and acquire with NOWAIT specified or timeout expired"));
+        throwOra(604, QStringLiteral("error occurred at recursive SQL level 1 (%1)").arg(msg));
+    }
     sqlite3_finalize(st);
 }
 

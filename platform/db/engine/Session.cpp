@@ -681,7 +681,8 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
                 int rc;
                 if (sink) {
                     // streaming: one row buffer, reused
-                    std::vector<Variant> row{size_t(n), Variant()};
+                    std::vector<Variant> row;
+                    row.resize(size_t(n));
                     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                         for (int i = 0; i < n; ++i) row[size_t(i)] = columnValue(st, i, kinds[size_t(i)]);
                         (*sink)(row);
@@ -794,15 +795,13 @@ void Session::rollback() {
 bool Session::inTransaction() const { return d->explicitTx; }
 
 namespace {
-QByteArray userSavepoint(const QString& name) {
-    QString n = name.toUpper();
-    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return ("\"user$" + n + "\"").toUtf8();
-}
+// SQLite names of user savepoints go by depth, so that the few statements that take and
+// release them are prepared once whatever names the caller uses.
+QString savepointAt(size_t depth) { return QStringLiteral("\"user$%1\"").arg(depth); }
 }  // namespace
 
 void Session::savepoint(const QString& name) {
-    d->execCached(QStringLiteral("SAVEPOINT ") + QString::fromUtf8(userSavepoint(name)));
+    d->execCached(QStringLiteral("SAVEPOINT ") + savepointAt(d->savepoints.size()));
     d->savepoints.push_back(name.toUpper());
 }
 
@@ -810,16 +809,18 @@ void Session::rollbackToSavepoint(const QString& name) {
     const QString n = name.toUpper();
     auto it = std::find(d->savepoints.rbegin(), d->savepoints.rend(), n);
     if (it == d->savepoints.rend()) return;
-    d->execCached(QStringLiteral("ROLLBACK TO ") + QString::fromUtf8(userSavepoint(name)));
-    d->savepoints.erase(it.base(), d->savepoints.end());  // the nested ones are gone, this one stays
+    const size_t depth = size_t(std::distance(d->savepoints.begin(), it.base()) - 1);
+    d->execCached(QStringLiteral("ROLLBACK TO ") + savepointAt(depth));
+    d->savepoints.resize(depth + 1);  // the nested ones are gone, this one stays
 }
 
 void Session::releaseSavepoint(const QString& name) {
     const QString n = name.toUpper();
     auto it = std::find(d->savepoints.rbegin(), d->savepoints.rend(), n);
     if (it == d->savepoints.rend()) return;
-    d->execCached(QStringLiteral("RELEASE ") + QString::fromUtf8(userSavepoint(name)));
-    d->savepoints.erase(std::prev(it.base()), d->savepoints.end());
+    const size_t depth = size_t(std::distance(d->savepoints.begin(), it.base()) - 1);
+    d->execCached(QStringLiteral("RELEASE ") + savepointAt(depth));
+    d->savepoints.resize(depth);
     if (sqlite3_get_autocommit(d->db)) {
         ++d->generation;
         d->afterCommit();

@@ -4,6 +4,23 @@
 //
 // Ownership: the SQLite connection belongs to the Session. The data-aware layer
 // (TDatabase/TQuery) talks to a Session; nothing above it sees SQLite.
+//
+// The dialect, in short (details in docs/architecture.md):
+// - Names: a table SCHEMA.NAME is the SQLite table "SCHEMA.NAME"; an unqualified name looks
+//   in the user's schema, then TORQA, then the other ERP schemas. Sequences, non-constant
+//   column defaults, constraint names, global temporary tables, users and roles live in the
+//   engine's ORA$ tables of the same file.
+// - Values: numbers are SQLite numbers and come back as Float; DATE is a day number (days
+//   since 1899-12-30, the fraction is the time) and comes back as Date; '' is NULL. Result
+//   types come from the declared column types and the static type of each select-list
+//   expression (a bind's own type for :X, :X + 1, TRUNC(:X)).
+// - Conversions: text bound or written where a NUMBER/DATE is compared or stored is read with
+//   the session's NLS settings (SessionState); NUMBER(p,s) rounds to s places on store.
+// - Global temporary tables: each connection has its own TEMP copy (its own rows).
+// - Errors: EDatabaseError with "ORA-nnnnn: text" and oraCode(); statement texts in errors and
+//   in the log have passwords replaced by ***.
+// - Not supported (clear ORA-00900 errors): Oracle's (+) outer joins (write ANSI joins),
+//   CONNECT BY, an aggregate with DISTINCT as a window function, ROWNUM in a grouped query.
 #include "platform/base/Exceptions.h"
 #include "platform/base/Variant.h"
 

@@ -86,6 +86,7 @@ struct X {
     bool isNumberLiteral = false;
     bool isNull = false;
     bool isRownum = false;
+    bool isColumn = false;  // a plain column reference: its name names the result column
     QString name;  // default column name in a select list
 };
 
@@ -270,6 +271,13 @@ void Translator::compareConvert(X& a, X& b) {
     auto conv = [](X& target, const X& other) {
         if (other.ty.kind == Kind::Number) target = toNumber(target);
         else if (other.ty.kind == Kind::Date) target = toDate(target);
+        else if (other.ty.kind == Kind::Text && target.isBind) {
+            // a number bound against a text column compares as Oracle writes the number
+            // (SQLite would compare 12.0 as '12.0')
+            target.sql = asText(target);
+            target.ty = Ty::of(Kind::Text);
+            target.isBind = false;
+        }
     };
     if (a.isBind || a.ty.kind == Kind::Text) conv(a, b);
     if (b.isBind || b.ty.kind == Kind::Text) conv(b, a);
@@ -479,7 +487,21 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
             if (!src->columnsKnown) out.itemsKnown = false;
             for (const auto& c : src->columns) out.items.push_back(c);
         } else {
+            const size_t exprStart = i_;
             X e = parseExpr(scope);
+            if (!e.isColumn) {
+                // Oracle names an unaliased expression by its text, upper-case, without blanks
+                QString text;
+                for (size_t k = exprStart; k < i_; ++k) {
+                    const Token& t = toks_[k];
+                    if (t.kind == TokenKind::String) text += quoteText(t.text);
+                    else if (t.kind == TokenKind::Identifier) text += t.text.toUpper();
+                    else if (t.kind == TokenKind::Bind) text += QLatin1Char(':') + t.text.toUpper();
+                    else if (t.kind == TokenKind::QuotedIdentifier) text += QLatin1Char('"') + t.text + QLatin1Char('"');
+                    else text += t.text;
+                }
+                e.name = text.left(128);
+            }
             if (e.isRownum) rownumInList = true;
             QString alias;
             if (accept("AS")) alias = identifier();
@@ -577,7 +599,9 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
     full += sql;
     if (!limit.isEmpty()) {
         full += QStringLiteral(" LIMIT ") + limit;
-        if (inCompound) full = QStringLiteral("SELECT * FROM (") + full + QLatin1Char(')');
+        // a member of UNION/MINUS/INTERSECT cannot carry its own LIMIT in SQLite
+        if (inCompound || at("UNION") || at("MINUS") || at("INTERSECT") || at("EXCEPT"))
+            full = QStringLiteral("SELECT * FROM (") + full + QLatin1Char(')');
     }
     isAggregateQuery_ = savedAggregate;
     dualRead_ = savedDualRead;
@@ -962,6 +986,7 @@ X Translator::parseUnary(Scope& s) {
         X a = parseUnary(s);
         if (a.isNumberLiteral) { a.sql = QLatin1Char('-') + a.sql; a.name = QLatin1Char('-') + a.name; return a; }
         a.sql = QStringLiteral("(- ") + toNumber(a).sql + QLatin1Char(')');
+        a.isColumn = false;
         if (a.ty.kind != Kind::Bind) a.ty = Ty::of(Kind::Number);
         a.isBind = false;
         return a;
@@ -1037,6 +1062,7 @@ X Translator::parsePrimary(Scope& s) {
             expect(")");
             a.sql = QLatin1Char('(') + a.sql + QLatin1Char(')');
             a.name = QLatin1Char('(') + a.name + QLatin1Char(')');
+            a.isColumn = false;
             return a;
         }
         syntax();
@@ -1153,6 +1179,7 @@ X Translator::parseNamed(Scope& s) {
 X Translator::columnRef(Scope& s, const QStringList& parts) {
     X r;
     r.name = parts.last();
+    r.isColumn = true;
     const QString last = parts.last().toUpper();
     auto sequence = [&](const QString& schema, const QString& name) -> X {
         QString q = ctx_.catalog->resolveSequence(schema, name, defaultSchema());
@@ -1314,6 +1341,7 @@ X Translator::parseFunction(Scope& s, const QStringList& partsIn) {
             else if (k == Kind::Date) { a = toDate(a); a.ty = Ty::of(Kind::Date); if (!a.sql.startsWith(QLatin1String("ora_date("))) a.sql = QStringLiteral("ora_date(") + a.sql + QLatin1Char(')'); }
             else if (k == Kind::Text) { a.sql = asText(a); a.ty = Ty::of(Kind::Text); }
             a.isBind = false;
+            a.isColumn = false;
             a.name = r.name;
             return a;
         }

@@ -42,6 +42,13 @@ TEST_F(Basics, ResultColumnsAreUpperCaseWithTheirOracleTypes) {
     EXPECT_EQ(render(rs), "1, 'ANA', D:2024-03-15 10:30:00, 201, 1");
 }
 
+TEST_F(Basics, UnaliasedExpressionsAreNamedByTheirText) {
+    ora::ResultSet rs = db->execute("select count(*), nome || 'x', c.codigo, nvl(limite, 0), -limite from torqa_ven.cliente c group by nome, c.codigo, limite").resultSet;
+    QStringList names;
+    for (const auto& c : rs.columns) names << c.name;
+    EXPECT_EQ(names, (QStringList{"COUNT(*)", "NOME||'x'", "CODIGO", "NVL(LIMITE,0)", "-LIMITE"}));
+}
+
 TEST_F(Basics, BindsByNameRepeatedNameIsOneValue) {
     ora::Binds b;
     b.set("cod", Variant::FromInt(1));

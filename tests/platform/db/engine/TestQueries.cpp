@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"SELECT ID FROM TORQA_VEN.PEDIDO WHERE ROWNUM = 1 AND CLIENTE = 2", "12"},
         QueryCase{"SELECT * FROM (SELECT ID FROM TORQA_VEN.PEDIDO ORDER BY ID DESC) WHERE ROWNUM < 3", "12; 11"},
         QueryCase{"SELECT ROWNUM, NOME FROM TORQA_VEN.CLIENTE WHERE CODIGO < 3 ORDER BY CODIGO", "1, 'ANA'; 2, 'bruno'"},
+        QueryCase{"SELECT SUM(X) FROM (SELECT CODIGO X FROM TORQA_VEN.CLIENTE WHERE ROWNUM = 1 UNION ALL SELECT 10 FROM DUAL)", "11"},
         QueryCase{"SELECT COUNT(*) FROM TORQA_VEN.PEDIDO WHERE ROWNUM <= 1", "ORA-00900: invalid SQL statement: ROWNUM in the WHERE clause of a grouped query is not supported"},
         // LISTAGG
         QueryCase{"SELECT LISTAGG(NOME, ', ') WITHIN GROUP (ORDER BY CODIGO DESC) FROM TORQA_VEN.CLIENTE", "'Caio, bruno, ANA'"},
@@ -121,6 +122,19 @@ TEST_F(Queries, TextBindsConvertByTheSessionsNls) {
     EXPECT_EQ(rows("SELECT ID FROM TORQA_VEN.PEDIDO WHERE VALOR = :V", b), "10");
     b.set("V", Variant::FromText("abc"));
     EXPECT_TRUE(error("SELECT ID FROM TORQA_VEN.PEDIDO WHERE VALOR = :V", b).startsWith("ORA-01722"));
+}
+
+TEST_F(Queries, NumbersBoundAgainstTextColumnsCompareAsOracleWritesThem) {
+    run("CREATE TABLE TORQA.CODIGOS (COD VARCHAR2(10))");
+    run("INSERT INTO TORQA.CODIGOS VALUES ('12')");
+    run("INSERT INTO TORQA.CODIGOS VALUES ('12,5')");
+    ora::Binds b;
+    b.set("C", Variant::FromFloat(12));
+    EXPECT_EQ(rows("SELECT COD FROM TORQA.CODIGOS WHERE COD = :C", b), "'12'");
+    b.set("C", Variant::FromFloat(12.5));
+    EXPECT_EQ(rows("SELECT COD FROM TORQA.CODIGOS WHERE COD IN (:C)", b), "'12,5'");
+    b.set("C", Variant::FromText("12"));
+    EXPECT_EQ(rows("SELECT COD FROM TORQA.CODIGOS WHERE :C = COD", b), "'12'");
 }
 
 TEST_F(Queries, EmptyTextIsNullInBindsAndResults) {

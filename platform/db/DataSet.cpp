@@ -9,6 +9,22 @@ namespace db {
 
 using base::Exception;
 
+namespace {
+// True when a fetched value already has the type its field holds (nothing to convert).
+bool fitsField(const Variant& v, TFieldType t) {
+    switch (v.type()) {
+    case Variant::Type::Null: return true;
+    case Variant::Type::Float: return t == TFieldType::ftFloat;
+    case Variant::Type::Text: return t == TFieldType::ftString || t == TFieldType::ftMemo;
+    case Variant::Type::Date: return t == TFieldType::ftDateTime || t == TFieldType::ftDate;
+    case Variant::Type::Blob: return t == TFieldType::ftBlob;
+    case Variant::Type::Integer: return t == TFieldType::ftInteger;
+    case Variant::Type::Boolean: return t == TFieldType::ftBoolean;
+    }
+    return false;
+}
+}  // namespace
+
 TDataSet::TDataSet() = default;
 
 TDataSet::~TDataSet() {
@@ -52,16 +68,15 @@ void TDataSet::doOpen(bool keepPosition) {
         }
     }
     rows_.clear();
+    store_.clear();
     rows_.reserve(data.size());
     for (auto& values : data) {
-        auto r = std::make_unique<Row>();
         for (size_t i = 0; i < values.size() && i < fields_.size(); ++i)
-            values[i] = fields_[i]->Coerce(values[i]);
-        r->original = values;
-        r->values = std::move(values);
-        r->blobModified.assign(fields_.size(), false);
-        r->id = nextId_++;
-        rows_.push_back(std::move(r));
+            if (!fitsField(values[i], fields_[i]->DataType())) values[i] = fields_[i]->Coerce(values[i]);
+        Row& r = store_.emplace_back();
+        r.values = std::move(values);
+        r.id = nextId_++;
+        rows_.push_back(&r);
     }
     buffer_.clear();
     modified_ = false;
@@ -112,6 +127,7 @@ void TDataSet::Close() {
     InternalClose();
     state_ = TDataSetState::dsInactive;
     rows_.clear();
+    store_.clear();
     visible_.clear();
     buffer_.clear();
     cur_ = -1;
@@ -150,6 +166,18 @@ TField* TDataSet::FindField(const QString& name) const {
     return nullptr;
 }
 
+TField* TDataSet::FindField(const char* name) const {
+    const QLatin1String n(name);
+    for (const auto& f : fields_)
+        if (f->FieldName().size() == n.size() && f->FieldName().compare(n, Qt::CaseInsensitive) == 0) return f.get();
+    return nullptr;
+}
+
+TField* TDataSet::FieldByName(const char* name) const {
+    if (TField* f = FindField(name)) return f;
+    return FieldByName(QString::fromLatin1(name));
+}
+
 TField* TDataSet::FieldByName(const QString& name) const {
     TField* f = FindField(name);
     if (!f) throw Exception(QStringLiteral("%1: Field '%2' not found").arg(Name.isEmpty() ? QStringLiteral("DataSet") : Name, name));
@@ -177,13 +205,13 @@ Variant TDataSet::CurrentValue(int i) const {
 Variant TDataSet::CurrentOldValue(int i) const {
     if (state_ == TDataSetState::dsInsert) return Variant();
     Row* r = currentRow();
-    return r ? r->original.at(i) : Variant();
+    return r ? r->originals().at(i) : Variant();
 }
 
 bool TDataSet::CurrentBlobModified(int i) const {
     if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) return bufferBlobModified_.at(i);
     Row* r = currentRow();
-    return r ? r->blobModified.at(i) : false;
+    return r ? r->blobWritten(size_t(i)) : false;
 }
 
 void TDataSet::WriteFieldValue(int i, const Variant& value) {
@@ -352,7 +380,8 @@ void TDataSet::Edit() {
     if (BeforeEdit) BeforeEdit(this);
     Row* r = currentRow();
     buffer_ = r->values;
-    bufferBlobModified_ = r->blobModified;
+    bufferBlobModified_.assign(fields_.size(), false);
+    for (size_t i = 0; i < r->blobModified.size(); ++i) bufferBlobModified_[i] = r->blobModified[i];
     modified_ = false;
     SetStateValue(TDataSetState::dsEdit);
     NotifyDataChange();
@@ -410,40 +439,45 @@ void TDataSet::Post() {
         if (f->Required && buffer_[f->Index()].isNull())
             throw Exception(QStringLiteral("Field '%1' must have a value").arg(f->DisplayLabel));
     if (state_ == TDataSetState::dsInsert) {
-        auto row = std::make_unique<Row>();
-        row->values = buffer_;
-        row->original.assign(fields_.size(), Variant());
-        row->blobModified = bufferBlobModified_;
-        row->status = TUpdateStatus::usInserted;
-        row->id = nextId_++;
-        if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukInsert, row->values, row->original);
+        Row row;
+        row.values = buffer_;
+        row.original.assign(fields_.size(), Variant());
+        row.blobModified = bufferBlobModified_;
+        row.status = TUpdateStatus::usInserted;
+        if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukInsert, row.values, row.original);
         if (!CachedUpdates) {
-            row->original = row->values;
-            row->status = TUpdateStatus::usUnmodified;
+            row.originalsAreCurrent();
+            row.status = TUpdateStatus::usUnmodified;
         }
+        row.id = nextId_++;
+        Row* raw = &store_.emplace_back(std::move(row));
         // place the row among all rows just before the visible row it was inserted at
         Row* before = insertAt_ < int(visible_.size()) ? visible_[insertAt_] : nullptr;
-        Row* raw = row.get();
-        if (before) {
-            auto it = std::find_if(rows_.begin(), rows_.end(), [&](const auto& p) { return p.get() == before; });
-            rows_.insert(it, std::move(row));
+        if (before) rows_.insert(std::find(rows_.begin(), rows_.end(), before), raw);
+        else rows_.push_back(raw);
+        if (Filtered) {
+            rebuildVisible();
+            auto pos = std::find(visible_.begin(), visible_.end(), raw);
+            cur_ = pos == visible_.end() ? (visible_.empty() ? -1 : int(visible_.size()) - 1) : int(pos - visible_.begin());
         } else {
-            rows_.push_back(std::move(row));
+            // appending is the common case: no pass over the other rows
+            visible_.insert(visible_.begin() + std::min<size_t>(size_t(insertAt_), visible_.size()), raw);
+            cur_ = std::min(insertAt_, int(visible_.size()) - 1);
         }
-        rebuildVisible();
-        auto pos = std::find(visible_.begin(), visible_.end(), raw);
-        cur_ = pos == visible_.end() ? (visible_.empty() ? -1 : int(visible_.size()) - 1) : int(pos - visible_.begin());
     } else {
         Row* r = currentRow();
-        if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukModify, buffer_, r->original);
+        if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukModify, buffer_, r->originals());
+        if (CachedUpdates) r->keepOriginals();
         r->values = buffer_;
         r->blobModified = bufferBlobModified_;
-        if (!CachedUpdates) r->original = r->values;
+        if (!CachedUpdates) r->originalsAreCurrent();
         else if (r->status == TUpdateStatus::usUnmodified) r->status = TUpdateStatus::usModified;
-        rebuildVisible();
-        auto pos = std::find(visible_.begin(), visible_.end(), r);
-        if (pos != visible_.end()) cur_ = int(pos - visible_.begin());
-        else cur_ = std::min(cur_, int(visible_.size()) - 1);
+        if (Filtered) {
+            rebuildVisible();
+            auto pos = std::find(visible_.begin(), visible_.end(), r);
+            if (pos != visible_.end()) cur_ = int(pos - visible_.begin());
+            else cur_ = std::min(cur_, int(visible_.size()) - 1);
+        }
     }
     buffer_.clear();
     modified_ = false;
@@ -473,11 +507,11 @@ void TDataSet::Delete() {
     if (state_ == TDataSetState::dsEdit) Cancel();
     if (BeforeDelete) BeforeDelete(this);
     Row* r = currentRow();
-    if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukDelete, r->values, r->original);
+    if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukDelete, r->values, r->originals());
     if (CachedUpdates && r->status != TUpdateStatus::usInserted) {
         r->status = TUpdateStatus::usDeleted;
     } else {
-        rows_.erase(std::find_if(rows_.begin(), rows_.end(), [&](const auto& p) { return p.get() == r; }));
+        rows_.erase(std::find(rows_.begin(), rows_.end(), r));
     }
     rebuildVisible();
     if (cur_ >= int(visible_.size())) cur_ = int(visible_.size()) - 1;
@@ -491,7 +525,7 @@ void TDataSet::Delete() {
 // ---------------------------------------------------------------- cached updates
 
 bool TDataSet::UpdatesPending() const {
-    return std::any_of(rows_.begin(), rows_.end(), [](const auto& r) { return r->status != TUpdateStatus::usUnmodified; });
+    return std::any_of(rows_.begin(), rows_.end(), [](const Row* r) { return r->status != TUpdateStatus::usUnmodified; });
 }
 
 void TDataSet::ApplyUpdates() {
@@ -500,20 +534,19 @@ void TDataSet::ApplyUpdates() {
     for (const auto& r : rows_) {
         switch (r->status) {
         case TUpdateStatus::usUnmodified: break;
-        case TUpdateStatus::usModified: ApplyRow(TUpdateKind::ukModify, r->values, r->original); break;
-        case TUpdateStatus::usInserted: ApplyRow(TUpdateKind::ukInsert, r->values, r->original); break;
-        case TUpdateStatus::usDeleted: ApplyRow(TUpdateKind::ukDelete, r->values, r->original); break;
+        case TUpdateStatus::usModified: ApplyRow(TUpdateKind::ukModify, r->values, r->originals()); break;
+        case TUpdateStatus::usInserted: ApplyRow(TUpdateKind::ukInsert, r->values, r->originals()); break;
+        case TUpdateStatus::usDeleted: ApplyRow(TUpdateKind::ukDelete, r->values, r->originals()); break;
         }
     }
 }
 
 void TDataSet::CommitUpdates() {
-    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const auto& r) { return r->status == TUpdateStatus::usDeleted; }),
+    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const Row* r) { return r->status == TUpdateStatus::usDeleted; }),
                 rows_.end());
     for (auto& r : rows_) {
         r->status = TUpdateStatus::usUnmodified;
-        r->original = r->values;
-        std::fill(r->blobModified.begin(), r->blobModified.end(), false);
+        r->originalsAreCurrent();
     }
     TBookmark keep = GetBookmark();
     rebuildVisible();
@@ -525,12 +558,12 @@ void TDataSet::CommitUpdates() {
 
 void TDataSet::CancelUpdates() {
     if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) Cancel();
-    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const auto& r) { return r->status == TUpdateStatus::usInserted; }),
+    rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const Row* r) { return r->status == TUpdateStatus::usInserted; }),
                 rows_.end());
     for (auto& r : rows_) {
-        if (r->status != TUpdateStatus::usUnmodified) r->values = r->original;
+        if (r->status != TUpdateStatus::usUnmodified && !r->original.empty()) r->values = r->original;
         r->status = TUpdateStatus::usUnmodified;
-        std::fill(r->blobModified.begin(), r->blobModified.end(), false);
+        r->originalsAreCurrent();
     }
     rebuildVisible();
     if (cur_ >= int(visible_.size())) cur_ = int(visible_.size()) - 1;
@@ -544,10 +577,11 @@ void TDataSet::RevertRecord() {
     Row* r = currentRow();
     if (!r) return;
     if (r->status == TUpdateStatus::usInserted) {
-        rows_.erase(std::find_if(rows_.begin(), rows_.end(), [&](const auto& p) { return p.get() == r; }));
+        rows_.erase(std::find(rows_.begin(), rows_.end(), r));
     } else {
-        r->values = r->original;
+        if (!r->original.empty()) r->values = r->original;
         r->status = TUpdateStatus::usUnmodified;
+        r->originalsAreCurrent();
     }
     rebuildVisible();
     if (cur_ >= int(visible_.size())) cur_ = int(visible_.size()) - 1;
@@ -607,7 +641,7 @@ void TDataSet::rebuildVisible() {
     for (const auto& r : rows_) {
         if (r->status == TUpdateStatus::usDeleted) continue;
         if (!rowPassesFilter(*r, expr.get())) continue;
-        visible_.push_back(r.get());
+        visible_.push_back(r);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -54,6 +55,9 @@ public:
     TField* Fields(int index) const { return fields_.at(index).get(); }
     TField* FieldByName(const QString& name) const;  // throws "Field 'X' not found" (no case)
     TField* FindField(const QString& name) const;
+    // Field names written in code ("VALOR"): looked up without building a QString.
+    TField* FieldByName(const char* name) const;
+    TField* FindField(const char* name) const;
     QStringList FieldNames() const;
     std::vector<TFieldDef>& FieldDefs() { return fieldDefs_; }  // persistent definitions
 
@@ -135,10 +139,16 @@ public:
 protected:
     struct Row {
         std::vector<Variant> values;
+        // The values as fetched or last applied; empty while they equal `values` (most rows
+        // are only read, so they carry no second copy).
         std::vector<Variant> original;
-        std::vector<bool> blobModified;
+        std::vector<bool> blobModified;  // empty: no blob written
         TUpdateStatus status = TUpdateStatus::usUnmodified;
         TBookmark id = 0;
+        const std::vector<Variant>& originals() const { return original.empty() ? values : original; }
+        bool blobWritten(size_t i) const { return i < blobModified.size() && blobModified[i]; }
+        void keepOriginals() { if (original.empty()) original = values; }
+        void originalsAreCurrent() { original.clear(); blobModified.clear(); }
     };
     struct ColumnInfo {
         QString name;
@@ -171,7 +181,8 @@ private:
     TDataSetState state_ = TDataSetState::dsInactive;
     std::vector<std::unique_ptr<TField>> fields_;
     std::vector<TFieldDef> fieldDefs_;
-    std::vector<std::unique_ptr<Row>> rows_;      // all rows in order, deleted ones included
+    std::deque<Row> store_;                       // the rows' storage: stable addresses
+    std::vector<Row*> rows_;                      // all rows in order, deleted ones included
     std::vector<Row*> visible_;                   // rows shown (not deleted, filter passed)
     int cur_ = -1;                                // index into visible_
     bool eof_ = true, bof_ = true;

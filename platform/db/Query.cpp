@@ -158,31 +158,54 @@ TStringList& TUpdateSQL::SQL(TUpdateKind kind) {
     return ModifySQL;
 }
 
+TUpdateSQL::TUpdateSQL() {
+    InsertSQL.OnChange = [this] { prepared_[int(TUpdateKind::ukInsert)].valid = false; };
+    ModifySQL.OnChange = [this] { prepared_[int(TUpdateKind::ukModify)].valid = false; };
+    DeleteSQL.OnChange = [this] { prepared_[int(TUpdateKind::ukDelete)].valid = false; };
+}
+
+TUpdateSQL::Prepared& TUpdateSQL::prepare(TUpdateKind kind, const TDataSet* dataSet) {
+    Prepared& p = prepared_[int(kind)];
+    if (!p.valid) {
+        const QString text = SQL(kind).Text();
+        p = Prepared{};
+        p.empty = IsEmptyStatement(text);
+        if (!p.empty) p.parsed = ParseSqlParams(text);
+        p.valid = true;
+    }
+    if (!p.empty && p.dataSet != dataSet) {
+        p.sources.clear();
+        p.names.clear();
+        for (const QString& name : p.parsed.names) {
+            if (p.names.contains(name, Qt::CaseInsensitive)) continue;
+            if (TField* f = dataSet->FindField(name)) {
+                p.sources.emplace_back(f->Index(), false);
+            } else if (TField* of = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive) ? dataSet->FindField(name.mid(4)) : nullptr) {
+                p.sources.emplace_back(of->Index(), true);
+            } else {
+                p.dataSet = nullptr;
+                throw base::EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(Name.isEmpty() ? QStringLiteral("UpdateSQL") : Name, name));
+            }
+            p.names << name;
+        }
+        p.dataSet = dataSet;
+    }
+    return p;
+}
+
 void TUpdateSQL::Apply(TUpdateKind kind, TDatabase* database, const TDataSet* dataSet,
                        const std::vector<Variant>& values, const std::vector<Variant>& original) {
     rowsAffected_ = 0;
-    const QString text = SQL(kind).Text();
-    if (IsEmptyStatement(text)) return;
-    ParsedSql p = ParseSqlParams(text);
+    Prepared& p = prepare(kind, dataSet);
+    if (p.empty) return;
     ora::Binds binds;
-    for (const QString& name : p.names) {
-        if (binds.has(name)) continue;
-        TField* f = dataSet->FindField(name);
-        if (f) {
-            binds.set(name, values.at(f->Index()));
-            continue;
-        }
-        if (name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive)) {
-            if (TField* of = dataSet->FindField(name.mid(4))) {
-                binds.set(name, original.at(of->Index()));
-                continue;
-            }
-        }
-        throw base::EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(Name.isEmpty() ? QStringLiteral("UpdateSQL") : Name, name));
+    for (size_t i = 0; i < p.sources.size(); ++i) {
+        const auto& [index, old] = p.sources[i];
+        binds.set(p.names[int(i)], old ? original.at(size_t(index)) : values.at(size_t(index)));
     }
     ora::Session* s = database->Handle();
     if (!s) throw base::EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(database->DatabaseName()));
-    rowsAffected_ = s->execute(p.text, binds).rowsAffected;
+    rowsAffected_ = s->execute(p.parsed.text, binds).rowsAffected;
 }
 
 // ---------------------------------------------------------------- TStoredProc

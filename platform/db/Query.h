@@ -56,6 +56,7 @@ private:
 // in-memory editable set).
 class TUpdateSQL {
 public:
+    TUpdateSQL();
     QString Name;
     TStringList InsertSQL, ModifySQL, DeleteSQL;
     TStringList& SQL(TUpdateKind kind);
@@ -65,6 +66,18 @@ public:
     int64_t RowsAffected() const { return rowsAffected_; }
 
 private:
+    // Each statement is parsed once (and again only after its text changes); the parameters
+    // are mapped to field positions for the data set that applies.
+    struct Prepared {
+        bool valid = false;
+        bool empty = true;
+        ParsedSql parsed;
+        const TDataSet* dataSet = nullptr;
+        std::vector<std::pair<int, bool>> sources;  // per distinct parameter: field index, original?
+        QStringList names;                          // distinct parameter names, in order
+    };
+    Prepared& prepare(TUpdateKind kind, const TDataSet* dataSet);
+    Prepared prepared_[3];
     int64_t rowsAffected_ = 0;
 };
 

@@ -1,0 +1,157 @@
+// What users wait for in the data-set layer, against raw SQLite on the same connection and
+// data: walking 100,000 rows with First/Next/FieldByName()->AsFloat, and applying 10,000
+// cached inserts in one transaction.
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/engine/Session.h"
+
+#include <QString>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kInserts = 10000;
+
+struct Fixture {
+    std::unique_ptr<ora::Session> session;
+    db::TDatabase database;
+    Fixture() {
+        ora::OpenOptions o;
+        o.file = QStringLiteral(":memory:");
+        o.user = QStringLiteral("TORQA");
+        o.trusted = true;
+        session = ora::Session::open(o);
+        database.SetDatabaseName(QStringLiteral("Data_Base"));
+        database.SetHandle(session.get());
+        session->execute("CREATE TABLE TORQA_VEN.ITEM (ID NUMBER(10) PRIMARY KEY, DESCRICAO VARCHAR2(60), VALOR NUMBER(15,2))");
+        session->execute("CREATE TABLE TORQA_VEN.DESTINO (ID NUMBER(10) PRIMARY KEY, DESCRICAO VARCHAR2(60), VALOR NUMBER(15,2))");
+        session->startTransaction();
+        ora::Binds b;
+        for (int k = 1; k <= kRows; ++k) {
+            b.set("ID", base::Variant::FromInt(k));
+            b.set("D", base::Variant::FromText(QStringLiteral("Produto %1").arg(k)));
+            b.set("V", base::Variant::FromFloat(k * 1.25));
+            session->execute("INSERT INTO TORQA_VEN.ITEM (ID, DESCRICAO, VALOR) VALUES (:ID, :D, :V)", b);
+        }
+        session->commit();
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+// ---- walking rows
+
+double walkRaw() {
+    sqlite3* db = fixture().session->handle();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ID, DESCRICAO, VALOR FROM \"TORQA_VEN.ITEM\" ORDER BY ID", -1, &st, nullptr);
+    double sum = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        // what a screen keeps of each row: the number and the text
+        QString d = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), sqlite3_column_bytes(st, 1));
+        sum += sqlite3_column_double(st, 2) + d.size();
+    }
+    sqlite3_finalize(st);
+    return sum;
+}
+
+double walkQuery() {
+    db::TQuery q;
+    q.SQL.SetText("SELECT ID, DESCRICAO, VALOR FROM TORQA_VEN.ITEM ORDER BY ID");
+    q.Open();
+    double sum = 0;
+    for (q.First(); !q.Eof(); q.Next())
+        sum += q.FieldByName("VALOR")->AsFloat() + q.FieldByName("DESCRICAO")->AsString().size();
+    return sum;
+}
+
+void BM_Walk_RawSqlite(benchmark::State& state) {
+    fixture();
+    for (auto _ : state) benchmark::DoNotOptimize(walkRaw());
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Walk_RawSqlite)->Unit(benchmark::kMillisecond);
+
+void BM_Walk_TQuery(benchmark::State& state) {
+    fixture();
+    for (auto _ : state) benchmark::DoNotOptimize(walkQuery());
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Walk_TQuery)->Unit(benchmark::kMillisecond);
+
+// ---- cached inserts
+
+void clearDestino() { fixture().session->execute("DELETE FROM TORQA_VEN.DESTINO"); }
+
+void insertRaw() {
+    sqlite3* db = fixture().session->handle();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO \"TORQA_VEN.DESTINO\" (ID, DESCRICAO, VALOR) VALUES (?1, ?2, ?3)", -1, &st, nullptr);
+    for (int k = 1; k <= kInserts; ++k) {
+        QByteArray d = QStringLiteral("Produto %1").arg(k).toUtf8();
+        sqlite3_bind_int64(st, 1, k);
+        sqlite3_bind_text(st, 2, d.constData(), d.size(), SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 3, k * 1.25);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void insertCached() {
+    db::TQuery q;
+    db::TUpdateSQL upd;
+    upd.InsertSQL.SetText("INSERT INTO TORQA_VEN.DESTINO (ID, DESCRICAO, VALOR) VALUES (:ID, :DESCRICAO, :VALOR)");
+    q.SQL.SetText("SELECT ID, DESCRICAO, VALOR FROM TORQA_VEN.DESTINO WHERE 1 = 0");
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.Open();
+    for (int k = 1; k <= kInserts; ++k) {
+        q.Append();
+        q.FieldByName("ID")->SetAsInteger(k);
+        q.FieldByName("DESCRICAO")->SetAsString(QStringLiteral("Produto %1").arg(k));
+        q.FieldByName("VALOR")->SetAsFloat(k * 1.25);
+        q.Post();
+    }
+    fixture().database.StartTransaction();
+    q.ApplyUpdates();
+    fixture().database.Commit();
+    q.CommitUpdates();
+}
+
+void BM_Insert_RawPrepared(benchmark::State& state) {
+    fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearDestino();
+        state.ResumeTiming();
+        insertRaw();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+BENCHMARK(BM_Insert_RawPrepared)->Unit(benchmark::kMillisecond);
+
+void BM_Insert_CachedUpdates(benchmark::State& state) {
+    fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearDestino();
+        state.ResumeTiming();
+        insertCached();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+BENCHMARK(BM_Insert_CachedUpdates)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

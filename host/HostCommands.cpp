@@ -1,5 +1,7 @@
 #include "host/HostCommands.h"
 
+#include "host/CommandSupport.h"
+
 #include "erpdb/Credentials.h"
 #include "erpdb/Database.h"
 #include "platform/base/DateTime.h"
@@ -16,74 +18,6 @@
 namespace host {
 
 namespace {
-
-struct Args {
-    QStringList positional;
-    std::map<QString, QString> values;  // option -> value
-    QStringList flags;
-};
-
-// Options of the form "--name value" or "--name=value"; a lone "-" is positional.
-std::optional<Args> parseArgs(const QStringList& args, const QStringList& valueOptions, const QStringList& flagOptions,
-                              QTextStream& err) {
-    Args parsed;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (!a.startsWith(QLatin1String("--"))) {
-            parsed.positional << a;
-            continue;
-        }
-        QString name = a, value;
-        const qsizetype eq = a.indexOf(QLatin1Char('='));
-        const bool inlineValue = eq > 0;
-        if (inlineValue) {
-            name = a.left(eq);
-            value = a.mid(eq + 1);
-        }
-        if (flagOptions.contains(name) && !inlineValue) {
-            parsed.flags << name;
-        } else if (valueOptions.contains(name)) {
-            if (!inlineValue) {
-                if (i + 1 >= args.size()) {
-                    err << "erp-host: falta o valor de " << name << "\n";
-                    return std::nullopt;
-                }
-                value = args[++i];
-            }
-            parsed.values[name] = value;
-        } else {
-            err << "erp-host: opção desconhecida: " << name << "\n";
-            return std::nullopt;
-        }
-    }
-    return parsed;
-}
-
-int usageError(QTextStream& err) {
-    err << usage();
-    err.flush();
-    return 2;
-}
-
-QString readInputLine(CommandStreams& io) {
-    return io.in ? io.in->readLine() : QString();
-}
-
-QString readInputAll(CommandStreams& io) {
-    return io.in ? io.in->readAll() : QString();
-}
-
-// Failures: the database's own text as it is; anything else with the program's name.
-int fail(QTextStream& err, const std::exception& e) {
-    if (auto* db = dynamic_cast<const base::EDatabaseError*>(&e))
-        err << db->Message() << "\n";
-    else if (auto* ex = dynamic_cast<const base::Exception*>(&e))
-        err << "erp-host: " << ex->Message() << "\n";
-    else
-        err << "erp-host: " << QString::fromUtf8(e.what()) << "\n";
-    err.flush();
-    return 1;
-}
 
 std::optional<int> positiveInt(const Args& a, const QString& option, int def, QTextStream& err) {
     auto it = a.values.find(option);
@@ -107,7 +41,19 @@ QString usage() {
         "      cria o banco de dados do ERP (esquema, papel, usuários; dados de demonstração com --demo)\n"
         "  erp-host sql --db ARQUIVO [--user USUARIO --password SENHA|-] [--company N] COMANDO|-\n"
         "      executa um comando SQL ou bloco PL/SQL (\"-\": lido da entrada padrão)\n"
-        "      sem --user, entra com o usuário do próprio erp-host (Database/HostUser)\n");
+        "      sem --user, entra com o usuário do próprio erp-host (Database/HostUser)\n"
+        "  erp-host exports [--module ARQUIVO.so]\n"
+        "      carrega o módulo e lista as funções exportadas que encontrou\n"
+        "  erp-host session --db ARQUIVO [--user U --password S|-] [--company N] [--param NOME=VALOR ...]\n"
+        "      grava os parâmetros da sessão, carrega o módulo, chama DBSync, mostra os parâmetros da\n"
+        "      conexão do módulo (senhas mascaradas) e o idioma ativo, e chama LibExit\n"
+        "  erp-host orders --db ARQUIVO [--modal] [--offscreen] [--param NOME=VALOR ...]\n"
+        "      abre a lista de pedidos do módulo (Ex_F_DigitacaoPedido)\n"
+        "  erp-host screenshot FORMULARIO --out ARQUIVO.png [--db ARQUIVO]\n"
+        "      desenha um formulário do módulo numa imagem (sem tela)\n"
+        "  erp-host print ...\n"
+        "      imprime uma guia ou certificado pelo módulo (quando o comando está presente)\n"
+        "  (todos os comandos do módulo aceitam --module ARQUIVO.so)\n");
 }
 
 QString formatValue(const base::Variant& value, QChar decimalSeparator) {
@@ -213,6 +159,14 @@ int runCommand(const QStringList& args, CommandStreams io, base::Settings& setti
         return initDbCommand(args.mid(1), io, settings);
     if (command == QLatin1String("sql"))
         return sqlCommand(args.mid(1), io, settings);
+    if (command == QLatin1String("exports"))
+        return exportsCommand(args.mid(1), io, settings);
+    if (command == QLatin1String("session"))
+        return sessionCommand(args.mid(1), io, settings);
+    if (command == QLatin1String("orders"))
+        return ordersCommand(args.mid(1), io, settings);
+    if (command == QLatin1String("screenshot"))
+        return screenshotCommand(args.mid(1), io, settings);
     if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
         io.out << usage();
         io.out.flush();

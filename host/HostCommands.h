@@ -4,6 +4,14 @@
 //
 //   erp-host init-db FILE [--demo] [--seed N] [--clients N]
 //   erp-host sql --db FILE [--user U --password P|-] [--company N] STATEMENT|-
+//   erp-host exports [--module PATH]
+//   erp-host session --db FILE [LOGIN] [--param NAME=VALUE ...] [--module PATH]
+//   erp-host orders --db FILE [LOGIN] [--modal] [--offscreen] [--param NAME=VALUE ...] [--module PATH]
+//   erp-host screenshot FORM --out FILE.png [--db FILE [LOGIN]] [--module PATH]
+//   (LOGIN: [--user U --password P|-] [--company N])
+//
+// The module commands need the QApplication (the module builds forms when it loads); see
+// host/ModuleHost.h for how the module is found and loaded.
 //
 // Exit status: 0 done, 1 the command failed (the reason on the error stream), 2 bad usage.
 #include "platform/base/Variant.h"
@@ -30,6 +38,17 @@ int runCommand(const QStringList& args, CommandStreams io, base::Settings& setti
 
 int initDbCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
 int sqlCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
+
+// Loads the module and lists the entry points it exports (status 1 when one is missing).
+int exportsCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
+// Writes the session rows, loads the module, calls DBSync, shows the module's connection
+// parameters (secrets masked) and its language, and calls LibExit.
+int sessionCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
+// Opens the order list through Ex_F_DigitacaoPedido. With --offscreen nothing waits for a
+// user: messages and modal forms are reported on the output and answered with their default.
+int ordersCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
+// Renders a form of the module to a PNG file.
+int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
 
 // The usage text (also printed for bad usage).
 QString usage();

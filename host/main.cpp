@@ -16,16 +16,26 @@
 #ifdef ERP_HOST_HAS_BOLETO
 #include "host/boleto/BoletoCommand.h"
 #endif
+#ifdef ERP_HOST_HAS_PRINT
+#include "host/print/PrintCommand.h"
+#endif
 
 namespace {
 
 // A command that paints (slips, print jobs) needs a GUI application; without a display it
 // paints offscreen.
-std::unique_ptr<QCoreApplication> guiApplication(int& argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+// `offscreen`: the command never shows a window (or was asked not to), so it needs no display.
+std::unique_ptr<QCoreApplication> guiApplication(int& argc, char** argv, bool offscreen = false) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        (offscreen || (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QApplication>(argc, argv);
+}
+
+// Commands that load the module but show nothing.
+bool windowless(const QString& command, const QStringList& args) {
+    return command == QLatin1String("exports") || command == QLatin1String("session") ||
+           command == QLatin1String("screenshot") || args.contains(QStringLiteral("--offscreen"));
 }
 
 }  // namespace
@@ -45,12 +55,18 @@ int main(int argc, char** argv) {
             return runBoletoCommand(args.mid(1));
         }
 #endif
+#ifdef ERP_HOST_HAS_PRINT
+        if (command == QLatin1String("print")) {
+            const auto app = guiApplication(argc, argv);
+            return host::runPrintCommand(args.mid(1));
+        }
+#endif
         std::unique_ptr<QCoreApplication> app;
         if (command == QLatin1String("init-db") || command == QLatin1String("sql") || command.isEmpty() ||
             command.startsWith(QLatin1Char('-')) || command == QLatin1String("help"))
             app = std::make_unique<QCoreApplication>(argc, argv);
         else
-            app = guiApplication(argc, argv);
+            app = guiApplication(argc, argv, windowless(command, args));
         base::Settings settings;
         return host::runCommand(args, host::CommandStreams{out, err, &in}, settings);
     } catch (const std::exception& e) {

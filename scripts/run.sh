@@ -35,3 +35,10 @@ sql "SELECT CODIGO_ENTIDADE, FANTASIA, CPF_CNPJ, CIDADE, TO_CHAR(DATA_CADASTRO, 
 echo
 echo "== A database error as the user sees it"
 sql "SELECT TORQA.PKG_ERRO.MENSAGEM_ERRO('ORA-00001: unique constraint (TORQA_VEN.UK_ENTIDADE_CODIGO) violated') MENSAGEM FROM DUAL"
+echo
+echo "== The module M51730_QX27064 loaded by erp-host (DBSync on the demo session)"
+"$host" exports | tail -n 1
+"$host" session --db "$db"
+echo
+echo "== The sales-order list opened through the module (no windows: reported instead)"
+"$host" orders --db "$db" --offscreen

@@ -1,5 +1,7 @@
 #include "erpdb/demo/DemoGenerator.h"
 
+#include "erpdb/demo/PrintDemo.h"
+
 #include "platform/base/DateTime.h"
 #include "platform/db/engine/Session.h"
 
@@ -315,6 +317,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
         summary.staff = createStaff(session, hostUser);
         summary.clients = createClients(session, rng, options.clients);
         configure(session);
+        summary.loadLists = createPrintDemo(session, options.seed, options.loadLists, options.clients).loadLists;
         session.commit();
     } catch (...) {
         session.rollback();

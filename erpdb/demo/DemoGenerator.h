@@ -20,6 +20,7 @@ namespace erpdb::demo {
 struct DemoOptions {
     uint64_t seed = 51730;
     int clients = 24;
+    int loadLists = 3;  // load lists with orders, batches and invoices for printing
 };
 
 // A staff login of the demo: the database user init-db creates and its TORQA_RH.FUNCIONARIO
@@ -41,6 +42,7 @@ struct DemoSummary {
     int staff = 0;
     int categories = 0;
     int clients = 0;
+    int loadLists = 0;
 };
 
 // Writes the demo rows into a database that has the schema (and no demo rows yet), in one

@@ -2,6 +2,7 @@
 // see them.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -67,6 +68,26 @@ TEST_F(ErpHostProcess, ExitStatusAndStreamsFollowTheOutcome) {
     const ProcessResult usage = run({});
     EXPECT_EQ(usage.code, 2);
     EXPECT_TRUE(usage.err.contains(QStringLiteral("init-db")));
+}
+
+TEST_F(ErpHostProcess, TheProgramLoadsTheModuleAndHandsItTheSession) {
+    const QString db = dir.filePath(QStringLiteral("erp.db"));
+    ASSERT_EQ(run({QStringLiteral("init-db"), db}).code, 0);
+
+    const ProcessResult exports = run({QStringLiteral("exports")});
+    EXPECT_EQ(exports.code, 0) << exports.err.toStdString();
+    EXPECT_TRUE(exports.out.contains(QStringLiteral("41 de 41 exportações encontradas")));
+
+    const ProcessResult session = run({QStringLiteral("session"), QStringLiteral("--db"), db});
+    EXPECT_EQ(session.code, 0) << session.err.toStdString();
+    EXPECT_TRUE(session.out.contains(QStringLiteral("Idioma ativo: 1 (Portuguese)"))) << session.out.toStdString();
+    EXPECT_TRUE(session.out.contains(QStringLiteral("LibExit: concluído")));
+
+    // The error form exists from the load on, without a session.
+    const QString png = dir.filePath(QStringLiteral("erro.png"));
+    const ProcessResult shot = run({QStringLiteral("screenshot"), QStringLiteral("TF_Erro"), QStringLiteral("--out"), png});
+    EXPECT_EQ(shot.code, 0) << shot.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(png));
 }
 
 }  // namespace

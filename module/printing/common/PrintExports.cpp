@@ -1,5 +1,7 @@
 #include "module/printing/PrintExports.h"
 
+#include "module/printing/common/DocumentosAvulsos.h"
+
 #include <cstring>
 
 namespace printing {
@@ -10,9 +12,22 @@ struct Entry {
     PrintRoutine routine;
 };
 
+// The export hands over the address of the host's form variable; the routine reads the form
+// through that variable.
+template <class Form, void (*Routine)(Form*&)>
+void call(void* hostFormVariable) {
+    Routine(*static_cast<Form**>(hostFormVariable));
+}
+
+using hostforms::TF_CertificadoInspecao;
+using hostforms::TF_CertificadoInspecaoAvulsa;
+
 // One row per export whose layout is built; a constant table, so nothing runs at load.
 constexpr Entry kRoutines[] = {
-    {nullptr, nullptr},
+    {"ex_impressao_certificado_sanitario_avulso_norvaka",
+     call<TF_CertificadoInspecaoAvulsa, Impressao_Certificado_Sanitario_Avulso_Norvaka>},
+    {"ex_impressao_guia_transito_avulso_norvaka",
+     call<TF_CertificadoInspecaoAvulsa, Impressao_Guia_Transito_Avulso_Norvaka>},
 };
 
 }  // namespace

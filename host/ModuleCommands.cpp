@@ -1,0 +1,243 @@
+// The erp-host commands that load the module: exports, session, orders, screenshot.
+#include "host/CommandSupport.h"
+#include "host/HostCommands.h"
+#include "host/ModuleHost.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Services.h"
+
+#include <QApplication>
+#include <QImage>
+
+namespace host {
+
+namespace {
+
+const QStringList kLoginOptions{QStringLiteral("--db"), QStringLiteral("--user"), QStringLiteral("--password"),
+                                QStringLiteral("--company"), QStringLiteral("--module")};
+
+// The login and module options shared by the module commands; nullopt after a usage error
+// was reported.
+std::optional<ModuleSessionOptions> sessionOptions(const Args& a, CommandStreams& io, bool needDb) {
+    ModuleSessionOptions o;
+    o.modulePath = a.value(QStringLiteral("--module"));
+    o.db = a.value(QStringLiteral("--db"));
+    if (needDb && o.db.isEmpty()) {
+        io.err << "erp-host: falta --db ARQUIVO\n";
+        return std::nullopt;
+    }
+    const bool hasUser = a.has(QStringLiteral("--user"));
+    if (hasUser != a.has(QStringLiteral("--password"))) {
+        io.err << "erp-host: --user e --password vão juntos\n";
+        return std::nullopt;
+    }
+    if (hasUser) {
+        o.user = a.value(QStringLiteral("--user"));
+        QString password = a.value(QStringLiteral("--password"));
+        if (password == QLatin1String("-")) password = readInputLine(io);
+        o.password = base::Secret(password);
+    }
+    if (a.has(QStringLiteral("--company"))) {
+        bool ok = false;
+        o.company = a.value(QStringLiteral("--company")).toDouble(&ok);
+        if (!ok) {
+            io.err << "erp-host: --company espera o código de uma empresa\n";
+            return std::nullopt;
+        }
+    }
+    const auto it = a.lists.find(QStringLiteral("--param"));
+    if (it != a.lists.end())
+        for (const QString& p : it->second) o.params.append(parseSessionParam(p));
+    return o;
+}
+
+QString maskedParamLine(const QString& line) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0 || !isSecretParam(line.left(eq))) return line;
+    return line.left(eq + 1) + QStringLiteral("******");
+}
+
+// The module's language, read by name from its data module (a child of the application).
+QString activeLanguage() {
+    QObject* dispatcher =
+        QCoreApplication::instance() ? QCoreApplication::instance()->findChild<QObject*>(QStringLiteral("siLangDispatcher_Main"))
+                                     : nullptr;
+    if (!dispatcher) return QStringLiteral("(desconhecido)");
+    return QStringLiteral("%1 (%2)").arg(dispatcher->property("ActiveLanguage").toInt())
+        .arg(dispatcher->property("ActiveLanguageName").toString());
+}
+
+QString formLine(const ui::TForm* f) {
+    return QStringLiteral("%1 (%2) \"%3\"").arg(f->objectName(), f->ClassName(), f->Caption());
+}
+
+// Messages and modal forms of a run without a user: reported and answered by default.
+class ConsoleDialogs : public ui::DialogService {
+public:
+    explicit ConsoleDialogs(QTextStream& out) : out_(out), previous_(ui::SetDialogs(this)) {}
+    ~ConsoleDialogs() override { ui::SetDialogs(previous_); }
+    int Show(const ui::MessageRequest& r) override {
+        out_ << "Mensagem";
+        if (!r.caption.isEmpty()) out_ << " [" << r.caption << "]";
+        out_ << ": " << r.text << "\n";
+        out_.flush();
+        if (r.kind == ui::MessageKind::MessageBox) return ui::IDOK;
+        return ui::mrOk;
+    }
+
+private:
+    QTextStream& out_;
+    ui::DialogService* previous_;
+};
+
+class ConsoleModalRunner : public ui::ModalRunner {
+public:
+    explicit ConsoleModalRunner(QTextStream& out) : out_(out), previous_(ui::SetModalRunner(this)) {}
+    ~ConsoleModalRunner() override { ui::SetModalRunner(previous_); }
+    ui::TModalResult Run(ui::TForm& form) override {
+        out_ << "Formulário modal: " << formLine(&form) << "\n";
+        out_.flush();
+        return ui::mrCancel;
+    }
+
+private:
+    QTextStream& out_;
+    ui::ModalRunner* previous_;
+};
+
+}  // namespace
+
+int exportsCommand(const QStringList& args, CommandStreams io, base::Settings&) {
+    const auto a = parseArgs(args, {QStringLiteral("--module")}, {}, io.err);
+    if (!a || !a->positional.isEmpty()) return usageError(io.err);
+    try {
+        auto module = ModuleLibrary::load(findModulePath(a->value(QStringLiteral("--module"))));
+        int found = 0;
+        QStringList missing;
+        for (const QString& name : allExportNames()) {
+            if (module->symbol(name)) {
+                io.out << name << "\n";
+                ++found;
+            } else {
+                missing << name;
+            }
+        }
+        module->LibExit();
+        io.out << found << " de " << allExportNames().size() << " exportações encontradas em " << module->path()
+               << "\n";
+        io.out.flush();
+        for (const QString& m : missing) io.err << "erp-host: exportação ausente: " << m << "\n";
+        io.err.flush();
+        return missing.isEmpty() ? 0 : 1;
+    } catch (const std::exception& e) {
+        return fail(io.err, e);
+    }
+}
+
+int sessionCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
+    const auto a = parseArgs(args, kLoginOptions, {}, io.err, {QStringLiteral("--param")});
+    if (!a || !a->positional.isEmpty()) return usageError(io.err);
+    try {
+        const auto options = sessionOptions(*a, io, true);
+        if (!options) return usageError(io.err);
+        ModuleSession ms = openModuleSession(*options, settings);
+        io.out << "Módulo: " << ms.module->path() << "\n";
+        const db::TDatabase* database = db::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+        if (!database) throw base::Exception(QStringLiteral("o módulo não tem a conexão Data_Base"));
+        io.out << "Parâmetros da conexão do módulo (Data_Base):\n";
+        for (const QString& line : database->Params.Lines()) io.out << "  " << maskedParamLine(line) << "\n";
+        io.out << "Idioma ativo: " << activeLanguage() << "\n";
+        ms.module->LibExit();
+        io.out << "LibExit: concluído\n";
+        io.out.flush();
+        return 0;
+    } catch (const std::exception& e) {
+        return fail(io.err, e);
+    }
+}
+
+int ordersCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
+    const auto a = parseArgs(args, kLoginOptions, {QStringLiteral("--modal"), QStringLiteral("--offscreen")}, io.err,
+                             {QStringLiteral("--param")});
+    if (!a || !a->positional.isEmpty()) return usageError(io.err);
+    const bool modal = a->flags.contains(QStringLiteral("--modal"));
+    const bool offscreen = a->flags.contains(QStringLiteral("--offscreen"));
+    try {
+        const auto options = sessionOptions(*a, io, true);
+        if (!options) return usageError(io.err);
+        std::unique_ptr<ConsoleDialogs> dialogs;
+        std::unique_ptr<ConsoleModalRunner> runner;
+        if (offscreen) {
+            dialogs = std::make_unique<ConsoleDialogs>(io.out);
+            runner = std::make_unique<ConsoleModalRunner>(io.out);
+        }
+        ModuleSession ms = openModuleSession(*options, settings);
+        ms.module->Ex_F_DigitacaoPedido(modal);
+        if (!modal) {
+            for (int i = 0; i < ui::Application()->FormCount(); ++i) {
+                ui::TForm* f = ui::Application()->Forms(i);
+                if (f && f->isVisible()) io.out << "Formulário aberto: " << formLine(f) << "\n";
+            }
+            io.out.flush();
+            // A user closes the list; the program ends with its last window.
+            if (!offscreen && qApp) qApp->exec();
+        }
+        ms.module->LibExit();
+        io.out.flush();
+        return 0;
+    } catch (const std::exception& e) {
+        return fail(io.err, e);
+    }
+}
+
+int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
+    QStringList options = kLoginOptions;
+    options << QStringLiteral("--out");
+    const auto a = parseArgs(args, options, {}, io.err, {QStringLiteral("--param")});
+    if (!a || a->positional.size() != 1 || !a->has(QStringLiteral("--out"))) {
+        io.err << "erp-host: screenshot precisa de FORMULARIO e --out ARQUIVO.png\n";
+        return usageError(io.err);
+    }
+    const QString wanted = a->positional.first();
+    const QString out = a->value(QStringLiteral("--out"));
+    try {
+        auto sessionOpts = sessionOptions(*a, io, false);
+        if (!sessionOpts) return usageError(io.err);
+        sessionOpts->sync = !sessionOpts->db.isEmpty();
+        ModuleSession ms = openModuleSession(*sessionOpts, settings);
+
+        // Forms the module opens on a call are opened by that call.
+        if (wanted.compare(QLatin1String("TF_DigitacaoPedido"), Qt::CaseInsensitive) == 0 ||
+            wanted.compare(QLatin1String("F_DigitacaoPedido"), Qt::CaseInsensitive) == 0)
+            ms.module->Ex_F_DigitacaoPedido(false);
+
+        ui::TForm* form = nullptr;
+        QStringList available;
+        for (int i = 0; i < ui::Application()->FormCount(); ++i) {
+            ui::TForm* f = ui::Application()->Forms(i);
+            if (!f) continue;
+            available << formLine(f);
+            if (!form && (f->objectName().compare(wanted, Qt::CaseInsensitive) == 0 ||
+                          f->ClassName().compare(wanted, Qt::CaseInsensitive) == 0))
+                form = f;
+        }
+        if (!form)
+            throw base::Exception(QStringLiteral("formulário não encontrado: %1 (abertos: %2)")
+                                      .arg(wanted, available.isEmpty() ? QStringLiteral("nenhum") : available.join(QStringLiteral(", "))));
+        const QImage image = ui::grabForm(*form);
+        if (!image.save(out, "PNG")) throw base::Exception(QStringLiteral("não foi possível gravar %1").arg(out));
+        io.out << "Imagem de " << formLine(form) << ": " << out << " (" << image.width() << "x" << image.height()
+               << ")\n";
+        io.out.flush();
+        ms.module->LibExit();
+        return 0;
+    } catch (const std::exception& e) {
+        return fail(io.err, e);
+    }
+}
+
+}  // namespace host

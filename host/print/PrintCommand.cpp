@@ -1,0 +1,324 @@
+#include "host/print/PrintCommand.h"
+
+#include "erpdb/Credentials.h"
+#include "erpdb/Database.h"
+#include "host/printforms/HostPrintForms.h"
+#include "module/printing/PrintExports.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Format.h"
+#include "platform/base/Settings.h"
+#include "platform/db/Database.h"
+#include "platform/db/engine/Session.h"
+#include "platform/print/Dump.h"
+#include "platform/print/PrintPreview.h"
+#include "platform/print/Renderer.h"
+#include "platform/ui/Services.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <memory>
+#include <optional>
+
+namespace host {
+
+namespace {
+
+struct PrintArgs {
+    QString exportName;
+    QString db;
+    std::vector<int64_t> orders;
+    std::vector<std::pair<QString, QString>> sets;
+    QString pdf;
+    QString text;
+    bool preview = false;
+};
+
+QString usageText() {
+    return QStringLiteral(
+        "Uso: erp-host print EXPORTACAO --db ARQUIVO --orders N[,N...] [--set CONTROLE=VALOR ...]\n"
+        "                    [--pdf ARQUIVO] [--text ARQUIVO] [--preview]\n");
+}
+
+std::optional<PrintArgs> parse(const QStringList& args, QTextStream& err) {
+    PrintArgs a;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        auto value = [&](QString& out) {
+            if (i + 1 >= args.size()) {
+                err << "erp-host: falta o valor de " << arg << "\n";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        QString v;
+        if (arg == QLatin1String("--db")) {
+            if (!value(a.db)) return std::nullopt;
+        } else if (arg == QLatin1String("--pdf")) {
+            if (!value(a.pdf)) return std::nullopt;
+        } else if (arg == QLatin1String("--text")) {
+            if (!value(a.text)) return std::nullopt;
+        } else if (arg == QLatin1String("--preview")) {
+            a.preview = true;
+        } else if (arg == QLatin1String("--orders")) {
+            if (!value(v)) return std::nullopt;
+            for (const QString& part : v.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                bool ok = false;
+                const qlonglong n = part.trimmed().toLongLong(&ok);
+                if (!ok || n <= 0) {
+                    err << "erp-host: pedido inválido em --orders: " << part << "\n";
+                    return std::nullopt;
+                }
+                a.orders.push_back(n);
+            }
+        } else if (arg == QLatin1String("--set")) {
+            if (!value(v)) return std::nullopt;
+            const qsizetype eq = v.indexOf(QLatin1Char('='));
+            if (eq <= 0) {
+                err << "erp-host: --set espera CONTROLE=VALOR: " << v << "\n";
+                return std::nullopt;
+            }
+            a.sets.emplace_back(v.left(eq), v.mid(eq + 1));
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            err << "erp-host: opção desconhecida: " << arg << "\n";
+            return std::nullopt;
+        } else if (a.exportName.isEmpty()) {
+            a.exportName = arg;
+        } else {
+            err << "erp-host: argumento a mais: " << arg << "\n";
+            return std::nullopt;
+        }
+    }
+    if (a.exportName.isEmpty() || a.db.isEmpty() || a.orders.empty()) {
+        err << "erp-host: print precisa da exportação, de --db ARQUIVO e de --orders\n";
+        return std::nullopt;
+    }
+    return a;
+}
+
+// Without windows a message goes to the error stream; it is answered with OK.
+class ConsoleDialogs : public ui::DialogService {
+public:
+    explicit ConsoleDialogs(QTextStream& err) : err_(err), previous_(ui::SetDialogs(this)) {}
+    ~ConsoleDialogs() override { ui::SetDialogs(previous_); }
+    int Show(const ui::MessageRequest& request) override {
+        err_ << request.text << "\n";
+        err_.flush();
+        return ui::mrOk;
+    }
+
+private:
+    QTextStream& err_;
+    ui::DialogService* previous_;
+};
+
+bool toBool(const QString& v, bool& out) {
+    const QString s = v.trimmed().toLower();
+    if (s == QLatin1String("1") || s == QLatin1String("true") || s == QLatin1String("s") || s == QLatin1String("sim")) {
+        out = true;
+        return true;
+    }
+    if (s == QLatin1String("0") || s == QLatin1String("false") || s == QLatin1String("n") || s == QLatin1String("nao") ||
+        s == QLatin1String("não")) {
+        out = false;
+        return true;
+    }
+    return false;
+}
+
+int toInt(const QString& name, const QString& v) {
+    bool ok = false;
+    const int n = v.trimmed().toInt(&ok);
+    if (!ok) throw base::Exception(QStringLiteral("%1 espera um número inteiro: %2").arg(name, v));
+    return n;
+}
+
+// Document-state fields the host sets; returns false when `name` is none of them.
+bool setStateField(hostforms::TF_CertificadoInspecao* f, const QString& name, const QString& v) {
+    if (!f) return false;
+    auto is = [&](const char* field) { return name.compare(QLatin1String(field), Qt::CaseInsensitive) == 0; };
+    if (is("MargemColuna")) f->MargemColuna = toInt(name, v);
+    else if (is("NumeroDocumento")) f->NumeroDocumento = toInt(name, v);
+    else if (is("QuantidadeRegistros")) f->QuantidadeRegistros = toInt(name, v);
+    else if (is("ModeloRodape")) f->ModeloRodape = toInt(name, v);
+    else if (is("ConsignatarioInicial")) f->ConsignatarioInicial = v;
+    else if (is("DestinoInicial")) f->DestinoInicial = v;
+    else if (is("TotalQuantidadeRodape")) f->TotalQuantidadeRodape = base::StrToFloat(v);
+    else if (is("TotalPesoRodape")) f->TotalPesoRodape = base::StrToFloat(v);
+    else return false;
+    return true;
+}
+
+void setControl(ui::TForm& form, hostforms::TF_CertificadoInspecao* main, const QString& name, const QString& v) {
+    if (setStateField(main, name, v)) return;
+    ui::TComponent* c = form.FindComponent(name);
+    if (!c) throw base::Exception(QStringLiteral("O formulário %1 não tem o controle %2.").arg(form.objectName(), name));
+    if (auto* num = dynamic_cast<hostforms::TNumEdit*>(c)) {
+        num->SetValue(base::StrToFloat(v));
+    } else if (auto* edit = dynamic_cast<ui::TEdit*>(c)) {
+        edit->SetText(v);
+    } else if (auto* memo = dynamic_cast<ui::TMemo*>(c)) {
+        memo->SetText(QString(v).replace(QLatin1String("\\n"), QLatin1String("\n")));
+    } else if (auto* check = dynamic_cast<ui::TCheckBox*>(c)) {
+        bool b = false;
+        if (!toBool(v, b)) throw base::Exception(QStringLiteral("%1 espera 1 ou 0: %2").arg(name, v));
+        check->SetChecked(b);
+    } else if (auto* radio = dynamic_cast<ui::TRadioGroup*>(c)) {
+        const int byCaption = int(radio->Items().indexOf(v));
+        const int index = byCaption >= 0 ? byCaption : toInt(name, v);
+        if (index < 0 || index >= radio->Items().size())
+            throw base::Exception(QStringLiteral("%1 não tem o item %2.").arg(name, v));
+        radio->SetItemIndex(index);
+    } else if (auto* date = dynamic_cast<ui::TDateEdit*>(c)) {
+        date->SetDate(v.trimmed().isEmpty() ? 0 : base::StrToDate(v));
+    } else if (auto* time = dynamic_cast<ui::TTimeEdit*>(c)) {
+        time->SetTime(base::StrToTime(v));
+    } else {
+        throw base::Exception(QStringLiteral("O controle %1 não recebe valores.").arg(name));
+    }
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw base::Exception(QStringLiteral("Não foi possível gravar %1: %2").arg(path, f.errorString()));
+}
+
+// The job of the printer the routine wrote on (RDprint1 when neither or both).
+const print::Job& usedJob(const std::vector<print::TRDprint*>& printers) {
+    for (print::TRDprint* p : printers)
+        if (p->RecordedJob().placementCount > 0) return p->RecordedJob();
+    return printers.front()->RecordedJob();
+}
+
+int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const PrintExportResolver& resolve) {
+    const PrintExportRoutine routine = resolve(a.exportName);
+    if (!routine) {
+        io.err << "erp-host: a exportação " << a.exportName << " não está disponível nesta versão do módulo\n";
+        return 1;
+    }
+    erpdb::ConnectOptions options;
+    options.file = a.db;
+    const erpdb::Credentials credentials(settings);
+    std::unique_ptr<ora::Session> session = erpdb::connect(options, credentials);
+    db::TDatabase database;
+    database.SetDatabaseName(QStringLiteral("Data_Base"));
+    database.SetHandle(session.get());
+    struct Detach {
+        db::TDatabase& d;
+        ~Detach() { d.SetHandle(nullptr); }
+    } detach{database};
+
+    std::optional<ConsoleDialogs> console;
+    if (!a.preview) console.emplace(io.err);
+
+    std::unique_ptr<ui::TForm> form;
+    std::vector<print::TRDprint*> printers;
+    hostforms::TF_CertificadoInspecao* main = nullptr;
+    void* variable = nullptr;
+    hostforms::TF_CertificadoInspecaoAvulsa* looseVariable = nullptr;
+    if (usesLooseDocumentForm(a.exportName)) {
+        auto f = std::make_unique<hostforms::TF_CertificadoInspecaoAvulsa>();
+        PrepareCertificadoInspecaoAvulsa(*f, a.orders);
+        looseVariable = f.get();
+        variable = &looseVariable;
+        printers = {f->RDprint1};
+        form = std::move(f);
+    } else {
+        auto f = std::make_unique<hostforms::TF_CertificadoInspecao>();
+        PrepareCertificadoInspecao(*f, a.orders);
+        main = f.get();
+        variable = &main;
+        printers = {f->RDprint1, f->RDprint2};
+        form = std::move(f);
+    }
+    for (const auto& [name, value] : a.sets)
+        setControl(*form, main, name, value);
+
+    for (print::TRDprint* p : printers) {
+        p->Titulo = a.exportName;
+        p->Abrir();
+    }
+    try {
+        routine(variable);
+    } catch (...) {
+        for (print::TRDprint* p : printers) p->Fechar();
+        throw;
+    }
+    for (print::TRDprint* p : printers) p->Fechar();
+
+    const print::Job& job = usedJob(printers);
+    for (const print::PrintWarning& w : job.warnings)
+        io.err << "aviso: " << w.message() << "\n";
+    // Both files or neither: a failure after the PDF takes it away again.
+    if (!a.pdf.isEmpty())
+        print::RenderToPdf(job, a.pdf);
+    if (!a.text.isEmpty()) {
+        try {
+            writeFile(a.text, print::CanonicalDump(job).toUtf8());
+        } catch (...) {
+            if (!a.pdf.isEmpty()) QFile::remove(a.pdf);
+            throw;
+        }
+    }
+    if (a.preview) {
+        print::PrintPreview preview(job);
+        preview.setWindowTitle(a.exportName);
+        preview.exec();
+    }
+    if (a.text.isEmpty() && a.pdf.isEmpty() && !a.preview)
+        io.out << print::CanonicalDump(job);
+    io.out.flush();
+    io.err.flush();
+    return 0;
+}
+
+}  // namespace
+
+bool usesLooseDocumentForm(const QString& exportName) {
+    return exportName == QLatin1String("ex_impressao_certificado_sanitario_avulso_norvaka") ||
+           exportName == QLatin1String("ex_impressao_guia_transito_avulso_norvaka");
+}
+
+int runPrintCommand(const QStringList& args, CommandStreams io, base::Settings& settings,
+                    const PrintExportResolver& resolve) {
+    const auto parsed = parse(args, io.err);
+    if (!parsed) {
+        io.err << usageText();
+        io.err.flush();
+        return 2;
+    }
+    // Until the module is loaded at run time, the routines are linked in.
+    const PrintExportResolver resolver = resolve ? resolve : [](const QString& name) -> PrintExportRoutine {
+        return printing::FindPrintRoutine(name.toUtf8().constData());
+    };
+    try {
+        return run(*parsed, io, settings, resolver);
+    } catch (const base::EAbort&) {
+        // The routine stopped on purpose; its message was shown already.
+        io.err.flush();
+        return 1;
+    } catch (const base::EDatabaseError& e) {
+        io.err << e.Message() << "\n";
+        io.err.flush();
+        return 1;
+    } catch (const base::Exception& e) {
+        io.err << "erp-host: " << e.Message() << "\n";
+        io.err.flush();
+        return 1;
+    } catch (const std::exception& e) {
+        io.err << "erp-host: " << QString::fromUtf8(e.what()) << "\n";
+        io.err.flush();
+        return 1;
+    }
+}
+
+int runPrintCommand(const QStringList& args) {
+    QTextStream out(stdout), err(stderr);
+    base::Settings settings;
+    return runPrintCommand(args, CommandStreams{out, err, nullptr}, settings);
+}
+
+}  // namespace host

@@ -1,0 +1,47 @@
+#pragma once
+// TF_ProcessarContabilizacaoInconsistencia: the list of accounting inconsistencies that the
+// error dialog shows when the on-line accounting refused a posting (an error text holding
+// "CTB_ONLINE"). One instance per such error, released afterwards.
+//
+// The printed list (A4, "Relação Inconsistências Contabilização") comes with the reports;
+// until then B_Imprime tells the user so.
+#include "module/framework/LangDispatcher.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Menus.h"
+
+class TF_ProcessarContabilizacaoInconsistencia : public ui::TForm {
+public:
+    explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* owner = nullptr);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
+
+    QString ClassName() const override { return QStringLiteral("TF_ProcessarContabilizacaoInconsistencia"); }
+
+    // Company and period lines of the printout.
+    QString sEmpresaContabil;
+    QString sPeriodoContabil;
+
+    db::TQuery Q_Inconsistencia;
+    db::TDataSource DS_Inconsistencia{&Q_Inconsistencia};
+
+    ui::TPanel* Panel_ToolBar;
+    ui::TToolBar* ToolBar1;
+    ui::TSpeedButton* B_Imprime;
+    ui::TSpeedButton* B_Sair;
+    ui::TDBGrid* cxGrid1;
+    ui::TPopupMenu* PopupMenu3;
+    ui::TMenuItem* Sair1;
+    TsiLang siLang;
+
+    void FormCreate(ui::TObject* Sender);
+    void FormShow(ui::TObject* Sender);
+    void RelatorioBeforePrint(ui::TObject* Sender);
+    void B_ImprimeClick(ui::TObject* Sender);
+    void B_SairClick(ui::TObject* Sender);
+    void Sair1Click(ui::TObject* Sender);
+};
+
+extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

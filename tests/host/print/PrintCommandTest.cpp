@@ -1,0 +1,183 @@
+// erp-host print against a demo database: the loose documents end to end, control values,
+// the host's preparation of the main form, and a routine's silent stop reaching the host.
+#include "host/HostCommands.h"
+#include "host/print/PrintCommand.h"
+#include "module/printing/common/RegrasImpressao.h"
+#include "platform/base/Clock.h"
+#include "platform/base/DateTime.h"
+#include "platform/base/Settings.h"
+#include "platform/hostforms/PrintForms.h"
+#include "tests/platform/print/GoldenFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+struct Result {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+class PrintCommand : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new QTemporaryDir;
+        for (const char* v : {"ERP_DATABASE_ROLEPASSWORD", "ERP_DATABASE_HOSTUSER", "ERP_SETTINGS_FILE"})
+            qunsetenv(v);
+        base::Settings settings(dir_->filePath(QStringLiteral("settings.ini")));
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        const int code = host::runCommand({QStringLiteral("init-db"), db(), QStringLiteral("--demo")},
+                                          host::CommandStreams{o, e, nullptr}, settings);
+        ASSERT_EQ(code, 0) << err.toStdString();
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+
+    static QString db() { return dir_->filePath(QStringLiteral("erp.db")); }
+    static QString file(const QString& name) { return dir_->filePath(name); }
+
+    Result print(const QStringList& args, const host::PrintExportResolver& resolve = {}) {
+        base::PinnedClock clock(base::EncodeDate(2024, 3, 4) + base::EncodeTime(9, 0, 0));
+        base::Settings settings(dir_->filePath(QStringLiteral("settings.ini")));
+        Result r;
+        QTextStream out(&r.out), err(&r.err);
+        r.code = host::runPrintCommand(args, host::CommandStreams{out, err, nullptr}, settings, resolve);
+        out.flush();
+        err.flush();
+        return r;
+    }
+
+    QStringList base(const QString& exportName, const QString& orders) {
+        return {exportName, QStringLiteral("--db"), db(), QStringLiteral("--orders"), orders};
+    }
+
+    static QString read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    static QTemporaryDir* dir_;
+};
+
+QTemporaryDir* PrintCommand::dir_ = nullptr;
+
+const QString kGuia = QStringLiteral("ex_impressao_guia_transito_avulso_norvaka");
+const QString kCertificado = QStringLiteral("ex_impressao_certificado_sanitario_avulso_norvaka");
+
+QString golden(const char* name) { return QStringLiteral(HOST_PRINT_TEST_DATA "/") + QLatin1String(name); }
+
+}  // namespace
+
+TEST_F(PrintCommand, LooseDocumentsOfADemoLoadListGoToPdfAndText) {
+    for (const auto& [exportName, name] : {std::pair{kGuia, "guia_avulsa_romaneio_1"},
+                                           std::pair{kCertificado, "certificado_avulso_romaneio_1"}}) {
+        const QString pdf = file(QLatin1String(name) + QStringLiteral(".pdf"));
+        const QString text = file(QLatin1String(name) + QStringLiteral(".txt"));
+        const Result r = print(base(exportName, QStringLiteral("1,2")) +
+                               QStringList{QStringLiteral("--pdf"), pdf, QStringLiteral("--text"), text});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(read(pdf).startsWith(QStringLiteral("%PDF")));
+        EXPECT_TRUE(printtest::MatchesGoldenFile(read(text), golden(name) + QStringLiteral(".txt")));
+    }
+}
+
+TEST_F(PrintCommand, ControlValuesOverrideWhatTheHostFilled) {
+    const Result r = print(base(kGuia, QStringLiteral("3")) +
+                           QStringList{QStringLiteral("--set"), QStringLiteral("Edit2=CONSIGNATARIO DIGITADO"),
+                                       QStringLiteral("--set"), QStringLiteral("Memo1=primeira\\nsegunda"),
+                                       QStringLiteral("--set"), QStringLiteral("Edit7=05")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("text-printer dump 1\n"))) << "no output file: the dump goes to stdout";
+    EXPECT_TRUE(r.out.contains(QStringLiteral(" 31  84 comp17    |CONSIGNATARIO DIGITADO|")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("|OBS:primeira  segundaXXX")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral(" 37  74 comp17    |05|")));
+}
+
+TEST_F(PrintCommand, HostPreparesTheMainFormForTheChosenOrders) {
+    struct Seen {
+        int rows = -1, quantidade = -1, numero = -1, sifs = -1, pedidos = -1, selecionados = -1;
+        QString consignatario, primeiraNota;
+    };
+    static Seen seen;
+    seen = {};
+    auto inspect = [](void* variable) {
+        auto* f = *static_cast<hostforms::TF_CertificadoInspecao**>(variable);
+        seen.rows = f->Q_Relatorio->RecordCount();
+        seen.quantidade = f->QuantidadeRegistros;
+        seen.numero = f->NumeroDocumento;
+        seen.sifs = f->Q_SIF->RecordCount();
+        seen.pedidos = f->Q_Pedidos->RecordCount();
+        seen.selecionados = f->DBGrid2->SelectedCount();
+        seen.consignatario = f->ConsignatarioInicial;
+        seen.primeiraNota = f->Q_Relatorio->FieldByName(QStringLiteral("NOTAS"))->AsString();
+        f->RDprint1->ImpF(1, 1, f->Q_Empresa->FieldByName(QStringLiteral("NOME_EMPRESA"))->AsString(), print::comp17);
+    };
+    const Result r = print(base(QStringLiteral("ex_teste"), QStringLiteral("1,2")),
+                           [&](const QString&) -> host::PrintExportRoutine { return inspect; });
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_GT(seen.rows, 2);
+    EXPECT_EQ(seen.quantidade, seen.rows);
+    EXPECT_EQ(seen.numero, 1) << "the first order's load list";
+    EXPECT_GE(seen.sifs, 1);
+    EXPECT_EQ(seen.pedidos, 2);
+    EXPECT_EQ(seen.selecionados, 2);
+    EXPECT_FALSE(seen.consignatario.isEmpty());
+    EXPECT_EQ(seen.primeiraNota, QStringLiteral("50001 a 50002"));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("|Frigorifico Vale do Capim S.A.|")));
+}
+
+TEST_F(PrintCommand, ARoutineThatFindsNothingToPrintEndsWithItsMessageAndWritesNothing) {
+    // Order 6 of the demo has no invoice: the edible check stops the print.
+    auto stops = [](void* variable) {
+        auto* f = *static_cast<hostforms::TF_CertificadoInspecao**>(variable);
+        f->RDprint1->ImpF(5, 5, QStringLiteral("antes"), print::comp17);
+        printing::VerificaComestivel(*f, printing::EscopoComestivel::Documento, 8641);
+        f->RDprint1->ImpF(6, 5, QStringLiteral("depois"), print::comp17);
+    };
+    const QString pdf = file(QStringLiteral("nada.pdf")), text = file(QStringLiteral("nada.txt"));
+    const Result r = print(base(QStringLiteral("ex_teste"), QStringLiteral("6")) +
+                               QStringList{QStringLiteral("--pdf"), pdf, QStringLiteral("--text"), text},
+                           [&](const QString&) -> host::PrintExportRoutine { return stops; });
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, QStringLiteral("Não há produtos para imprimir!\n"));
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(text));
+}
+
+TEST_F(PrintCommand, RefusesWhatItCannotPrint) {
+    struct Case {
+        QStringList args;
+        int code;
+        const char* message;
+    };
+    const QString text = file(QStringLiteral("recusado.txt"));
+    const Case cases[] = {
+        {base(QStringLiteral("ex_inexistente"), QStringLiteral("1")), 1, "não está disponível"},
+        {base(kGuia, QStringLiteral("999")), 1, "Pedido 999 não encontrado."},
+        {base(kGuia, QStringLiteral("1")) + QStringList{QStringLiteral("--set"), QStringLiteral("EditX=1"),
+                                                        QStringLiteral("--text"), text},
+         1, "não tem o controle EditX"},
+        {{kGuia, QStringLiteral("--db"), db()}, 2, "--orders"},
+        {base(kGuia, QStringLiteral("1,x")), 2, "pedido inválido"},
+        {base(kGuia, QStringLiteral("1")) + QStringList{QStringLiteral("--set"), QStringLiteral("semvalor")}, 2,
+         "CONTROLE=VALOR"},
+        {base(kGuia, QStringLiteral("1")) + QStringList{QStringLiteral("--pdf"), QStringLiteral("/nao/existe/x.pdf")}, 1,
+         "x.pdf"},
+    };
+    for (const Case& c : cases) {
+        const Result r = print(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(text));
+}

@@ -78,6 +78,8 @@ void Catalog::load() {
     tables_.clear();
     sequences_.clear();
     schemas_.clear();
+    tableTriggers_.clear();
+    triggers_.clear();
     for (const auto& s : knownSchemas()) schemas_.insert(s);
     schemaVersion_ = schemaVersion(db_);
     query(db_, QStringLiteral("SELECT type, name FROM main.sqlite_master WHERE type IN ('table','view') AND name LIKE '%.%'"),
@@ -102,6 +104,30 @@ void Catalog::load() {
     });
     query(db_, QStringLiteral("SELECT NAME FROM \"ORA$SEQUENCE\""), [&](sqlite3_stmt* st) { sequences_.insert(colText(st, 0)); });
     query(db_, QStringLiteral("SELECT NAME FROM \"ORA$USER\""), [&](sqlite3_stmt* st) { schemas_.insert(colText(st, 0)); });
+    // in creation order, which is the order they fire in
+    query(db_, QStringLiteral("SELECT NAME, TABLE_NAME, BEFORE_ROW, EVENTS, UPDATE_COLUMNS, NEW_NAME, OLD_NAME, WHEN_TEXT, BODY, ENABLED "
+                              "FROM \"ORA$TRIGGER\" ORDER BY rowid"),
+          [&](sqlite3_stmt* st) {
+              TriggerDef t;
+              t.name = colText(st, 0);
+              t.table = colText(st, 1);
+              t.before = sqlite3_column_int(st, 2) != 0;
+              t.events = sqlite3_column_int(st, 3);
+              t.updateColumns = colText(st, 4).split(QLatin1Char(','), Qt::SkipEmptyParts);
+              t.newName = colText(st, 5);
+              t.oldName = colText(st, 6);
+              t.whenText = colText(st, 7);
+              t.body = colText(st, 8);
+              t.enabled = sqlite3_column_int(st, 9) != 0;
+              // stored only after it was read once: rewriting cannot fail here
+              t.block = rewriteTriggerText(t.body, false, t.newName, t.oldName);
+              if (!t.whenText.isEmpty())
+                  t.whenExpr = QStringLiteral("CASE WHEN (%1) THEN 1 ELSE 0 END").arg(rewriteTriggerText(t.whenText, true, t.newName, t.oldName));
+              const QString name = t.name;
+              TriggerDef& stored = triggers_[name];
+              stored = std::move(t);
+              tableTriggers_[stored.table].push_back(&stored);
+          });
     loaded_ = true;
 }
 
@@ -110,12 +136,13 @@ void Catalog::loadColumns(TableDef& t) {
     const QString schemaName = t.type == TableDef::Type::Temporary ? QStringLiteral("temp") : QStringLiteral("main");
     QString q = t.qualified;
     q.replace(QLatin1Char('\''), QLatin1String("''"));
-    query(db_, QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info('%1', '%2')").arg(q, schemaName), [&](sqlite3_stmt* st) {
+    query(db_, QStringLiteral("SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info('%1', '%2')").arg(q, schemaName), [&](sqlite3_stmt* st) {
         ColumnDef c;
         c.name = colText(st, 0);
         c.declType = colText(st, 1);
         c.kind = kindOfDeclType(c.declType);
         c.notNull = sqlite3_column_int(st, 2) != 0;
+        c.constDefault = colText(st, 3);
         const int open = c.declType.indexOf(QLatin1Char('('));
         if (open > 0) {
             const QStringList a = c.declType.mid(open + 1, c.declType.indexOf(QLatin1Char(')')) - open - 1).split(QLatin1Char(','));
@@ -210,6 +237,25 @@ QString Catalog::constraintFor(const QString& qualifiedTable, const QStringList&
         if (columns.isEmpty() || cols == want) found = colText(st, 0);
     });
     return found;
+}
+
+const std::vector<const TriggerDef*>& Catalog::triggersOn(const QString& qualifiedTable) {
+    static const std::vector<const TriggerDef*> none;
+    if (!loaded_) load();
+    auto it = tableTriggers_.find(qualifiedTable);
+    return it == tableTriggers_.end() ? none : it->second;
+}
+
+bool Catalog::hasTriggers(const QString& qualifiedTable, int event) {
+    for (const TriggerDef* t : triggersOn(qualifiedTable))
+        if (t->events & event) return true;
+    return false;
+}
+
+const TriggerDef* Catalog::trigger(const QString& qualifiedName) {
+    if (!loaded_) load();
+    auto it = triggers_.find(qualifiedName);
+    return it == triggers_.end() ? nullptr : &it->second;
 }
 
 std::vector<std::pair<QString, QString>> Catalog::temporaryTables() {

@@ -48,6 +48,7 @@ struct ColumnDef {
     int scale = -1;     // NUMBER scale
     bool notNull = false;
     QString defaultSql;  // Oracle text of a default that is not a constant (SYSDATE, USER, ...)
+    QString constDefault;  // SQLite text of a constant default kept in the table's DDL
 };
 
 struct TableDef {
@@ -60,6 +61,45 @@ struct TableDef {
     std::vector<ColumnDef> columns;
     const ColumnDef* column(const QString& upperName) const;
 };
+
+// Row triggers. Events are bits, so a trigger on INSERT OR UPDATE has both.
+enum TriggerEvent : int { TrgInsert = 1, TrgUpdate = 2, TrgDelete = 4 };
+
+struct TriggerDef {
+    QString name;   // "SCHEMA.NAME"
+    QString table;  // "SCHEMA.TABLE"
+    bool before = true;
+    int events = 0;
+    QStringList updateColumns;  // UPDATE OF these columns (empty: any update)
+    QString newName = QStringLiteral("NEW"), oldName = QStringLiteral("OLD");  // REFERENCING
+    QString whenText;  // the WHEN condition as written (without its parentheses), may be empty
+    QString body;      // the PL/SQL block as written
+    bool enabled = true;
+    // Runnable forms: :NEW.X / NEW.X are the binds NEW$X and OLD$X, INSERTING/UPDATING/DELETING
+    // read the bind ORA$TRG_EVENT (1/2/4), UPDATING('X') also ORA$TRG_COLUMNS (",A,B,").
+    QString whenExpr;  // "CASE WHEN (...) THEN 1 ELSE 0 END", empty without WHEN
+    QString block;
+};
+
+// A reference to :NEW.X or :OLD.X found while rewriting a trigger's text.
+struct TriggerColumnRef {
+    bool isNew = true;
+    QString column;   // upper-case
+    int pos = 0;      // offset in the text
+    bool assigned = false;  // the target of :=
+};
+
+// Rewrites a trigger's body (or, with `when`, its WHEN condition, where the names go without
+// the colon) into its runnable form; see TriggerDef. Throws for syntax it cannot read.
+QString rewriteTriggerText(const QString& text, bool when, const QString& newName, const QString& oldName,
+                           std::vector<TriggerColumnRef>* refs = nullptr);
+
+// SQLite statements that keep the guard triggers of a table in step with its row triggers:
+// one guard per event that has a row trigger. A guard stops a statement that was translated
+// before the table had triggers (another session added them) so that it is translated again.
+std::vector<QString> guardStatements(const QString& table, int events);
+// The message of the guard (compared by the session).
+inline const char* staleStatementMarker() { return "ora$stale-translation"; }
 
 // Names and column types of the objects in the file, read lazily from SQLite's own catalog
 // and the engine's tables; reloaded when the schema version changes.
@@ -81,6 +121,12 @@ public:
     // Names of the global temporary tables, with the SQLite DDL of their private copy.
     std::vector<std::pair<QString, QString>> temporaryTables();
 
+    // Row triggers of a table in the order they fire (creation order); disabled ones included.
+    const std::vector<const TriggerDef*>& triggersOn(const QString& qualifiedTable);
+    // A trigger of the table (enabled or not) fires on this event.
+    bool hasTriggers(const QString& qualifiedTable, int event);
+    const TriggerDef* trigger(const QString& qualifiedName);  // nullptr when unknown
+
 private:
     void load();
     void loadColumns(TableDef& t);
@@ -90,6 +136,20 @@ private:
     std::map<QString, TableDef> tables_;
     std::set<QString> sequences_;
     std::set<QString> schemas_;
+    std::map<QString, TriggerDef> triggers_;                         // by name
+    std::map<QString, std::vector<const TriggerDef*>> tableTriggers_;  // by table
+};
+
+// DML on a table with row triggers runs row by row: `source` gives the rows the statement
+// touches (UPDATE/DELETE: rowid and the old values of every column; UPDATE then the new values
+// of the SET columns; INSERT: the values of `sourceColumns`), and `write` writes one row
+// (INSERT/UPDATE: ?1..?n are the table's columns in order, UPDATE's ?n+1 the rowid; DELETE:
+// ?1 the rowid). The session fires the triggers around each write.
+struct RowPlan {
+    int event = 0;
+    std::vector<int> sourceColumns;  // INSERT: table column of each source value; UPDATE: of each new value
+    QStringList setColumns;          // UPDATE: the SET columns (UPDATE OF, UPDATING('X'))
+    bool singleRow = false;          // INSERT ... VALUES: its table is not mutating for its triggers
 };
 
 // Result of translating one Oracle statement.
@@ -110,6 +170,9 @@ struct Translation {
     bool touchesTemporary = false;  // uses a global temporary table with ON COMMIT DELETE ROWS
     bool mayWrite = true;           // queries calling server routines or NEXTVAL may write
     bool usesSysdate = false;       // reads the server clock (taken once per run)
+    std::vector<QString> tables;    // tables and views named (a trigger's mutating-table check)
+    std::optional<RowPlan> rowPlan; // DML on a table with row triggers: sql is {source, write}
+    QString checkBlock;             // CREATE TRIGGER: the runnable body, checked before it is stored
 };
 
 struct TranslateContext {
@@ -189,6 +252,9 @@ struct Session::Impl {
     std::exception_ptr pendingError;   // thrown inside a SQL function; rethrown after the step
     std::map<QString, double> currval; // sequence -> last NEXTVAL of this session
     std::set<QString> deleteRowsTables; // GTTs with ON COMMIT DELETE ROWS touched since commit
+    int triggerDepth = 0;               // row triggers running (nested through their own DML)
+    const Translation* plainDml = nullptr;  // the DML running without a row plan (innermost)
+    std::multiset<QString> mutating;    // tables whose row triggers run for a multi-row statement
 
     // helpers
     Nls nls() const { return nlsOf(state); }
@@ -201,9 +267,19 @@ struct Session::Impl {
     void afterCommit();
     void ensureTemporaryTables();
     void runCommand(const Translation& tr);
+    // Runs a statement with a row plan inside the statement's savepoint; returns rows written.
+    int64_t runRowPlan(CachedStatement& c, Binds& binds);
+    void checkMutating(const Translation& tr) const;
 };
 
 void registerFunctions(sqlite3* db, Session::Impl* impl);
+void registerTriggerFunctions(sqlite3* db, Session::Impl* impl);
+const BlockRunner& installedBlockRunner();
+
+// Shared by the session and the row path.
+base::EDatabaseError mapSqliteError(Session::Impl* d, const QString& msg, const Translation* tr, const QString& statement);
+void bindVariant(sqlite3_stmt* st, int index, const Variant& v);
+Variant columnValue(sqlite3_stmt* st, int i, Kind k);
 void registerTableFunctionModule(sqlite3* db, Session::Impl* impl);
 // Name of the eponymous virtual table that serves TABLE(routine(...)); registers it on first use.
 QString tableFunctionModule(Session::Impl* impl, const QString& routine, std::vector<Column>* columns);

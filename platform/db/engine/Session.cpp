@@ -66,6 +66,7 @@ BlockRunner& blockRunner() {
 }  // namespace
 
 void setBlockRunner(BlockRunner runner) { blockRunner() = std::move(runner); }
+const BlockRunner& installedBlockRunner() { return blockRunner(); }
 
 base::EDatabaseError oraError(int code, const QString& text, const QString& statement) {
     return base::EDatabaseError(QStringLiteral("ORA-%1: %2").arg(code, 5, 10, QLatin1Char('0')).arg(text), statement, code);
@@ -195,9 +196,12 @@ QString quotedParts(const QString& qualifiedColumn) {
     return QLatin1Char('"') + p.join(QStringLiteral("\".\"")) + QLatin1Char('"');
 }
 
+}  // namespace
+
 base::EDatabaseError mapSqliteError(Session::Impl* d, const QString& msgIn, const Translation* tr, const QString& statement) {
     const QString msg = msgIn;
     if (msg.startsWith(QLatin1String("ORA-"))) return base::EDatabaseError(msg, statement, oraCodeOf(msg));
+    if (msg == QLatin1String(staleStatementMarker())) return base::EDatabaseError(msg, statement, -1);
     const QString verb = tr ? tr->dmlVerb : QString();
     auto e = [&](int code, const QString& text) { return oraError(code, text, statement); };
     if (msg.startsWith(QLatin1String("UNIQUE constraint failed: "))) {
@@ -276,6 +280,8 @@ void bindVariant(sqlite3_stmt* st, int index, const Variant& v) {
     }
 }
 
+namespace {
+
 Kind kindOfVariant(const Variant& v) {
     switch (v.type()) {
     case Variant::Type::Date: return Kind::Date;
@@ -297,6 +303,8 @@ Variant::Type variantTypeOf(Kind k) {
     default: return Variant::Type::Null;
     }
 }
+
+}  // namespace
 
 Variant columnValue(sqlite3_stmt* st, int i, Kind k) {
     // one column call per value; the value accessors are cheaper than the column ones
@@ -320,6 +328,8 @@ Variant columnValue(sqlite3_stmt* st, int i, Kind k) {
     }
     }
 }
+
+namespace {
 
 bool startsWithWord(const QString& s, int from, const char* word) {
     const int n = int(qstrlen(word));
@@ -402,12 +412,16 @@ std::unique_ptr<Session> Session::open(const OpenOptions& options) {
                "CREATE TABLE IF NOT EXISTS \"ORA$USER\" (USER_ID INTEGER PRIMARY KEY, NAME TEXT NOT NULL UNIQUE, SALT BLOB, HASH BLOB,"
                " ITERATIONS INTEGER);"
                "CREATE TABLE IF NOT EXISTS \"ORA$ROLE\" (NAME TEXT PRIMARY KEY, SALT BLOB, HASH BLOB, ITERATIONS INTEGER);"
-               "CREATE TABLE IF NOT EXISTS \"ORA$ROLE_GRANT\" (ROLE TEXT NOT NULL, GRANTEE TEXT NOT NULL, PRIMARY KEY (ROLE, GRANTEE));");
+               "CREATE TABLE IF NOT EXISTS \"ORA$ROLE_GRANT\" (ROLE TEXT NOT NULL, GRANTEE TEXT NOT NULL, PRIMARY KEY (ROLE, GRANTEE));"
+               "CREATE TABLE IF NOT EXISTS \"ORA$TRIGGER\" (NAME TEXT PRIMARY KEY, TABLE_NAME TEXT NOT NULL, BEFORE_ROW INTEGER NOT NULL,"
+               " EVENTS INTEGER NOT NULL, UPDATE_COLUMNS TEXT, NEW_NAME TEXT NOT NULL, OLD_NAME TEXT NOT NULL, WHEN_TEXT TEXT,"
+               " BODY TEXT NOT NULL, ENABLED INTEGER NOT NULL DEFAULT 1);");
     } catch (const base::EDatabaseError& e) {
         throw oraError(1157, QStringLiteral("cannot identify/lock data file - \"%1\" is not a usable database (%2)").arg(options.file, e.Message()));
     }
     registerFunctions(d.db, &d);
     registerTableFunctionModule(d.db, &d);
+    registerTriggerFunctions(d.db, &d);
 
     // the user
     d.trusted = options.trusted;
@@ -579,16 +593,20 @@ namespace {
 struct StatementScope {
     Session::Impl* d;
     CachedStatement* c;
-    StatementScope(Session::Impl* dd, CachedStatement* cc, Binds* b) : d(dd), c(cc) {
+    const Translation* outerDml;
+    StatementScope(Session::Impl* dd, CachedStatement* cc, Binds* b) : d(dd), c(cc), outerDml(dd->plainDml) {
         c->inUse = true;
         d->bindStack.push_back(b);
         ++d->statementDepth;
+        // what the guard triggers compare with (TRUNCATE's DELETE is DDL: no triggers fire)
+        d->plainDml = c->tr.kind == Translation::Kind::Dml && !c->tr.rowPlan ? &c->tr : nullptr;
     }
     ~StatementScope() {
         for (sqlite3_stmt* s : c->stmts) sqlite3_reset(s);
         c->inUse = false;
         d->bindStack.pop_back();
         --d->statementDepth;
+        d->plainDml = outerDml;
     }
 };
 
@@ -600,7 +618,21 @@ ExecResult Session::execute(const QString& sql, Binds& binds) {
         if (!blockRunner()) throwOra(6550, QStringLiteral("line 1, column 1:\nPL/SQL is not available (no interpreter installed)"));
         return blockRunner()(*this, sql, binds, false);
     }
-    return run(sql, binds, nullptr);
+    try {
+        return run(sql, binds, nullptr);
+    } catch (const base::EDatabaseError& e) {
+        if (e.oraCode() != -1 || e.Message() != QLatin1String(staleStatementMarker())) throw;
+    }
+    // Another session gave the table row triggers after this text was translated: the guard
+    // stopped it (and the statement was undone); translate again and run it once more.
+    d->catalog->invalidate();
+    for (auto it = d->cache.begin(); it != d->cache.end();) it = it.value()->inUse ? std::next(it) : d->cache.erase(it);
+    try {
+        return run(sql, binds, nullptr);
+    } catch (const base::EDatabaseError& e) {
+        if (e.oraCode() != -1) throw;
+        throw oraError(4098, QStringLiteral("trigger definitions of the table are inconsistent; statement cannot run"), redactSecrets(sql));
+    }
 }
 
 std::vector<Column> Session::forEachRow(const QString& sql, Binds& binds, const std::function<void(const std::vector<Variant>&)>& row) {
@@ -617,12 +649,20 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
     CachedStatement& c = *holder;
     const Translation& tr = c.tr;
     ExecResult result;
+    if (!d->mutating.empty()) d->checkMutating(tr);
 
     if (tr.kind == Translation::Kind::Command) {
         d->runCommand(tr);
         return result;
     }
     if (tr.kind == Translation::Kind::Ddl) {
+        if (d->triggerDepth > 0) throwOra(4092, QStringLiteral("cannot COMMIT in a trigger"));
+        if (!tr.checkBlock.isEmpty()) {
+            // a trigger's body compiles when it is created: a missing table fails the CREATE
+            if (!blockRunner()) throwOra(6550, QStringLiteral("line 1, column 1:\nPL/SQL is not available (no interpreter installed)"));
+            Binds none;
+            blockRunner()(*this, tr.checkBlock, none, true);
+        }
         // DDL commits what is pending first, as Oracle does
         if (!sqlite3_get_autocommit(d->db)) commit();
     }
@@ -652,7 +692,8 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
                 }
             }
         }
-        for (sqlite3_stmt* st : c.stmts) {
+        if (tr.rowPlan) result.rowsAffected = d->runRowPlan(c, binds);
+        else for (sqlite3_stmt* st : c.stmts) {
             const int np = sqlite3_bind_parameter_count(st);
             for (int k = 1; k <= np; ++k) {
                 const QString& name = tr.bindNames[size_t(k - 1)];
@@ -769,6 +810,7 @@ void Session::startTransaction() {
 }
 
 void Session::commit() {
+    if (d->triggerDepth > 0) throwOra(4092, QStringLiteral("cannot COMMIT in a trigger"));
     if (!sqlite3_get_autocommit(d->db)) {
         char* err = nullptr;
         if (sqlite3_exec(d->db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
@@ -784,6 +826,7 @@ void Session::commit() {
 }
 
 void Session::rollback() {
+    if (d->triggerDepth > 0) throwOra(4092, QStringLiteral("cannot ROLLBACK in a trigger"));
     if (!sqlite3_get_autocommit(d->db)) sqlite3_exec(d->db, "ROLLBACK", nullptr, nullptr, nullptr);
     d->explicitTx = false;
     d->savepoints.clear();

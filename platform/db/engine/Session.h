@@ -17,6 +17,10 @@
 // - Conversions: text bound or written where a NUMBER/DATE is compared or stored is read with
 //   the session's NLS settings (SessionState); NUMBER(p,s) rounds to s places on store.
 // - Global temporary tables: each connection has its own TEMP copy (its own rows).
+// - Row triggers (CREATE TRIGGER ... FOR EACH ROW, kept in ORA$TRIGGER): DML on a table that
+//   has them runs row by row, BEFORE triggers may change :NEW, and an error in a trigger undoes
+//   the whole statement ("ORA-20001: text" then ORA-06512/ORA-04088 lines). Statement-level
+//   triggers and MERGE into a table with triggers are refused.
 // - Errors: EDatabaseError with "ORA-nnnnn: text" and oraCode(); statement texts in errors and
 //   in the log have passwords replaced by ***.
 // - Not supported (clear ORA-00900 errors): Oracle's (+) outer joins (write ANSI joins),

@@ -214,6 +214,7 @@ private:
     Translation createIndex(bool unique);
     Translation createSequence();
     Translation createView(bool orReplace);
+    Translation createTrigger(bool orReplace);
     Translation command(Translation::Command c, QStringList args = {});
     void requireTrusted() const {
         if (!ctx_.trusted) throwOra(1031, QStringLiteral("insufficient privileges"));
@@ -221,6 +222,13 @@ private:
     QString insertDefaults(const TableDef& t, const QStringList& given, QStringList& cols, Scope& s);
     QString defaultExpr(const ColumnDef& c, Scope& s);
     X translateFragment(const QString& oracleExpr, Scope& s);
+
+    // ---- row triggers ----
+    bool rowTriggers(const QString& table, int events) const { return ctx_.catalog->hasTriggers(table, events); }
+    QString rowWriteSql(const TableDef& t, int event);
+    std::vector<int> rowSourceColumns(const TableDef& t, const QStringList& quotedCols, QStringList& constDefaults) const;
+    int triggerEvents(const QString& table, const QString& except) const;
+    QString triggerName();
 
     QString text_;
     TranslateContext& ctx_;
@@ -231,6 +239,10 @@ private:
     bool touchesTemporary_ = false;
     bool mayWrite_ = false;
     bool usesSysdate_ = false;
+    std::vector<QString> tables_;  // every table and view named
+    void noteTable(const QString& q) {
+        if (std::find(tables_.begin(), tables_.end(), q) == tables_.end()) tables_.push_back(q);
+    }
 };
 
 // ---------------------------------------------------------------------------------------
@@ -320,6 +332,7 @@ QString Translator::tableName(QString* bare) {
     if (q.isEmpty()) throwOra(942, QStringLiteral("table or view does not exist"));
     if (const TableDef* t = ctx_.catalog->table(q); t && t->type == TableDef::Type::Temporary && t->deleteRowsOnCommit)
         touchesTemporary_ = true;
+    noteTable(q);
     return q;
 }
 
@@ -750,6 +763,7 @@ void Translator::parseFromItem(Scope& scope, QString& out) {
             if (q.isEmpty()) throwOra(942, QStringLiteral("table or view does not exist"));
             const TableDef* t = ctx_.catalog->table(q);
             if (t && t->type == TableDef::Type::Temporary && t->deleteRowsOnCommit) touchesTemporary_ = true;
+            noteTable(q);
             out += quoteIdent(q);
             src.qualified = q;
             src.alias = name;
@@ -1774,6 +1788,7 @@ Translation Translator::run() {
     tr.bindNames = binds_;
     tr.touchesTemporary = touchesTemporary_;
     tr.usesSysdate = usesSysdate_;
+    tr.tables = tables_;
     if (tr.kind == Translation::Kind::Dml) tr.mayWrite = mayWrite_;
     if (tr.kind == Translation::Kind::Query) tr.mayWrite = mayWrite_;
     return tr;
@@ -1870,19 +1885,43 @@ Translation Translator::insert() {
         if (k < targets.size()) throwOra(947, QStringLiteral("not enough values"));
         QString extra = insertDefaults(*t, given, cols, s);
         if (!extra.isEmpty()) vals << extra;
-        tr.sql.push_back(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(q), cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", "))));
+        if (rowTriggers(q, TrgInsert)) {
+            RowPlan plan;
+            plan.event = TrgInsert;
+            plan.singleRow = true;
+            QStringList constDefaults;
+            plan.sourceColumns = rowSourceColumns(*t, cols, constDefaults);
+            tr.sql.push_back(QStringLiteral("SELECT ") + (vals + constDefaults).join(QStringLiteral(", ")));
+            tr.sql.push_back(rowWriteSql(*t, TrgInsert));
+            tr.rowPlan = std::move(plan);
+        } else {
+            tr.sql.push_back(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(q), cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", "))));
+        }
     } else if (at("SELECT") || at("WITH") || at("(")) {
         QueryOut sub = parseQuery(&s);
         if (sub.itemsKnown && sub.items.size() != targets.size())
             throwOra(sub.items.size() > targets.size() ? 913 : 947, sub.items.size() > targets.size() ? QStringLiteral("too many values") : QStringLiteral("not enough values"));
         QString extra = insertDefaults(*t, given, cols, s);
         QString sql = sub.sql;
-        if (!extra.isEmpty()) sql = QStringLiteral("SELECT *, %1 FROM (%2)").arg(extra, sub.sql);
-        tr.sql.push_back(QStringLiteral("INSERT INTO %1 (%2) %3").arg(quoteIdent(q), cols.join(QStringLiteral(", ")), sql));
+        if (rowTriggers(q, TrgInsert)) {
+            RowPlan plan;
+            plan.event = TrgInsert;
+            QStringList constDefaults;
+            plan.sourceColumns = rowSourceColumns(*t, cols, constDefaults);
+            if (!extra.isEmpty()) constDefaults.prepend(extra);
+            if (!constDefaults.isEmpty()) sql = QStringLiteral("SELECT *, %1 FROM (%2)").arg(constDefaults.join(QStringLiteral(", ")), sub.sql);
+            tr.sql.push_back(sql);
+            tr.sql.push_back(rowWriteSql(*t, TrgInsert));
+            tr.rowPlan = std::move(plan);
+        } else {
+            if (!extra.isEmpty()) sql = QStringLiteral("SELECT *, %1 FROM (%2)").arg(extra, sub.sql);
+            tr.sql.push_back(QStringLiteral("INSERT INTO %1 (%2) %3").arg(quoteIdent(q), cols.join(QStringLiteral(", ")), sql));
+        }
     } else {
         syntax();
     }
     if (at("RETURNING")) unsupported(QStringLiteral("RETURNING"));
+    if (tr.rowPlan) mayWrite_ = true;  // triggers may write anything: the statement gets its savepoint
     return tr;
 }
 
@@ -1903,8 +1942,11 @@ Translation Translator::update() {
     s.sources.push_back(src);
     expect("SET");
     QStringList sets;
+    std::vector<std::pair<const ColumnDef*, QString>> setValues;  // for a row plan
+    bool tupleSet = false;
     do {
         if (accept("(")) {
+            tupleSet = true;
             QStringList cols;
             do {
                 QString c = identifier();
@@ -1923,21 +1965,42 @@ Translation Translator::update() {
             if (!cd) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
             expect("=");
             if (accept("DEFAULT")) {
-                sets << quoteIdent(cd->name) + QStringLiteral(" = ") + (cd->defaultSql.isEmpty() ? QStringLiteral("NULL") : defaultExpr(*cd, s));
+                const QString v = cd->defaultSql.isEmpty() ? QStringLiteral("NULL") : defaultExpr(*cd, s);
+                sets << quoteIdent(cd->name) + QStringLiteral(" = ") + v;
+                setValues.emplace_back(cd, v);
                 continue;
             }
             X v = parseExpr(s);
-            sets << quoteIdent(cd->name) + QStringLiteral(" = ") + storeValue(*cd, v);
+            const QString stored = storeValue(*cd, v);
+            sets << quoteIdent(cd->name) + QStringLiteral(" = ") + stored;
+            setValues.emplace_back(cd, stored);
         }
     } while (accept(","));
-    QString sql = QStringLiteral("UPDATE %1 AS %2 SET %3").arg(quoteIdent(q), quoteIdent(alias), sets.join(QStringLiteral(", ")));
-    if (accept("WHERE")) sql += QStringLiteral(" WHERE ") + parseExpr(s).sql;
+    QString where;
+    if (accept("WHERE")) where = QStringLiteral(" WHERE ") + parseExpr(s).sql;
     if (at("RETURNING")) unsupported(QStringLiteral("RETURNING"));
     Translation tr;
     tr.kind = Translation::Kind::Dml;
     tr.dmlVerb = QStringLiteral("UPDATE");
     tr.targetTable = q;
-    tr.sql.push_back(sql);
+    if (rowTriggers(q, TrgUpdate)) {
+        if (tupleSet) unsupported(QStringLiteral("UPDATE ... SET (columns) = (subquery) on a table with triggers"));
+        RowPlan plan;
+        plan.event = TrgUpdate;
+        QStringList select{quoteIdent(alias) + QStringLiteral(".rowid")};
+        for (const auto& c : t->columns) select << quoteIdent(alias) + QLatin1Char('.') + quoteIdent(c.name);
+        for (const auto& [cd, v] : setValues) {
+            select << v;
+            plan.sourceColumns.push_back(int(cd - t->columns.data()));
+            plan.setColumns << cd->name;
+        }
+        tr.sql.push_back(QStringLiteral("SELECT %1 FROM %2 AS %3").arg(select.join(QStringLiteral(", ")), quoteIdent(q), quoteIdent(alias)) + where);
+        tr.sql.push_back(rowWriteSql(*t, TrgUpdate));
+        tr.rowPlan = std::move(plan);
+        mayWrite_ = true;
+        return tr;
+    }
+    tr.sql.push_back(QStringLiteral("UPDATE %1 AS %2 SET %3").arg(quoteIdent(q), quoteIdent(alias), sets.join(QStringLiteral(", "))) + where);
     return tr;
 }
 
@@ -1958,14 +2021,25 @@ Translation Translator::deleteStmt() {
         for (const auto& c : t->columns) src.columns.push_back({c.name, Ty::of(c.kind)});
     }
     s.sources.push_back(src);
-    QString sql = QStringLiteral("DELETE FROM %1 AS %2").arg(quoteIdent(q), quoteIdent(alias));
-    if (accept("WHERE")) sql += QStringLiteral(" WHERE ") + parseExpr(s).sql;
+    QString where;
+    if (accept("WHERE")) where = QStringLiteral(" WHERE ") + parseExpr(s).sql;
     if (at("RETURNING")) unsupported(QStringLiteral("RETURNING"));
     Translation tr;
     tr.kind = Translation::Kind::Dml;
     tr.dmlVerb = QStringLiteral("DELETE");
     tr.targetTable = q;
-    tr.sql.push_back(sql);
+    if (t && rowTriggers(q, TrgDelete)) {
+        RowPlan plan;
+        plan.event = TrgDelete;
+        QStringList select{quoteIdent(alias) + QStringLiteral(".rowid")};
+        for (const auto& c : t->columns) select << quoteIdent(alias) + QLatin1Char('.') + quoteIdent(c.name);
+        tr.sql.push_back(QStringLiteral("SELECT %1 FROM %2 AS %3").arg(select.join(QStringLiteral(", ")), quoteIdent(q), quoteIdent(alias)) + where);
+        tr.sql.push_back(rowWriteSql(*t, TrgDelete));
+        tr.rowPlan = std::move(plan);
+        mayWrite_ = true;
+        return tr;
+    }
+    tr.sql.push_back(QStringLiteral("DELETE FROM %1 AS %2").arg(quoteIdent(q), quoteIdent(alias)) + where);
     return tr;
 }
 
@@ -1978,6 +2052,7 @@ Translation Translator::merge() {
     QString q = tableName(&bare);
     const TableDef* t = ctx_.catalog->table(q);
     if (!t) throwOra(942, QStringLiteral("table or view does not exist"));
+    if (rowTriggers(q, TrgInsert | TrgUpdate)) unsupported(QStringLiteral("MERGE into a table with triggers"));
     QString alias = bare;
     if (cur().kind == TokenKind::Identifier && !at("USING")) alias = identifier();
     expect("USING");
@@ -2099,6 +2174,7 @@ Translation Translator::create() {
     if (accept("INDEX")) { requireTrusted(); return createIndex(false); }
     if (accept("SEQUENCE")) { requireTrusted(); return createSequence(); }
     if (accept("VIEW")) { requireTrusted(); return createView(orReplace); }
+    if (accept("TRIGGER")) { requireTrusted(); return createTrigger(orReplace); }
     if (accept("USER")) {
         requireTrusted();
         QString u = identifier();
@@ -2123,7 +2199,7 @@ Translation Translator::create() {
         }
         return command(Translation::Command::CreateRole, {r, pw});
     }
-    if (at("SYNONYM") || at("PUBLIC") || at("TRIGGER") || at("PACKAGE") || at("PROCEDURE") || at("FUNCTION") || at("TYPE"))
+    if (at("SYNONYM") || at("PUBLIC") || at("PACKAGE") || at("PROCEDURE") || at("FUNCTION") || at("TYPE"))
         unsupported(QStringLiteral("CREATE ") + upper());
     throwOra(901, QStringLiteral("invalid CREATE command"));
 }
@@ -2536,6 +2612,188 @@ Translation Translator::createView(bool orReplace) {
     return tr;
 }
 
+// ---------------------------------------------------------------------------------------
+// row triggers
+
+QString Translator::triggerName() {
+    QString first = identifier();
+    if (accept(".")) return first + QLatin1Char('.') + identifier();
+    return defaultSchema() + QLatin1Char('.') + first;
+}
+
+// The events of the table's row triggers, leaving one trigger out (the one being replaced or dropped).
+int Translator::triggerEvents(const QString& table, const QString& except) const {
+    int events = 0;
+    for (const TriggerDef* t : ctx_.catalog->triggersOn(table))
+        if (t->name != except) events |= t->events;
+    return events;
+}
+
+// Columns a row plan's INSERT source gives, by table column: those the statement names (with
+// the defaults it adds), then those SQLite would fill with a constant default, whose texts go
+// to `constDefaults` (the triggers see every default in :NEW, as in Oracle).
+std::vector<int> Translator::rowSourceColumns(const TableDef& t, const QStringList& quotedCols, QStringList& constDefaults) const {
+    std::vector<int> out;
+    std::vector<bool> named(t.columns.size(), false);
+    for (const QString& qc : quotedCols) {
+        for (size_t k = 0; k < t.columns.size(); ++k) {
+            if (quoteIdent(t.columns[k].name) == qc) {
+                out.push_back(int(k));
+                named[k] = true;
+                break;
+            }
+        }
+    }
+    for (size_t k = 0; k < t.columns.size(); ++k) {
+        if (named[k] || t.columns[k].constDefault.isEmpty()) continue;
+        out.push_back(int(k));
+        constDefaults << t.columns[k].constDefault;
+    }
+    return out;
+}
+
+// One row written by the row path: values are bound by column position and stored with the
+// same conversions an INSERT or UPDATE of the statement's own values would get.
+QString Translator::rowWriteSql(const TableDef& t, int event) {
+    if (event == TrgDelete) return QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quoteIdent(t.qualified));
+    QStringList cols, vals;
+    for (size_t k = 0; k < t.columns.size(); ++k) {
+        X v;
+        v.sql = QStringLiteral("?%1").arg(k + 1);
+        cols << quoteIdent(t.columns[k].name);
+        vals << storeValue(t.columns[k], v);
+    }
+    if (event == TrgInsert)
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(t.qualified), cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", ")));
+    QStringList sets;
+    for (int k = 0; k < cols.size(); ++k) sets << cols[k] + QStringLiteral(" = ") + vals[k];
+    return QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3").arg(quoteIdent(t.qualified), sets.join(QStringLiteral(", ")), QString::number(cols.size() + 1));
+}
+
+// CREATE [OR REPLACE] TRIGGER name {BEFORE|AFTER} event [OR event ...] ON table
+//   [REFERENCING NEW AS n OLD AS o] FOR EACH ROW [ENABLE|DISABLE] [WHEN (condition)] block
+// The definition goes to ORA$TRIGGER as written; the body is compiled (checked) first.
+Translation Translator::createTrigger(bool orReplace) {
+    const QString qn = triggerName();
+    const QString schema = qn.left(qn.indexOf(QLatin1Char('.')));
+    if (!ctx_.catalog->isSchema(schema)) throwOra(1918, QStringLiteral("user '%1' does not exist").arg(schema));
+    bool before = true;
+    if (accept("AFTER")) before = false;
+    else if (at("INSTEAD")) unsupported(QStringLiteral("an INSTEAD OF trigger"));
+    else if (at("FOR")) unsupported(QStringLiteral("a compound trigger"));
+    else expect("BEFORE");
+    int events = 0;
+    QStringList updateColumns;
+    do {
+        if (accept("INSERT")) events |= TrgInsert;
+        else if (accept("DELETE")) events |= TrgDelete;
+        else if (accept("UPDATE")) {
+            events |= TrgUpdate;
+            if (accept("OF")) {
+                do updateColumns << identifier(); while (accept(","));
+            }
+        } else {
+            unsupported(QStringLiteral("a trigger on %1").arg(upper().isEmpty() ? cur().text : upper()));
+        }
+    } while (accept("OR"));
+    expect("ON");
+    if ((at("SCHEMA") || at("DATABASE")) && !peek().is(".")) unsupported(QStringLiteral("a system trigger"));
+    const QString table = tableName(nullptr);
+    const TableDef* t = ctx_.catalog->table(table);
+    if (!t || t->type == TableDef::Type::View) unsupported(QStringLiteral("a trigger on a view"));
+    if (t->type == TableDef::Type::Temporary) unsupported(QStringLiteral("a trigger on a global temporary table"));
+    for (const QString& c : updateColumns)
+        if (!t->column(c)) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+    QString newName = QStringLiteral("NEW"), oldName = QStringLiteral("OLD");
+    if (accept("REFERENCING")) {
+        for (;;) {
+            if (accept("NEW")) { accept("AS"); newName = identifier(); }
+            else if (accept("OLD")) { accept("AS"); oldName = identifier(); }
+            else if (at("PARENT")) unsupported(QStringLiteral("REFERENCING PARENT"));
+            else break;
+        }
+    }
+    if (!(at("FOR") && peek().is("EACH")))
+        unsupported(QStringLiteral("a statement-level trigger (only FOR EACH ROW triggers run here)"));
+    i_ += 2;
+    expect("ROW");
+    if (at("FOLLOWS") || at("PRECEDES")) unsupported(upper());
+    bool enabled = true;
+    if (accept("DISABLE")) enabled = false;
+    else accept("ENABLE");
+    QString whenText;
+    if (accept("WHEN")) {
+        if (!at("(")) syntax();
+        const size_t open = i_;
+        int depth = 0;
+        size_t close = open;
+        for (; toks_[close].kind != TokenKind::End; ++close) {
+            if (toks_[close].is("(")) ++depth;
+            else if (toks_[close].is(")") && --depth == 0) break;
+        }
+        if (toks_[close].kind == TokenKind::End || close == open + 1) syntax();
+        whenText = text_.mid(toks_[open + 1].pos, toks_[close - 1].pos + toks_[close - 1].len - toks_[open + 1].pos);
+        i_ = close + 1;
+    }
+    if (at("CALL")) unsupported(QStringLiteral("a CALL trigger body"));
+    if (at("COMPOUND")) unsupported(QStringLiteral("a compound trigger"));
+    if (!(at("DECLARE") || at("BEGIN"))) syntax();
+    QString body = text_.mid(cur().pos);
+    while (!body.isEmpty() && body.back().isSpace()) body.chop(1);
+    i_ = toks_.size() - 1;
+
+    // :NEW/:OLD names are checked as Oracle's compiler does
+    std::vector<TriggerColumnRef> refs;
+    const QString block = rewriteTriggerText(body, false, newName, oldName, &refs);
+    auto where = [&](int pos) {
+        int line = 1, col = 1;
+        for (int k = 0; k < pos && k < body.size(); ++k) {
+            if (body[k] == QLatin1Char('\n')) { ++line; col = 1; }
+            else ++col;
+        }
+        return QStringLiteral("line %1, column %2:\n").arg(line).arg(col);
+    };
+    for (const auto& r : refs) {
+        const QString ref = (r.isNew ? newName : oldName) + QLatin1Char('.') + r.column;
+        if (!t->column(r.column)) throwOra(6550, where(r.pos) + QStringLiteral("PLS-00049: bad bind variable '%1'").arg(ref));
+        if (!r.assigned) continue;
+        if (!r.isNew) throwOra(4085, QStringLiteral("cannot change the value of an OLD reference variable"));
+        if (!before) throwOra(4084, QStringLiteral("cannot change NEW values for this trigger type"));
+    }
+    for (const auto& c : t->columns) {
+        for (QChar ch : c.name)
+            if (!(ch.isLetterOrNumber() || ch == QLatin1Char('_') || ch == QLatin1Char('$') || ch == QLatin1Char('#')))
+                unsupported(QStringLiteral("a trigger on a table with the column name \"%1\"").arg(c.name));
+    }
+    if (!whenText.isEmpty()) {
+        std::vector<TriggerColumnRef> whenRefs;
+        const QString cond = rewriteTriggerText(whenText, true, newName, oldName, &whenRefs);
+        for (const auto& r : whenRefs)
+            if (!t->column(r.column))
+                throwOra(904, QStringLiteral("\"%1\".\"%2\": invalid identifier").arg(r.isNew ? newName : oldName, r.column));
+        // the condition must be one the engine reads
+        TranslateContext sub = ctx_;
+        translateStatement(QStringLiteral("SELECT CASE WHEN (%1) THEN 1 ELSE 0 END FROM DUAL").arg(cond), sub);
+    }
+
+    const TriggerDef* old = ctx_.catalog->trigger(qn);
+    if (old && !orReplace) throwOra(4081, QStringLiteral("trigger '%1' already exists").arg(qn.mid(qn.indexOf(QLatin1Char('.')) + 1)));
+    Translation tr;
+    tr.kind = Translation::Kind::Ddl;
+    tr.checkBlock = block;
+    tr.sql.push_back(QStringLiteral("DELETE FROM \"ORA$TRIGGER\" WHERE NAME = ") + quoteText(qn));
+    tr.sql.push_back(QStringLiteral("INSERT INTO \"ORA$TRIGGER\" (NAME, TABLE_NAME, BEFORE_ROW, EVENTS, UPDATE_COLUMNS, NEW_NAME, OLD_NAME, "
+                                    "WHEN_TEXT, BODY, ENABLED) VALUES (%1, %2, %3, %4, %5, %6, %7, %8, %9, %10)")
+                         .arg(quoteText(qn), quoteText(table), before ? QStringLiteral("1") : QStringLiteral("0"), QString::number(events),
+                              quoteText(updateColumns.join(QLatin1Char(','))), quoteText(newName), quoteText(oldName),
+                              whenText.isEmpty() ? QStringLiteral("NULL") : quoteText(whenText), quoteText(body),
+                              enabled ? QStringLiteral("1") : QStringLiteral("0")));
+    for (const QString& g : guardStatements(table, triggerEvents(table, qn) | events)) tr.sql.push_back(g);
+    if (old && old->table != table)
+        for (const QString& g : guardStatements(old->table, triggerEvents(old->table, qn))) tr.sql.push_back(g);
+    return tr;
+}
+
 Translation Translator::drop() {
     expect("DROP");
     Translation tr;
@@ -2555,6 +2813,16 @@ Translation Translator::drop() {
         }
         tr.sql.push_back(QStringLiteral("DELETE FROM \"ORA$DEFAULT\" WHERE TABLE_NAME = ") + quoteText(q));
         tr.sql.push_back(QStringLiteral("DELETE FROM \"ORA$CONSTRAINT\" WHERE TABLE_NAME = ") + quoteText(q));
+        tr.sql.push_back(QStringLiteral("DELETE FROM \"ORA$TRIGGER\" WHERE TABLE_NAME = ") + quoteText(q));
+        return tr;
+    }
+    if (accept("TRIGGER")) {
+        requireTrusted();
+        const QString qn = triggerName();
+        const TriggerDef* old = ctx_.catalog->trigger(qn);
+        if (!old) throwOra(4080, QStringLiteral("trigger '%1' does not exist").arg(qn.mid(qn.indexOf(QLatin1Char('.')) + 1)));
+        tr.sql.push_back(QStringLiteral("DELETE FROM \"ORA$TRIGGER\" WHERE NAME = ") + quoteText(qn));
+        for (const QString& g : guardStatements(old->table, triggerEvents(old->table, qn))) tr.sql.push_back(g);
         return tr;
     }
     if (accept("VIEW")) {
@@ -2624,11 +2892,35 @@ Translation Translator::alter() {
         } while (!atEnd());
         return command(Translation::Command::AlterSession, args);
     }
+    if (accept("TRIGGER")) {
+        requireTrusted();
+        const QString qn = triggerName();
+        const TriggerDef* old = ctx_.catalog->trigger(qn);
+        if (!old) throwOra(4080, QStringLiteral("trigger '%1' does not exist").arg(qn.mid(qn.indexOf(QLatin1Char('.')) + 1)));
+        Translation tr;
+        tr.kind = Translation::Kind::Ddl;
+        if (accept("COMPILE")) return command(Translation::Command::NoOp);
+        const bool enable = accept("ENABLE");
+        if (!enable) expect("DISABLE");
+        tr.sql.push_back(QStringLiteral("UPDATE \"ORA$TRIGGER\" SET ENABLED = %1 WHERE NAME = %2").arg(enable ? 1 : 0).arg(quoteText(qn)));
+        // the guards are made again so that every session reads the trigger list again
+        for (const QString& g : guardStatements(old->table, triggerEvents(old->table, QString()))) tr.sql.push_back(g);
+        return tr;
+    }
     if (accept("TABLE")) {
         requireTrusted();
         QString q = tableName(nullptr);
         Translation tr;
         tr.kind = Translation::Kind::Ddl;
+        if (at("ENABLE") || at("DISABLE")) {
+            const bool enable = accept("ENABLE");
+            if (!enable) expect("DISABLE");
+            expect("ALL");
+            expect("TRIGGERS");
+            tr.sql.push_back(QStringLiteral("UPDATE \"ORA$TRIGGER\" SET ENABLED = %1 WHERE TABLE_NAME = %2").arg(enable ? 1 : 0).arg(quoteText(q)));
+            for (const QString& g : guardStatements(q, triggerEvents(q, QString()))) tr.sql.push_back(g);
+            return tr;
+        }
         if (accept("ADD")) {
             bool paren = accept("(");
             do {

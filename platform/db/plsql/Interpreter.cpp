@@ -79,6 +79,7 @@ public:
 
     void runRoot() { execBlock(p_.root); }
     int64_t lastRowcount() const { return lastDmlRowcount_; }
+    int position() const { return pos_; }  // offset of the statement running (or that failed)
 
 private:
     Session& s_;
@@ -90,6 +91,7 @@ private:
     std::optional<int64_t> rowcount_;  // SQL%ROWCOUNT; none before the first statement
     int64_t lastDmlRowcount_ = 0;
     std::vector<ActiveError> errors_;  // innermost handler last
+    int pos_ = 0;
 
     // ---- errors -------------------------------------------------------------------------
     [[noreturn]] void fail(int code, const QString& message) const { throw EDatabaseError(message, p_.text, code); }
@@ -498,6 +500,7 @@ private:
 
     Flow exec(const Stmt& s) {
         using K = Stmt::Kind;
+        pos_ = s.pos;
         switch (s.kind) {
         case K::Null: return Flow::Next;
         case K::Assign: write(s.target, eval(*s.expr)); return Flow::Next;
@@ -709,6 +712,17 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A caller that binds ORA$ERROR_LINE (the engine, running a trigger's body) learns the line of
+// the statement an unhandled error left from, for Oracle's "ORA-06512: at ..., line n".
+void noteErrorLine(Binds& binds, const Program& program, int pos) {
+    static const QString name = QStringLiteral("ORA$ERROR_LINE");
+    if (binds.has(name)) binds.set(name, Variant::FromInt(1 + program.text.left(pos).count(QLatin1Char('\n'))));
+}
+
+}  // namespace
+
 ExecResult run(Session& session, const Program& program, Binds& binds) {
     BlockSavepoint savepoint(session);
     Runtime rt(session, program, binds, &savepoint);
@@ -716,9 +730,11 @@ ExecResult run(Session& session, const Program& program, Binds& binds) {
         rt.runRoot();
     } catch (const UserException& e) {
         savepoint.rollback();
+        noteErrorLine(binds, program, rt.position());
         throw EDatabaseError(e.Message(), e.statement(), e.oraCode());
     } catch (...) {
         savepoint.rollback();
+        noteErrorLine(binds, program, rt.position());
         throw;
     }
     savepoint.release();

@@ -30,15 +30,17 @@ void BlockSavepoint::rollback() {
     session_.releaseSavepoint(name_);
 }
 
+// The session may refuse (COMMIT inside a trigger): the block's savepoint then stays open, so
+// that the error leaving the block undoes the block's work.
 void BlockSavepoint::commitAll() {
-    open_ = false;
     session_.commit();
+    open_ = false;
     take();
 }
 
 void BlockSavepoint::rollbackAll() {
-    open_ = false;
     session_.rollback();
+    open_ = false;
     take();
 }
 

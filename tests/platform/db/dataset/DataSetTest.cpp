@@ -465,6 +465,68 @@ TEST_F(DataSetTest, DatabaseNamesAreComparedWithoutCase) {
     EXPECT_THROW(q->Open(), base::EDatabaseError);
 }
 
+// A record editor saves through cached updates in one transaction; the database refuses bad
+// rows with a trigger. The first save fails, the user corrects the value, the second succeeds.
+TEST_F(DataSetTest, ARecordEditorSaveRefusedByATriggerCanBeCorrectedAndSavedAgain) {
+    session->setServerClock([] { return base::EncodeDate(2026, 12, 5) + base::EncodeTime(9, 15, 0); });
+    exec("ALTER TABLE TORQA_VEN.PEDIDO ADD DATA_ALTERACAO DATE");
+    exec("CREATE OR REPLACE TRIGGER TORQA_VEN.TG_PEDIDO_VALIDA\n"
+         "BEFORE INSERT OR UPDATE ON TORQA_VEN.PEDIDO\n"
+         "FOR EACH ROW\n"
+         "BEGIN\n"
+         "  IF :NEW.VALOR < 0 THEN\n"
+         "    RAISE_APPLICATION_ERROR(-20001, 'Valor do pedido não pode ser negativo');\n"
+         "  END IF;\n"
+         "  :NEW.DATA_ALTERACAO := SYSDATE;\n"
+         "END;");
+    auto q = query("SELECT NUMERO_PEDIDO, CLIENTE, VALOR, DATA_ALTERACAO FROM TORQA_VEN.PEDIDO WHERE NUMERO_PEDIDO = :N");
+    q->ParamByName("N")->SetAsInteger(1);
+    TUpdateSQL upd;
+    attachUpdate(*q, upd);
+    // the editor's save: a transaction if none, post, apply, commit; on failure roll back
+    auto save = [&] {
+        if (!database.InTransaction()) database.StartTransaction();
+        try {
+            if (q->State() == TDataSetState::dsEdit || q->State() == TDataSetState::dsInsert) q->Post();
+            q->ApplyUpdates();
+            database.Commit();
+        } catch (...) {
+            database.Rollback();
+            throw;
+        }
+        q->CommitUpdates();
+    };
+    q->Open();
+    q->Edit();
+    q->FieldByName("CLIENTE")->SetAsString("Açougue Silva Ltda");
+    q->FieldByName("VALOR")->SetAsFloat(-5);
+
+    QString shown;
+    try {
+        save();
+    } catch (const base::EDatabaseError& e) {
+        shown = e.Message().section(QLatin1Char('\n'), 0, 0);
+        q->Edit();  // the editor goes back to editing the record
+    }
+    EXPECT_EQ(shown, QString::fromUtf8("ORA-20001: Valor do pedido não pode ser negativo"));
+    EXPECT_FALSE(database.InTransaction());
+    EXPECT_EQ(q->State(), TDataSetState::dsEdit);
+    EXPECT_TRUE(q->UpdatesPending());
+    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR")->AsFloat(), -5);
+    EXPECT_DOUBLE_EQ(scalar("SELECT VALOR FROM TORQA_VEN.PEDIDO WHERE NUMERO_PEDIDO = 1").toFloat(), 100.5);
+    EXPECT_TRUE(scalar("SELECT DATA_ALTERACAO FROM TORQA_VEN.PEDIDO WHERE NUMERO_PEDIDO = 1").isNull());
+
+    q->FieldByName("VALOR")->SetAsFloat(80);
+    save();
+    EXPECT_FALSE(q->UpdatesPending());
+    EXPECT_FALSE(database.InTransaction());
+    q->Close();
+    q->Open();  // the row as the database keeps it, with the trigger's stamp
+    EXPECT_EQ(q->FieldByName("CLIENTE")->AsString(), QString::fromUtf8("Açougue Silva Ltda"));
+    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR")->AsFloat(), 80);
+    EXPECT_DOUBLE_EQ(q->FieldByName("DATA_ALTERACAO")->AsDateTime(), base::EncodeDate(2026, 12, 5) + base::EncodeTime(9, 15, 0));
+}
+
 }  // namespace
 
 namespace {

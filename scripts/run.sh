@@ -4,6 +4,9 @@
 # passwords live in the settings file (ERP_SETTINGS_FILE, else ~/.config/erp-host/settings.ini);
 # they are generated there the first time.
 set -euo pipefail
+# Qt wants a private runtime folder; on a headless machine there is none by default.
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh"
 build="${BUILD_DIR:-$root/build}"
@@ -42,3 +45,10 @@ echo "== The module M51730_QX27064 loaded by erp-host (DBSync on the demo sessio
 echo
 echo "== The sales-order list opened through the module (no windows: reported instead)"
 "$host" orders --db "$db" --offscreen
+echo
+echo "== Documents that travel with a load, printed through the module's print exports"
+"$host" print ex_impressao_guia_transito_avulso_norvaka --db "$db" --orders 1,2 \
+    --pdf "$out/guia-transito-avulsa.pdf" --text "$out/guia-transito-avulsa.txt"
+"$host" print ex_impressao_certificado_sanitario_avulso_norvaka --db "$db" --orders 3,4 \
+    --pdf "$out/certificado-sanitario-avulso.pdf" --text "$out/certificado-sanitario-avulso.txt"
+ls -1 "$out"/*.pdf

@@ -19,6 +19,7 @@ const char* const kScripts[] = {
     "print_torqa_ven.sql",
     "print_torqa_mat.sql",
     "print_torqa_pcp.sql",
+    "print_fullpage.sql",
 };
 
 QString readResource(const QString& name) {

@@ -1,6 +1,7 @@
 #include "module/printing/PrintExports.h"
 
 #include "module/printing/common/DocumentosAvulsos.h"
+#include "module/printing/fullpage/layouts/LayoutsPaginaInteira.h"
 
 #include <cstring>
 
@@ -28,6 +29,23 @@ constexpr Entry kRoutines[] = {
      call<TF_CertificadoInspecaoAvulsa, Impressao_Certificado_Sanitario_Avulso_Norvaka>},
     {"ex_impressao_guia_transito_avulso_norvaka",
      call<TF_CertificadoInspecaoAvulsa, Impressao_Guia_Transito_Avulso_Norvaka>},
+    {"ex_impressao_certificado_sanitario_qulmex",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Qulmex>},
+    {"ex_impressao_guia_transito_qulmex", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Qulmex>},
+    {"ex_impressao_certificado_sanitario_qulmex_dastrel",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Qulmex_Dastrel>},
+    {"ex_impressao_guia_transito_qulmex_dastrel",
+     call<TF_CertificadoInspecao, Impressao_Guia_Transito_Qulmex_Dastrel>},
+    {"ex_impressao_certificado_sanitario_qulmex_belkuno",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Qulmex_Belkuno>},
+    {"ex_ImpressaoCertificadoSanitarioQulmexOvrika",
+     call<TF_CertificadoInspecao, ImpressaoCertificadoSanitarioQulmexOvrika>},
+    {"ex_ImpressaoGuiaTransitoQulmexOvrika", call<TF_CertificadoInspecao, ImpressaoGuiaTransitoQulmexOvrika>},
+    {"ex_impressao_certificado_sanitario_ebrazo",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Ebrazo>},
+    {"ex_impressao_certificado_sanitario_wilsuna",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Wilsuna>},
+    {"ex_impressao_guia_transito_gorvilo", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Gorvilo>},
 };
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The full-page layouts: one constant description per plant and document, and the routine its
+// print export calls. Each routine only runs ImprimePaginaInteira with its description.
+#include "module/printing/fullpage/LayoutPaginaInteira.h"
+#include "platform/hostforms/PrintForms.h"
+
+namespace printing {
+
+extern const TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmex;
+extern const TLayoutPaginaInteira kLayoutGuiaTransitoQulmex;
+extern const TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmexDastrel;
+extern const TLayoutPaginaInteira kLayoutGuiaTransitoQulmexDastrel;
+extern const TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmexBelkuno;
+extern const TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmexOvrika;
+extern const TLayoutPaginaInteira kLayoutGuiaTransitoQulmexOvrika;
+extern const TLayoutPaginaInteira kLayoutCertificadoSanitarioEbrazo;
+extern const TLayoutPaginaInteira kLayoutCertificadoSanitarioWilsuna;
+extern const TLayoutPaginaInteira kLayoutGuiaTransitoGorvilo;
+
+void Impressao_Certificado_Sanitario_Qulmex(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
+void Impressao_Guia_Transito_Qulmex(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
+void Impressao_Certificado_Sanitario_Qulmex_Dastrel(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
+void Impressao_Guia_Transito_Qulmex_Dastrel(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
+void Impressao_Certificado_Sanitario_Qulmex_Belkuno(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
+void ImpressaoCertificadoSanitarioQulmexOvrika(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
+void ImpressaoGuiaTransitoQulmexOvrika(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
+void Impressao_Certificado_Sanitario_Ebrazo(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
+void Impressao_Certificado_Sanitario_Wilsuna(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
+void Impressao_Guia_Transito_Gorvilo(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
+
+}  // namespace printing

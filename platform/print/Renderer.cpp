@@ -69,10 +69,18 @@ struct JobRenderer::Impl {
 
         if (job.settings.shrinkToFit) {
             double width = 0, height = 0;
+            // The page grid, widened by any text placed past it: forms print some texts beyond
+            // the columns they declare (on the printer's wide carriage), and a PDF must not cut
+            // them off.
             for (const Page& page : job.pages) {
                 const PageGeometry& g = page.geometry;
-                width = std::max(width, g.columns / CharactersPerInch(g.pitch));
-                height = std::max(height, double(g.lines) / LinesPerInch(g.lpp));
+                double columns = g.columns, lines = g.lines;
+                for (const Placement& p : page.placements) {
+                    columns = std::max(columns, p.column - 1 + p.widthInColumns(g.pitch));
+                    lines = std::max(lines, double(p.line));
+                }
+                width = std::max(width, columns / CharactersPerInch(g.pitch));
+                height = std::max(height, lines / LinesPerInch(g.lpp));
             }
             const TMargens& m = job.settings.margins;
             const double availW = paper.width() - (m.Left + m.Right) / kMmPerInch;

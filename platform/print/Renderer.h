@@ -21,11 +21,11 @@
 //   height thick. Colour: clNone is black, anything else its RGB value.
 // - Control characters take their cell and draw nothing.
 // - Texts outside the page's lines or columns are drawn where they fall; only the paper clips.
-// - Shrink to fit (ReduzParaCaber): when the largest page grid of the job (its lines and
-//   columns) does not fit between the margins, the whole job is scaled down by one factor
-//   about the top-left margin corner, so every page keeps the same scale. Texts placed past
-//   the grid do not count: the scale of a form never depends on its data (they are drawn
-//   where they fall and reported as warnings when recorded). Without it, scale 1.
+// - Shrink to fit (ReduzParaCaber): when the largest page of the job (its grid of lines and
+//   columns, widened by any text placed past the grid) does not fit between the margins, the
+//   whole job is scaled down by one factor about the top-left margin corner, so every page
+//   keeps the same scale. Forms print a few texts beyond the columns they declare (the wide
+//   carriage takes them); counting them keeps them on the paper. Without it, scale 1.
 #include "platform/print/TextPrinter.h"
 
 #include <QImage>

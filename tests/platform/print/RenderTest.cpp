@@ -154,6 +154,28 @@ TEST(Render, TextsPastThePageAreDrawnWhereTheyFall) {
     EXPECT_GT(inkIn(img, cell(50, 10).toAlignedRect()).count, 50);
 }
 
+TEST(Render, ShrinkToFitKeepsTextsPlacedPastTheGridOnThePaper) {
+    // Forms print a few texts beyond the columns they declare (the date's year at column 150
+    // of a 136-column form); on a PDF they must not fall off the page.
+    TRDprint p;
+    designForm(p);
+    p.FonteTamanhoPadrao = S10cpp;
+    p.ReduzParaCaber = true;
+    p.Abrir();
+    p.Imp(1, 1, QStringLiteral("H"));
+    p.Imp(44, 150, QStringLiteral("2026"));
+    p.Fechar();
+    const JobRenderer r(p.RecordedJob());
+    const double expected = (210 * kMm - 20 * kMm) / (153 / 10.0);  // the year ends at column 153
+    EXPECT_NEAR(r.scale(), expected, 1e-9);
+    const QImage img = r.pageImage(0, kDpi);
+    const double x = (10 * kMm + 149 / 10.0 * expected) * kDpi;
+    const double y = (10 * kMm + 43 / 6.0 * expected) * kDpi;
+    const QRect year(int(x), int(y), int(std::ceil(4 * kDpi / 10 * expected)), int(std::ceil(kDpi / 6 * expected)));
+    EXPECT_GT(inkIn(img, year).count, 20);
+    EXPECT_LT(year.right(), img.width());
+}
+
 TEST(Render, ShrinkToFitScalesTheWholeJobToThePaper) {
     TRDprint p;
     designForm(p);
@@ -163,7 +185,6 @@ TEST(Render, ShrinkToFitScalesTheWholeJobToThePaper) {
     p.Imp(1, 136, QStringLiteral("H"));
     p.Novapagina();
     p.Imp(44, 1, QStringLiteral("H"));
-    p.Imp(44, 300, QStringLiteral("H"));  // past the grid: does not change the scale
     p.Fechar();
 
     const JobRenderer r(p.RecordedJob());

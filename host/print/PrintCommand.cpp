@@ -2,8 +2,8 @@
 
 #include "erpdb/Credentials.h"
 #include "erpdb/Database.h"
+#include "host/ModuleHost.h"
 #include "host/printforms/HostPrintForms.h"
-#include "module/printing/PrintExports.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/Settings.h"
@@ -18,6 +18,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,13 +33,14 @@ struct PrintArgs {
     std::vector<std::pair<QString, QString>> sets;
     QString pdf;
     QString text;
+    QString modulePath;
     bool preview = false;
 };
 
 QString usageText() {
     return QStringLiteral(
         "Uso: erp-host print EXPORTACAO --db ARQUIVO --orders N[,N...] [--set CONTROLE=VALOR ...]\n"
-        "                    [--pdf ARQUIVO] [--text ARQUIVO] [--preview]\n");
+        "                    [--pdf ARQUIVO] [--text ARQUIVO] [--preview] [--module CAMINHO]\n");
 }
 
 std::optional<PrintArgs> parse(const QStringList& args, QTextStream& err) {
@@ -60,6 +62,8 @@ std::optional<PrintArgs> parse(const QStringList& args, QTextStream& err) {
             if (!value(a.pdf)) return std::nullopt;
         } else if (arg == QLatin1String("--text")) {
             if (!value(a.text)) return std::nullopt;
+        } else if (arg == QLatin1String("--module")) {
+            if (!value(a.modulePath)) return std::nullopt;
         } else if (arg == QLatin1String("--preview")) {
             a.preview = true;
         } else if (arg == QLatin1String("--orders")) {
@@ -193,19 +197,50 @@ const print::Job& usedJob(const std::vector<print::TRDprint*>& printers) {
     return printers.front()->RecordedJob();
 }
 
-int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const PrintExportResolver& resolve) {
+QString notAvailable(const QString& exportName) {
+    return QStringLiteral("a exportação %1 não está disponível nesta versão do módulo").arg(exportName);
+}
+
+// The host's connection and the way it reaches the export's routine: through the loaded
+// module (as the ERP program does), or a routine handed in by a test.
+struct Printer {
+    ModuleSession ms;
+    std::function<void(void* formVariable)> call;
+};
+
+Printer connectThroughModule(const PrintArgs& a, base::Settings& settings) {
+    // Only a print export takes a form variable: DBSync or LibExit called with one would
+    // read it as something else.
+    if (!printExportNames().contains(a.exportName)) throw base::Exception(notAvailable(a.exportName));
+    ModuleSessionOptions options;
+    options.db = a.db;
+    options.modulePath = a.modulePath;
+    Printer p;
+    p.ms = openModuleSession(options, settings);
+    if (!p.ms.module->symbol(a.exportName)) throw base::Exception(notAvailable(a.exportName));
+    ModuleLibrary* module = p.ms.module.get();
+    p.call = [module, name = a.exportName](void* variable) { module->print(name, variable); };
+    return p;
+}
+
+Printer connectWithRoutine(const PrintArgs& a, base::Settings& settings, const PrintExportResolver& resolve) {
     const PrintExportRoutine routine = resolve(a.exportName);
-    if (!routine) {
-        io.err << "erp-host: a exportação " << a.exportName << " não está disponível nesta versão do módulo\n";
-        return 1;
-    }
+    if (!routine) throw base::Exception(notAvailable(a.exportName));
     erpdb::ConnectOptions options;
     options.file = a.db;
     const erpdb::Credentials credentials(settings);
-    std::unique_ptr<ora::Session> session = erpdb::connect(options, credentials);
+    Printer p;
+    p.ms.session = erpdb::connect(options, credentials);
+    p.call = routine;
+    return p;
+}
+
+int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const PrintExportResolver& resolve) {
+    // Declared first: the module's LibExit and the session go after the form and its queries.
+    Printer printer = resolve ? connectWithRoutine(a, settings, resolve) : connectThroughModule(a, settings);
     db::TDatabase database;
     database.SetDatabaseName(QStringLiteral("Data_Base"));
-    database.SetHandle(session.get());
+    database.SetHandle(printer.ms.session.get());
     struct Detach {
         db::TDatabase& d;
         ~Detach() { d.SetHandle(nullptr); }
@@ -214,62 +249,28 @@ int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const 
     std::optional<ConsoleDialogs> console;
     if (!a.preview) console.emplace(io.err);
 
-    std::unique_ptr<ui::TForm> form;
-    std::vector<print::TRDprint*> printers;
-    hostforms::TF_CertificadoInspecao* main = nullptr;
-    void* variable = nullptr;
-    hostforms::TF_CertificadoInspecaoAvulsa* looseVariable = nullptr;
-    if (usesLooseDocumentForm(a.exportName)) {
-        auto f = std::make_unique<hostforms::TF_CertificadoInspecaoAvulsa>();
-        PrepareCertificadoInspecaoAvulsa(*f, a.orders);
-        looseVariable = f.get();
-        variable = &looseVariable;
-        printers = {f->RDprint1};
-        form = std::move(f);
-    } else {
-        auto f = std::make_unique<hostforms::TF_CertificadoInspecao>();
-        PrepareCertificadoInspecao(*f, a.orders);
-        main = f.get();
-        variable = &main;
-        printers = {f->RDprint1, f->RDprint2};
-        form = std::move(f);
-    }
-    for (const auto& [name, value] : a.sets)
-        setControl(*form, main, name, value);
-
-    for (print::TRDprint* p : printers) {
-        p->Titulo = a.exportName;
-        p->Abrir();
-    }
-    try {
-        routine(variable);
-    } catch (...) {
-        for (print::TRDprint* p : printers) p->Fechar();
-        throw;
-    }
-    for (print::TRDprint* p : printers) p->Fechar();
-
-    const print::Job& job = usedJob(printers);
-    for (const print::PrintWarning& w : job.warnings)
-        io.err << "aviso: " << w.message() << "\n";
-    // Both files or neither: a failure after the PDF takes it away again.
-    if (!a.pdf.isEmpty())
-        print::RenderToPdf(job, a.pdf);
-    if (!a.text.isEmpty()) {
-        try {
-            writeFile(a.text, print::CanonicalDump(job).toUtf8());
-        } catch (...) {
-            if (!a.pdf.isEmpty()) QFile::remove(a.pdf);
-            throw;
+    PrintOnHostForm(a.exportName, a.orders, a.sets, printer.call, [&](const print::Job& job) {
+        for (const print::PrintWarning& w : job.warnings)
+            io.err << "aviso: " << w.message() << "\n";
+        // Both files or neither: a failure after the PDF takes it away again.
+        if (!a.pdf.isEmpty())
+            print::RenderToPdf(job, a.pdf);
+        if (!a.text.isEmpty()) {
+            try {
+                writeFile(a.text, print::CanonicalDump(job).toUtf8());
+            } catch (...) {
+                if (!a.pdf.isEmpty()) QFile::remove(a.pdf);
+                throw;
+            }
         }
-    }
-    if (a.preview) {
-        print::PrintPreview preview(job);
-        preview.setWindowTitle(a.exportName);
-        preview.exec();
-    }
-    if (a.text.isEmpty() && a.pdf.isEmpty() && !a.preview)
-        io.out << print::CanonicalDump(job);
+        if (a.preview) {
+            print::PrintPreview preview(job);
+            preview.setWindowTitle(a.exportName);
+            preview.exec();
+        }
+        if (a.text.isEmpty() && a.pdf.isEmpty() && !a.preview)
+            io.out << print::CanonicalDump(job);
+    });
     io.out.flush();
     io.err.flush();
     return 0;
@@ -282,6 +283,47 @@ bool usesLooseDocumentForm(const QString& exportName) {
            exportName == QLatin1String("ex_impressao_guia_transito_avulso_norvaka");
 }
 
+void PrintOnHostForm(const QString& exportName, const std::vector<int64_t>& orders,
+                     const std::vector<std::pair<QString, QString>>& controlValues,
+                     const std::function<void(void* formVariable)>& callExport,
+                     const std::function<void(const print::Job& job)>& useJob) {
+    std::unique_ptr<ui::TForm> form;
+    std::vector<print::TRDprint*> printers;
+    hostforms::TF_CertificadoInspecao* main = nullptr;
+    void* variable = nullptr;
+    hostforms::TF_CertificadoInspecaoAvulsa* looseVariable = nullptr;
+    if (usesLooseDocumentForm(exportName)) {
+        auto f = std::make_unique<hostforms::TF_CertificadoInspecaoAvulsa>();
+        PrepareCertificadoInspecaoAvulsa(*f, orders);
+        looseVariable = f.get();
+        variable = &looseVariable;
+        printers = {f->RDprint1};
+        form = std::move(f);
+    } else {
+        auto f = std::make_unique<hostforms::TF_CertificadoInspecao>();
+        PrepareCertificadoInspecao(*f, orders);
+        main = f.get();
+        variable = &main;
+        printers = {f->RDprint1, f->RDprint2};
+        form = std::move(f);
+    }
+    for (const auto& [name, value] : controlValues)
+        setControl(*form, main, name, value);
+
+    for (print::TRDprint* p : printers) {
+        p->Titulo = exportName;
+        p->Abrir();
+    }
+    try {
+        callExport(variable);
+    } catch (...) {
+        for (print::TRDprint* p : printers) p->Fechar();
+        throw;
+    }
+    for (print::TRDprint* p : printers) p->Fechar();
+    useJob(usedJob(printers));
+}
+
 int runPrintCommand(const QStringList& args, CommandStreams io, base::Settings& settings,
                     const PrintExportResolver& resolve) {
     const auto parsed = parse(args, io.err);
@@ -290,12 +332,8 @@ int runPrintCommand(const QStringList& args, CommandStreams io, base::Settings& 
         io.err.flush();
         return 2;
     }
-    // Until the module is loaded at run time, the routines are linked in.
-    const PrintExportResolver resolver = resolve ? resolve : [](const QString& name) -> PrintExportRoutine {
-        return printing::FindPrintRoutine(name.toUtf8().constData());
-    };
     try {
-        return run(*parsed, io, settings, resolver);
+        return run(*parsed, io, settings, resolve);
     } catch (const base::EAbort&) {
         // The routine stopped on purpose; its message was shown already.
         io.err.flush();

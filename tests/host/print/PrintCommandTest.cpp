@@ -1,7 +1,10 @@
-// erp-host print against a demo database: the loose documents end to end, control values,
-// the host's preparation of the main form, and a routine's silent stop reaching the host.
+// erp-host print in-process against a demo database: the loose documents end to end, control
+// values, the host's preparation of the main form, and a routine's silent stop reaching the
+// host. The routines are linked in here (the module is loaded by the program itself, see
+// PrintProcessTest.cpp), so these cases test the host's side of the command.
 #include "host/HostCommands.h"
 #include "host/print/PrintCommand.h"
+#include "module/printing/PrintExports.h"
 #include "module/printing/common/RegrasImpressao.h"
 #include "platform/base/Clock.h"
 #include "platform/base/DateTime.h"
@@ -44,7 +47,12 @@ protected:
     static QString db() { return dir_->filePath(QStringLiteral("erp.db")); }
     static QString file(const QString& name) { return dir_->filePath(name); }
 
-    Result print(const QStringList& args, const host::PrintExportResolver& resolve = {}) {
+    // The module's routines, linked into the test.
+    static host::PrintExportRoutine linked(const QString& name) {
+        return printing::FindPrintRoutine(name.toUtf8().constData());
+    }
+
+    Result print(const QStringList& args, const host::PrintExportResolver& resolve = linked) {
         base::PinnedClock clock(base::EncodeDate(2024, 3, 4) + base::EncodeTime(9, 0, 0));
         base::Settings settings(dir_->filePath(QStringLiteral("settings.ini")));
         Result r;

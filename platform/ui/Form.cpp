@@ -82,12 +82,27 @@ void TForm::SetModalResult(TModalResult result) {
 void TForm::CheckModalClose() {
     if (!modal_ || modalResult_ == mrNone) return;
     TModalResult result = modalResult_;
-    if (!CloseQuery()) {
+    bool canClose = false;
+    try {
+        canClose = CloseQuery();
+    } catch (...) {
+        modalResult_ = mrNone;
+        throw;
+    }
+    if (!canClose) {
         modalResult_ = mrNone;
         return;
     }
     TCloseAction action = caHide;
-    if (OnClose) OnClose(this, action);
+    if (OnClose) {
+        try {
+            OnClose(this, action);
+        } catch (...) {
+            // The form stays open (a failed save on closing): no stale result may close it later.
+            modalResult_ = mrNone;
+            throw;
+        }
+    }
     if (action == caNone) {
         modalResult_ = mrNone;
         return;

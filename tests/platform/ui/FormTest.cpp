@@ -165,6 +165,21 @@ TEST_F(FormTest, CloseQueryAndCloseActionDecideWhetherTheFormCloses) {
     EXPECT_FALSE(f.isVisible());
 }
 
+TEST_F(FormTest, AClosingStepThatRaisesLeavesTheFormOpenWithoutAResult) {
+    SampleForm f;
+    int failures = 1;
+    f.OnClose = [&](TObject*, TCloseAction&) {
+        if (failures-- > 0) throw base::Exception("falha ao gravar");
+    };
+    modal.Expect([&](TForm& form) {
+        EXPECT_THROW(form.Close(), base::Exception);  // e.g. the save on closing failed
+        EXPECT_EQ(form.ModalResult(), mrNone) << "no stale result may close the form later";
+        EXPECT_TRUE(form.isVisible());
+        form.Close();
+    });
+    EXPECT_EQ(f.ShowModal(), mrCancel);
+}
+
 TEST_F(FormTest, CaFreeReleasesTheForm) {
     QPointer<SampleForm> f = new SampleForm;
     f->OnClose = [](TObject*, TCloseAction& a) { a = caFree; };

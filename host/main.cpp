@@ -2,6 +2,7 @@
 // The commands without windows run on a core application, so they work on a machine
 // without a display.
 #include "host/HostCommands.h"
+#include "host/MainWindow.h"
 #include "platform/base/Settings.h"
 
 #include <QApplication>
@@ -38,6 +39,9 @@ bool windowless(const QString& command, const QStringList& args) {
            command == QLatin1String("screenshot") || args.contains(QStringLiteral("--offscreen"));
 }
 
+// A display to open windows on (the main window is never opened offscreen by accident).
+bool hasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +52,14 @@ int main(int argc, char** argv) {
 
     QTextStream out(stdout), err(stderr), in(stdin);
     try {
+        // The windowed program: "gui", or no command (or only its options) on a display.
+        if (command == QLatin1String("gui") ||
+            (hasDisplay() && (command.isEmpty() || (command.startsWith(QLatin1String("--")) && command != QLatin1String("--help"))))) {
+            QApplication app(argc, argv);
+            base::Settings settings;
+            return host::runMainWindow(command == QLatin1String("gui") ? args.mid(1) : args,
+                                       host::CommandStreams{out, err, &in}, settings);
+        }
 #ifdef ERP_HOST_HAS_BOLETO
         if (command == QLatin1String("boleto")) {
             // Computes and prints text only: no windows, no display needed.

@@ -4,11 +4,17 @@
 #include "platform/base/Format.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -311,4 +317,143 @@ QString RetornaDiretorioTemporario() {
     QString dir = QDir::toNativeSeparators(QDir::tempPath());
     if (!dir.endsWith(QDir::separator())) dir += QDir::separator();
     return dir;
+}
+
+// ------------------------------------------------------------------ controls
+
+namespace {
+
+// The rule of HabilitaControles for one control (controls it does not name are left alone).
+void HabilitaControle(ui::TControl* c, bool Habilita) {
+    if (auto* e = dynamic_cast<ui::TDBEdit*>(c)) {
+        e->SetReadOnly(!Habilita);
+        return;
+    }
+    const QString classe = c->ClassName();
+    if (classe == QLatin1String("TEdit")) {
+        static_cast<ui::TEdit*>(c)->SetReadOnly(!Habilita);
+        return;
+    }
+    QWidget* w = c->Widget();
+    const bool habilitavel = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                             qobject_cast<QAbstractButton*>(w) || qobject_cast<QDateTimeEdit*>(w) ||
+                             dynamic_cast<ui::TRadioGroup*>(c) || dynamic_cast<ui::TDBLookupComboBox*>(c) ||
+                             dynamic_cast<ui::TDBGrid*>(c);
+    if (habilitavel) c->SetEnabled(Habilita);
+}
+
+// Depth first, inner controls before their container, in creation order. Widgets that are not
+// controls (the inner parts of a page control or a grid) are passed through.
+template <class Fn>
+void PercorreControles(QWidget* container, const Fn& fn) {
+    for (QObject* o : container->children()) {
+        if (!o->isWidgetType()) continue;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow()) continue;
+        PercorreControles(w, fn);
+        if (auto* c = dynamic_cast<ui::TControl*>(w)) fn(c);
+    }
+}
+
+// The plain check boxes inside a group, at any depth.
+std::vector<ui::TCheckBox*> CaixasDeMarcar(QWidget* grupo) {
+    std::vector<ui::TCheckBox*> caixas;
+    PercorreControles(grupo, [&](ui::TControl* c) {
+        if (c->ClassName() == QLatin1String("TCheckBox")) caixas.push_back(static_cast<ui::TCheckBox*>(c));
+    });
+    return caixas;
+}
+
+// A key of an INI text: the value of `chave` in section `secao` (both without case).
+std::optional<QString> LeIni(const QString& texto, const QString& secao, const QString& chave) {
+    bool naSecao = false;
+    for (QString linha : texto.split(QLatin1Char('\n'))) {
+        linha = linha.trimmed();
+        if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
+            naSecao = linha.mid(1, linha.size() - 2).trimmed().compare(secao, Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!naSecao) continue;
+        const int igual = linha.indexOf(QLatin1Char('='));
+        if (igual > 0 && linha.left(igual).trimmed().compare(chave, Qt::CaseInsensitive) == 0)
+            return linha.mid(igual + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+// "True"/"False" in any case, or a whole number (0 is false).
+std::optional<bool> TextoBooleano(const QString& valor) {
+    if (valor.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (valor.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const qlonglong n = valor.toLongLong(&ok);
+    if (ok) return n != 0;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void HabilitaControles(QWidget* Container, bool Habilita) {
+    if (!Container) return;
+    PercorreControles(Container, [Habilita](ui::TControl* c) { HabilitaControle(c, Habilita); });
+}
+
+// ------------------------------------------------------------------ preferences
+
+void GravaPreferenciaUsuario(const QString& Form, QWidget* Grupo) {
+    QString ini;
+    for (ui::TCheckBox* caixa : CaixasDeMarcar(Grupo))
+        ini += QStringLiteral("[%1]\r\nChecked=%2\r\n\r\n")
+                   .arg(caixa->Name(), caixa->Checked() ? QStringLiteral("True") : QStringLiteral("False"));
+
+    auto q = NovaQuery();
+    for (const char* linha : {"BEGIN ", "  UPDATE TORQA.PREFERENCIA_USUARIO ", "     SET PREFERENCIA = :PREFERENCIA ",
+                              "   WHERE USERNAME = USER ", "     AND FORM = :FORM; ", " IF SQL%NOTFOUND THEN ",
+                              "   INSERT INTO TORQA.PREFERENCIA_USUARIO ( ", "     ID_PREFERENCIA_USUARIO, ",
+                              "     USERNAME, ", "     FORM, ", "     PREFERENCIA) ", "   VALUES ( ",
+                              "     TORQA.SQ_PREFERENCIA_USUARIO.NEXTVAL, ", "     USER, ", "     :FORM, ",
+                              "     :PREFERENCIA ", "   ); ", " END IF; ", "END; "})
+        q->SQL.Add(QString::fromLatin1(linha));
+    q->ParamByName(QStringLiteral("FORM"))->SetAsString(Form);
+    q->ParamByName(QStringLiteral("PREFERENCIA"))->SetAsBlob(ini.toLatin1());
+    q->ExecSQL();
+}
+
+QString ArquivoPreferenciaUsuario(const QString& Form) {
+    // The key names a file: anything that could leave the folder becomes '_'.
+    QString nome = Form;
+    for (QChar& c : nome)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20) c = QLatin1Char('_');
+    if (nome.startsWith(QLatin1Char('.'))) nome.replace(0, 1, QLatin1Char('_'));
+    return RetornaDiretorioTemporario() + nome + QStringLiteral(".INI");
+}
+
+void CarregaPreferenciaUsuario(const QString& Form, QWidget* Grupo) {
+    QByteArray bytes;
+    {
+        auto q = NovaQuery();
+        q->SQL.Add(QStringLiteral("SELECT P.PREFERENCIA "));
+        q->SQL.Add(QStringLiteral("  FROM TORQA.PREFERENCIA_USUARIO P "));
+        q->SQL.Add(QStringLiteral(" WHERE P.USERNAME = USER "));
+        q->SQL.Add(QStringLiteral("   AND P.FORM = :FORM "));
+        q->ParamByName(QStringLiteral("FORM"))->SetAsString(Form);
+        q->Open();
+        if (!q->IsEmpty()) bytes = q->FieldByName("PREFERENCIA")->AsBlob();
+    }
+
+    // Written as a new file that replaces the old one (never through a link planted there).
+    const QString arquivo = ArquivoPreferenciaUsuario(Form);
+    QSaveFile saida(arquivo);
+    if (!saida.open(QIODevice::WriteOnly) || saida.write(bytes) != bytes.size() || !saida.commit())
+        throw base::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, saida.errorString()));
+
+    QFile entrada(arquivo);
+    if (!entrada.open(QIODevice::ReadOnly))
+        throw base::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(arquivo, entrada.errorString()));
+    const QString ini = QString::fromLatin1(entrada.readAll());
+    for (ui::TCheckBox* caixa : CaixasDeMarcar(Grupo)) {
+        const std::optional<QString> valor = LeIni(ini, caixa->Name(), QStringLiteral("Checked"));
+        if (!valor) continue;
+        if (const std::optional<bool> marcado = TextoBooleano(*valor)) caixa->SetChecked(*marcado);
+    }
 }

@@ -89,3 +89,23 @@ bool RegistroAlterado(const db::TQuery* Query);
 int ArredondaInteiro(double Valor);
 // The temporary folder, with its trailing separator.
 QString RetornaDiretorioTemporario();
+
+// ------------------------------------------------------------------ controls
+// Walks the container's controls, inner ones first: plain and data-aware edits (TEdit,
+// TDBEdit) become read-only when Habilita is false; other edits and memos, buttons, speed
+// buttons, radio groups, check boxes, date edits, lookup combos and data grids are enabled
+// or disabled. Everything else (labels, panels, combos) is left as it is.
+void HabilitaControles(QWidget* Container, bool Habilita);
+
+// ------------------------------------------------------------------ preferences
+// Per-user preferences of the plain check boxes (TCheckBox) found at any depth inside Grupo,
+// one row of TORQA.PREFERENCIA_USUARIO per user and key Form: INI text, one section per
+// check box named after it, "Checked=True|False", stored as Latin-1 bytes with CR LF lines.
+void GravaPreferenciaUsuario(const QString& Form, QWidget* Grupo);
+// Reads the user's row for Form, writes its bytes (none without a row) to the file
+// RetornaDiretorioTemporario() + Form + ".INI" (kept afterwards) and sets each plain check box
+// from its section; a box without a value, or with one that is not a Boolean text, keeps its
+// state.
+void CarregaPreferenciaUsuario(const QString& Form, QWidget* Grupo);
+// The file CarregaPreferenciaUsuario writes for Form.
+QString ArquivoPreferenciaUsuario(const QString& Form);

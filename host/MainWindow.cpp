@@ -1,0 +1,214 @@
+#include "host/MainWindow.h"
+
+#include "host/CommandSupport.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Settings.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Services.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+
+#ifdef ERP_HOST_HAS_PRINT
+#include "host/print/PrintCommand.h"
+#include "host/printforms/HostPrintForms.h"
+#include "platform/hostforms/PrintForms.h"
+#include "platform/print/PrintPreview.h"
+#endif
+
+namespace host {
+
+namespace {
+
+// "12, 15 20" -> {12, 15, 20}; empty when a piece is not a positive whole number.
+std::vector<int64_t> parseOrders(const QString& text) {
+    std::vector<int64_t> orders;
+    for (const QString& piece : text.split(QRegularExpression(QStringLiteral("[,;\\s]+")), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qlonglong n = piece.toLongLong(&ok);
+        if (!ok || n <= 0) return {};
+        orders.push_back(n);
+    }
+    return orders;
+}
+
+#ifdef ERP_HOST_HAS_PRINT
+// Prepares the export's print form for the orders on the module's connection, calls the
+// export and shows the job of the printer it used.
+void printThroughModule(ModuleLibrary& module, const QString& exportName, const std::vector<int64_t>& orders,
+                        QWidget* parent) {
+    std::unique_ptr<ui::TForm> form;
+    std::vector<print::TRDprint*> printers;
+    hostforms::TF_CertificadoInspecao* main = nullptr;
+    hostforms::TF_CertificadoInspecaoAvulsa* loose = nullptr;
+    void* variable = nullptr;
+    if (usesLooseDocumentForm(exportName)) {
+        auto f = std::make_unique<hostforms::TF_CertificadoInspecaoAvulsa>();
+        PrepareCertificadoInspecaoAvulsa(*f, orders);
+        loose = f.get();
+        variable = &loose;
+        printers = {f->RDprint1};
+        form = std::move(f);
+    } else {
+        auto f = std::make_unique<hostforms::TF_CertificadoInspecao>();
+        PrepareCertificadoInspecao(*f, orders);
+        main = f.get();
+        variable = &main;
+        printers = {f->RDprint1, f->RDprint2};
+        form = std::move(f);
+    }
+    for (print::TRDprint* p : printers) {
+        p->Titulo = exportName;
+        p->Abrir();
+    }
+    try {
+        module.print(exportName, variable);
+    } catch (...) {
+        for (print::TRDprint* p : printers) p->Fechar();
+        throw;
+    }
+    for (print::TRDprint* p : printers) p->Fechar();
+    const print::Job* job = &printers.front()->RecordedJob();
+    for (print::TRDprint* p : printers)
+        if (p->RecordedJob().placementCount > 0) {
+            job = &p->RecordedJob();
+            break;
+        }
+    print::PrintPreview preview(*job, parent);
+    preview.setWindowTitle(exportName);
+    preview.exec();
+}
+#endif
+
+}  // namespace
+
+MainWindow::MainWindow(ModuleSession session, QWidget* parent) : QMainWindow(parent), session_(std::move(session)) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("ERP — Vendas"));
+    resize(900, 600);
+    auto* central = new QLabel(QStringLiteral("Escolha uma opção no menu Pedidos."), this);
+    central->setAlignment(Qt::AlignCenter);
+    setCentralWidget(central);
+
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Pedidos"));
+    pedidos_ = menu->addAction(QStringLiteral("&Digitação de pedidos"), this, [this] { openOrderEntry(); });
+    pedidos_->setShortcut(QKeySequence(QStringLiteral("Ctrl+D")));
+    imprimir_ = menu->addAction(QStringLiteral("&Imprimir guia ou certificado..."), this, [this] { printDocuments(); });
+    imprimir_->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    menu->addSeparator();
+    sair_ = menu->addAction(QStringLiteral("&Sair"), this, [this] { close(); });
+    sair_->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    statusBar()->showMessage(QStringLiteral("Módulo: %1").arg(session_.module ? session_.module->path() : QString()));
+}
+
+// The session's own destruction calls LibExit and then closes the connection.
+MainWindow::~MainWindow() { ui::Application()->FreeForms(); }
+
+void MainWindow::showFailure(const std::exception& e) {
+    if (dynamic_cast<const base::EAbort*>(&e)) return;
+    ui::MessageDlg(QString::fromUtf8(e.what()), ui::mtError, ui::mbOK);
+}
+
+void MainWindow::openOrderEntry() {
+    try {
+        session_.module->Ex_F_DigitacaoPedido(false);
+    } catch (const std::exception& e) {
+        showFailure(e);
+    }
+}
+
+void MainWindow::printDocuments() {
+#ifdef ERP_HOST_HAS_PRINT
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Imprimir"));
+    auto* layout = new QFormLayout(&dialog);
+    auto* exports = new QComboBox(&dialog);
+    exports->setObjectName(QStringLiteral("Exportacao"));
+    exports->addItems(printExportNames());
+    auto* orders = new QLineEdit(&dialog);
+    orders->setObjectName(QStringLiteral("Pedidos"));
+    orders->setPlaceholderText(QStringLiteral("ex.: 1021, 1022"));
+    layout->addRow(QStringLiteral("&Documento"), exports);
+    layout->addRow(QStringLiteral("Pe&didos"), orders);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Visualizar"));
+    layout->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::vector<int64_t> chosen = parseOrders(orders->text());
+    if (chosen.empty()) {
+        ui::MessageDlg(QStringLiteral("Informe os números dos pedidos, separados por vírgula."), ui::mtWarning, ui::mbOK);
+        return;
+    }
+    try {
+        if (!session_.module->symbol(exports->currentText()))
+            throw base::Exception(QStringLiteral("A exportação %1 não está disponível nesta versão do módulo.")
+                                      .arg(exports->currentText()));
+        printThroughModule(*session_.module, exports->currentText(), chosen, this);
+    } catch (const std::exception& e) {
+        showFailure(e);
+    }
+#else
+    ui::MessageDlg(QStringLiteral("A impressão não faz parte desta montagem do erp-host."), ui::mtInformation, ui::mbOK);
+#endif
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The module's screens close with the program.
+    ui::Application()->FreeForms();
+    QMainWindow::closeEvent(event);
+}
+
+int runMainWindow(const QStringList& args, CommandStreams io, base::Settings& settings) {
+    const QStringList valueOptions{QStringLiteral("--db"), QStringLiteral("--user"), QStringLiteral("--password"),
+                                   QStringLiteral("--company"), QStringLiteral("--module")};
+    const auto a = parseArgs(args, valueOptions, {}, io.err);
+    if (!a || !a->positional.isEmpty()) return usageError(io.err);
+    ModuleSessionOptions options;
+    options.db = a->value(QStringLiteral("--db"));
+    options.modulePath = a->value(QStringLiteral("--module"));
+    if (a->has(QStringLiteral("--user")) != a->has(QStringLiteral("--password"))) {
+        io.err << "erp-host: --user e --password vão juntos\n";
+        return usageError(io.err);
+    }
+    if (a->has(QStringLiteral("--user"))) {
+        options.user = a->value(QStringLiteral("--user"));
+        QString password = a->value(QStringLiteral("--password"));
+        if (password == QLatin1String("-")) password = readInputLine(io);
+        options.password = base::Secret(password);
+    }
+    if (a->has(QStringLiteral("--company"))) {
+        bool ok = false;
+        options.company = a->value(QStringLiteral("--company")).toDouble(&ok);
+        if (!ok) {
+            io.err << "erp-host: --company precisa de um número\n";
+            return usageError(io.err);
+        }
+    }
+    if (options.db.isEmpty()) {
+        options.db = QFileDialog::getOpenFileName(nullptr, QStringLiteral("Abrir banco de dados do ERP"), QString(),
+                                                  QStringLiteral("Banco de dados (*.db);;Todos os arquivos (*)"));
+        if (options.db.isEmpty()) return 0;
+    }
+    try {
+        MainWindow window(openModuleSession(options, settings));
+        window.show();
+        return qApp->exec();
+    } catch (const std::exception& e) {
+        return fail(io.err, e);
+    }
+}
+
+}  // namespace host

@@ -3,6 +3,7 @@
 #include "module/framework/C_Consult_Form5.h"
 #include "module/framework/C_DetailGrid5.h"
 #include "module/framework/C_FiltroGlobal2.h"
+#include "module/framework/U_Listagem5.h"
 #include "module/framework/U_Datamodule_Library.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
@@ -21,12 +22,6 @@ bool AbreFiltro(TF_EntryGrid5& tela) {
     return f.OK;
 }
 
-const TsiTexts kImpressaoPendente{
-    QStringLiteral("A listagem desta tela chega com os relatórios do módulo; ainda não está disponível nesta versão."),
-    QStringLiteral("El listado de esta pantalla llega con los informes del módulo; aún no está disponible en esta "
-                   "versión."),
-    QStringLiteral("The listing of this screen comes with the module's reports; it is not available in this version "
-                   "yet.")};
 
 
 }  // namespace
@@ -129,7 +124,6 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const QString& name) : ui::TForm(ow
     traduz("Sair1", "&Sair", "&Salir", "E&xit");
     siLang_F_EntryGrid5.AddMessage(QStringLiteral("IDS_0"),
                                    {QStringLiteral("Listagem "), QStringLiteral("Listado"), QStringLiteral("Report")});
-    siLang_F_EntryGrid5.AddMessage(QStringLiteral("ImpressaoPendente"), kImpressaoPendente);
     if (DataModule_Library) siLang_F_EntryGrid5.SetLangDispatcher(DataModule_Library->siLangDispatcher_Main);
 
     B_Sair->OnClick = [this](ui::TObject* s) { B_SairClick(s); };
@@ -225,8 +219,10 @@ void TF_EntryGrid5::B_LocalizaClick(ui::TObject*) { SetActiveControl(nullptr); }
 void TF_EntryGrid5::B_FiltroClick(ui::TObject*) { AbreFiltro(*this); }
 
 void TF_EntryGrid5::B_PrintClick(ui::TObject*) {
-    if (!Grid && !cxGridTV && !cxGridBandTV) return;
-    ui::MessageDlg(siLang_F_EntryGrid5.GetTextOrDefault(QStringLiteral("ImpressaoPendente")), ui::mtInformation, ui::mbOK);
+    const QString titulo = siLang_F_EntryGrid5.GetTextOrDefault(QStringLiteral("IDS_0")) + Caption();
+    if (Grid) ImprimeGrid(Grid, TTipoGrade::tgDBGrid, titulo, this);
+    else if (cxGridTV) ImprimeGrid(cxGridTV, TTipoGrade::tgTableView, titulo, this);
+    else if (cxGridBandTV) ImprimeGrid(cxGridBandTV, TTipoGrade::tgBandedView, titulo, this);
 }
 
 void TF_EntryGrid5::B_AlteraClick(ui::TObject*) {}

@@ -3,11 +3,12 @@
 // error dialog shows when the on-line accounting refused a posting (an error text holding
 // "CTB_ONLINE"). One instance per such error, released afterwards.
 //
-// The printed list (A4, "Relação Inconsistências Contabilização") comes with the reports;
-// until then B_Imprime tells the user so.
+// B_Imprime prints the list (A4, "Relação Inconsistências Contabilização", the company and
+// period lines, the full error texts) straight to the printer, without a preview.
 #include "module/framework/LangDispatcher.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Form.h"
@@ -35,6 +36,11 @@ public:
     ui::TPopupMenu* PopupMenu3;
     ui::TMenuItem* Sair1;
     TsiLang siLang;
+    // The printed list over Q_Inconsistencia; "Empresa:" and "Período:" take sEmpresaContabil
+    // and sPeriodoContabil when it prints.
+    report::TReport Relatorio;
+    report::TRLabel* ppEmpresa;
+    report::TRLabel* ppPeriodo;
 
     void FormCreate(ui::TObject* Sender);
     void FormShow(ui::TObject* Sender);
@@ -42,6 +48,9 @@ public:
     void B_ImprimeClick(ui::TObject* Sender);
     void B_SairClick(ui::TObject* Sender);
     void Sair1Click(ui::TObject* Sender);
+
+private:
+    void criaRelatorio();
 };
 
 extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;

@@ -1,12 +1,14 @@
 // The browse-grid base as a user meets it: the toolbar and its shortcut menu follow the
 // user's rights and whether there is a record, clicking titles sorts the query, Enter walks
-// the controls and the grid's columns, and the print button with no listing yet.
+// the controls and the grid's columns, and the print button lists the grid.
 #include "BaseScreensFixture.h"
 
 #include "module/framework/C_EntryGrid5.h"
 #include "module/framework/C_FiltroGlobal2.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/report/Output.h"
+#include "platform/report/Preview.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -175,14 +177,22 @@ TEST_F(EntryGrid5, EnterMovesOnEvenFromAMemoAndWalksTheGridColumns) {
     EXPECT_EQ(screen->DBGrid1->SelectedIndex(), 0);
 }
 
-TEST_F(EntryGrid5, PrintTellsThatTheListingComesWithTheReportsOnlyWhenThereIsAGrid) {
+TEST_F(EntryGrid5, PrintPreviewsAListingOfTheGridTitledAfterTheScreen) {
     open();
+    std::shared_ptr<const report::PreparedReport> shown;
+    report::OutputServices s;
+    s.runPreview = [&](QDialog& d) {
+        if (const report::PreparedReport* r = dynamic_cast<report::TReportPreview&>(d).Viewer()->Report())
+            shown = std::make_shared<report::PreparedReport>(*r);
+    };
+    report::ScopedOutputServices services(s);
     QTest::keyClick(screen->Busca, Qt::Key_P, Qt::ControlModifier);
-    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_FALSE(shown) << "no grid set: nothing to list";
     screen->Grid = screen->DBGrid1;
-    dialogs.ExpectMessage("relatórios");
     QTest::keyClick(screen->Busca, Qt::Key_P, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.Messages().size(), 1u);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->pages[0].findText(QStringLiteral("Listagem ") + screen->Caption()));
+    EXPECT_TRUE(dialogs.Messages().empty());
 }
 
 TEST_F(EntryGrid5, KeptCriteriaAreCopiedRowByRow) {

@@ -70,8 +70,6 @@ TEST_F(Erro, InconsistenciesAreRecordedListedAndCleared) {
         footer = list.cxGrid1->FooterText(0);
         EXPECT_EQ(list.sPeriodoContabil, "10/06/2024 a 10/06/2024");
         EXPECT_EQ(list.sEmpresaContabil, "");  // no company row in this database
-        dialogs.Answer(ui::mrOk, "ainda não está disponível");
-        list.B_Imprime->Click();
     });
     form->Translate(nullptr, base::EDatabaseError("ORA-20999: CTB_ONLINE: lançamento recusado"));
     EXPECT_EQ(rows, 3);

@@ -1,6 +1,10 @@
 #include "module/frame/ModuleFrame.h"
 
 #include "module/frame/U_DigitacaoPedido.h"
+#include "module/framework/C_PesquisaGlobal.h"
+#include "module/framework/C_PesquisaGlobal2.h"
+#include "module/framework/C_PesquisaGlobal5.h"
+#include "module/framework/C_PesquisaGlobalXE.h"
 #include "module/framework/U_Datamodule_Library.h"
 #include "module/framework/U_Erro.h"
 #include "module/framework/U_TORQA.h"
@@ -46,6 +50,11 @@ void FreeModuleObjects() {
     // A non-modal order list still open goes first: its code and its queries' database
     // go with the library.
     delete F_DigitacaoPedido;
+    // the lookups, the error form and the data module, in that order
+    delete F_PesquisaGlobal;
+    delete F_PesquisaGlobal2;
+    delete F_PesquisaGlobal5;
+    delete F_PesquisaGlobalXE;
     delete F_Erro;
     delete DataModule_Library;
 }
@@ -56,6 +65,10 @@ void DoLoad() {
                                              "antes de ser carregado."));
     RegisterUnits();
     try {
+        ui::Application()->CreateForm<TF_PesquisaGlobal>();
+        ui::Application()->CreateForm<TF_PesquisaGlobal2>();
+        ui::Application()->CreateForm<TF_PesquisaGlobal5>();
+        ui::Application()->CreateForm<TF_PesquisaGlobalXE>();
         ui::Application()->CreateForm<TF_Erro>();
         new TDataModule_Library(QCoreApplication::instance());
         // Forms created before the data module take up its language now.

@@ -136,8 +136,12 @@ TEST_F(ModuleTest, EveryEntryPointIsExportedAndAPrintWithoutItsRoutineSaysSo) {
 
 TEST_F(ModuleTest, LibExitTwiceIsHarmlessAndTheNextCallStartsAgain) {
     sync({{"LANGUAGE", "3"}});
+    for (const char* lookup : {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobalXE"})
+        EXPECT_TRUE(applicationForm(lookup)) << lookup << " is created at load";
     module->LibExit();
     EXPECT_FALSE(applicationForm("F_Erro"));
+    for (const char* lookup : {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobalXE"})
+        EXPECT_FALSE(applicationForm(lookup)) << lookup << " is freed by LibExit";
     EXPECT_FALSE(languageDispatcher());
     EXPECT_FALSE(db::TDatabase::FindDatabase("Data_Base"));
     module->LibExit();

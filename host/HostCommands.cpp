@@ -51,8 +51,13 @@ QString usage() {
         "      abre a lista de pedidos do módulo (Ex_F_DigitacaoPedido)\n"
         "  erp-host screenshot FORMULARIO --out ARQUIVO.png [--db ARQUIVO]\n"
         "      desenha um formulário do módulo numa imagem (sem tela)\n"
-        "  erp-host print ...\n"
-        "      imprime uma guia ou certificado pelo módulo (quando o comando está presente)\n"
+        "  erp-host print EXPORTACAO --db ARQUIVO --orders N[,N...] [--set CONTROLE=VALOR ...]\n"
+        "                [--pdf ARQUIVO] [--text ARQUIVO] [--preview]\n"
+        "      imprime uma guia ou certificado pela exportação do módulo\n"
+        "  erp-host boleto --title ARQUIVO.json\n"
+        "      código de barras e linha digitável de um boleto\n"
+        "  erp-host gui [--db ARQUIVO]\n"
+        "      janela principal com o menu (digitação de pedidos, impressão, sair)\n"
         "  (todos os comandos do módulo aceitam --module ARQUIVO.so)\n");
 }
 

@@ -51,4 +51,9 @@ echo "== Documents that travel with a load, printed through the module's print e
     --pdf "$out/guia-transito-avulsa.pdf" --text "$out/guia-transito-avulsa.txt"
 "$host" print ex_impressao_certificado_sanitario_avulso_norvaka --db "$db" --orders 3,4 \
     --pdf "$out/certificado-sanitario-avulso.pdf" --text "$out/certificado-sanitario-avulso.txt"
+echo "== Full-page guide and certificate of client plants"
+"$host" print ex_impressao_guia_transito_gorvilo --db "$db" --orders 3,4 \
+    --pdf "$out/guia-transito-gorvilo.pdf" --text "$out/guia-transito-gorvilo.txt"
+"$host" print ex_impressao_certificado_sanitario_qulmex --db "$db" --orders 1,2 \
+    --pdf "$out/certificado-sanitario-qulmex.pdf" --text "$out/certificado-sanitario-qulmex.txt"
 ls -1 "$out"/*.pdf

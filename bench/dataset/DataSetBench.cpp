@@ -1,6 +1,7 @@
 // What users wait for in the data-set layer, against raw SQLite on the same connection and
 // data: walking 100,000 rows with First/Next/FieldByName()->AsFloat, and applying 10,000
-// cached inserts in one transaction.
+// cached inserts in one transaction. The Engine rows run the same work on ora::Session
+// alone: the floor under the data set, so a figure shows how much is the layer's own.
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/engine/Session.h"
@@ -48,7 +49,8 @@ Fixture& fixture() {
 
 // ---- walking rows
 
-double walkRaw() {
+// Not inlined, so a profiler can count each side alone (valgrind --toggle-collect).
+[[gnu::noinline]] double walkRaw() {
     sqlite3* db = fixture().session->handle();
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT ID, DESCRICAO, VALOR FROM \"TORQA_VEN.ITEM\" ORDER BY ID", -1, &st, nullptr);
@@ -62,7 +64,7 @@ double walkRaw() {
     return sum;
 }
 
-double walkQuery() {
+[[gnu::noinline]] double walkQuery() {
     db::TQuery q;
     q.SQL.SetText("SELECT ID, DESCRICAO, VALOR FROM TORQA_VEN.ITEM ORDER BY ID");
     q.Open();
@@ -79,6 +81,24 @@ void BM_Walk_RawSqlite(benchmark::State& state) {
 }
 BENCHMARK(BM_Walk_RawSqlite)->Unit(benchmark::kMillisecond);
 
+[[gnu::noinline]] double walkEngine() {
+    ora::Binds none;
+    double sum = 0;
+    fixture().session->forEachRow(QStringLiteral("SELECT ID, DESCRICAO, VALOR FROM TORQA_VEN.ITEM ORDER BY ID"), none,
+                                  [&](const std::vector<base::Variant>& row) {
+                                      QString d = row[1].toString();
+                                      sum += row[2].toFloat() + d.size();
+                                  });
+    return sum;
+}
+
+void BM_Walk_EngineForEachRow(benchmark::State& state) {
+    fixture();
+    for (auto _ : state) benchmark::DoNotOptimize(walkEngine());
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_Walk_EngineForEachRow)->Unit(benchmark::kMillisecond);
+
 void BM_Walk_TQuery(benchmark::State& state) {
     fixture();
     for (auto _ : state) benchmark::DoNotOptimize(walkQuery());
@@ -90,7 +110,7 @@ BENCHMARK(BM_Walk_TQuery)->Unit(benchmark::kMillisecond);
 
 void clearDestino() { fixture().session->execute("DELETE FROM TORQA_VEN.DESTINO"); }
 
-void insertRaw() {
+[[gnu::noinline]] void insertRaw() {
     sqlite3* db = fixture().session->handle();
     sqlite3_stmt* st = nullptr;
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -107,7 +127,7 @@ void insertRaw() {
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-void insertCached() {
+[[gnu::noinline]] void insertCached() {
     db::TQuery q;
     db::TUpdateSQL upd;
     upd.InsertSQL.SetText("INSERT INTO TORQA_VEN.DESTINO (ID, DESCRICAO, VALOR) VALUES (:ID, :DESCRICAO, :VALOR)");
@@ -139,6 +159,32 @@ void BM_Insert_RawPrepared(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kInserts);
 }
 BENCHMARK(BM_Insert_RawPrepared)->Unit(benchmark::kMillisecond);
+
+[[gnu::noinline]] void insertEngine() {
+    ora::Session& s = *fixture().session;
+    const QString sql = QStringLiteral("INSERT INTO TORQA_VEN.DESTINO (ID, DESCRICAO, VALOR) VALUES (:ID, :DESCRICAO, :VALOR)");
+    s.startTransaction();
+    ora::Binds b;
+    for (int k = 1; k <= kInserts; ++k) {
+        b.set(QStringLiteral("ID"), base::Variant::FromInt(k));
+        b.set(QStringLiteral("DESCRICAO"), base::Variant::FromText(QStringLiteral("Produto %1").arg(k)));
+        b.set(QStringLiteral("VALOR"), base::Variant::FromFloat(k * 1.25));
+        s.execute(sql, b);
+    }
+    s.commit();
+}
+
+void BM_Insert_EngineExecute(benchmark::State& state) {
+    fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearDestino();
+        state.ResumeTiming();
+        insertEngine();
+    }
+    state.SetItemsProcessed(state.iterations() * kInserts);
+}
+BENCHMARK(BM_Insert_EngineExecute)->Unit(benchmark::kMillisecond);
 
 void BM_Insert_CachedUpdates(benchmark::State& state) {
     fixture();

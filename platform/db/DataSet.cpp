@@ -4,15 +4,84 @@
 #include "platform/db/FilterExpression.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
+#include <stdexcept>
 
 namespace db {
 
 using base::Exception;
 
+// Rows read by InternalFetch, kept apart until the fetch succeeds (a failed Refresh leaves
+// the rows as they were).
+struct TDataSet::Fetch {
+    ValuePool pool;
+    bool sized = false;  // the pool's width is set (by the columns or the first row)
+    std::deque<Row> store;
+    std::vector<Row*> rows;
+    TBookmark nextId = 0;
+    // Per column, a bit for each value type met: a column whose values all fit its field
+    // is not read again after the fetch.
+    std::vector<unsigned> seen;
+
+    void size(size_t width) {
+        pool.Reset(width);
+        seen.assign(width, 0);
+        sized = true;
+    }
+    void add(Variant* values) {
+        for (size_t i = 0; i < seen.size(); ++i) seen[i] |= 1u << unsigned(values[i].type());
+        Row& r = store.emplace_back();
+        r.values = values;
+        r.id = nextId++;
+        rows.push_back(&r);
+    }
+};
+
+void TDataSet::ValuePool::Reset(size_t width) {
+    for (Block& b : blocks_) {
+        std::destroy_n(b.data, b.rows * width_);
+        ::operator delete(static_cast<void*>(b.data));
+    }
+    blocks_.clear();
+    width_ = width;
+}
+
+Variant* TDataSet::ValuePool::reserveRow() {
+    if (blocks_.empty() || blocks_.back().rows == blocks_.back().capacity) {
+        // small sets stay small; large ones get blocks of up to 4096 rows
+        const size_t capacity = blocks_.empty() ? 8 : std::min<size_t>(blocks_.back().capacity * 2, 4096);
+        blocks_.reserve(blocks_.size() + 1);
+        void* raw = ::operator new(sizeof(Variant) * capacity * std::max<size_t>(width_, 1));
+        blocks_.push_back(Block{static_cast<Variant*>(raw), 0, capacity});
+    }
+    Block& b = blocks_.back();
+    return b.data + b.rows * width_;
+}
+
+Variant* TDataSet::ValuePool::Add(const Variant* from, size_t n) {
+    Variant* row = reserveRow();
+    n = std::min(n, width_);
+    std::uninitialized_copy_n(from, n, row);
+    std::uninitialized_value_construct_n(row + n, width_ - n);
+    ++blocks_.back().rows;
+    return row;
+}
+
+Variant* TDataSet::ValuePool::AddMoved(Variant* from, size_t n) {
+    Variant* row = reserveRow();
+    n = std::min(n, width_);
+    std::uninitialized_move_n(from, n, row);
+    std::uninitialized_value_construct_n(row + n, width_ - n);
+    ++blocks_.back().rows;
+    return row;
+}
+
 namespace {
-// True when a fetched value already has the type its field holds (nothing to convert).
-bool fitsField(const Variant& v, TFieldType t) {
-    switch (v.type()) {
+// True when a fetched value of type `vt` already has the type its field holds (nothing to
+// convert).
+bool fitsField(Variant::Type vt, TFieldType t) {
+    switch (vt) {
     case Variant::Type::Null: return true;
     case Variant::Type::Float: return t == TFieldType::ftFloat;
     case Variant::Type::Text: return t == TFieldType::ftString || t == TFieldType::ftMemo;
@@ -22,6 +91,15 @@ bool fitsField(const Variant& v, TFieldType t) {
     case Variant::Type::Boolean: return t == TFieldType::ftBoolean;
     }
     return false;
+}
+
+// The value types (as bits) that fit a field of type `t`.
+unsigned fittingTypes(TFieldType t) {
+    unsigned bits = 0;
+    for (Variant::Type vt : {Variant::Type::Null, Variant::Type::Integer, Variant::Type::Float, Variant::Type::Text,
+                             Variant::Type::Date, Variant::Type::Blob, Variant::Type::Boolean})
+        if (fitsField(vt, t)) bits |= 1u << unsigned(vt);
+    return bits;
 }
 }  // namespace
 
@@ -41,13 +119,59 @@ void TDataSet::Open() {
     if (AfterScroll) AfterScroll(this);
 }
 
+void TDataSet::InternalFetch(std::vector<ColumnInfo>& columns) {
+    std::vector<std::vector<Variant>> rows;
+    InternalOpen(columns, rows);
+    fetch_->size(columns.size());
+    fetch_->rows.reserve(rows.size());
+    for (auto& r : rows) FetchedRow(std::move(r));
+}
+
+void TDataSet::FetchedRow(const std::vector<Variant>& values) {
+    if (!fetch_) throw Exception(QStringLiteral("FetchedRow outside a fetch"));
+    if (!fetch_->sized) fetch_->size(values.size());
+    fetch_->add(fetch_->pool.Add(values.data(), values.size()));
+}
+
+void TDataSet::FetchedRow(std::vector<Variant>&& values) {
+    if (!fetch_) throw Exception(QStringLiteral("FetchedRow outside a fetch"));
+    if (!fetch_->sized) fetch_->size(values.size());
+    fetch_->add(fetch_->pool.AddMoved(values.data(), values.size()));
+}
+
+void TDataSet::DiscardFetchedRows() {
+    if (!fetch_) return;
+    fetch_->rows.clear();
+    fetch_->store.clear();
+    fetch_->nextId = nextId_;
+    if (fetch_->sized) fetch_->size(fetch_->pool.Width());
+}
+
 void TDataSet::doOpen(bool keepPosition) {
     TBookmark keep = keepPosition ? GetBookmark() : 0;
     int keepRecNo = keepPosition ? RecNo() : 0;
     std::vector<ColumnInfo> columns;
-    std::vector<std::vector<Variant>> data;
-    InternalOpen(columns, data);
-    applyDefaultsForFieldDefs(columns, data);
+    Fetch fetched;
+    fetched.nextId = nextId_;
+    fetch_ = &fetched;
+    try {
+        InternalFetch(columns);
+    } catch (...) {
+        fetch_ = nullptr;
+        throw;
+    }
+    fetch_ = nullptr;
+    if (fetched.pool.Width() != columns.size() || !fetched.sized) {
+        // no rows, or rows of another width than the columns: one value per column
+        ValuePool fitted;
+        fitted.Reset(columns.size());
+        const size_t n = std::min(columns.size(), fetched.sized ? fetched.pool.Width() : 0);
+        for (Row* r : fetched.rows) r->values = fitted.AddMoved(r->values, n);
+        fetched.pool = std::move(fitted);
+        fetched.seen.assign(columns.size(), ~0u);  // every value is looked at again
+        fetched.sized = true;
+    }
+    applyDefaultsForFieldDefs(columns, fetched);
 
     // Keep field objects (and their display settings and events) across re-opens when the
     // columns are the same; rebuild otherwise.
@@ -66,18 +190,19 @@ void TDataSet::doOpen(bool keepPosition) {
                 }
             fields_.push_back(std::move(f));
         }
+        rebuildFieldKeys();
     }
-    rows_.clear();
-    store_.clear();
-    rows_.reserve(data.size());
-    for (auto& values : data) {
-        for (size_t i = 0; i < values.size() && i < fields_.size(); ++i)
-            if (!fitsField(values[i], fields_[i]->DataType())) values[i] = fields_[i]->Coerce(values[i]);
-        Row& r = store_.emplace_back();
-        r.values = std::move(values);
-        r.id = nextId_++;
-        rows_.push_back(&r);
+    const size_t width = fields_.size();
+    for (size_t i = 0; i < width; ++i) {
+        if (!(fetched.seen[i] & ~fittingTypes(fields_[i]->DataType()))) continue;
+        for (Row* r : fetched.rows)
+            if (!fitsField(r->values[i].type(), fields_[i]->DataType())) r->values[i] = fields_[i]->Coerce(r->values[i]);
     }
+    rows_ = std::move(fetched.rows);
+    store_ = std::move(fetched.store);
+    pool_ = std::move(fetched.pool);
+    nextId_ = fetched.nextId;
+    nullRow_.assign(width, Variant());
     buffer_.clear();
     modified_ = false;
     state_ = TDataSetState::dsBrowse;
@@ -95,7 +220,7 @@ void TDataSet::doOpen(bool keepPosition) {
     NotifyDataChange();
 }
 
-void TDataSet::applyDefaultsForFieldDefs(std::vector<ColumnInfo>& columns, const std::vector<std::vector<Variant>>& rows) {
+void TDataSet::applyDefaultsForFieldDefs(std::vector<ColumnInfo>& columns, const Fetch& fetched) {
     for (size_t i = 0; i < columns.size(); ++i) {
         ColumnInfo& c = columns[i];
         for (const TFieldDef& def : fieldDefs_)
@@ -105,8 +230,9 @@ void TDataSet::applyDefaultsForFieldDefs(std::vector<ColumnInfo>& columns, const
             }
         if (c.type != TFieldType::ftUnknown) continue;
         // Inference from the first non-null value, the fallback for expression columns.
-        for (const auto& r : rows) {
-            if (i >= r.size() || r[i].isNull()) continue;
+        for (const Row* row : fetched.rows) {
+            const Variant* r = row->values;
+            if (r[i].isNull()) continue;
             switch (r[i].type()) {
             case Variant::Type::Integer:
             case Variant::Type::Float: c.type = TFieldType::ftFloat; break;
@@ -128,6 +254,7 @@ void TDataSet::Close() {
     state_ = TDataSetState::dsInactive;
     rows_.clear();
     store_.clear();
+    pool_.Reset(0);
     visible_.clear();
     buffer_.clear();
     cur_ = -1;
@@ -160,16 +287,47 @@ void TDataSet::CheckBrowseMode() {
 
 // ---------------------------------------------------------------- fields
 
+namespace {
+// `name` (any case) equals `upper` (ASCII upper case), both `length` bytes.
+bool equalsUpper(const char* name, const char* upper, size_t length) {
+    if (std::memcmp(name, upper, length) == 0) return true;  // written as the field is named
+    for (size_t i = 0; i < length; ++i) {
+        const char c = (name[i] >= 'a' && name[i] <= 'z') ? char(name[i] - ('a' - 'A')) : name[i];
+        if (c != upper[i]) return false;
+    }
+    return true;
+}
+}  // namespace
+
+void TDataSet::rebuildFieldKeys() {
+    fieldKeys_.clear();
+    for (const auto& f : fields_) {
+        const QString& n = f->FieldName();
+        bool ascii = !n.isEmpty();
+        for (QChar c : n) ascii = ascii && c.unicode() > 0 && c.unicode() < 0x80;
+        fieldKeys_.push_back(ascii ? n.toUpper().toLatin1() : QByteArray());
+    }
+}
+
 TField* TDataSet::FindField(const QString& name) const {
     for (const auto& f : fields_)
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+        if (f->FieldName().size() == name.size() && f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f.get();
     return nullptr;
 }
 
 TField* TDataSet::FindField(const char* name) const {
-    const QLatin1String n(name);
-    for (const auto& f : fields_)
-        if (f->FieldName().size() == n.size() && f->FieldName().compare(n, Qt::CaseInsensitive) == 0) return f.get();
+    const size_t length = std::strlen(name);
+    for (size_t k = 0; k < fields_.size(); ++k) {
+        const QByteArray& key = fieldKeys_[k];
+        if (key.isEmpty()) {
+            // a name beyond ASCII: Unicode case folding
+            const QString& fn = fields_[k]->FieldName();
+            const QLatin1String n(name, qsizetype(length));
+            if (fn.size() == n.size() && fn.compare(n, Qt::CaseInsensitive) == 0) return fields_[k].get();
+            continue;
+        }
+        if (size_t(key.size()) == length && equalsUpper(name, key.constData(), length)) return fields_[k].get();
+    }
     return nullptr;
 }
 
@@ -195,17 +353,46 @@ TDataSet::Row* TDataSet::currentRow() const {
     return visible_[cur_];
 }
 
-Variant TDataSet::CurrentValue(int i) const {
-    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) return buffer_.at(i);
-    if (filterRow_) return filterRow_->values.at(i);
+namespace {
+const Variant& checkedAt(std::span<const Variant> values, int i) {
+    if (i < 0 || size_t(i) >= values.size()) throw std::out_of_range("field index out of range");
+    return values[size_t(i)];
+}
+const Variant kNull;
+}  // namespace
+
+const Variant& TDataSet::CurrentValueRef(int i) const {
+    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) return buffer_.at(size_t(i));
+    if (filterRow_) return checkedAt(valuesOf(*filterRow_), i);
     Row* r = currentRow();
-    return r ? r->values.at(i) : Variant();
+    return r ? checkedAt(valuesOf(*r), i) : kNull;
 }
 
 Variant TDataSet::CurrentOldValue(int i) const {
     if (state_ == TDataSetState::dsInsert) return Variant();
     Row* r = currentRow();
-    return r ? r->originals().at(i) : Variant();
+    return r ? checkedAt(originalsOf(*r), i) : Variant();
+}
+
+std::span<const Variant> TDataSet::originalsOf(const Row& r) const {
+    if (r.changes && !r.changes->original.empty()) return r.changes->original;
+    if (r.status == TUpdateStatus::usInserted) return nullRow_;
+    return valuesOf(r);
+}
+
+void TDataSet::keepOriginals(Row& r) {
+    if (r.status == TUpdateStatus::usInserted) return;  // its originals stay Null
+    if (r.changes && !r.changes->original.empty()) return;
+    auto v = valuesOf(r);
+    r.change().original.assign(v.begin(), v.end());
+}
+
+void TDataSet::setBlobModified(Row& r, const std::vector<bool>& flags) {
+    if (std::find(flags.begin(), flags.end(), true) == flags.end()) {
+        if (r.changes) r.changes->blobModified.clear();
+        return;
+    }
+    r.change().blobModified = flags;
 }
 
 bool TDataSet::CurrentBlobModified(int i) const {
@@ -214,19 +401,21 @@ bool TDataSet::CurrentBlobModified(int i) const {
     return r ? r->blobWritten(size_t(i)) : false;
 }
 
-void TDataSet::WriteFieldValue(int i, const Variant& value) {
+void TDataSet::WriteFieldValue(int i, Variant value) {
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert)
         throw Exception(QStringLiteral("%1: Dataset not in edit or insert mode").arg(Name.isEmpty() ? QStringLiteral("DataSet") : Name));
     TField* f = fields_.at(i).get();
-    Variant previous = buffer_[i];
-    buffer_[i] = value;
     if (f->OnValidate) {
+        Variant previous = std::move(buffer_[i]);
+        buffer_[i] = std::move(value);
         try {
             f->OnValidate(f);
         } catch (...) {
-            buffer_[i] = previous;
+            buffer_[i] = std::move(previous);
             throw;
         }
+    } else {
+        buffer_[i] = std::move(value);
     }
     if (f->DataType() == TFieldType::ftBlob || f->DataType() == TFieldType::ftMemo) bufferBlobModified_[i] = true;
     modified_ = true;
@@ -340,7 +529,7 @@ bool TDataSet::Locate(const QString& keyFields, const std::vector<Variant>& valu
 
 Variant TDataSet::RowValue(int recNo, int fieldIndex) const {
     if (recNo < 1 || recNo > int(visible_.size())) throw Exception(QStringLiteral("Record %1 out of range").arg(recNo));
-    return visible_[recNo - 1]->values.at(fieldIndex);
+    return checkedAt(valuesOf(*visible_[recNo - 1]), fieldIndex);
 }
 
 TBookmark TDataSet::RowBookmark(int recNo) const {
@@ -379,9 +568,12 @@ void TDataSet::Edit() {
     }
     if (BeforeEdit) BeforeEdit(this);
     Row* r = currentRow();
-    buffer_ = r->values;
+    auto v = valuesOf(*r);
+    buffer_.assign(v.begin(), v.end());
     bufferBlobModified_.assign(fields_.size(), false);
-    for (size_t i = 0; i < r->blobModified.size(); ++i) bufferBlobModified_[i] = r->blobModified[i];
+    if (r->changes)
+        for (size_t i = 0; i < r->changes->blobModified.size() && i < bufferBlobModified_.size(); ++i)
+            bufferBlobModified_[i] = r->changes->blobModified[i];
     modified_ = false;
     SetStateValue(TDataSetState::dsEdit);
     NotifyDataChange();
@@ -439,18 +631,14 @@ void TDataSet::Post() {
         if (f->Required && buffer_[f->Index()].isNull())
             throw Exception(QStringLiteral("Field '%1' must have a value").arg(f->DisplayLabel));
     if (state_ == TDataSetState::dsInsert) {
-        Row row;
-        row.values = buffer_;
-        row.original.assign(fields_.size(), Variant());
-        row.blobModified = bufferBlobModified_;
-        row.status = TUpdateStatus::usInserted;
-        if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukInsert, row.values, row.original);
-        if (!CachedUpdates) {
-            row.originalsAreCurrent();
-            row.status = TUpdateStatus::usUnmodified;
+        if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukInsert, buffer_, nullRow_);
+        Row* raw = &store_.emplace_back();
+        raw->values = pool_.AddMoved(buffer_.data(), buffer_.size());
+        if (CachedUpdates) {
+            raw->status = TUpdateStatus::usInserted;
+            setBlobModified(*raw, bufferBlobModified_);
         }
-        row.id = nextId_++;
-        Row* raw = &store_.emplace_back(std::move(row));
+        raw->id = nextId_++;
         // place the row among all rows just before the visible row it was inserted at
         Row* before = insertAt_ < int(visible_.size()) ? visible_[insertAt_] : nullptr;
         if (before) rows_.insert(std::find(rows_.begin(), rows_.end(), before), raw);
@@ -466,12 +654,14 @@ void TDataSet::Post() {
         }
     } else {
         Row* r = currentRow();
-        if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukModify, buffer_, r->originals());
-        if (CachedUpdates) r->keepOriginals();
-        r->values = buffer_;
-        r->blobModified = bufferBlobModified_;
-        if (!CachedUpdates) r->originalsAreCurrent();
-        else if (r->status == TUpdateStatus::usUnmodified) r->status = TUpdateStatus::usModified;
+        if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukModify, buffer_, originalsOf(*r));
+        if (CachedUpdates) keepOriginals(*r);
+        std::move(buffer_.begin(), buffer_.end(), r->values);
+        if (!CachedUpdates) r->changes.reset();
+        else {
+            setBlobModified(*r, bufferBlobModified_);
+            if (r->status == TUpdateStatus::usUnmodified) r->status = TUpdateStatus::usModified;
+        }
         if (Filtered) {
             rebuildVisible();
             auto pos = std::find(visible_.begin(), visible_.end(), r);
@@ -507,7 +697,7 @@ void TDataSet::Delete() {
     if (state_ == TDataSetState::dsEdit) Cancel();
     if (BeforeDelete) BeforeDelete(this);
     Row* r = currentRow();
-    if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukDelete, r->values, r->originals());
+    if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukDelete, valuesOf(*r), originalsOf(*r));
     if (CachedUpdates && r->status != TUpdateStatus::usInserted) {
         r->status = TUpdateStatus::usDeleted;
     } else {
@@ -534,9 +724,9 @@ void TDataSet::ApplyUpdates() {
     for (const auto& r : rows_) {
         switch (r->status) {
         case TUpdateStatus::usUnmodified: break;
-        case TUpdateStatus::usModified: ApplyRow(TUpdateKind::ukModify, r->values, r->originals()); break;
-        case TUpdateStatus::usInserted: ApplyRow(TUpdateKind::ukInsert, r->values, r->originals()); break;
-        case TUpdateStatus::usDeleted: ApplyRow(TUpdateKind::ukDelete, r->values, r->originals()); break;
+        case TUpdateStatus::usModified: ApplyRow(TUpdateKind::ukModify, valuesOf(*r), originalsOf(*r)); break;
+        case TUpdateStatus::usInserted: ApplyRow(TUpdateKind::ukInsert, valuesOf(*r), originalsOf(*r)); break;
+        case TUpdateStatus::usDeleted: ApplyRow(TUpdateKind::ukDelete, valuesOf(*r), originalsOf(*r)); break;
         }
     }
 }
@@ -546,7 +736,7 @@ void TDataSet::CommitUpdates() {
                 rows_.end());
     for (auto& r : rows_) {
         r->status = TUpdateStatus::usUnmodified;
-        r->originalsAreCurrent();
+        r->changes.reset();
     }
     TBookmark keep = GetBookmark();
     rebuildVisible();
@@ -561,9 +751,10 @@ void TDataSet::CancelUpdates() {
     rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const Row* r) { return r->status == TUpdateStatus::usInserted; }),
                 rows_.end());
     for (auto& r : rows_) {
-        if (r->status != TUpdateStatus::usUnmodified && !r->original.empty()) r->values = r->original;
+        if (r->status != TUpdateStatus::usUnmodified && r->changes && !r->changes->original.empty())
+            std::move(r->changes->original.begin(), r->changes->original.end(), r->values);
         r->status = TUpdateStatus::usUnmodified;
-        r->originalsAreCurrent();
+        r->changes.reset();
     }
     rebuildVisible();
     if (cur_ >= int(visible_.size())) cur_ = int(visible_.size()) - 1;
@@ -579,9 +770,10 @@ void TDataSet::RevertRecord() {
     if (r->status == TUpdateStatus::usInserted) {
         rows_.erase(std::find(rows_.begin(), rows_.end(), r));
     } else {
-        if (!r->original.empty()) r->values = r->original;
+        if (r->changes && !r->changes->original.empty())
+            std::move(r->changes->original.begin(), r->changes->original.end(), r->values);
         r->status = TUpdateStatus::usUnmodified;
-        r->originalsAreCurrent();
+        r->changes.reset();
     }
     rebuildVisible();
     if (cur_ >= int(visible_.size())) cur_ = int(visible_.size()) - 1;
@@ -594,7 +786,7 @@ TUpdateStatus TDataSet::UpdateStatus() const {
     return r ? r->status : TUpdateStatus::usUnmodified;
 }
 
-void TDataSet::ApplyRow(TUpdateKind, const std::vector<Variant>&, const std::vector<Variant>&) {}
+void TDataSet::ApplyRow(TUpdateKind, std::span<const Variant>, std::span<const Variant>) {}
 
 // ---------------------------------------------------------------- filters
 
@@ -624,7 +816,7 @@ bool TDataSet::rowPassesFilter(const Row& row, const FilterExpression* expr) {
     if (!Filtered) return true;
     filterRow_ = const_cast<Row*>(&row);
     struct Reset { Row*& r; ~Reset() { r = nullptr; } } reset{filterRow_};
-    if (expr && !expr->Evaluate([&](const QString& name) { return row.values.at(FieldByName(name)->Index()); }))
+    if (expr && !expr->Evaluate([&](const QString& name) { return checkedAt(valuesOf(row), FieldByName(name)->Index()); }))
         return false;
     if (OnFilterRecord) {
         bool accept = true;
@@ -636,8 +828,14 @@ bool TDataSet::rowPassesFilter(const Row& row, const FilterExpression* expr) {
 
 void TDataSet::rebuildVisible() {
     visible_.clear();
+    visible_.reserve(rows_.size());
+    if (!Filtered) {
+        for (Row* r : rows_)
+            if (r->status != TUpdateStatus::usDeleted) visible_.push_back(r);
+        return;
+    }
     std::unique_ptr<FilterExpression> expr;
-    if (Filtered && !Filter.trimmed().isEmpty()) expr = std::make_unique<FilterExpression>(Filter);
+    if (!Filter.trimmed().isEmpty()) expr = std::make_unique<FilterExpression>(Filter);
     for (const auto& r : rows_) {
         if (r->status == TUpdateStatus::usDeleted) continue;
         if (!rowPassesFilter(*r, expr.get())) continue;
@@ -661,12 +859,13 @@ void TDataSet::DetachDataSource(TDataSource* ds) {
 }
 
 void TDataSet::NotifyDataChange(const TField* field) {
-    if (disableCount_ > 0) return;
+    if (disableCount_ > 0 || dataSources_.empty()) return;
     auto copy = dataSources_;
     for (TDataSource* ds : copy) ds->DataChanged(field);
 }
 
 void TDataSet::NotifyStateChange() {
+    if (dataSources_.empty()) return;
     auto copy = dataSources_;
     for (TDataSource* ds : copy) ds->StateChanged();
 }

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace db {
@@ -131,25 +132,14 @@ public:
     void DetachDataSource(TDataSource* ds);
 
     // --- used by fields and by subclasses
-    Variant CurrentValue(int fieldIndex) const;
+    Variant CurrentValue(int fieldIndex) const { return CurrentValueRef(fieldIndex); }
+    // The same without a copy: valid until the record or the state changes.
+    const Variant& CurrentValueRef(int fieldIndex) const;
     Variant CurrentOldValue(int fieldIndex) const;
     bool CurrentBlobModified(int fieldIndex) const;
-    void WriteFieldValue(int fieldIndex, const Variant& value);  // state checked by TField
+    void WriteFieldValue(int fieldIndex, Variant value);  // state checked by TField
 
 protected:
-    struct Row {
-        std::vector<Variant> values;
-        // The values as fetched or last applied; empty while they equal `values` (most rows
-        // are only read, so they carry no second copy).
-        std::vector<Variant> original;
-        std::vector<bool> blobModified;  // empty: no blob written
-        TUpdateStatus status = TUpdateStatus::usUnmodified;
-        TBookmark id = 0;
-        const std::vector<Variant>& originals() const { return original.empty() ? values : original; }
-        bool blobWritten(size_t i) const { return i < blobModified.size() && blobModified[i]; }
-        void keepOriginals() { if (original.empty()) original = values; }
-        void originalsAreCurrent() { original.clear(); blobModified.clear(); }
-    };
     struct ColumnInfo {
         QString name;
         TFieldType type = TFieldType::ftUnknown;
@@ -158,8 +148,16 @@ protected:
 
     // Subclasses fetch the rows (TQuery runs its SQL); called by Open and Refresh.
     virtual void InternalOpen(std::vector<ColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) = 0;
+    // The same for a subclass that reads rows one at a time: it fills `columns` and hands
+    // each row to FetchedRow as it is read, so the rows are stored once. The default runs
+    // InternalOpen.
+    virtual void InternalFetch(std::vector<ColumnInfo>& columns);
+    void FetchedRow(const std::vector<Variant>& values);  // only during InternalFetch
+    void FetchedRow(std::vector<Variant>&& values);
+    void DiscardFetchedRows();  // a fetch that starts again
     // Writes one cached change (TQuery: through the update object). Default: in memory only.
-    virtual void ApplyRow(TUpdateKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original);
+    // `original` holds Null values for an inserted row.
+    virtual void ApplyRow(TUpdateKind kind, std::span<const Variant> values, std::span<const Variant> original);
     // Post/Delete of a data set without cached updates: written at once.
     virtual bool WritesImmediately() const { return false; }
     virtual void InternalClose() {}
@@ -171,16 +169,79 @@ protected:
     void CheckBrowseMode();  // posts an edit in progress (classic behaviour before navigation)
 
 private:
+    // Values of the rows, a fixed number per row, in large blocks: fetching a row allocates
+    // nothing of its own, and the addresses never move.
+    class ValuePool {
+    public:
+        ValuePool() = default;
+        ValuePool(ValuePool&& other) noexcept { swap(other); }
+        ValuePool& operator=(ValuePool&& other) noexcept {
+            ValuePool gone(std::move(*this));
+            swap(other);
+            return *this;
+        }
+        ~ValuePool() { Reset(0); }
+        void Reset(size_t width);  // frees every row
+        size_t Width() const { return width_; }
+        // A new row: its first `n` values copied (moved) from `from`, the others Null.
+        Variant* Add(const Variant* from = nullptr, size_t n = 0);
+        Variant* AddMoved(Variant* from, size_t n);
+    private:
+        struct Block {
+            Variant* data;
+            size_t rows;      // rows constructed
+            size_t capacity;  // rows
+        };
+        Variant* reserveRow();  // storage of the next row, not yet constructed
+        void swap(ValuePool& other) noexcept {
+            std::swap(width_, other.width_);
+            blocks_.swap(other.blocks_);
+        }
+        size_t width_ = 0;
+        std::vector<Block> blocks_;
+    };
+    // What a row keeps only while it differs from what was fetched or applied.
+    struct RowChanges {
+        // The values as fetched or last applied; empty for an inserted row (all Null).
+        std::vector<Variant> original;
+        std::vector<bool> blobModified;  // empty: no blob written
+    };
+    struct Row {
+        Variant* values = nullptr;  // FieldCount() values in the pool
+        std::unique_ptr<RowChanges> changes;
+        TUpdateStatus status = TUpdateStatus::usUnmodified;
+        TBookmark id = 0;
+        bool blobWritten(size_t i) const {
+            return changes && i < changes->blobModified.size() && changes->blobModified[i];
+        }
+        RowChanges& change() {
+            if (!changes) changes = std::make_unique<RowChanges>();
+            return *changes;
+        }
+    };
+    struct Fetch;  // rows being read by InternalFetch
+
+    std::span<const Variant> valuesOf(const Row& r) const { return {r.values, pool_.Width()}; }
+    // The values as fetched or last applied (cached updates' :OLD_ values).
+    std::span<const Variant> originalsOf(const Row& r) const;
+    void keepOriginals(Row& r);
+    void setBlobModified(Row& r, const std::vector<bool>& flags);
     void rebuildVisible();
     bool rowPassesFilter(const Row& row, const FilterExpression* expr);
     void scrollTo(int visibleIndex);
     Row* currentRow() const;
-    void applyDefaultsForFieldDefs(std::vector<ColumnInfo>& columns, const std::vector<std::vector<Variant>>& rows);
+    void applyDefaultsForFieldDefs(std::vector<ColumnInfo>& columns, const Fetch& fetched);
     void doOpen(bool keepPosition);
+    void rebuildFieldKeys();
 
     TDataSetState state_ = TDataSetState::dsInactive;
     std::vector<std::unique_ptr<TField>> fields_;
+    // Per field, its name in upper case when it is plain ASCII (else empty): names written
+    // in code are found without Unicode case folding.
+    std::vector<QByteArray> fieldKeys_;
     std::vector<TFieldDef> fieldDefs_;
+    ValuePool pool_;                              // the rows' values
+    std::vector<Variant> nullRow_;                // FieldCount() Nulls: an inserted row's originals
     std::deque<Row> store_;                       // the rows' storage: stable addresses
     std::vector<Row*> rows_;                      // all rows in order, deleted ones included
     std::vector<Row*> visible_;                   // rows shown (not deleted, filter passed)
@@ -195,6 +256,7 @@ private:
     bool pendingDataChange_ = false;
     std::vector<TDataSource*> dataSources_;
     Row* filterRow_ = nullptr;                    // row being judged by OnFilterRecord
+    Fetch* fetch_ = nullptr;                      // set while InternalFetch runs
 };
 
 }  // namespace db

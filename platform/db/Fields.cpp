@@ -28,10 +28,11 @@ TField::TField(TDataSet* dataSet, QString name, TFieldType type, int size, int i
 
 Variant TField::Value() const { return dataSet_->CurrentValue(index_); }
 Variant TField::OldValue() const { return dataSet_->CurrentOldValue(index_); }
+bool TField::IsNull() const { return dataSet_->CurrentValueRef(index_).isNull(); }
 bool TField::Modified() const { return dataSet_->CurrentBlobModified(index_); }
 
 QString TField::AsString() const {
-    Variant v = Value();
+    const Variant& v = dataSet_->CurrentValueRef(index_);
     if (v.isNull()) return {};
     switch (type_) {
     case TFieldType::ftDate: return base::DateToStr(v.toDate());
@@ -41,18 +42,21 @@ QString TField::AsString() const {
     }
 }
 
-double TField::AsFloat() const { return Value().toFloat(); }
+double TField::AsFloat() const {
+    const Variant& v = dataSet_->CurrentValueRef(index_);
+    return v.type() == Variant::Type::Float ? v.rawFloat() : v.toFloat();
+}
 int64_t TField::AsInteger() const {
-    Variant v = Value();
+    const Variant& v = dataSet_->CurrentValueRef(index_);
     if (v.type() == Variant::Type::Float) return static_cast<int64_t>(std::llround(v.rawFloat()));
     return v.toInt();
 }
-TDateTime TField::AsDateTime() const { return Value().toDate(); }
-bool TField::AsBoolean() const { return Value().toBool(); }
-QByteArray TField::AsBlob() const { return Value().toBlob(); }
+TDateTime TField::AsDateTime() const { return dataSet_->CurrentValueRef(index_).toDate(); }
+bool TField::AsBoolean() const { return dataSet_->CurrentValueRef(index_).toBool(); }
+QByteArray TField::AsBlob() const { return dataSet_->CurrentValueRef(index_).toBlob(); }
 
 QString TField::DisplayText() const {
-    Variant v = Value();
+    const Variant& v = dataSet_->CurrentValueRef(index_);
     if (v.isNull()) return {};
     if (!DisplayFormat.isEmpty()) {
         switch (type_) {

@@ -33,7 +33,7 @@ public:
     Variant Value() const;
     // The value as fetched or as of the last applied update (cached updates' :OLD_ values).
     Variant OldValue() const;
-    bool IsNull() const { return Value().isNull(); }
+    bool IsNull() const;
     QString AsString() const;  // Null gives ""; dates dd/mm/yyyy [hh:nn:ss]; floats with ","
     double AsFloat() const;
     int64_t AsInteger() const;

@@ -44,6 +44,32 @@ ora::Session* sessionOf(const QString& databaseName) {
     return TDatabase::ConnectedDatabase(databaseName)->Handle();
 }
 
+// True when the statement's first word (after blanks, comments and opening parentheses) is
+// SELECT or WITH: a query whose rows can be read one at a time.
+bool startsAsQuery(const QString& sql) {
+    qsizetype p = 0;
+    const qsizetype n = sql.size();
+    for (;;) {
+        while (p < n && (sql[p].isSpace() || sql[p] == QLatin1Char('('))) ++p;
+        if (p + 1 < n && sql[p] == QLatin1Char('-') && sql[p + 1] == QLatin1Char('-')) {
+            while (p < n && sql[p] != QLatin1Char('\n')) ++p;
+            continue;
+        }
+        if (p + 1 < n && sql[p] == QLatin1Char('/') && sql[p + 1] == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), p + 2);
+            if (end < 0) return false;
+            p = end + 2;
+            continue;
+        }
+        break;
+    }
+    qsizetype e = p;
+    while (e < n && (sql[e].isLetterOrNumber() || sql[e] == QLatin1Char('_') || sql[e] == QLatin1Char('$') || sql[e] == QLatin1Char('#'))) ++e;
+    const QStringView word = QStringView(sql).mid(p, e - p);
+    return word.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ||
+           word.compare(QLatin1String("WITH"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
 
 bool IsEmptyStatement(const QString& sql) {
@@ -74,6 +100,7 @@ void TQuery::syncParams() {
     if (!paramsDirty_) return;
     ParsedSql p = ParseSqlParams(SQL.Text());
     parsedText_ = p.text;
+    queryText_ = startsAsQuery(parsedText_);
     params_.Rebuild(p.names);
     paramsDirty_ = false;
 }
@@ -126,6 +153,39 @@ void TQuery::InternalOpen(std::vector<ColumnInfo>& columns, std::vector<std::vec
     rows = std::move(r.resultSet.rows);
 }
 
+void TQuery::InternalFetch(std::vector<ColumnInfo>& columns) {
+    ora::Session* s = sessionOf(DatabaseName);
+    ora::Binds binds;
+    fillBinds(binds);
+    std::vector<ora::Column> read;
+    bool streamed = false;
+    if (queryText_) {
+        // the rows go straight into the data set's storage, not through a result set first
+        try {
+            read = s->forEachRow(parsedText_, binds, [this](const std::vector<Variant>& row) { FetchedRow(row); });
+            streamed = true;
+        } catch (const base::EDatabaseError& e) {
+            // -1: the engine's own request to translate the statement again, which execute() does
+            if (e.oraCode() != -1) throw;
+            DiscardFetchedRows();
+        }
+    }
+    if (!streamed) {
+        ora::ExecResult r = s->execute(parsedText_, binds);
+        if (!r.isQuery)
+            throw base::EDatabaseError(QStringLiteral("%1: the statement returns no result set").arg(Name.isEmpty() ? QStringLiteral("Query") : Name));
+        read = std::move(r.resultSet.columns);
+        for (auto& row : r.resultSet.rows) FetchedRow(std::move(row));
+    }
+    columns.clear();
+    for (const ora::Column& c : read) {
+        ColumnInfo ci;
+        ci.name = c.name;
+        ci.type = fieldTypeOf(c, ci.size);
+        columns.push_back(ci);
+    }
+}
+
 void TQuery::ExecSQL() {
     ora::Session* s = sessionOf(DatabaseName);
     ora::Binds binds;
@@ -142,7 +202,7 @@ void TQuery::ExecSQL() {
     }
 }
 
-void TQuery::ApplyRow(TUpdateKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original) {
+void TQuery::ApplyRow(TUpdateKind kind, std::span<const Variant> values, std::span<const Variant> original) {
     if (!UpdateObject) return;  // cached updates without an update object stay in memory
     UpdateObject->Apply(kind, TDatabase::ConnectedDatabase(DatabaseName), this, values, original);
 }
@@ -186,7 +246,7 @@ TUpdateSQL::Prepared& TUpdateSQL::prepare(TUpdateKind kind, const TDataSet* data
                 p.dataSet = nullptr;
                 throw base::EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(Name.isEmpty() ? QStringLiteral("UpdateSQL") : Name, name));
             }
-            p.names << name;
+            p.names << name.toUpper();
         }
         p.dataSet = dataSet;
     }
@@ -194,18 +254,34 @@ TUpdateSQL::Prepared& TUpdateSQL::prepare(TUpdateKind kind, const TDataSet* data
 }
 
 void TUpdateSQL::Apply(TUpdateKind kind, TDatabase* database, const TDataSet* dataSet,
-                       const std::vector<Variant>& values, const std::vector<Variant>& original) {
+                       std::span<const Variant> values, std::span<const Variant> original) {
     rowsAffected_ = 0;
     Prepared& p = prepare(kind, dataSet);
     if (p.empty) return;
-    ora::Binds binds;
+    // Every parameter is set for every row, so the map from the last row is reused as it is
+    // (unless something else wrote into it, or a nested apply is using it).
+    std::shared_ptr<ora::Binds> binds;
+    if (p.bindsInUse) {
+        binds = std::make_shared<ora::Binds>();
+    } else {
+        if (!p.binds || p.binds->all().size() != size_t(p.names.size())) p.binds = std::make_shared<ora::Binds>();
+        binds = p.binds;
+    }
     for (size_t i = 0; i < p.sources.size(); ++i) {
         const auto& [index, old] = p.sources[i];
-        binds.set(p.names[int(i)], old ? original.at(size_t(index)) : values.at(size_t(index)));
+        const std::span<const Variant> from = old ? original : values;
+        if (size_t(index) >= from.size()) throw std::out_of_range("field index out of range");
+        binds->set(p.names[int(i)], from[size_t(index)]);
     }
     ora::Session* s = database->Handle();
     if (!s) throw base::EDatabaseError(QStringLiteral("Database '%1' is not connected").arg(database->DatabaseName()));
-    rowsAffected_ = s->execute(p.parsed.text, binds).rowsAffected;
+    struct InUse {
+        bool& flag;
+        bool was;
+        ~InUse() { flag = was; }
+    } inUse{p.bindsInUse, p.bindsInUse};
+    p.bindsInUse = true;
+    rowsAffected_ = s->execute(p.parsed.text, *binds).rowsAffected;
 }
 
 // ---------------------------------------------------------------- TStoredProc

@@ -35,7 +35,8 @@ public:
 
 protected:
     void InternalOpen(std::vector<ColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) override;
-    void ApplyRow(TUpdateKind kind, const std::vector<Variant>& values, const std::vector<Variant>& original) override;
+    void InternalFetch(std::vector<ColumnInfo>& columns) override;
+    void ApplyRow(TUpdateKind kind, std::span<const Variant> values, std::span<const Variant> original) override;
     bool WritesImmediately() const override { return UpdateObject != nullptr; }
 
 private:
@@ -46,6 +47,7 @@ private:
     TParams params_;
     bool paramsDirty_ = true;
     QString parsedText_;
+    bool queryText_ = false;  // parsedText_ starts with SELECT or WITH: its rows can be streamed
     int64_t rowsAffected_ = 0;
     TDataSource* master_ = nullptr;
     int masterListener_ = 0;
@@ -62,7 +64,7 @@ public:
     TStringList& SQL(TUpdateKind kind);
     // Runs the statement for `kind` on `database` with the row's values.
     void Apply(TUpdateKind kind, TDatabase* database, const TDataSet* dataSet,
-               const std::vector<Variant>& values, const std::vector<Variant>& original);
+               std::span<const Variant> values, std::span<const Variant> original);
     int64_t RowsAffected() const { return rowsAffected_; }
 
 private:
@@ -74,7 +76,10 @@ private:
         ParsedSql parsed;
         const TDataSet* dataSet = nullptr;
         std::vector<std::pair<int, bool>> sources;  // per distinct parameter: field index, original?
-        QStringList names;                          // distinct parameter names, in order
+        QStringList names;                          // distinct parameter names, in order, upper case
+        // The bound values, kept from row to row so a large apply builds them once.
+        std::shared_ptr<ora::Binds> binds;
+        bool bindsInUse = false;
     };
     Prepared& prepare(TUpdateKind kind, const TDataSet* dataSet);
     Prepared prepared_[3];

@@ -148,7 +148,7 @@ TEST(TextoImpressao, AlignmentAndRuns) {
     const TPartesDataHora p = DecompoeDataHora(base::EncodeDate(2019, 12, 31) + base::EncodeTime(23, 59, 59, 999));
     EXPECT_EQ(p.Ano, 2019);
     EXPECT_EQ(p.Dia, 31);
-    EXPECT_EQ(p.Milissegundo, 999);
+    EXPECT_EQ(p.MiliSegundo, 999);
 }
 
 // ---------------------------------------------------------------- data-set semantics

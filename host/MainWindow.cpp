@@ -22,8 +22,6 @@
 
 #ifdef ERP_HOST_HAS_PRINT
 #include "host/print/PrintCommand.h"
-#include "host/printforms/HostPrintForms.h"
-#include "platform/hostforms/PrintForms.h"
 #include "platform/print/PrintPreview.h"
 #endif
 
@@ -48,46 +46,13 @@ std::vector<int64_t> parseOrders(const QString& text) {
 // export and shows the job of the printer it used.
 void printThroughModule(ModuleLibrary& module, const QString& exportName, const std::vector<int64_t>& orders,
                         QWidget* parent) {
-    std::unique_ptr<ui::TForm> form;
-    std::vector<print::TRDprint*> printers;
-    hostforms::TF_CertificadoInspecao* main = nullptr;
-    hostforms::TF_CertificadoInspecaoAvulsa* loose = nullptr;
-    void* variable = nullptr;
-    if (usesLooseDocumentForm(exportName)) {
-        auto f = std::make_unique<hostforms::TF_CertificadoInspecaoAvulsa>();
-        PrepareCertificadoInspecaoAvulsa(*f, orders);
-        loose = f.get();
-        variable = &loose;
-        printers = {f->RDprint1};
-        form = std::move(f);
-    } else {
-        auto f = std::make_unique<hostforms::TF_CertificadoInspecao>();
-        PrepareCertificadoInspecao(*f, orders);
-        main = f.get();
-        variable = &main;
-        printers = {f->RDprint1, f->RDprint2};
-        form = std::move(f);
-    }
-    for (print::TRDprint* p : printers) {
-        p->Titulo = exportName;
-        p->Abrir();
-    }
-    try {
-        module.print(exportName, variable);
-    } catch (...) {
-        for (print::TRDprint* p : printers) p->Fechar();
-        throw;
-    }
-    for (print::TRDprint* p : printers) p->Fechar();
-    const print::Job* job = &printers.front()->RecordedJob();
-    for (print::TRDprint* p : printers)
-        if (p->RecordedJob().placementCount > 0) {
-            job = &p->RecordedJob();
-            break;
-        }
-    print::PrintPreview preview(*job, parent);
-    preview.setWindowTitle(exportName);
-    preview.exec();
+    PrintOnHostForm(
+        exportName, orders, {}, [&](void* variable) { module.print(exportName, variable); },
+        [&](const print::Job& job) {
+            print::PrintPreview preview(job, parent);
+            preview.setWindowTitle(exportName);
+            preview.exec();
+        });
 }
 #endif
 

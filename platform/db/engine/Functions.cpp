@@ -28,6 +28,44 @@ QString rawText(sqlite3_value* v) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
 }
 
+// Length in QString units (UTF-16) of valid UTF-8, or -1 when the bytes are not valid UTF-8
+// (those go the slow way, so that they are repaired exactly as before).
+int utf16Length(const unsigned char* p, int n) {
+    int units = 0;
+    for (int i = 0; i < n;) {
+        const unsigned char b = p[i];
+        int len;
+        if (b < 0x80) len = 1;
+        else if (b >= 0xC2 && b <= 0xDF) len = 2;
+        else if (b >= 0xE0 && b <= 0xEF) len = 3;
+        else if (b >= 0xF0 && b <= 0xF4) len = 4;
+        else return -1;
+        if (i + len > n) return -1;
+        for (int k = 1; k < len; ++k)
+            if ((p[i + k] & 0xC0) != 0x80) return -1;
+        if (len == 3) {
+            const unsigned char b1 = p[i + 1];
+            if ((b == 0xE0 && b1 < 0xA0) || (b == 0xED && b1 >= 0xA0)) return -1;  // overlong, surrogate
+        } else if (len == 4) {
+            const unsigned char b1 = p[i + 1];
+            if ((b == 0xF0 && b1 < 0x90) || (b == 0xF4 && b1 >= 0x90)) return -1;  // overlong, > U+10FFFF
+        }
+        units += len == 4 ? 2 : 1;
+        i += len;
+    }
+    return units;
+}
+
+// A text argument that would come back byte for byte from a trip through QString: returned
+// as it is, with its length in QString units. False when it needs the full conversion.
+bool plainText(sqlite3_value* v, int* units) {
+    if (sqlite3_value_type(v) != SQLITE_TEXT) return false;
+    const int n = sqlite3_value_bytes(v);
+    if (n == 0) return false;  // '' is NULL: the slow way says so
+    *units = utf16Length(sqlite3_value_text(v), n);
+    return *units >= 0;
+}
+
 // Oracle's implicit conversions of an argument.
 double num(Impl* d, sqlite3_value* v) {
     switch (sqlite3_value_type(v)) {
@@ -138,7 +176,19 @@ void f_stn(sqlite3_context* c, int, sqlite3_value** argv) {
         double v = num(implOf(c), argv[0]);
         const int p = sqlite3_value_int(argv[1]);
         const int s = sqlite3_value_int(argv[2]);
-        if (s != -1 || p > 0) v = base::RoundHalfAwayFromZero(v, s == -1 ? 0 : s);
+        if (s != -1 || p > 0) {
+            // v already has at most s decimals when v·10^s is whole and divides back to v
+            // exactly (v is then the double nearest to that decimal): rounding keeps it
+            const int places = s == -1 ? 0 : s;
+            static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            bool exact = false;
+            if (places >= 0 && places <= 22 && std::isfinite(v)) {
+                const double scaled = v * kPow10[places];
+                exact = std::fabs(scaled) < 9007199254740992.0 && scaled == std::trunc(scaled) && scaled / kPow10[places] == v;
+            }
+            if (!exact) v = base::RoundHalfAwayFromZero(v, places);
+        }
         if (p > 0) {
             const int intDigits = p - (s == -1 ? 0 : s);
             if (std::fabs(v) >= std::pow(10.0, intDigits))
@@ -158,8 +208,13 @@ void f_std(sqlite3_context* c, int, sqlite3_value** argv) {
 void f_sts(sqlite3_context* c, int, sqlite3_value** argv) {
     guarded(c, [&] {
         NULL_IF_ANY_NULL(1);
-        QString t = text(implOf(c), argv[0]);
         const int max = sqlite3_value_int(argv[1]);
+        int units = 0;
+        if (plainText(argv[0], &units) && units <= max) {
+            sqlite3_result_value(c, argv[0]);
+            return;
+        }
+        QString t = text(implOf(c), argv[0]);
         if (t.size() > max)
             throwOra(12899, QStringLiteral("value too large for column \"%1\" (actual: %2, maximum: %3)").arg(rawText(argv[2])).arg(t.size()).arg(max));
         resultText(c, t);
@@ -186,6 +241,11 @@ void f_text(sqlite3_context* c, int, sqlite3_value** argv) {
 void f_btext(sqlite3_context* c, int, sqlite3_value** argv) {
     guarded(c, [&] {
         NULL_IF_ANY_NULL(1);
+        int units = 0;
+        if (plainText(argv[0], &units)) {  // text is never formatted as a date
+            sqlite3_result_value(c, argv[0]);
+            return;
+        }
         Impl* d = implOf(c);
         if (d->bindValue(rawText(argv[1])).type() == Variant::Type::Date && sqlite3_value_type(argv[0]) != SQLITE_TEXT)
             resultText(c, formatDate(date(d, argv[0]), d->state.nlsDateFormat, d->nls()));

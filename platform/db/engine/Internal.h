@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <exception>
 #include <functional>
 #include <map>
@@ -172,6 +173,8 @@ struct Translation {
     bool usesSysdate = false;       // reads the server clock (taken once per run)
     std::vector<QString> tables;    // tables and views named (a trigger's mutating-table check)
     std::optional<RowPlan> rowPlan; // DML on a table with row triggers: sql is {source, write}
+    bool singleRowInsert = false;   // INSERT ... VALUES without row triggers: one SQLite statement
+                                    // that writes one row, after every check that can fail
     QString checkBlock;             // CREATE TRIGGER: the runnable body, checked before it is stored
 };
 
@@ -263,6 +266,16 @@ struct Session::Impl {
     void execCached(const QString& sql);         // the same, prepared once (savepoints)
     sqlite3_stmt* prepareInternal(const QString& sql);  // cached internal statements
     QHash<QString, sqlite3_stmt*> internal;
+    // The statement savepoint at one nesting depth, prepared once: every DML in a
+    // transaction takes one, so its text is not rebuilt nor looked up per statement.
+    struct SavepointSql {
+        sqlite3_stmt* begin = nullptr;
+        sqlite3_stmt* release = nullptr;
+        sqlite3_stmt* rollback = nullptr;
+    };
+    std::deque<SavepointSql> statementSavepoints;  // by depth; stable while nested ones are added
+    const SavepointSql& statementSavepoint(int depth);
+    void execPrepared(sqlite3_stmt* st);  // steps an internal statement, throws on error
     double nextval(const QString& sequence);
     void afterCommit();
     void ensureTemporaryTables();

@@ -126,8 +126,19 @@ sqlite3_stmt* Session::Impl::prepareInternal(const QString& sql) {
     return st;
 }
 
-void Session::Impl::execCached(const QString& sql) {
-    sqlite3_stmt* st = prepareInternal(sql);
+const Session::Impl::SavepointSql& Session::Impl::statementSavepoint(int depth) {
+    while (int(statementSavepoints.size()) <= depth) {
+        const QString name = QStringLiteral("\"ora$stmt%1\"").arg(statementSavepoints.size());
+        statementSavepoints.push_back({prepareInternal(QStringLiteral("SAVEPOINT ") + name),
+                                       prepareInternal(QStringLiteral("RELEASE ") + name),
+                                       prepareInternal(QStringLiteral("ROLLBACK TO ") + name)});
+    }
+    return statementSavepoints[size_t(depth)];
+}
+
+void Session::Impl::execCached(const QString& sql) { execPrepared(prepareInternal(sql)); }
+
+void Session::Impl::execPrepared(sqlite3_stmt* st) {
     const int rc = sqlite3_step(st);
     const QString msg = rc == SQLITE_DONE ? QString() : QString::fromUtf8(sqlite3_errmsg(db));
     sqlite3_reset(st);
@@ -672,14 +683,13 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
     if (tr.usesSysdate) d->statementSysdate = sysdate();
     // Statement atomicity: SQLite gives it to a single statement that commits by itself;
     // inside a transaction, for several steps, or when routines may write, a savepoint does.
-    // (A query inside a transaction writes nothing, so it needs none.)
+    // (A query inside a transaction writes nothing, so it needs none; nor does a plain
+    // single-row INSERT ... VALUES: every check that fails it runs before its one write, and
+    // SQLite undoes a failed statement by itself, leaving the transaction open.)
     const bool needSavepoint = c.stmts.size() > 1 || tr.mayWrite || tr.kind == Translation::Kind::Ddl ||
-                               (tr.kind == Translation::Kind::Dml && !sqlite3_get_autocommit(d->db));
-    QString spName;
-    if (needSavepoint) {
-        spName = QStringLiteral("\"ora$stmt%1\"").arg(d->statementDepth);
-        d->execCached(QStringLiteral("SAVEPOINT ") + spName);
-    }
+                               (tr.kind == Translation::Kind::Dml && !tr.singleRowInsert && !sqlite3_get_autocommit(d->db));
+    const Session::Impl::SavepointSql* sp = needSavepoint ? &d->statementSavepoint(d->statementDepth) : nullptr;
+    if (sp) d->execPrepared(sp->begin);
     const int generation = d->generation;
     try {
         if (tr.kind == Translation::Kind::Ddl) {
@@ -748,7 +758,7 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
             }
             sqlite3_reset(st);
         }
-        if (needSavepoint && generation == d->generation) d->execCached(QStringLiteral("RELEASE ") + spName);
+        if (sp && generation == d->generation) d->execPrepared(sp->release);
     } catch (...) {
         std::exception_ptr error = std::current_exception();
         if (d->pendingError) {
@@ -756,11 +766,11 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
             d->pendingError = nullptr;
         }
         for (sqlite3_stmt* s : c.stmts) sqlite3_reset(s);
-        if (needSavepoint && generation == d->generation && !sqlite3_get_autocommit(d->db)) {
+        if (sp && generation == d->generation && !sqlite3_get_autocommit(d->db)) {
             // the failed statement is undone alone; the transaction stays usable
             try {
-                d->execCached(QStringLiteral("ROLLBACK TO ") + spName);
-                d->execCached(QStringLiteral("RELEASE ") + spName);
+                d->execPrepared(sp->rollback);
+                d->execPrepared(sp->release);
             } catch (const base::EDatabaseError&) {
                 // the connection lost the savepoint with the failure; the original error is what counts
             }

@@ -1896,6 +1896,7 @@ Translation Translator::insert() {
             tr.rowPlan = std::move(plan);
         } else {
             tr.sql.push_back(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoteIdent(q), cols.join(QStringLiteral(", ")), vals.join(QStringLiteral(", "))));
+            tr.singleRowInsert = true;
         }
     } else if (at("SELECT") || at("WITH") || at("(")) {
         QueryOut sub = parseQuery(&s);

@@ -2,8 +2,12 @@
 
 #include "module/printing/fullpage/ImprimePaginaInteira.h"
 
-// The Qulmex Ovrika plant's sanitary certificate: one page plan for both kinds, the current
-// date when no emission date is typed, program tag 8274 in the batch marks' select and update.
+// The Qulmex Ovrika plant's sanitary certificate and transit guide. The certificate: one page
+// plan for both kinds, the current date when no emission date is typed, program tag 8274 in the
+// batch marks' select and update. The guide is the certificate's page plan with the batches
+// marked once for the first row and program tag 8273 in the kind query and the batch marks; in
+// the edible kind the city/date block of the observation page break stands one line lower, and
+// the final footer of the certificate-data branch has its year two columns further left.
 
 namespace printing {
 
@@ -37,6 +41,14 @@ constexpr TElementoTabela kElementos[] = {
     {ciNaturezaVolume,          0,  122,   0,  122},
     {ciObservacao,              0,    8,   0,    8},
     {ciLinhaInutilizada,        0,    8,   0,    8},
+};
+
+constexpr TVariantePosicao kVariantesComestivel[] = {
+    {ciCidade, Copia(roQuebraObservacao), kTodosRamos, otQualquer, 51, 64},
+    {ciDia, Copia(roQuebraObservacao), kTodosRamos, otQualquer, 51, 101},
+    {ciMes, Copia(roQuebraObservacao), kTodosRamos, otQualquer, 51, 115},
+    {ciAno, Copia(roQuebraObservacao), kTodosRamos, otQualquer, 51, 150},
+    {ciAno, Copia(roFinal), Ramo(rdImprimeDados), otQualquer, 50, 148},
 };
 
 }  // namespace
@@ -79,8 +91,23 @@ constexpr TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmexOvrika = {
     .UsaEdtSIF = true,
 };
 
+// The guide differs from the certificate only where the comment above says.
+constexpr TLayoutPaginaInteira GuiaDoCertificado(TLayoutPaginaInteira layout) {
+    layout.Comestivel.Variantes = kVariantesComestivel;
+    layout.ProgramaConsultaTipo = 8273;
+    layout.MarcacaoLote = mlUnica;
+    layout.ProgramaMarcacaoLote = 8273;
+    return layout;
+}
+
+constexpr TLayoutPaginaInteira kLayoutGuiaTransitoQulmexOvrika = GuiaDoCertificado(kLayoutCertificadoSanitarioQulmexOvrika);
+
 void ImpressaoCertificadoSanitarioQulmexOvrika(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao) {
     ImprimePaginaInteira(F_CertificadoInspecao, kLayoutCertificadoSanitarioQulmexOvrika);
+}
+
+void ImpressaoGuiaTransitoQulmexOvrika(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao) {
+    ImprimePaginaInteira(F_CertificadoInspecao, kLayoutGuiaTransitoQulmexOvrika);
 }
 
 }  // namespace printing

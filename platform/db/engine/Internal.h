@@ -23,6 +23,16 @@ struct sqlite3_value;
 
 namespace ora {
 
+// Oracle's limits, checked before memory or stack is spent on a value or a statement.
+// Nesting: the levels of parentheses, sub-queries, CASE, NOT and signs a statement (or a
+// PL/SQL expression or block) may have; deeper input is refused (ORA-00036 / PLS-00123)
+// instead of exhausting the stack of the recursive readers.
+constexpr int kMaxSqlNesting = 200;
+// A VARCHAR2 value computed in SQL holds at most 4,000 bytes (ORA-01489 beyond it);
+// a PL/SQL variable at most 32,767 (ORA-06502).
+constexpr qsizetype kMaxSqlTextBytes = 4000;
+constexpr qsizetype kMaxPlsqlTextBytes = 32767;
+
 // Static kind of an expression. Bind: the kind of a bound value, known only when it runs.
 enum class Kind : unsigned char { Unknown, Number, Text, Date, Blob, Bind };
 

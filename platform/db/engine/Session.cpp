@@ -259,6 +259,8 @@ base::EDatabaseError mapSqliteError(Session::Impl* d, const QString& msgIn, cons
     if (msg.contains(QLatin1String("do not have the same number of result columns")))
         return e(1789, QStringLiteral("query block has incorrect number of result columns"));
     if (msg.startsWith(QLatin1String("sub-select returns"))) return e(913, QStringLiteral("too many values"));
+    if (msg.contains(QLatin1String("parser stack overflow")) || msg.startsWith(QLatin1String("Expression tree is too large")))
+        return e(36, QStringLiteral("maximum number of recursive SQL levels exceeded: the statement nests too deeply"));
     if (msg.contains(QLatin1String("syntax error")) || msg.contains(QLatin1String("incomplete input")))
         return e(933, QStringLiteral("SQL command not properly ended"));
     if (msg.contains(QLatin1String("datatype mismatch"))) return e(932, QStringLiteral("inconsistent datatypes"));

@@ -175,7 +175,10 @@ private:
     QString parseOrderItems(Scope& scope);
 
     // ---- expressions ----
-    X parseExpr(Scope& s) { return parseOr(s); }
+    X parseExpr(Scope& s) {
+        Nesting n(*this);
+        return parseOr(s);
+    }
     X parseOr(Scope& s);
     X parseAnd(Scope& s);
     X parseNot(Scope& s);
@@ -229,6 +232,23 @@ private:
     std::vector<int> rowSourceColumns(const TableDef& t, const QStringList& quotedCols, QStringList& constDefaults) const;
     int triggerEvents(const QString& table, const QString& except) const;
     QString triggerName();
+
+    // ---- nesting ----
+    // Every recursive entry (expression, query, NOT, unary sign) counts one level; deeper
+    // input is refused before it can exhaust the stack.
+    int depth_ = 0;
+    struct Nesting {
+        Translator& t;
+        explicit Nesting(Translator& tr) : t(tr) {
+            if (++t.depth_ > kMaxSqlNesting) {
+                --t.depth_;
+                throwOra(36, QStringLiteral("maximum number of recursive SQL levels (%1) exceeded: the statement nests too deeply").arg(kMaxSqlNesting));
+            }
+        }
+        ~Nesting() { --t.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+    };
 
     QString text_;
     TranslateContext& ctx_;
@@ -340,6 +360,7 @@ QString Translator::tableName(QString* bare) {
 // queries
 
 QueryOut Translator::parseQuery(Scope* outer) {
+    Nesting nesting(*this);
     QString with;
     size_t ctesBefore = ctes_.size();
     if (accept("WITH")) {
@@ -811,6 +832,7 @@ X Translator::parseAnd(Scope& s) {
 
 X Translator::parseNot(Scope& s) {
     if (accept("NOT")) {
+        Nesting nesting(*this);
         X a = parseNot(s);
         a.sql = QStringLiteral("(NOT ") + a.sql + QLatin1Char(')');
         a.isBind = a.isTextLiteral = a.isNumberLiteral = false;
@@ -995,19 +1017,23 @@ X Translator::parseMultiplicative(Scope& s) {
 }
 
 X Translator::parseUnary(Scope& s) {
-    if (at("-")) {
+    if (at("-") || at("+")) {
+        Nesting nesting(*this);
+        const bool minus = at("-");
         ++i_;
+        if (!minus) return parseUnary(s);
         X a = parseUnary(s);
-        if (a.isNumberLiteral) { a.sql = QLatin1Char('-') + a.sql; a.name = QLatin1Char('-') + a.name; return a; }
+        if (a.isNumberLiteral) {
+            // "- -1" must not become "--1", a comment to SQLite
+            a.sql = (a.sql.startsWith(QLatin1Char('-')) ? QStringLiteral("- ") : QStringLiteral("-")) + a.sql;
+            a.name = QLatin1Char('-') + a.name;
+            return a;
+        }
         a.sql = QStringLiteral("(- ") + toNumber(a).sql + QLatin1Char(')');
         a.isColumn = false;
         if (a.ty.kind != Kind::Bind) a.ty = Ty::of(Kind::Number);
         a.isBind = false;
         return a;
-    }
-    if (at("+")) {
-        ++i_;
-        return parseUnary(s);
     }
     if (at("PRIOR")) unsupported(QStringLiteral("CONNECT BY"));
     return parsePrimary(s);

@@ -266,6 +266,9 @@ struct Session::Impl {
     std::map<QString, double> currval; // sequence -> last NEXTVAL of this session
     std::set<QString> deleteRowsTables; // GTTs with ON COMMIT DELETE ROWS touched since commit
     int triggerDepth = 0;               // row triggers running (nested through their own DML)
+    // The longest text a function may return: a SQL VARCHAR2, or a PL/SQL one while the
+    // interpreter evaluates its expressions (Session::evaluate).
+    qsizetype textLimit = kMaxSqlTextBytes;
     const Translation* plainDml = nullptr;  // the DML running without a row plan (innermost)
     std::multiset<QString> mutating;    // tables whose row triggers run for a multi-row statement
 

@@ -415,7 +415,8 @@ std::unique_ptr<Session> Session::open(const OpenOptions& options) {
         d.exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
         const bool memory = options.file == QLatin1String(":memory:") || options.file.contains(QLatin1String("mode=memory")) ||
                             options.file.isEmpty();
-        if (!memory) d.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+        // WAL with a sync at every commit: a committed order survives a power failure
+        if (!memory) d.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
         d.exec("CREATE TABLE IF NOT EXISTS \"ORA$SEQUENCE\" (NAME TEXT PRIMARY KEY, VALUE NUMERIC, INCREMENT NUMERIC NOT NULL,"
                " START_WITH NUMERIC NOT NULL, MIN_VALUE NUMERIC, MAX_VALUE NUMERIC, CYCLE INTEGER NOT NULL DEFAULT 0);"
                "CREATE TABLE IF NOT EXISTS \"ORA$GTT\" (NAME TEXT PRIMARY KEY, DDL TEXT NOT NULL, DELETE_ROWS INTEGER NOT NULL);"
@@ -800,14 +801,18 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
 Variant Session::evaluate(const QString& expression, Binds& binds) {
     auto log = std::move(d->log);
     d->log = nullptr;
+    const qsizetype textLimit = d->textLimit;
+    d->textLimit = kMaxPlsqlTextBytes;  // the interpreter's texts are PL/SQL VARCHAR2s
     ExecResult r;
     try {
         r = execute(QStringLiteral("SELECT ") + expression + QStringLiteral(" FROM DUAL"), binds);
     } catch (...) {
         d->log = std::move(log);
+        d->textLimit = textLimit;
         throw;
     }
     d->log = std::move(log);
+    d->textLimit = textLimit;
     if (r.resultSet.rows.empty() || r.resultSet.rows[0].empty()) return {};
     return r.resultSet.rows[0][0];
 }

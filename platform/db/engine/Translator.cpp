@@ -24,6 +24,10 @@ QString quoteIdent(const QString& name) {
 }
 
 QString quoteText(const QString& text) {
+    if (text.contains(QChar(0))) {
+        // SQLite's reader ends a literal at a NUL: such a text goes as its UTF-8 bytes
+        return QStringLiteral("CAST(X'") + QString::fromLatin1(text.toUtf8().toHex()) + QStringLiteral("' AS TEXT)");
+    }
     QString t = text;
     t.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + t + QLatin1Char('\'');
@@ -121,6 +125,11 @@ private:
     }
     bool at(const char* w) const { return cur().is(w); }
     bool atEnd() const { return cur().kind == TokenKind::End; }
+    // Clauses read past unchecked (storage, comments): up to the end of this statement; a
+    // second statement after ';' is left for the end-of-statement check (ORA-00933).
+    void skipClauses() {
+        while (!atEnd() && !at(";")) ++i_;
+    }
     bool accept(const char* w) {
         if (at(w)) { ++i_; return true; }
         return false;
@@ -970,7 +979,12 @@ X Translator::parseAdditive(Scope& s) {
         else r.ty = Ty::of(Kind::Number);
         if (a.ty.kind == Kind::Text) a = toNumber(a);
         if (b.ty.kind == Kind::Text) b = toNumber(b);
-        r.sql = QLatin1Char('(') + a.sql + (plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) + b.sql + QLatin1Char(')');
+        if (r.ty.kind == Kind::Date && (ka == Kind::Date) != (kb == Kind::Date))
+            // date +/- days: checked against the years a DATE holds
+            r.sql = ka == Kind::Date ? QStringLiteral("ora_dateadd(%1, %2, %3)").arg(a.sql, b.sql, plus ? QStringLiteral("1") : QStringLiteral("-1"))
+                                     : QStringLiteral("ora_dateadd(%1, %2, 1)").arg(b.sql, a.sql);
+        else
+            r.sql = QLatin1Char('(') + a.sql + (plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) + b.sql + QLatin1Char(')');
         a = r;
     }
     if (!concat.empty()) {
@@ -1779,9 +1793,9 @@ Translation Translator::run() {
         if (!item.isEmpty()) what << item;
         if (accept("ON")) {
             // object privileges: recorded nowhere; every user of the file may use every object
-            while (!atEnd() && !at("TO")) ++i_;
+            while (!atEnd() && !at("TO") && !at(";")) ++i_;
             expect("TO");
-            while (!atEnd()) ++i_;
+            skipClauses();
             tr = command(Translation::Command::NoOp);
         } else {
             expect("TO");
@@ -1795,7 +1809,7 @@ Translation Translator::run() {
     } else if (at("COMMENT")) {
         ++i_;
         expect("ON");
-        while (!atEnd()) ++i_;
+        skipClauses();
         tr = command(Translation::Command::NoOp);
         tr.kind = Translation::Kind::Command;
     } else if (at("LOCK")) {
@@ -1803,7 +1817,7 @@ Translation Translator::run() {
         ++i_;
         expect("TABLE");
         tableName(nullptr);
-        while (!atEnd()) ++i_;
+        skipClauses();
         tr = command(Translation::Command::NoOp);
     } else if (at("BEGIN") || at("DECLARE")) {
         throwOra(6550, QStringLiteral("PL/SQL blocks need the PL/SQL interpreter"));
@@ -2209,7 +2223,7 @@ Translation Translator::create() {
         expect("BY");
         QString pw = cur().text;
         ++i_;
-        while (!atEnd()) ++i_;  // DEFAULT TABLESPACE, QUOTA ...: storage of another kind
+        skipClauses();  // DEFAULT TABLESPACE, QUOTA ...: storage of another kind
         return command(Translation::Command::CreateUser, {u, pw});
     }
     if (accept("ROLE")) {
@@ -2916,7 +2930,7 @@ Translation Translator::alter() {
             if (cur().kind != TokenKind::String && cur().kind != TokenKind::Identifier) syntax();
             args << param << cur().text;
             ++i_;
-        } while (!atEnd());
+        } while (!atEnd() && !at(";"));
         return command(Translation::Command::AlterSession, args);
     }
     if (accept("TRIGGER")) {

@@ -82,4 +82,187 @@ TEST_F(Limits, DeepNestingIsRefusedWithAnErrorAndModerateNestingRuns) {
     }
 }
 
+// ---------------------------------------------------------------------------------------
+// numbers out of the range a function takes
+
+struct Case {
+    const char* sql;
+    const char* expected;  // rendered rows, or "ORA-nnnnn" of the error
+};
+
+// Runs each case; a case whose expected text begins with "ORA-" must fail with that code.
+void check(Limits& t, ora::Session& db, const Case* begin, const Case* end) {
+    for (const Case* c = begin; c != end; ++c) {
+        SCOPED_TRACE(c->sql);
+        const QString expected = QString::fromUtf8(c->expected);
+        try {
+            const QString got = render(db.execute(QString::fromUtf8(c->sql)).resultSet);
+            EXPECT_EQ(got, expected);
+        } catch (const base::EDatabaseError& e) {
+            EXPECT_TRUE(expected.startsWith(QLatin1String("ORA-")) && e.Message().startsWith(expected)) << e.Message().toStdString();
+        }
+    }
+    Q_UNUSED(t);
+}
+
+TEST_F(Limits, NumbersOutOfRangeGetOraclesAnswer) {
+    const Case cases[] = {
+        // places far beyond a double's digits: nothing to round, or nothing left
+        {"SELECT TRUNC(123.456, 1e10), ROUND(123.456, 1e10) FROM DUAL", "123.456, 123.456"},
+        {"SELECT TRUNC(123.456, -1e10), ROUND(123.456, -1e10) FROM DUAL", "0, 0"},
+        {"SELECT TRUNC(123.456, 1), ROUND(123.456, 2) FROM DUAL", "123.4, 123.46"},
+        // positions and lengths past any text
+        {"SELECT SUBSTR('abc', 1e10), SUBSTR('abc', 2, 1e10), SUBSTR('abc', -1e10) FROM DUAL", "null, 'bc', null"},
+        {"SELECT INSTR('abcabc', 'b', 1, 1e10), INSTR('abcabc', 'b', 1e10) FROM DUAL", "0, 0"},
+        // characters
+        {"SELECT CHR(65), ASCII(CHR(233)) FROM DUAL", "'A', 233"},
+        {"SELECT CHR(65601) FROM DUAL", "'\U00010041'"},
+        {"SELECT CHR(-1) FROM DUAL", "ORA-01428"},
+        {"SELECT CHR(1e20) FROM DUAL", "ORA-01428"},
+        {"SELECT CHR(55296) FROM DUAL", "ORA-01428"},
+        // dates past the years a DATE holds
+        {"SELECT SYSDATE + 1e12 FROM DUAL", "ORA-01841"},
+        {"SELECT SYSDATE - 1e12 FROM DUAL", "ORA-01841"},
+        {"SELECT 1e12 + SYSDATE FROM DUAL", "ORA-01841"},
+        {"SELECT DATE '2024-01-31' + 1, DATE '2024-03-01' - 1 FROM DUAL", "D:2024-02-01, D:2024-02-29"},
+        {"SELECT ADD_MONTHS(SYSDATE, 1e10) FROM DUAL", "ORA-01841"},
+        {"SELECT ADD_MONTHS(SYSDATE, -1e10) FROM DUAL", "ORA-01841"},
+        {"SELECT ADD_MONTHS(DATE '9999-12-01', 1) FROM DUAL", "ORA-01841"},
+        {"SELECT ADD_MONTHS(DATE '2024-01-31', 1) FROM DUAL", "D:2024-02-29"},
+        // a mask with an empty literal
+        {"SELECT TO_DATE('abc', '\"') FROM DUAL", "ORA-"},
+        {"SELECT TO_DATE('2024-05-06', '\"\"YYYY-MM-DD') FROM DUAL", "D:2024-05-06"},
+        {"SELECT - -1 FROM DUAL", "1"},
+    };
+    // the expected texts above spell characters beyond the BMP as \U escapes
+    std::vector<Case> fixed(std::begin(cases), std::end(cases));
+    std::vector<QByteArray> keep;
+    for (Case& c : fixed) {
+        QByteArray e(c.expected);
+        if (e.contains("\\U00010041")) {
+            const char32_t cp = 0x10041;
+            keep.push_back(QByteArray("'") + QString::fromUcs4(&cp, 1).toUtf8() + "'");
+            c.expected = keep.back().constData();
+        }
+    }
+    check(*this, *db, fixed.data(), fixed.data() + fixed.size());
+}
+
+TEST_F(Limits, PlsqlNumbersOutOfRangeGetOraclesAnswer) {
+    ora::Binds b;
+    b.set("N", Variant());
+    const Case cases[] = {
+        {"DECLARE n NUMBER := 0; BEGIN FOR i IN -9e18..9e18 LOOP n := n + 1; END LOOP; END;", "ORA-01426"},
+        {"DECLARE n NUMBER := 0; BEGIN FOR i IN 1..1e18 LOOP n := n + 1; END LOOP; END;", "ORA-01426"},
+        {"DECLARE n NUMBER := 0; BEGIN FOR i IN 2147483646..2147483647 LOOP n := n + 1; END LOOP; :N := n; END;", ""},
+        {"BEGIN RAISE_APPLICATION_ERROR(-1e22, 'x'); END;", "ORA-21000: error number argument to raise_application_error of -1e+22"},
+        {"BEGIN RAISE_APPLICATION_ERROR(-19999, 'x'); END;", "ORA-21000"},
+        {"BEGIN RAISE_APPLICATION_ERROR(NULL, 'x'); END;", "ORA-21000"},
+        {"BEGIN RAISE_APPLICATION_ERROR(-20999, 'x'); END;", "ORA-20999: x"},
+        {"DECLARE d DATE; BEGIN d := SYSDATE + 1e12; END;", "ORA-01841"},
+        {"DECLARE d DATE; BEGIN d := 1e12 + SYSDATE; END;", "ORA-01841"},
+        {"DECLARE d DATE; BEGIN d := SYSDATE - 1e12; END;", "ORA-01841"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QString expected = QString::fromUtf8(c.expected);
+        try {
+            db->execute(QString::fromUtf8(c.sql), b);
+            EXPECT_TRUE(expected.isEmpty());
+        } catch (const base::EDatabaseError& e) {
+            EXPECT_TRUE(!expected.isEmpty() && e.Message().startsWith(expected)) << e.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(b.get("N").toInt(), 2);
+}
+
+// ---------------------------------------------------------------------------------------
+// texts longer than a VARCHAR2
+
+TEST_F(Limits, TextResultsStopAtVarchar2sLimitBeforeTheMemoryIsSpent) {
+    const Case cases[] = {
+        // LPAD/RPAD give the longest VARCHAR2 (in bytes: fewer characters of two bytes)
+        {"SELECT LENGTH(LPAD('x', 1e10, '*')), LENGTH(RPAD('x', 100000, '*')) FROM DUAL", "4000, 4000"},
+        {"SELECT LENGTH(RPAD('x', 5000, 'é')) FROM DUAL", "2000"},
+        {"SELECT LENGTH(LPAD('x', 4000, '*')), LPAD('x', 3, '*') FROM DUAL", "4000, '**x'"},
+        // concatenation and REPLACE beyond it are an error, whatever the memory they would take
+        {"SELECT REPLACE(LPAD('a', 100000, 'a'), 'a', LPAD('b', 100000, 'b')) FROM DUAL", "ORA-01489"},
+        {"SELECT LPAD('a', 4000, 'a') || 'b' FROM DUAL", "ORA-01489"},
+        {"SELECT CONCAT(LPAD('a', 2000, 'a'), LPAD('b', 2001, 'b')) FROM DUAL", "ORA-01489"},
+        {"SELECT LENGTH(LPAD('a', 2000, 'a') || LPAD('b', 2000, 'b')) FROM DUAL", "4000"},
+        {"SELECT LENGTH(REPLACE(LPAD('a', 2000, 'a'), 'a', 'bb')) FROM DUAL", "4000"},
+        {"SELECT REPLACE(LPAD('a', 2001, 'a'), 'a', 'bb') FROM DUAL", "ORA-01489"},
+    };
+    check(*this, *db, std::begin(cases), std::end(cases));
+}
+
+TEST_F(Limits, PlsqlTextsStopAt32767Bytes) {
+    ora::Binds b;
+    b.set("N", Variant());
+    const Case cases[] = {
+        {"DECLARE s VARCHAR2(32767); BEGIN s := LPAD('x', 32767, 'x'); :N := LENGTH(s); END;", ""},
+        {"DECLARE s VARCHAR2(32767); BEGIN s := LPAD('x', 32767, 'x') || 'y'; END;", "ORA-06502"},
+        // doubling in a loop stops at the limit instead of growing without end
+        {"DECLARE s VARCHAR2(32767) := 'x'; BEGIN LOOP s := s || s; END LOOP; END;", "ORA-06502"},
+        {"DECLARE s VARCHAR2(32767); BEGIN s := REPLACE(LPAD('a', 20000, 'a'), 'a', 'bb'); END;", "ORA-06502"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QString expected = QString::fromUtf8(c.expected);
+        try {
+            db->execute(QString::fromUtf8(c.sql), b);
+            EXPECT_TRUE(expected.isEmpty());
+        } catch (const base::EDatabaseError& e) {
+            EXPECT_TRUE(!expected.isEmpty() && e.Message().startsWith(expected)) << e.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(b.get("N").toInt(), 32767);
+}
+
+// ---------------------------------------------------------------------------------------
+// statement text
+
+TEST_F(Limits, TextAfterAStatementIsAnErrorAndNothingOfItRuns) {
+    run("CREATE TABLE TORQA.ALVO (ID NUMBER)");
+    run("CREATE TABLE TORQA.OUTRA (ID NUMBER)");
+    const char* const statements[] = {
+        "CREATE USER ZZ IDENTIFIED BY pw ; DROP TABLE TORQA.ALVO",
+        "CREATE USER ZZ IDENTIFIED BY pw DEFAULT TABLESPACE USERS; DROP TABLE TORQA.ALVO",
+        "COMMENT ON TABLE TORQA.OUTRA IS 'x'; DROP TABLE TORQA.ALVO",
+        "LOCK TABLE TORQA.OUTRA IN EXCLUSIVE MODE; DROP TABLE TORQA.ALVO",
+        "GRANT SELECT ON TORQA.OUTRA TO PUBLIC; DROP TABLE TORQA.ALVO",
+        "GRANT SELECT ON TORQA.OUTRA; DROP TABLE TORQA.ALVO",
+        "ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/YYYY'; DROP TABLE TORQA.ALVO",
+        "SELECT 1 FROM DUAL; DROP TABLE TORQA.ALVO",
+        "DELETE FROM TORQA.OUTRA; DROP TABLE TORQA.ALVO",
+        "CREATE SEQUENCE TORQA.SQ_X; DROP TABLE TORQA.ALVO",
+        "BEGIN NULL; END; DROP TABLE TORQA.ALVO",
+    };
+    for (const char* sql : statements) {
+        SCOPED_TRACE(sql);
+        const int c = code(QString::fromUtf8(sql));
+        EXPECT_TRUE(c == 933 || c == 6550) << c;
+    }
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM TORQA.ALVO"), "0");
+    // one statement with its ';' is still one statement
+    EXPECT_EQ(code("SELECT 1 FROM DUAL;"), 0);
+    EXPECT_EQ(code("CREATE USER ZZ IDENTIFIED BY pw;"), 0);  // ZZ was not created above
+}
+
+TEST_F(Limits, NulInsideALiteralKeepsItsValueAndElsewhereIsRefused) {
+    run("CREATE TABLE TORQA.TEXTO (ID NUMBER, T VARCHAR2(20))");
+    const QString nul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    run("INSERT INTO TORQA.TEXTO VALUES (1, '" + nul + "')");
+    auto r = db->execute("SELECT T, LENGTH(T) FROM TORQA.TEXTO WHERE T = '" + nul + "'");
+    ASSERT_EQ(r.resultSet.rows.size(), 1u);
+    EXPECT_EQ(r.resultSet.rows[0][0].toString(), nul);
+    EXPECT_EQ(r.resultSet.rows[0][1].toInt(), 3);
+    ora::Binds b;
+    b.set("T", Variant());
+    run("BEGIN :T := '" + nul + "'; END;", b);
+    EXPECT_EQ(b.get("T").toString(), nul);
+    EXPECT_EQ(code("SELECT 1 FROM DUAL WHERE 1 = 1 " + QString(QChar(0))), 911);
+    EXPECT_EQ(code("SELECT 1 AS \"A" + QString(QChar(0)) + "\" FROM DUAL"), 911);
+}
+
 }  // namespace

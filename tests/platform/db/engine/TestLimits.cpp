@@ -6,6 +6,9 @@
 
 #include "platform/db/plsql/Plsql.h"
 
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
 #include <functional>
 
 using namespace enginetest;
@@ -197,26 +200,36 @@ TEST_F(Limits, TextResultsStopAtVarchar2sLimitBeforeTheMemoryIsSpent) {
 }
 
 TEST_F(Limits, PlsqlTextsStopAt32767Bytes) {
-    ora::Binds b;
-    b.set("N", Variant());
-    const Case cases[] = {
-        {"DECLARE s VARCHAR2(32767); BEGIN s := LPAD('x', 32767, 'x'); :N := LENGTH(s); END;", ""},
-        {"DECLARE s VARCHAR2(32767); BEGIN s := LPAD('x', 32767, 'x') || 'y'; END;", "ORA-06502"},
-        // doubling in a loop stops at the limit instead of growing without end
-        {"DECLARE s VARCHAR2(32767) := 'x'; BEGIN LOOP s := s || s; END LOOP; END;", "ORA-06502"},
-        {"DECLARE s VARCHAR2(32767); BEGIN s := REPLACE(LPAD('a', 20000, 'a'), 'a', 'bb'); END;", "ORA-06502"},
+    struct PlsqlCase {
+        const char* block;
+        const char* expected;  // the error's beginning, empty when the block runs
+        int length;            // then LENGTH of :S
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sql);
+    const PlsqlCase cases[] = {
+        // PL/SQL's LPAD gives at most 32,767 bytes; a bind has no declared length to stop it
+        {"BEGIN :S := LPAD('x', 40000, 'x'); END;", "", 32767},
+        {"BEGIN :S := RPAD('x', 1e10, 'é'); END;", "", 16384},
+        {"BEGIN :S := LPAD('x', 32767, 'x') || 'y'; END;", "ORA-06502", 0},
+        // :T holds 20,000 characters of two bytes
+        {"DECLARE s VARCHAR2(32767); BEGIN s := :T; END;", "ORA-06502", 0},
+        {"BEGIN :S := 'x'; LOOP :S := :S || :S; END LOOP; END;", "ORA-06502", 0},
+        {"BEGIN :S := REPLACE(LPAD('a', 20000, 'a'), 'a', 'bb'); END;", "ORA-06502", 0},
+        {"DECLARE s VARCHAR2(32767); BEGIN s := LPAD('x', 32767, 'x'); :S := s; END;", "", 32767},
+    };
+    for (const PlsqlCase& c : cases) {
+        SCOPED_TRACE(c.block);
+        ora::Binds b;
+        b.set("S", Variant());
+        b.set("T", Variant::FromText(QString(20000, QChar(0xE9))));
         const QString expected = QString::fromUtf8(c.expected);
         try {
-            db->execute(QString::fromUtf8(c.sql), b);
+            db->execute(QString::fromUtf8(c.block), b);
             EXPECT_TRUE(expected.isEmpty());
+            EXPECT_EQ(b.get("S").toString().size(), c.length);
         } catch (const base::EDatabaseError& e) {
             EXPECT_TRUE(!expected.isEmpty() && e.Message().startsWith(expected)) << e.Message().toStdString();
         }
     }
-    EXPECT_EQ(b.get("N").toInt(), 32767);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -263,6 +276,25 @@ TEST_F(Limits, NulInsideALiteralKeepsItsValueAndElsewhereIsRefused) {
     EXPECT_EQ(b.get("T").toString(), nul);
     EXPECT_EQ(code("SELECT 1 FROM DUAL WHERE 1 = 1 " + QString(QChar(0))), 911);
     EXPECT_EQ(code("SELECT 1 AS \"A" + QString(QChar(0)) + "\" FROM DUAL"), 911);
+}
+
+// ---------------------------------------------------------------------------------------
+// durability
+
+TEST(Durability, ACommitOnAFileIsSyncedBeforeItReturns) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto s = openTrusted(dir.filePath(QStringLiteral("erp.db")));
+    auto pragma = [&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(s->handle(), sql, -1, &st, nullptr), SQLITE_OK);
+        QString v;
+        if (sqlite3_step(st) == SQLITE_ROW) v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return v;
+    };
+    EXPECT_EQ(pragma("PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(pragma("PRAGMA synchronous"), "2");  // FULL: the WAL is synced at every commit
 }
 
 }  // namespace

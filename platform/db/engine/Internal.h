@@ -179,7 +179,11 @@ struct Translation {
     QString dmlVerb;                // INSERT / UPDATE / DELETE / MERGE (for error texts)
     QString targetTable;            // DML: "SCHEMA.NAME"
     bool touchesTemporary = false;  // uses a global temporary table with ON COMMIT DELETE ROWS
-    bool mayWrite = true;           // queries calling server routines or NEXTVAL may write
+    bool mayWrite = true;           // queries calling server routines may write
+    // Uses NEXTVAL. A sequence is not transactional (Oracle keeps its numbers when the
+    // statement fails), so inside a transaction this needs no statement savepoint; on its own
+    // one savepoint makes the statement and its sequence updates one commit.
+    bool advancesSequence = false;
     bool usesSysdate = false;       // reads the server clock (taken once per run)
     std::vector<QString> tables;    // tables and views named (a trigger's mutating-table check)
     std::optional<RowPlan> rowPlan; // DML on a table with row triggers: sql is {source, write}

@@ -690,6 +690,7 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
     // single-row INSERT ... VALUES: every check that fails it runs before its one write, and
     // SQLite undoes a failed statement by itself, leaving the transaction open.)
     const bool needSavepoint = c.stmts.size() > 1 || tr.mayWrite || tr.kind == Translation::Kind::Ddl ||
+                               (tr.advancesSequence && sqlite3_get_autocommit(d->db)) ||
                                (tr.kind == Translation::Kind::Dml && !tr.singleRowInsert && !sqlite3_get_autocommit(d->db));
     const Session::Impl::SavepointSql* sp = needSavepoint ? &d->statementSavepoint(d->statementDepth) : nullptr;
     if (sp) d->execPrepared(sp->begin);

@@ -267,6 +267,7 @@ private:
     std::vector<Cte> ctes_;
     bool touchesTemporary_ = false;
     bool mayWrite_ = false;
+    bool advancesSequence_ = false;
     bool usesSysdate_ = false;
     std::vector<QString> tables_;  // every table and view named
     void noteTable(const QString& q) {
@@ -1242,7 +1243,7 @@ X Translator::columnRef(Scope& s, const QStringList& parts) {
         x.sql = (last == QLatin1String("NEXTVAL") ? QStringLiteral("ora_nextval(") : QStringLiteral("ora_currval(")) + quoteText(q) + QLatin1Char(')');
         x.ty = Ty::of(Kind::Number);
         x.name = last;
-        mayWrite_ = true;
+        if (last == QLatin1String("NEXTVAL")) advancesSequence_ = true;
         return x;
     };
     auto routine = [&](const QString& written) -> std::optional<X> {
@@ -1831,6 +1832,7 @@ Translation Translator::run() {
     tr.tables = tables_;
     if (tr.kind == Translation::Kind::Dml) tr.mayWrite = mayWrite_;
     if (tr.kind == Translation::Kind::Query) tr.mayWrite = mayWrite_;
+    tr.advancesSequence = advancesSequence_;
     return tr;
 }
 

@@ -25,6 +25,18 @@ Variant Binds::get(const QString& name) const {
     return it == values_.end() ? Variant() : it->second;
 }
 
+std::vector<std::vector<Variant>> Rows::takeVectors() {
+    std::vector<std::vector<Variant>> out;
+    const size_t n = size();
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        Row r = (*this)[i];
+        out.emplace_back(std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+    }
+    clear();
+    return out;
+}
+
 int ResultSet::columnIndex(const QString& name) const {
     for (size_t k = 0; k < columns.size(); ++k)
         if (columns[k].name.compare(name, Qt::CaseInsensitive) == 0) return int(k);
@@ -743,15 +755,14 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
                         (*sink)(row);
                     }
                 } else {
-                    // as many rows as the last run had: no regrowth of a large result
-                    result.resultSet.rows.reserve(c.lastRowCount);
-                    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                        std::vector<Variant> row;
-                        row.reserve(size_t(n));
-                        for (int i = 0; i < n; ++i) row.push_back(columnValue(st, i, kinds[size_t(i)]));
-                        result.resultSet.rows.push_back(std::move(row));
-                    }
-                    c.lastRowCount = result.resultSet.rows.size();
+                    // the values go straight into the result's one block, reserved for as
+                    // many rows as the last run had: no allocation per row, no regrowth
+                    Rows& rows = result.resultSet.rows;
+                    rows.setWidth(size_t(n));
+                    rows.reserve(c.lastRowCount);
+                    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                        for (int i = 0; i < n; ++i) rows.appendValue(columnValue(st, i, kinds[size_t(i)]));
+                    c.lastRowCount = rows.size();
                 }
                 if (rc != SQLITE_DONE) throw mapSqliteError(d.get(), QString::fromUtf8(sqlite3_errmsg(d->db)), &tr, redactSecrets(sql));
             } else {

@@ -21,6 +21,10 @@
 //   has them runs row by row, BEFORE triggers may change :NEW, and an error in a trigger undoes
 //   the whole statement ("ORA-20001: text" then ORA-06512/ORA-04088 lines). Statement-level
 //   triggers and MERGE into a table with triggers are refused.
+// - Limits: nesting beyond 200 levels (ORA-00036), texts beyond 4,000 bytes in SQL (ORA-01489;
+//   32,767 and ORA-06502 for the PL/SQL interpreter's expressions), text after a statement
+//   (ORA-00933); see docs/architecture.md.
+// - Files run in WAL mode with synchronous = FULL: a commit is on disk when it returns.
 // - Errors: EDatabaseError with "ORA-nnnnn: text" and oraCode(); statement texts in errors and
 //   in the log have passwords replaced by ***.
 // - Not supported (clear ORA-00900 errors): Oracle's (+) outer joins (write ANSI joins),

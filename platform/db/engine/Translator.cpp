@@ -8,6 +8,7 @@
 // Identifiers are written double-quoted (SQLite's keywords are not Oracle's).
 #include "platform/db/engine/Internal.h"
 #include "platform/db/engine/Lexer.h"
+#include "platform/db/engine/StackDepth.h"
 
 #include "platform/base/Exceptions.h"
 
@@ -249,7 +250,7 @@ private:
     struct Nesting {
         Translator& t;
         explicit Nesting(Translator& tr) : t(tr) {
-            if (++t.depth_ > kMaxSqlNesting) {
+            if (++t.depth_ > kMaxSqlNesting || stackExhausted()) {
                 --t.depth_;
                 throwOra(36, QStringLiteral("maximum number of recursive SQL levels (%1) exceeded: the statement nests too deeply").arg(kMaxSqlNesting));
             }

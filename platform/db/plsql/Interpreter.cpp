@@ -3,6 +3,7 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Rounding.h"
+#include "platform/db/engine/StackDepth.h"
 #include "platform/db/plsql/Parser.h"
 #include "platform/db/plsql/Transactions.h"
 
@@ -112,6 +113,12 @@ private:
         if (units > kMaxTextBytes || bytes() > kMaxTextBytes) valueError(QStringLiteral("character string buffer too small"));
     }
     static constexpr qsizetype kMaxTextBytes = 32767;
+
+    // The parser bounds the nesting of a block; a thread with a small stack may still run out
+    // (a block run from a trigger inside another block's statement): STORAGE_ERROR, no crash.
+    void checkStack() const {
+        if (ora::stackExhausted()) fail(6500, QStringLiteral("ORA-06500: PL/SQL: storage error (nesting too deep for the stack)"));
+    }
 
     // ---- the database -------------------------------------------------------------------
     ExecResult runSql(const SqlText& sql) {
@@ -378,6 +385,7 @@ private:
     }
 
     Variant eval(const Expr& e) {
+        checkStack();
         using K = Expr::Kind;
         switch (e.kind) {
         case K::Literal: return e.value;
@@ -518,6 +526,7 @@ private:
     }
 
     Flow exec(const Stmt& s) {
+        checkStack();
         using K = Stmt::Kind;
         pos_ = s.pos;
         switch (s.kind) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/db/engine/Lexer.h"
+#include "platform/db/engine/StackDepth.h"
 
 #include <map>
 
@@ -98,7 +99,7 @@ private:
     struct Nesting {
         Parser& p;
         Nesting(Parser& parser, const Token& at) : p(parser) {
-            if (++p.depth_ > kMaxNesting) {
+            if (++p.depth_ > kMaxNesting || ora::stackExhausted()) {
                 --p.depth_;
                 p.tooDeep_ = true;
                 p.compileError(at.pos, QStringLiteral("PLS-00123: program too large (nesting deeper than %1 levels)").arg(kMaxNesting));

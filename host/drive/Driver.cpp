@@ -105,6 +105,12 @@ QKeyCombination parseKey(const QString& text) {
 
 void waitForEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
 
+// A check box or radio button reacts to a click on its mark or its text, not on the empty
+// rest of its width: the click goes to the mark.
+void clickMark(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(qMin(6, button->width() / 2), button->height() / 2));
+}
+
 }  // namespace
 
 Driver::Driver(QTextStream& out, std::function<base::Secret(const QString&)> password)
@@ -347,7 +353,7 @@ void Driver::typeInto(ui::TForm& form, QWidget& w, const QString& text) {
         if (button->isChecked() != wanted) {
             if (button->autoExclusive() && !wanted)
                 throw Exception(QStringLiteral("%1: um botão de opção se desmarca marcando outro").arg(w.objectName()));
-            QTest::mouseClick(button, Qt::LeftButton);
+            clickMark(button);
         } else {
             focus();
         }
@@ -358,7 +364,7 @@ void Driver::typeInto(ui::TForm& form, QWidget& w, const QString& text) {
             if (StripAccelerator(items[i]) == text || items[i] == text) index = i;
         if (index < 0)
             throw Exception(QStringLiteral("%1 não tem a opção \"%2\" (tem: %3)").arg(w.objectName(), text, items.join(QStringLiteral(", "))));
-        QTest::mouseClick(group->Button(index), Qt::LeftButton);
+        clickMark(group->Button(index));
     } else if (auto* combo = qobject_cast<QComboBox*>(&w)) {
         const int index = combo->findText(text, Qt::MatchExactly);
         if (index < 0) {

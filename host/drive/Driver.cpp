@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -117,9 +118,11 @@ Driver::Driver(QTextStream& out, std::function<base::Secret(const QString&)> pas
     : out_(out),
       password_(std::move(password)),
       previousDialogs_(ui::SetDialogs(this)),
-      previousRunner_(ui::SetModalRunner(this)) {}
+      previousRunner_(ui::SetModalRunner(this)),
+      previousFiles_(ui::SetFileDialogs(this)) {}
 
 Driver::~Driver() {
+    ui::SetFileDialogs(previousFiles_);
     ui::SetModalRunner(previousRunner_);
     ui::SetDialogs(previousDialogs_);
 }
@@ -132,6 +135,8 @@ int Driver::Execute(const std::vector<Step>& steps, QTextStream& err) {
     runSteps([] { return false; });
     if (!failed() && !answers_.empty())
         fail(answers_.front().line, QStringLiteral("nenhuma mensagem recebeu a resposta %1").arg(AnswerWord(answers_.front().result)));
+    if (!failed() && !files_.empty())
+        fail(files_.front().line, QStringLiteral("nenhum diálogo de arquivo recebeu esta resposta"));
     if (!failed() && !logins_.empty())
         fail(logins_.front().line, QStringLiteral("nenhum diálogo de login recebeu esta resposta"));
     out_.flush();
@@ -185,7 +190,8 @@ void Driver::execute(const Step& s) {
     }
     case Command::Answer: answers_.push_back({s.line, AnswerResult(s.args[0]), s.args[1]}); break;
     case Command::File:
-        throw Exception(QStringLiteral("os diálogos de arquivo ainda não podem ser respondidos por script"));
+        files_.push_back({s.line, s.args[0] == QLatin1String("cancel") ? QString() : s.args[0]});
+        break;
     case Command::Login:
         logins_.push_back({s.line, s.args[0] == QLatin1String("cancel") ? QString() : s.args[0]});
         break;
@@ -547,6 +553,31 @@ int Driver::Show(const ui::MessageRequest& r) {
         return DefaultAnswer(r);
     }
     return a.result;
+}
+
+// ------------------------------------------------------------------ file dialogs
+
+QString Driver::Choose(QWidget*, const ui::FileDialogRequest& r) {
+    if (files_.empty()) {
+        out_ << "unexpected:\tfile\t" << Escape(r.Title) << "\n";
+        out_.flush();
+        fail(line_, QStringLiteral("diálogo de arquivo sem resposta: %1").arg(Escape(r.Title)));
+        return {};
+    }
+    const FileAnswer a = files_.front();
+    files_.pop_front();
+    if (a.path.isEmpty()) return {};
+    QString path = QFileInfo(a.path).absoluteFilePath();
+    if (r.Save && QFileInfo(path).suffix().isEmpty()) {
+        // As the dialog does for a name typed without extension: the chosen filter's.
+        const QString suffix = !r.Suffixes.isEmpty() && !r.Suffixes.first().isEmpty() ? r.Suffixes.first() : r.DefaultSuffix;
+        if (!suffix.isEmpty()) path += QLatin1Char('.') + suffix;
+    }
+    if (!r.Save && !QFileInfo(path).isFile()) {
+        fail(a.line, QStringLiteral("o arquivo não existe: %1").arg(path));
+        return {};
+    }
+    return path;
 }
 
 }  // namespace host::drive

@@ -6,7 +6,9 @@
 // the script's next lines are run against it until it closes (its modal result is set or it is
 // hidden), so "click B_Novo" that opens a modal editor is followed by the lines that fill the
 // editor and save it. Messages take the answers the script queued (answer); a message without
-// one is printed as "unexpected:", answered with its default button and fails the script.
+// one is printed as "unexpected:", answered with its default button and fails the script. Save
+// and open dialogs take the paths the script queued (file), login confirmations the user it
+// queued (login) with the password from the settings.
 // Exceptions that escape a handler go where the module sends them (its error form, a modal
 // form like any other).
 //
@@ -37,7 +39,7 @@ class ModuleLibrary;
 
 namespace host::drive {
 
-class Driver final : public ui::DialogService, public ui::ModalRunner {
+class Driver final : public ui::DialogService, public ui::ModalRunner, public ui::FileDialogService {
 public:
     // `password` gives a database user's password from the settings (login steps).
     // It takes over the message service and modal runner at once, so that messages of the
@@ -53,12 +55,18 @@ public:
 
     int Show(const ui::MessageRequest& request) override;
     ui::TModalResult Run(ui::TForm& form) override;
+    // A save or open dialog takes the path the script queued (file); none queued fails.
+    QString Choose(QWidget* parent, const ui::FileDialogRequest& request) override;
 
 private:
     struct Answer {
         int line;
         int result;
         QString text;
+    };
+    struct FileAnswer {
+        int line;
+        QString path;  // empty: cancel
     };
     struct Login {
         int line;
@@ -97,6 +105,7 @@ private:
     std::function<base::Secret(const QString&)> password_;
     ui::DialogService* previousDialogs_;
     ui::ModalRunner* previousRunner_;
+    ui::FileDialogService* previousFiles_;
 
     std::vector<Step> steps_;
     size_t next_ = 0;
@@ -105,6 +114,7 @@ private:
     std::vector<QPointer<ui::TForm>> forms_;  // opened, in order; the last visible is active
     std::deque<Answer> answers_;
     std::deque<Login> logins_;
+    std::deque<FileAnswer> files_;
     QStringList messages_;  // since the last dump, as dump prints them
     std::optional<std::pair<int, QString>> failure_;
 };

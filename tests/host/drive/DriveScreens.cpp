@@ -3,7 +3,7 @@
 // exports plus these two), loaded by erp-host drive with --module, and work on the tables of
 // drive_schema.sql:
 //
-//   Ex_F_ClientesTeste   the browse grid of TORQA_VEN.CLIENTE_TESTE (filter, lookup, print),
+//   Ex_F_ClientesTeste   the browse grid of TORQA_VEN.CLIENTE_TESTE (filter, lookup, export),
 //                        whose buttons open the record editor F_ClienteTeste; a save writes
 //                        the client and, in the same transaction, a movement row that a
 //                        trigger may refuse
@@ -15,6 +15,7 @@
 #include "module/framework/C_Single_Form5.h"
 #include "module/framework/NumEdit.h"
 #include "module/framework/U_Login_Confirmacao.h"
+#include "module/framework/U_TORQA_Exportacao.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -124,6 +125,9 @@ public:
             B_ExcluiClick(s);
             Editor->ExcluiRegistro(MainTable, true, 0);
         };
+        B_Exportar = CriaBotao(ToolBar1, QStringLiteral("B_Exportar"), QStringLiteral("E&xportar"),
+                               QStringLiteral("Exportar dados do grid"));
+        B_Exportar->OnClick = [this](ui::TObject*) { ExportaGridExcel(DBGrid1, this); };
         B_Pesquisa_Principal->Show();
         B_Pesquisa_Principal->OnClick = [this](ui::TObject*) {
             const base::Variant id = F_PesquisaGlobal5->Open(
@@ -134,6 +138,7 @@ public:
     QString ClassName() const override { return QStringLiteral("TF_ClientesTeste"); }
 
     ui::TDBGrid* DBGrid1;
+    ui::TSpeedButton* B_Exportar;
     std::unique_ptr<TF_ClienteTeste> Editor;
 };
 

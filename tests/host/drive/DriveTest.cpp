@@ -4,7 +4,9 @@
 // keeps what the steps left, and a refused save leaves nothing half-written.
 #include "../HostFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -52,6 +54,7 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
         env.remove(QStringLiteral("ERP_DATABASE_HOSTUSER"));
         p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());  // where relative paths of `file` go
         QStringList args{QStringLiteral("drive"), QStringLiteral("--db"), db};
         args << extra;
         args << (scriptFile.isEmpty() ? QStringLiteral("-") : QStringLiteral(DRIVE_SCRIPTS_DIR "/") + scriptFile);
@@ -74,6 +77,7 @@ TEST_F(Drive, TheScriptsOfTheBaseScreensPassAndLeaveTheDatabaseAsTheStepsDid) {
         const char* script;
         const char* select;
         const char* rows;
+        const char* file = nullptr;  // written by the script, in the test's folder
     };
     const Case cases[] = {
         {"controles.drive", "SELECT COUNT(*) N FROM TORQA_VEN.CLIENTE_TESTE_MOV", "N\n0\n"},
@@ -90,6 +94,7 @@ TEST_F(Drive, TheScriptsOfTheBaseScreensPassAndLeaveTheDatabaseAsTheStepsDid) {
         {"grade.drive", "SELECT ID, ATIVO FROM TORQA_VEN.CLIENTE_TESTE ORDER BY ID", "ID\tATIVO\n1\t1\n2\t1\n"},
         {"pesquisa.drive", "SELECT COUNT(*) N FROM TORQA_VEN.CLIENTE_TESTE", "N\n3\n"},
         {"filtro.drive", "SELECT COUNT(*) N FROM TORQA_VEN.CLIENTE_TESTE", "N\n3\n"},
+        {"exporta.drive", "SELECT COUNT(*) N FROM TORQA_VEN.CLIENTE_TESTE", "N\n3\n", "clientes.xlsx"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -104,6 +109,10 @@ TEST_F(Drive, TheScriptsOfTheBaseScreensPassAndLeaveTheDatabaseAsTheStepsDid) {
         EXPECT_EQ(rows(QString::fromUtf8(c.select)), QString::fromUtf8(c.rows));
         // The password of the login confirmation never reaches the output.
         EXPECT_FALSE(r.out.contains(kConferenteSenha));
+        if (c.file) {
+            EXPECT_GT(QFileInfo(dir.filePath(QString::fromLatin1(c.file))).size(), 0);
+            EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}), QStringList{QString::fromLatin1(c.file)});
+        }
     }
 }
 
@@ -189,14 +198,17 @@ TEST_F(Drive, AFailureNamesItsLineStopsTheScriptAndExitsWithStatusOne) {
         {"answer never used", "open Ex_F_ControlesTeste\nanswer yes\n", "linha 2: nenhuma mensagem recebeu a resposta yes", ""},
         {"login of a user without a password in the settings", "open Ex_F_ControlesTeste\nlogin visitante\nclick B_Login\n",
          "linha 2: a senha de VISITANTE não está nas configurações (DatabaseUsers/VISITANTE ou ERP_DATABASEUSERS_VISITANTE)", ""},
-        {"file dialogs", "file /tmp/x.xlsx\n", "linha 1: os diálogos de arquivo", ""},
+        {"file answer never used", "file x.xlsx\n", "linha 1: nenhum diálogo de arquivo recebeu esta resposta", ""},
+        {"save dialog nobody answered", "open Ex_F_ClientesTeste\nclick B_Exportar\n",
+         "linha 2: diálogo de arquivo sem resposta: ", "unexpected:\tfile\t"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CommandResult r = drive({}, QString::fromUtf8(c.script));
         EXPECT_EQ(r.code, 1);
         EXPECT_TRUE(r.err.contains(QStringLiteral("erp-host: drive: ") + QString::fromUtf8(c.error))) << r.err.toStdString();
-        EXPECT_EQ(r.out, QString::fromUtf8(c.output));
+        if (*c.output) EXPECT_TRUE(r.out.startsWith(QString::fromUtf8(c.output))) << r.out.toStdString();
+        else EXPECT_EQ(r.out, QString());
     }
 }
 

@@ -266,6 +266,7 @@ void Driver::activate(ui::TForm& form) {
 
 ui::TModalResult Driver::Run(ui::TForm& form) {
     QPointer<ui::TForm> guard(&form);
+    ++modalRuns_;
     const int line = line_;
     const auto stepBefore = stepBefore_;
     // What the step showed before this form (the screen whose show handler raised, say) lies below it.
@@ -318,10 +319,12 @@ void Driver::open(const QString& name) {
     const auto before = visibleForms();
     if (name.startsWith(QLatin1String("Ex_"))) {
         if (!module_ || !module_->symbol(name)) throw Exception(QStringLiteral("exportação desconhecida: %1").arg(name));
+        const size_t opened = forms_.size();
+        const int modalRuns = modalRuns_;
         module_->callScreenExport(name, false);
         waitForEvents();
         adoptNewForms(before);
-        if (visibleForms().size() <= before.size() && !activeForm())
+        if (forms_.size() == opened && modalRuns_ == modalRuns)
             throw Exception(QStringLiteral("%1 não abriu nenhum formulário").arg(name));
         return;
     }

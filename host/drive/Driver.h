@@ -112,6 +112,7 @@ private:
     int line_ = 0;  // of the step running
     std::vector<QPointer<ui::TForm>> stepBefore_;  // the forms visible when it began
     std::vector<QPointer<ui::TForm>> forms_;  // opened, in order; the last visible is active
+    int modalRuns_ = 0;                        // modal forms shown so far
     std::deque<Answer> answers_;
     std::deque<Login> logins_;
     std::deque<FileAnswer> files_;

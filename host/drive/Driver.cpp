@@ -3,6 +3,7 @@
 #include "host/ConsoleServices.h"
 #include "host/ModuleHost.h"
 #include "host/drive/FormView.h"
+#include "host/drive/UserInput.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Controls.h"
@@ -12,13 +13,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QKeySequence>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -66,52 +62,6 @@ ui::TMsgDlgButtons buttonOf(int result) {
 
 QString describe(const ui::TForm& form) { return QStringLiteral("%1 \"%2\"").arg(form.objectName(), form.Caption()); }
 
-// Types text key by key; characters outside ASCII go as key events carrying their text, as
-// an input method delivers them.
-void typeKeys(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 0x80 && c.unicode() >= 0x20) {
-            QTest::keyClick(widget, char(c.unicode()));
-        } else {
-            QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
-}
-
-// "Ctrl+N", "Enter", "F3", "a": the key and its modifiers.
-QKeyCombination parseKey(const QString& text) {
-    QStringList parts = text.split(QLatin1Char('+'));
-    if (text.endsWith(QLatin1String("++"))) {  // "Ctrl++": the plus key
-        parts.removeLast();
-        parts.last() = QStringLiteral("+");
-    }
-    Qt::KeyboardModifiers modifiers;
-    for (int i = 0; i + 1 < parts.size(); ++i) {
-        const QString m = parts[i].trimmed().toLower();
-        if (m == QLatin1String("ctrl")) modifiers |= Qt::ControlModifier;
-        else if (m == QLatin1String("shift")) modifiers |= Qt::ShiftModifier;
-        else if (m == QLatin1String("alt")) modifiers |= Qt::AltModifier;
-        else throw Exception(QStringLiteral("modificador desconhecido: %1").arg(parts[i]));
-    }
-    const QString name = parts.last().trimmed();
-    if (name.compare(QLatin1String("Enter"), Qt::CaseInsensitive) == 0 ||
-        name.compare(QLatin1String("Return"), Qt::CaseInsensitive) == 0)
-        return QKeyCombination(modifiers, Qt::Key_Return);
-    const QKeySequence sequence = QKeySequence::fromString(name, QKeySequence::PortableText);
-    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown || sequence[0].keyboardModifiers() != Qt::NoModifier)
-        throw Exception(QStringLiteral("tecla desconhecida: %1").arg(text));
-    return QKeyCombination(modifiers, sequence[0].key());
-}
-
-void waitForEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
-
-// A check box or radio button reacts to a click on its mark or its text, not on the empty
-// rest of its width: the click goes to the mark.
-void clickMark(QAbstractButton* button) {
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(qMin(6, button->width() / 2), button->height() / 2));
-}
-
 }  // namespace
 
 Driver::Driver(QTextStream& out, std::function<base::Secret(const QString&)> password)
@@ -157,7 +107,7 @@ void Driver::runSteps(const std::function<bool()>& done) {
         } catch (const std::exception& e) {
             fail(step.line, QString::fromUtf8(e.what()));
         }
-        waitForEvents();
+        WaitForEvents();
         adoptNewForms(before);
     }
 }
@@ -308,8 +258,8 @@ void Driver::answerLogin(ui::TForm& form, const Login& login) {
     if (password.isEmpty())
         throw Exception(QStringLiteral("a senha de %1 não está nas configurações (DatabaseUsers/%1 ou ERP_DATABASEUSERS_%1)")
                             .arg(login.user.toUpper()));
-    typeInto(form, requireUsable(form, QStringLiteral("Usuario")), login.user);
-    typeInto(form, requireUsable(form, QStringLiteral("Senha")), password.reveal());
+    TypeInto(form, requireUsable(form, QStringLiteral("Usuario")), login.user);
+    TypeInto(form, requireUsable(form, QStringLiteral("Senha")), password.reveal());
     QTest::mouseClick(&requireUsable(form, QStringLiteral("B_OK")), Qt::LeftButton);
 }
 
@@ -322,7 +272,7 @@ void Driver::open(const QString& name) {
         const size_t opened = forms_.size();
         const int modalRuns = modalRuns_;
         module_->callScreenExport(name, false);
-        waitForEvents();
+        WaitForEvents();
         adoptNewForms(before);
         if (forms_.size() == opened && modalRuns_ == modalRuns)
             throw Exception(QStringLiteral("%1 não abriu nenhum formulário").arg(name));
@@ -345,98 +295,14 @@ void Driver::open(const QString& name) {
     forms_.emplace_back(form);
     form->Show();
     activate(*form);
-    waitForEvents();
+    WaitForEvents();
     adoptNewForms(before);
-}
-
-void Driver::typeInto(ui::TForm& form, QWidget& w, const QString& text) {
-    ui::TControl* control = form.ControlOf(&w);
-    const auto focus = [&] {
-        form.SetActiveControl(&w);
-        waitForEvents();
-    };
-    if (auto* button = qobject_cast<QAbstractButton*>(&w); button && button->isCheckable()) {
-        if (text != QLatin1String("0") && text != QLatin1String("1"))
-            throw Exception(QStringLiteral("%1 espera 0 ou 1").arg(w.objectName()));
-        const bool wanted = text == QLatin1String("1");
-        if (button->isChecked() != wanted) {
-            if (button->autoExclusive() && !wanted)
-                throw Exception(QStringLiteral("%1: um botão de opção se desmarca marcando outro").arg(w.objectName()));
-            clickMark(button);
-        } else {
-            focus();
-        }
-    } else if (auto* group = dynamic_cast<ui::TRadioGroup*>(control)) {
-        const QStringList items = group->Items();
-        int index = -1;
-        for (int i = 0; i < items.size(); ++i)
-            if (StripAccelerator(items[i]) == text || items[i] == text) index = i;
-        if (index < 0)
-            throw Exception(QStringLiteral("%1 não tem a opção \"%2\" (tem: %3)").arg(w.objectName(), text, items.join(QStringLiteral(", "))));
-        clickMark(group->Button(index));
-    } else if (auto* combo = qobject_cast<QComboBox*>(&w)) {
-        const int index = combo->findText(text, Qt::MatchExactly);
-        if (index < 0) {
-            QStringList items;
-            for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
-            throw Exception(QStringLiteral("%1 não tem o item \"%2\" (tem: %3)").arg(w.objectName(), text, items.join(QStringLiteral(", "))));
-        }
-        focus();
-        // As a choice from the drop-down list: the current item changes, then the choice is announced.
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
-        emit combo->textActivated(combo->itemText(index));
-    } else if (auto* date = qobject_cast<QDateEdit*>(&w)) {
-        if (date->isReadOnly()) throw Exception(QStringLiteral("%1 é somente leitura").arg(w.objectName()));
-        QDate value;
-        if (text.isEmpty()) {
-            if (date->specialValueText().isEmpty()) throw Exception(QStringLiteral("%1 não aceita data vazia").arg(w.objectName()));
-            value = date->minimumDate();
-        } else {
-            value = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
-            if (!value.isValid() || value < date->minimumDate() || value > date->maximumDate())
-                throw Exception(QStringLiteral("data inválida (dd/mm/aaaa): %1").arg(text));
-        }
-        focus();
-        date->setDate(value);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(&w)) {
-        if (edit->isReadOnly()) throw Exception(QStringLiteral("%1 é somente leitura").arg(w.objectName()));
-        focus();
-        QTest::keyClick(edit, Qt::Key_End);
-        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-        else typeKeys(edit, text);
-    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(&w)) {
-        if (memo->isReadOnly()) throw Exception(QStringLiteral("%1 é somente leitura").arg(w.objectName()));
-        focus();
-        memo->selectAll();
-        QTest::keyClick(memo->viewport(), Qt::Key_Delete);
-        if (memo->textCursor().hasSelection() || !memo->toPlainText().isEmpty()) QTest::keyClick(memo, Qt::Key_Delete);
-        typeKeys(memo, text);
-    } else {
-        throw Exception(QStringLiteral("não se digita em %1 (%2)").arg(w.objectName(), control ? control->ClassName() : QString()));
-    }
-    waitForEvents();
-    leave(form, w);
-}
-
-void Driver::leave(ui::TForm& form, QWidget& w) {
-    QWidget* focused = QApplication::focusWidget();
-    if (!focused || (focused != &w && !w.isAncestorOf(focused))) return;  // the control already let go
-    form.SelectNext(&w, true);
-    waitForEvents();
-    focused = QApplication::focusWidget();
-    if (focused && (focused == &w || w.isAncestorOf(focused)) && form.ControlOf(focused) == form.ControlOf(&w)) {
-        // Nowhere else to go (or its exit refused): the focus leaves to the form, as a click on it would.
-        ui::TControl* control = form.ControlOf(&w);
-        ui::Dispatch(control ? control->Object() : &form, [&] { form.SetActiveControl(nullptr); });
-    }
 }
 
 void Driver::set(const QString& name, const QString& text) {
     ui::TForm& form = requireForm();
     activate(form);
-    typeInto(form, requireUsable(form, name), text);
+    TypeInto(form, requireUsable(form, name), text);
 }
 
 void Driver::click(const QString& name) {
@@ -462,7 +328,7 @@ void Driver::click(const QString& name) {
 }
 
 void Driver::key(const QString& text) {
-    const QKeyCombination combination = parseKey(text);
+    const QKeyCombination combination = ParseKey(text);
     ui::TForm& form = requireForm();
     activate(form);
     QWidget* target = QApplication::focusWidget();
@@ -492,10 +358,10 @@ QModelIndex Driver::selectCell(const Step& s, ui::TDBGrid*& grid) {
     QTableView* view = grid->View();
     const QModelIndex index = view->model()->index(row - 1, visual);
     form.SetActiveControl(view);
-    waitForEvents();
+    WaitForEvents();
     view->scrollTo(index);
     view->setCurrentIndex(index);
-    waitForEvents();
+    WaitForEvents();
     return index;
 }
 

@@ -97,8 +97,6 @@ private:
     void close();
     void closeModal(ui::TForm& form);
     void answerLogin(ui::TForm& form, const Login& login);
-    void typeInto(ui::TForm& form, QWidget& widget, const QString& text);
-    void leave(ui::TForm& form, QWidget& widget);
 
     QTextStream& out_;
     ModuleLibrary* module_ = nullptr;

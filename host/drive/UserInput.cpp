@@ -139,11 +139,16 @@ void TypeInto(ui::TForm& form, QWidget& w, const QString& text) {
 void Leave(ui::TForm& form, QWidget& w) {
     QWidget* focused = QApplication::focusWidget();
     if (!focused || (focused != &w && !w.isAncestorOf(focused))) return;  // the control already let go
+    // A refused exit moves the focus and brings it back; only a form with no other control to
+    // go to leaves it where it was.
+    bool moved = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, qApp, [&moved] { moved = true; });
     form.SelectNext(&w, true);
     WaitForEvents();
-    focused = QApplication::focusWidget();
-    if (focused && (focused == &w || w.isAncestorOf(focused)) && form.ControlOf(focused) == form.ControlOf(&w)) {
-        // Nowhere else to go (or its exit refused): the focus leaves to the form, as a click on it would.
+    QObject::disconnect(watch);
+    if (!moved) {
+        // Nowhere else to go: the focus leaves to the form, as a click on it would.
         ui::TControl* control = form.ControlOf(&w);
         ui::Dispatch(control ? control->Object() : &form, [&] { form.SetActiveControl(nullptr); });
     }

@@ -6,6 +6,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Services.h"
@@ -240,15 +241,13 @@ void TF_DetailGrid5::ExcluiRegistro(db::TQuery& MTable, bool Pergunta, int Retor
                                  ui::mbYes | ui::mbNo);
     if (Retorno != ui::mrYes) return;
     MainTable = &MTable;
-    db::TDatabase* database = MainTable->Database();
-    if (!database->InTransaction()) database->StartTransaction();
     try {
+        db::TransactionScope transacao(*MainTable->Database());
         MainTable->Delete();
         MainTable->ApplyUpdates();
         OnCommit(1);
-        if (database->InTransaction()) database->Commit();
+        transacao.Commit();
     } catch (...) {
-        if (database->InTransaction()) database->Rollback();
         Cancela();
         throw;
     }
@@ -262,15 +261,13 @@ void TF_DetailGrid5::Altera() { MainTable->Edit(); }
 void TF_DetailGrid5::Cancela() { MainTable->CancelUpdates(); }
 
 void TF_DetailGrid5::Grava() {
-    db::TDatabase* database = MainTable->Database();
-    if (!database->InTransaction()) database->StartTransaction();
     try {
+        db::TransactionScope transacao(*MainTable->Database());
         MainTable->Post();
         MainTable->ApplyUpdates();
         OnCommit(0);
-        if (database->InTransaction()) database->Commit();
+        transacao.Commit();
     } catch (...) {
-        if (database->InTransaction()) database->Rollback();
         // Back to editing what the user typed; the save's own error is the one to show.
         if (MainTable->State() == db::TDataSetState::dsBrowse && !MainTable->IsEmpty()) {
             try {

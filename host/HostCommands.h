@@ -21,6 +21,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <iosfwd>
+
 namespace base {
 class Settings;
 }
@@ -49,6 +51,10 @@ int sessionCommand(const QStringList& args, CommandStreams io, base::Settings& s
 int ordersCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
 // Renders a form of the module to a PNG file.
 int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
+
+// Commands the module carries (`erp-host boleto ...`): loads the module and runs the command
+// through its command table, with the module's own output and exit status.
+int moduleCommand(const QStringList& args, std::ostream& out, std::ostream& err);
 
 // The usage text (also printed for bad usage).
 QString usage();

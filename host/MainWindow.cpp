@@ -20,10 +20,8 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 
-#ifdef ERP_HOST_HAS_PRINT
 #include "host/print/PrintCommand.h"
 #include "platform/print/PrintPreview.h"
-#endif
 
 namespace host {
 
@@ -41,7 +39,6 @@ std::vector<int64_t> parseOrders(const QString& text) {
     return orders;
 }
 
-#ifdef ERP_HOST_HAS_PRINT
 // Prepares the export's print form for the orders on the module's connection, calls the
 // export and shows the job of the printer it used.
 void printThroughModule(ModuleLibrary& module, const QString& exportName, const std::vector<int64_t>& orders,
@@ -54,7 +51,6 @@ void printThroughModule(ModuleLibrary& module, const QString& exportName, const 
             preview.exec();
         });
 }
-#endif
 
 }  // namespace
 
@@ -94,7 +90,6 @@ void MainWindow::openOrderEntry() {
 }
 
 void MainWindow::printDocuments() {
-#ifdef ERP_HOST_HAS_PRINT
     QDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Imprimir"));
     auto* layout = new QFormLayout(&dialog);
@@ -125,9 +120,6 @@ void MainWindow::printDocuments() {
     } catch (const std::exception& e) {
         showFailure(e);
     }
-#else
-    ui::MessageDlg(QStringLiteral("A impressão não faz parte desta montagem do erp-host."), ui::mtInformation, ui::mbOK);
-#endif
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

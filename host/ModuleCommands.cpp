@@ -11,6 +11,7 @@
 #include "platform/ui/Services.h"
 
 #include <QApplication>
+#include <ostream>
 #include <QImage>
 
 namespace host {
@@ -110,6 +111,17 @@ private:
 };
 
 }  // namespace
+
+int moduleCommand(const QStringList& args, std::ostream& out, std::ostream& err) {
+    std::unique_ptr<ModuleLibrary> module;
+    try {
+        module = ModuleLibrary::load(findModulePath());
+    } catch (const std::exception& e) {
+        err << "erp-host: " << e.what() << "\n";
+        return 1;
+    }
+    return module->runCommand(args, out, err);
+}
 
 int exportsCommand(const QStringList& args, CommandStreams io, base::Settings&) {
     const auto a = parseArgs(args, {QStringLiteral("--module")}, {}, io.err);

@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iosfwd>
 #include <memory>
 
 namespace host {
@@ -66,6 +67,9 @@ public:
     void LibExit();
     // Calls a print export with the address of the host's form variable.
     void print(const QString& exportName, void* formVariable);
+    // Runs a command of the module's command table (platform/hostforms/Contract.h): `args`
+    // from the command's name on; returns its exit status.
+    int runCommand(const QStringList& args, std::ostream& out, std::ostream& err);
 
 private:
     ModuleLibrary(QString path, void* handle) : path_(std::move(path)), handle_(handle) {}

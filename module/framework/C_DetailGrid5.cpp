@@ -24,16 +24,15 @@ bool EmEdicao(const db::TQuery* q) {
 }  // namespace
 
 TDireitosUsuario LeDireitosUsuario() {
-    db::TQuery q;
-    q.DatabaseName = QStringLiteral("Data_Base");
-    q.SQL.Add(QStringLiteral("SELECT NVL(torqa.pkg_torqa.get_NO_INSERT,0) NO_INSERT, "
+    auto q = NovaQuery();
+    q->SQL.Add(QStringLiteral("SELECT NVL(torqa.pkg_torqa.get_NO_INSERT,0) NO_INSERT, "
                              "NVL(torqa.pkg_torqa.get_NO_UPDATE,0) NO_UPDATE, "
                              "NVL(torqa.pkg_torqa.get_NO_DELETE,0) NO_DELETE from DUAL"));
-    q.Open();
+    q->Open();
     TDireitosUsuario d;
-    d.NO_Insert = q.FieldByName("NO_INSERT")->AsInteger() == 1;
-    d.NO_Update = q.FieldByName("NO_UPDATE")->AsInteger() == 1;
-    d.NO_Delete = q.FieldByName("NO_DELETE")->AsInteger() == 1;
+    d.NO_Insert = q->FieldByName("NO_INSERT")->AsInteger() == 1;
+    d.NO_Update = q->FieldByName("NO_UPDATE")->AsInteger() == 1;
+    d.NO_Delete = q->FieldByName("NO_DELETE")->AsInteger() == 1;
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "module/framework/C_PesquisaGlobal5.h"
 
+#include "module/framework/U_TORQA.h"
 #include "module/framework/C_Global_Form5.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Application.h"
@@ -102,7 +103,7 @@ void TF_PesquisaGlobal5::Monta() {
     DBGrid1->SetAlign(ui::alClient);
     DBGrid1->SetReadOnly(true);
     Query.Name = QStringLiteral("Query");
-    Query.DatabaseName = QStringLiteral("Data_Base");
+    Query.DatabaseName = kDataBase;
     DataSource1.Name = QStringLiteral("DataSource1");
     DataSource1.SetDataSet(&Query);
     DBGrid1->SetDataSource(&DataSource1);

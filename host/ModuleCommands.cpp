@@ -158,7 +158,7 @@ int sessionCommand(const QStringList& args, CommandStreams io, base::Settings& s
         if (!options) return usageError(io.err);
         ModuleSession ms = openModuleSession(*options, settings);
         io.out << "Módulo: " << ms.module->path() << "\n";
-        const db::TDatabase* database = db::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+        const db::TDatabase* database = db::TDatabase::FindDatabase(db::kDataBase);
         if (!database) throw base::Exception(QStringLiteral("o módulo não tem a conexão Data_Base"));
         io.out << "Parâmetros da conexão do módulo (Data_Base):\n";
         for (const QString& line : database->Params.Lines()) io.out << "  " << maskedParamLine(line) << "\n";

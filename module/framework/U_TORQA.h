@@ -13,6 +13,7 @@
 // own SQL and are taken as written. Key values are always bound.
 #include "platform/base/DateTime.h"
 #include "platform/base/Variant.h"
+#include "platform/db/Database.h"
 #include "platform/db/Params.h"
 
 #include <QImage>
@@ -30,7 +31,7 @@ using base::Variant;
 // ------------------------------------------------------------------ the module's connection
 // The name of the module's connection (the shared data module's Database1); every query of
 // the module names it.
-inline constexpr QLatin1StringView kDataBase{"Data_Base"};
+using db::kDataBase;
 // A query on the module's connection, for one call.
 std::unique_ptr<db::TQuery> NovaQuery();
 // Runs an anonymous block (or any statement without result) on the module's connection.

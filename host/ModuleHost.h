@@ -38,7 +38,7 @@ namespace host {
 QString moduleFileName();  // "M51730_QX27064.so"
 
 // Where the module is taken from: `explicitPath` when given, else $ERP_MODULE_PATH, else the
-// folder of the running program, else the build tree's copy (when erp-host was built with it).
+// folder of the running program, else the build tree's copy.
 QString findModulePath(const QString& explicitPath = QString());
 
 // The entry points of the contract, as the host calls them.

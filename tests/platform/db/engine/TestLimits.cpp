@@ -133,7 +133,7 @@ TEST_F(Limits, NumbersOutOfRangeGetOraclesAnswer) {
         {"SELECT ADD_MONTHS(DATE '9999-12-01', 1) FROM DUAL", "ORA-01841"},
         {"SELECT ADD_MONTHS(DATE '2024-01-31', 1) FROM DUAL", "D:2024-02-29"},
         // a mask with an empty literal
-        {"SELECT TO_DATE('abc', '\"') FROM DUAL", "ORA-"},
+        {"SELECT TO_DATE('abc', '\"') FROM DUAL", "ORA-01830"},
         {"SELECT TO_DATE('2024-05-06', '\"\"YYYY-MM-DD') FROM DUAL", "D:2024-05-06"},
         {"SELECT - -1 FROM DUAL", "1"},
     };

@@ -917,10 +917,12 @@ void f_regexp_replace(sqlite3_context* c, int, sqlite3_value** argv) {
             QString r = rep;
             for (int g = 9; g >= 1; --g) r.replace(QStringLiteral("\\%1").arg(g), m.captured(g));
             out += r;
+            if (out.size() > d->textLimit) textTooLong(d);  // stops growth on the way
             last = m.capturedEnd();
             if (occ != 0) break;
         }
         out += s.mid(last);
+        if (out.size() * 3 > d->textLimit && out.toUtf8().size() > d->textLimit) textTooLong(d);
         resultText(c, out);
     });
 }

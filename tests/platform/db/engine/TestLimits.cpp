@@ -195,6 +195,8 @@ TEST_F(Limits, TextResultsStopAtVarchar2sLimitBeforeTheMemoryIsSpent) {
         {"SELECT LENGTH(LPAD('a', 2000, 'a') || LPAD('b', 2000, 'b')) FROM DUAL", "4000"},
         {"SELECT LENGTH(REPLACE(LPAD('a', 2000, 'a'), 'a', 'bb')) FROM DUAL", "4000"},
         {"SELECT REPLACE(LPAD('a', 2001, 'a'), 'a', 'bb') FROM DUAL", "ORA-01489"},
+        {"SELECT REGEXP_REPLACE(LPAD('a', 4000, 'a'), 'a', LPAD('b', 4000, 'b')) FROM DUAL", "ORA-01489"},
+        {"SELECT LENGTH(REGEXP_REPLACE(LPAD('a', 2000, 'a'), 'a', 'bb')) FROM DUAL", "4000"},
     };
     check(*this, *db, std::begin(cases), std::end(cases));
 }

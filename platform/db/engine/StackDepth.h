@@ -5,13 +5,18 @@
 // with sanitizers whose frames are several times larger).
 #include <pthread.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 namespace ora {
 
-// Bytes of stack below the caller's frame; SIZE_MAX when the thread's stack is unknown.
-inline size_t stackLeft() {
+struct StackState {
+    size_t left;  // bytes below the caller's frame; SIZE_MAX when the thread's stack is unknown
+    size_t size;  // the thread's whole stack
+};
+
+inline StackState stackState() {
     struct Bounds {
         uintptr_t low = 0, high = 0;
         Bounds() {
@@ -29,13 +34,17 @@ inline size_t stackLeft() {
     thread_local const Bounds bounds;
     const char here = 0;
     const auto at = reinterpret_cast<uintptr_t>(&here);
-    if (at <= bounds.low || at >= bounds.high) return SIZE_MAX;  // not on this stack (unknown)
-    return size_t(at - bounds.low);
+    if (at <= bounds.low || at >= bounds.high) return {SIZE_MAX, 0};  // not on this stack (unknown)
+    return {size_t(at - bounds.low), size_t(bounds.high - bounds.low)};
 }
 
-// What a recursive reader leaves for the work after it (SQLite, error handling).
+// What a recursive reader leaves for the work after it (SQLite, error handling): 1 MB, or a
+// quarter of a smaller stack.
 constexpr size_t kStackReserve = 1024 * 1024;
 
-inline bool stackExhausted() { return stackLeft() < kStackReserve; }
+inline bool stackExhausted() {
+    const StackState s = stackState();
+    return s.left < std::min(kStackReserve, s.size / 4);
+}
 
 }  // namespace ora

@@ -7,6 +7,7 @@
 #include "platform/db/plsql/Plsql.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <sqlite3.h>
 
 #include <functional>
@@ -73,6 +74,18 @@ TEST_F(Limits, DeepNestingIsRefusedWithAnErrorAndModerateNestingRuns) {
         {"PL/SQL chain", [](int n) { return "DECLARE x NUMBER; BEGIN x := 1" + repeat(" + 1", n) + "; END;"; }, 6550},
         {"PL/SQL powers", [](int n) { return "DECLARE x NUMBER; BEGIN x := 1" + repeat(" ** 1", n) + "; END;"; }, 6550},
     };
+    // the same on a thread with a small stack, where even the levels the counts allow do not fit
+    std::vector<int> small;
+    QThread* worker = QThread::create([&] {
+        for (const Nest& c : cases) small.push_back(code(c.sql(1000)));
+    });
+    worker->setStackSize(512 * 1024);
+    worker->start();
+    worker->wait();
+    delete worker;
+    ASSERT_EQ(small.size(), std::size(cases));
+    for (size_t k = 0; k < small.size(); ++k) EXPECT_EQ(small[k], cases[k].expectedCode) << cases[k].name << " on a small stack";
+
     for (const Nest& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(code(c.sql(5)), 0) << error(c.sql(5)).toStdString();

@@ -43,6 +43,17 @@ int TDataSource::AddDestroyListener(std::function<void(TDataSource*)> l) {
     return nextId_++;
 }
 
+int TDataSource::AddRowListener(RowListener l) {
+    rowListeners_.emplace_back(nextId_, std::move(l));
+    return nextId_++;
+}
+
+void TDataSource::RowChanged(TRowChange change, int recNo, TBookmark bookmark) {
+    if (!Enabled) return;
+    auto copy = rowListeners_;
+    for (auto& [id, l] : copy) l(this, change, recNo, bookmark);
+}
+
 void TDataSource::UpdateData() {
     auto copy = updateListeners_;
     for (auto& [id, l] : copy) l(this);
@@ -55,6 +66,7 @@ void TDataSource::RemoveListener(int id) {
     destroyListeners_.erase(std::remove_if(destroyListeners_.begin(), destroyListeners_.end(), pred), destroyListeners_.end());
     dataListeners_.erase(std::remove_if(dataListeners_.begin(), dataListeners_.end(), pred), dataListeners_.end());
     stateListeners_.erase(std::remove_if(stateListeners_.begin(), stateListeners_.end(), pred), stateListeners_.end());
+    rowListeners_.erase(std::remove_if(rowListeners_.begin(), rowListeners_.end(), pred), rowListeners_.end());
 }
 
 void TDataSource::DataChanged(const TField* field) {

@@ -34,11 +34,19 @@ public:
     int AddUpdateDataListener(std::function<void(TDataSource*)> l);
     // Told when this data source is destroyed (its listeners are gone with it).
     int AddDestroyListener(std::function<void(TDataSource*)> l);
+    // Told when one row came into the visible rows (a posted insert) or left them (a delete),
+    // with its 1-based position and bookmark, before the data change that follows: a control
+    // that keeps the rows (a grid) updates that row alone. Not told while controls are
+    // disabled; the data change at EnableControls stands for everything then.
+    enum class TRowChange { Inserted, Deleted };
+    using RowListener = std::function<void(TDataSource*, TRowChange, int recNo, TBookmark bookmark)>;
+    int AddRowListener(RowListener l);
     void RemoveListener(int id);
 
     void DataChanged(const TField* field);  // called by the data set
     void StateChanged();
     void UpdateData();
+    void RowChanged(TRowChange change, int recNo, TBookmark bookmark);
     void DataSetGone() { dataSet_ = nullptr; }
 
 private:
@@ -47,6 +55,7 @@ private:
     std::vector<std::pair<int, std::function<void(TDataSource*)>>> stateListeners_;
     std::vector<std::pair<int, std::function<void(TDataSource*)>>> updateListeners_;
     std::vector<std::pair<int, std::function<void(TDataSource*)>>> destroyListeners_;
+    std::vector<std::pair<int, RowListener>> rowListeners_;
     int nextId_ = 1;
 };
 

@@ -30,6 +30,19 @@ public:
     void rowChanged(int row) {
         if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
+    // The grid's rows change inside `change`; the view hears of one row coming or going.
+    template <class F>
+    void insertRow(int row, F&& change) {
+        beginInsertRows(QModelIndex(), row, row);
+        change();
+        endInsertRows();
+    }
+    template <class F>
+    void removeRow(int row, F&& change) {
+        beginRemoveRows(QModelIndex(), row, row);
+        change();
+        endRemoveRows();
+    }
     TColumn* column(int section) const {
         return section >= 0 && section < int(visible_.size()) ? grid_->Columns(visible_[section]) : nullptr;
     }
@@ -79,7 +92,9 @@ public:
             try {
                 grid_->OnGetCellStyle(row, c, bg, fg);
             } catch (...) {
-                return {};  // painting never shows errors; the colour stays the default
+                // Painting goes on in the default colours; the error is reported after it.
+                grid_->cellStyleFailed(std::current_exception());
+                return {};
             }
             QColor chosen = role == Qt::BackgroundRole ? bg : fg;
             return chosen.isValid() ? QVariant(chosen) : QVariant();
@@ -218,6 +233,9 @@ Variant TGridRow::Value(const QString& fieldName) const { return grid_->RowValue
 
 TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     : TWinControlT(parent, name, clWindow), link_([this] { dataChanged(); }, [this] { stateChanged(); }) {
+    link_.SetOnRowChange([this](db::TDataSource::TRowChange change, int recNo, db::TBookmark bookmark) {
+        rowCameOrWent(change, recNo, bookmark);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -410,13 +428,65 @@ void TDBGrid::RefreshRows() {
 
 void TDBGrid::patchCurrentRow() {
     db::TDataSet* ds = DataSet();
-    if (!ds || !ds->Active()) return;
+    // A record being inserted is not among the rows until it is posted: the current row is
+    // another one.
+    if (!ds || !ds->Active() || ds->State() == db::TDataSetState::dsInsert) return;
     int row = ds->RecNo() - 1;
     if (row < 0 || row >= RowCount() || int(rows_.values[row].size()) != ds->FieldCount()) return;
     if (ds->State() == db::TDataSetState::dsBrowse && rows_.bookmarks[row] != ds->GetBookmark()) return;
     for (int i = 0; i < ds->FieldCount(); ++i) rows_.values[row][i] = ds->CurrentValue(i);
     model_->rowChanged(row);
     updateStrips();
+}
+
+void TDBGrid::rowCameOrWent(db::TDataSource::TRowChange change, int recNo, db::TBookmark bookmark) {
+    db::TDataSet* ds = DataSet();
+    const int row = recNo - 1;
+    if (!ds || !ds->Active() || ds->State() != db::TDataSetState::dsBrowse) return;  // read when it browses again
+    if (change == db::TDataSource::TRowChange::Inserted) {
+        // The grid held every other row: the new one goes in alone.
+        if (RowCount() + 1 != ds->RecordCount() || row < 0 || row > RowCount()) return RefreshRows();
+        std::vector<Variant> values(size_t(ds->FieldCount()));
+        for (int i = 0; i < ds->FieldCount(); ++i) values[size_t(i)] = ds->RowValue(recNo, i);
+        // The view moves its current row along; that is no user's move of the data set.
+        syncing_ = true;
+        model_->insertRow(row, [&] {
+            rows_.bookmarks.insert(rows_.bookmarks.begin() + row, bookmark);
+            rows_.values.insert(rows_.values.begin() + row, std::move(values));
+        });
+        syncing_ = false;
+    } else {
+        if (RowCount() != ds->RecordCount() + 1 || row < 0 || row >= RowCount() || rows_.bookmarks[size_t(row)] != bookmark)
+            return RefreshRows();
+        syncing_ = true;
+        model_->removeRow(row, [&] {
+            rows_.bookmarks.erase(rows_.bookmarks.begin() + row);
+            rows_.values.erase(rows_.values.begin() + row);
+        });
+        syncing_ = false;
+    }
+    updateStrips();
+}
+
+void TDBGrid::cellStyleFailed(std::exception_ptr error) {
+    // Reported once the paint is over, through the application's handler, and once per
+    // distinct text: the next paint would raise it again for every cell.
+    QString text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const base::EAbort&) {
+        return;
+    } catch (const base::Exception& e) {
+        text = e.Message();
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+        text = QStringLiteral("Unknown error");
+    }
+    if (text == lastStyleError_) return;
+    lastStyleError_ = text;
+    QMetaObject::invokeMethod(
+        this, [this, error] { Dispatch(this, [error] { std::rethrow_exception(error); }); }, Qt::QueuedConnection);
 }
 
 void TDBGrid::dataChanged() {

@@ -179,11 +179,12 @@ const CasoBanco kVariantes[] = {
      "3", "1234090001234567800123450", "23791112800001234561234090001234567800123450",
      "23791.23405 90001.234567 78001.234505 1 11280000123456",
      {u"1234-5/7654321-8"_qs, u"09/00012345678-3"_qs, u"09"_qs, u"DM"_qs, u" 77 "_qs}},
-    // 237 through 422 (Safra): the year of issue (2025 here) and the own number's own digit.
-    {"237", [](TTitulo& t, TContaBancaria& conta) { conta.BancoCorrespondente = u"422"_qs; t.NossoNumero = u"87654321"_qs; },
-     "P", "1234092587654321200123450", "23796112800001234561234092587654321200123450",
-     "23791.23405 92587.654325 12001.234504 6 11280000123456",
-     {u"1234-5/7654321-8"_qs, u"09/25876543212-P"_qs, u"09"_qs, u"DM"_qs, u"77"_qs}},
+    // 237 through 422 (Safra): the year of issue (2025 here) and the own number's own digit,
+    // whose remainder 0 gives 1 (modulo 11 alternative).
+    {"237", [](TTitulo& t, TContaBancaria& conta) { conta.BancoCorrespondente = u"422"_qs; t.NossoNumero = u"87654322"_qs; },
+     "9", "1234092587654322100123450", "23795112800001234561234092587654322100123450",
+     "23791.23405 92587.654325 21001.234505 5 11280000123456",
+     {u"1234-5/7654321-8"_qs, u"09/25876543221-9"_qs, u"09"_qs, u"DM"_qs, u"77"_qs}},
     // 399 unregistered: modulo 11 base 9 over the own number; the Julian date in the code.
     {"399", [](TTitulo& t, TContaBancaria&) { t.CobrancaRegistrada = 0; t.DataJuliana = u"1815"_qs; t.NossoNumero = u"1234567890"_qs; },
      "0", "7654321000000123456718152", "39993112800001234567654321000000123456718152",

@@ -3,6 +3,8 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/FilterExpression.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -866,20 +868,20 @@ void TDataSet::DetachDataSource(TDataSource* ds) {
 
 void TDataSet::NotifyDataChange(const TField* field) {
     if (disableCount_ > 0 || dataSources_.empty()) return;
-    auto copy = dataSources_;
+    const QVarLengthArray<TDataSource*, 4> copy(dataSources_.begin(), dataSources_.end());
     for (TDataSource* ds : copy) ds->DataChanged(field);
 }
 
 void TDataSet::NotifyRowChange(bool inserted, int recNo, TBookmark bookmark) {
     if (disableCount_ > 0 || dataSources_.empty()) return;
-    auto copy = dataSources_;
+    const QVarLengthArray<TDataSource*, 4> copy(dataSources_.begin(), dataSources_.end());
     for (TDataSource* ds : copy)
         ds->RowChanged(inserted ? TDataSource::TRowChange::Inserted : TDataSource::TRowChange::Deleted, recNo, bookmark);
 }
 
 void TDataSet::NotifyStateChange() {
     if (dataSources_.empty()) return;
-    auto copy = dataSources_;
+    const QVarLengthArray<TDataSource*, 4> copy(dataSources_.begin(), dataSources_.end());
     for (TDataSource* ds : copy) ds->StateChanged();
 }
 

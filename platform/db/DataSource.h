@@ -4,6 +4,9 @@
 #include "platform/db/DataSet.h"
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace db {
 
@@ -51,11 +54,22 @@ public:
 
 private:
     TDataSet* dataSet_ = nullptr;
-    std::vector<std::pair<int, Listener>> dataListeners_;
-    std::vector<std::pair<int, std::function<void(TDataSource*)>>> stateListeners_;
-    std::vector<std::pair<int, std::function<void(TDataSource*)>>> updateListeners_;
-    std::vector<std::pair<int, std::function<void(TDataSource*)>>> destroyListeners_;
-    std::vector<std::pair<int, RowListener>> rowListeners_;
+    // Listeners may come and go while a notification runs (a control closing its form):
+    // one removed then is only marked (id 0) and its callable kept until no notification
+    // runs, one added then is not called by it. No copy per notification: it runs for every
+    // field a loop writes.
+    template <class F>
+    using Listeners = std::vector<std::pair<int, std::unique_ptr<F>>>;
+    template <class F, class... Args>
+    void notify(Listeners<F>& listeners, Args... args);
+    void compact();
+    int notifying_ = 0;
+    bool removedWhileNotifying_ = false;
+    Listeners<Listener> dataListeners_;
+    Listeners<std::function<void(TDataSource*)>> stateListeners_;
+    Listeners<std::function<void(TDataSource*)>> updateListeners_;
+    Listeners<std::function<void(TDataSource*)>> destroyListeners_;
+    Listeners<RowListener> rowListeners_;
     int nextId_ = 1;
 };
 

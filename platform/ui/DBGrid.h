@@ -127,6 +127,8 @@ private:
     void stateChanged();
     void rowCameOrWent(db::TDataSource::TRowChange change, int recNo, db::TBookmark bookmark);
     void cellStyleFailed(std::exception_ptr error);
+    void scheduleSync();
+    void showAllRows();  // appended rows the view has not heard of yet reach it now
     void syncCurrentRow();
     void patchCurrentRow();
     void viewRowChanged(int row);
@@ -146,6 +148,8 @@ private:
     bool multiSelect_ = false;
     bool syncing_ = false;
     QString lastStyleError_;
+    bool rowCameOrWent_ = false;  // the data change that follows a row's insert or delete
+    bool syncPending_ = false;
 };
 
 }  // namespace ui

@@ -103,6 +103,7 @@ TEST_F(DBGridTest, RowsFollowInsertsEditsDeletesAndClosing) {
     orders.Post();
     ASSERT_EQ(grid->RowCount(), 4);
     EXPECT_EQ(grid->CellText(3, 0), "104");
+    QCoreApplication::sendPostedEvents();  // the view's current row follows with the event loop
     EXPECT_EQ(currentViewRow(), 3);
     EXPECT_EQ(grid->FooterText(2), "1.600,00");
 
@@ -143,6 +144,7 @@ TEST_F(DBGridTest, APostedInsertOrADeleteMovesOneRowNotTheWholeGrid) {
     for (int row = 0; row < 4; ++row)  // the view's rows are the data set's, in order
         EXPECT_EQ(grid->CellText(row, 0), orders.RowValue(row + 1, 0).toString()) << row;
     EXPECT_EQ(grid->CellText(0, 0), "150");
+    QCoreApplication::sendPostedEvents();  // the view's current row follows with the event loop
     EXPECT_EQ(currentViewRow(), 0);
 
     // Changes the grid is not told of one by one still end in the right rows.

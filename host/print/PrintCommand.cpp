@@ -1,5 +1,7 @@
 #include "host/print/PrintCommand.h"
 
+#include "host/ConsoleServices.h"
+
 #include "erpdb/Credentials.h"
 #include "erpdb/Database.h"
 #include "host/ModuleHost.h"
@@ -248,7 +250,7 @@ int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const 
     // Declared first: the module's LibExit and the session go after the form and its queries.
     Printer printer = resolve ? connectWithRoutine(a, settings, resolve) : connectThroughModule(a, settings);
     db::TDatabase database;
-    database.SetDatabaseName(QStringLiteral("Data_Base"));
+    database.SetDatabaseName(db::kDataBase);
     database.SetHandle(printer.ms.session.get());
     struct Detach {
         db::TDatabase& d;
@@ -256,7 +258,11 @@ int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const 
     } detach{database};
 
     std::optional<ConsoleDialogs> console;
-    if (!a.preview) console.emplace(io.err);
+    std::optional<ConsoleModalRunner> modal;  // a modal form is reported, never waited for
+    if (!a.preview) {
+        console.emplace(io.err);
+        modal.emplace(io.err);
+    }
 
     PrintOnHostForm(a.exportName, a.orders, a.sets, printer.call, [&](const print::Job& job) {
         for (const print::PrintWarning& w : job.warnings)

@@ -72,12 +72,8 @@ TEST_F(ModuleTest, DBSyncClosesTheDataSetsOpenOnTheEarlierConnection) {
     ASSERT_EQ(database->DataSetCount(), 1);
     EXPECT_EQ(database->DataSets(0), &list);
 
-    base::Settings settings(settingsPath);
-    erpdb::Credentials credentials(settings);
-    erpdb::ConnectOptions connect;
-    connect.file = file;
-    connect.company = 7;
-    std::unique_ptr<ora::Session> second = erpdb::connect(connect, credentials);
+    std::unique_ptr<ora::Session> second = erp->open(session->user());
+    second->execute(QStringLiteral("BEGIN TORQA.PKG_TORQA.SET_EMPRESA(7); END;"));
     host::writeSessionParams(*second, {});
     module->DBSync(*second);
     EXPECT_FALSE(list.Active()) << "a query of the earlier session stayed open";

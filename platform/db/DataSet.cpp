@@ -610,7 +610,7 @@ void TDataSet::Post() {
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
     // Controls write what the user typed but has not left yet, so it is not lost.
     {
-        auto copy = dataSources_;
+        const QVarLengthArray<TDataSource*, 4> copy(dataSources_.begin(), dataSources_.end());
         for (TDataSource* ds : copy) ds->UpdateData();
     }
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;

@@ -23,6 +23,7 @@ struct Sobreposicao {
     int pagina, linha, coluna;
     std::optional<QString> esperado;  // nullopt: nothing at that cell
     int pedidos = 1;
+    int linhas = 3;  // rows of the (last) order
 };
 
 void PrintTo(const Sobreposicao& s, std::ostream* os) { *os << s.nome; }
@@ -75,6 +76,8 @@ const Sobreposicao kSobreposicoes[] = {
     {"helvorn_descricao_metodo_c", kHelvornCertificado, metodoC, 1, 12, 10, QStringLiteral("CORTE BOVINO RESFRIADO 1")},
     {"helvorn_separador_metodo_c", kHelvornCertificado, metodoC, 1, 15, 5, QString(89, QLatin1Char('*'))},
     {"helvorn_separador", kHelvornCertificado, nada, 1, 15, 15, QString(89, QLatin1Char('*'))},
+    {"helvorn_marca", kHelvornCertificado, nada, 1, 21, 140, QStringLiteral("CONTINUA..."), 1, 11},
+    {"helvorn_marca_metodo_c", kHelvornCertificado, metodoC, 1, 21, 130, QStringLiteral("CONTINUA..."), 1, 11},
     // Muxeta_Fremosta: copies, SIF list and date lines by billing method.
     {"fremosta_vias", kMuxetaFremosta, nada, 1, 31, 59, QStringLiteral("03")},
     {"fremosta_vias_metodo_c", kMuxetaFremosta, metodoC, 1, 31, 55, QStringLiteral("03")},
@@ -110,7 +113,7 @@ TEST_P(Overrides, FooterCell) {
     const Sobreposicao& s = GetParam();
     // With two orders the first has one row, so the DIVERSOS decision (taken against the second
     // row) sees the second order.
-    carrega(s.pedidos == 2 ? std::vector<Carga>{{1}, {3}} : std::vector<Carga>{{3}});
+    carrega(s.pedidos == 2 ? std::vector<Carga>{{1}, {s.linhas}} : std::vector<Carga>{{s.linhas}});
     s.prepara(*this);
     const print::Job& job = imprime(s.exportacao);
     EXPECT_EQ(em(job, s.pagina, s.linha, s.coluna), s.esperado) << linha(job, s.pagina, s.linha).toStdString();

@@ -87,6 +87,7 @@ struct X {
     bool isNull = false;
     bool isRownum = false;
     bool isColumn = false;  // a plain column reference: its name names the result column
+    bool isSubquery = false;  // a scalar sub-query
     QString name;  // default column name in a select list
 };
 
@@ -169,7 +170,13 @@ private:
     QueryOut parseQuery(Scope* outer);
     QueryOut parseQueryTerm(Scope* outer, bool inCompound, bool* consumedOrder);
     QueryOut parseSelectCore(Scope* outer, bool inCompound, bool* consumedOrder);
-    void parseFrom(Scope& scope, QString& out);
+    // One comma-separated element of a FROM clause: its text in the clause and its sources.
+    struct FromPart {
+        qsizetype start = 0, end = 0;  // the text, as offsets into the clause
+        size_t firstSource = 0, sources = 0;
+        bool ansi = false;  // holds JOIN ... ON / USING
+    };
+    void parseFrom(Scope& scope, QString& out, std::vector<FromPart>* parts = nullptr);
     void parseFromItem(Scope& scope, QString& out);
     QString parseOrderBy(Scope& scope);
     QString parseOrderItems(Scope& scope);
@@ -197,11 +204,34 @@ private:
     X parseAggregate(Scope& s, const QString& name);
     X parseAnalytic(Scope& s, const QString& name);
     X parseAggregateOrAnalytic(Scope& s, const QString& name, bool aggregate);
-    X parseWindow(Scope& s, X fn);
+    X parseWindow(Scope& s, X fn, bool distinct = false);
     std::vector<X> parseArgs(Scope& s);
     QString parseSubqueryInParens(Scope& s, QueryOut* out = nullptr);
     X columnRef(Scope& s, const QStringList& parts);
     QString conditionSql(Scope& s);  // a condition
+
+    // ---- Oracle's outer joins: column(+) in the WHERE clause ----
+    // The WHERE clause of the query block being read: which of its sources the condition being
+    // read references, with and without (+).
+    struct OuterJoinScan {
+        const Scope* scope = nullptr;
+        std::vector<unsigned char> plain, marked;  // by source
+        int marks = 0;                             // (+) read in the clause so far
+    };
+    // A WHERE condition that joins an optional source (the one marked (+)) to the others.
+    struct OuterJoinCondition {
+        size_t optional = 0;
+        std::vector<size_t> drivers;  // the other sources it references
+        QString sql;
+    };
+    OuterJoinScan* outerScan_ = nullptr;
+    bool inJoinOn_ = false;                 // reading the ON condition of an ANSI join
+    const Source* lastSource_ = nullptr;    // the source of the column columnRef resolved last
+    void noteSource(const Source* src);
+    void markOuterJoin();
+    int outerMarks() const { return outerScan_ ? outerScan_->marks : 0; }
+    QString outerJoinFrom(const Scope& scope, const QString& from, const std::vector<FromPart>& parts,
+                          const std::vector<OuterJoinCondition>& joins, QStringList& filters, std::vector<size_t>& order);
 
     // ---- conversions ----
     static X toNumber(X e);
@@ -443,6 +473,10 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
     expect("SELECT");
     const bool savedAggregate = isAggregateQuery_;
     const bool savedDualRead = dualRead_;
+    OuterJoinScan* const savedScan = outerScan_;
+    const bool savedOn = inJoinOn_;
+    outerScan_ = nullptr;  // (+) belongs to this block's own WHERE clause
+    inJoinOn_ = false;
     isAggregateQuery_ = false;
     QString head = QStringLiteral("SELECT ");
     if (accept("DISTINCT") || accept("UNIQUE")) head += QStringLiteral("DISTINCT ");
@@ -467,7 +501,8 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
     scope.parent = outer;
     i_ = k + 1;
     QString from;
-    parseFrom(scope, from);
+    std::vector<FromPart> fromParts;
+    parseFrom(scope, from, &fromParts);
     const size_t afterFrom = i_;
     // A lone DUAL is left out (SELECT without FROM is cheaper and gives the same one row),
     // unless the statement reads its column.
@@ -479,10 +514,12 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
     i_ = listStart;
     QueryOut out;
     QStringList items;
+    std::vector<int> starItems;  // positions of a bare * in `items`
     bool rownumInList = false;
     for (;;) {
         if (at("*")) {
             ++i_;
+            starItems.push_back(int(items.size()));
             items << QStringLiteral("*");
             dualRead_ = true;
             for (const auto& src : scope.sources) {
@@ -545,10 +582,14 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
 
     QString sql;  // from WHERE on; the head is put in front at the end
 
-    // WHERE, with ROWNUM limits taken out as LIMIT
+    // WHERE, with ROWNUM limits taken out as LIMIT and (+) conditions taken out as joins
     QString limit;
+    std::vector<OuterJoinCondition> outerJoins;
     if (accept("WHERE")) {
         QStringList conj;
+        OuterJoinScan scan;
+        scan.scope = &scope;
+        outerScan_ = &scan;
         for (;;) {
             // ROWNUM <= n | ROWNUM < n | ROWNUM = 1 | n >= ROWNUM
             auto isLimitValue = [](const Token& t) { return t.kind == TokenKind::Number || t.kind == TokenKind::Bind; };
@@ -573,18 +614,53 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
                 i_ += 3;
                 limit = op == QLatin1String(">=") ? v : QStringLiteral("(%1) - 1").arg(v);
             } else {
+                scan.plain.assign(scope.sources.size(), 0);
+                scan.marked.assign(scope.sources.size(), 0);
+                const int marks = scan.marks;
                 X c = parseNot(scope);
-                conj << c.sql;
+                if (scan.marks == marks) {
+                    conj << c.sql;
+                } else {
+                    // a join condition of the one source it marks (+)
+                    OuterJoinCondition j;
+                    j.sql = c.sql;
+                    int optional = -1;
+                    for (size_t k = 0; k < scope.sources.size(); ++k) {
+                        if (!scan.marked[k]) continue;
+                        if (optional >= 0) throwOra(1468, QStringLiteral("a predicate may reference only one outer-joined table"));
+                        optional = int(k);
+                    }
+                    j.optional = size_t(optional);
+                    for (size_t k = 0; k < scope.sources.size(); ++k)
+                        if (scan.plain[k] && !scan.marked[k]) j.drivers.push_back(k);
+                    outerJoins.push_back(std::move(j));
+                }
             }
             if (!accept("AND")) break;
         }
-        QString where = conj.join(QStringLiteral(" AND "));
         if (at("OR")) {
             // AND binds tighter: what was read so far is the first operand of the OR
-            if (!limit.isEmpty() || conj.isEmpty()) unsupported(QStringLiteral("ROWNUM inside OR"));
-            where = QLatin1Char('(') + where + QLatin1Char(')');
+            if (!limit.isEmpty() || (conj.isEmpty() && outerJoins.empty())) unsupported(QStringLiteral("ROWNUM inside OR"));
+            if (!outerJoins.empty()) throwOra(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
+            QString where = QLatin1Char('(') + conj.join(QStringLiteral(" AND ")) + QLatin1Char(')');
             while (accept("OR")) where = QLatin1Char('(') + where + QStringLiteral(" OR ") + parseAnd(scope).sql + QLatin1Char(')');
+            conj = QStringList{where};
         }
+        outerScan_ = nullptr;
+        if (!outerJoins.empty()) {
+            std::vector<size_t> order;
+            from = outerJoinFrom(scope, from, fromParts, outerJoins, conj, order);
+            // a bare * keeps Oracle's column order: the sources as the FROM clause lists them
+            bool moved = false;
+            for (size_t k = 0; k < order.size(); ++k) moved = moved || order[k] != k;
+            QStringList all;
+            for (const auto& src : scope.sources) all << quoteIdent(src.alias) + QStringLiteral(".*");
+            bool aliased = true;
+            for (const auto& src : scope.sources) aliased = aliased && !src.alias.isEmpty();
+            if (moved && aliased)
+                for (int k : starItems) items[k] = all.join(QStringLiteral(", "));
+        }
+        const QString where = conj.join(QStringLiteral(" AND "));
         if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     }
     if (at("CONNECT") || at("START")) unsupported(QStringLiteral("CONNECT BY"));
@@ -629,6 +705,8 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
     }
     isAggregateQuery_ = savedAggregate;
     dualRead_ = savedDualRead;
+    outerScan_ = savedScan;
+    inJoinOn_ = savedOn;
     out.sql = full;
     return out;
 }
@@ -665,11 +743,26 @@ QString Translator::parseOrderItems(Scope& scope) {
     return parts.join(QStringLiteral(", "));
 }
 
-void Translator::parseFrom(Scope& scope, QString& out) {
+void Translator::parseFrom(Scope& scope, QString& out, std::vector<FromPart>* parts) {
+    auto startPart = [&] {
+        if (!parts) return;
+        FromPart part;
+        part.start = out.size();
+        part.firstSource = scope.sources.size();
+        parts->push_back(part);
+    };
+    auto endPart = [&] {
+        if (!parts) return;
+        parts->back().end = out.size();
+        parts->back().sources = scope.sources.size() - parts->back().firstSource;
+    };
+    startPart();
     parseFromItem(scope, out);
     for (;;) {
         if (accept(",")) {
+            endPart();
             out += QStringLiteral(", ");
+            startPart();
             parseFromItem(scope, out);
             continue;
         }
@@ -691,10 +784,14 @@ void Translator::parseFrom(Scope& scope, QString& out) {
             expect("JOIN");
             join = QStringLiteral(" NATURAL ") + side + QStringLiteral("JOIN ");
         } else break;
+        if (parts) parts->back().ansi = true;
         out += join;
         parseFromItem(scope, out);
         if (accept("ON")) {
+            const bool savedOn = inJoinOn_;
+            inJoinOn_ = true;
             out += QStringLiteral(" ON ") + parseExpr(scope).sql;
+            inJoinOn_ = savedOn;
         } else if (accept("USING")) {
             expect("(");
             QStringList cols;
@@ -703,6 +800,7 @@ void Translator::parseFrom(Scope& scope, QString& out) {
             out += QStringLiteral(" USING (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
     }
+    endPart();
 }
 
 void Translator::parseFromItem(Scope& scope, QString& out) {
@@ -795,10 +893,100 @@ void Translator::parseFromItem(Scope& scope, QString& out) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Oracle's outer joins
+//
+// A WHERE condition with column(+) joins the source of that column (the optional one) to the
+// sources its other columns name (its driver). Every such condition on one optional source
+// becomes the ON condition of one LEFT JOIN, comparisons with constants included; a condition
+// on the optional source without (+) stays a filter, as in Oracle. Refused as Oracle refuses
+// them: (+) under OR or IN, on two sources in one condition, a source outer-joined to two
+// others, two sources outer-joined to each other, (+) beside ANSI joins.
+
+void Translator::noteSource(const Source* src) {
+    lastSource_ = src;
+    if (!outerScan_) return;
+    const auto& sources = outerScan_->scope->sources;
+    for (size_t k = 0; k < sources.size(); ++k)
+        if (&sources[k] == src) { outerScan_->plain[k] = 1; return; }
+}
+
+void Translator::markOuterJoin() {
+    if (!outerScan_) {
+        if (inJoinOn_) throwOra(25156, QStringLiteral("old style outer join (+) cannot be used with ANSI joins"));
+        throwOra(30563, QStringLiteral("outer join operator (+) is not allowed here"));
+    }
+    const auto& sources = outerScan_->scope->sources;
+    for (size_t k = 0; k < sources.size(); ++k)
+        if (&sources[k] == lastSource_) {
+            outerScan_->marked[k] = 1;
+            ++outerScan_->marks;
+            return;
+        }
+    if (lastSource_) throwOra(1705, QStringLiteral("an outer join cannot be specified on a correlation column"));
+    unsupported(QStringLiteral("(+) on a column whose table is not known"));
+}
+
+// The FROM clause with the optional sources as LEFT JOINs. Sources keep their FROM order but
+// an optional one waits for its driver. `filters` gets the conditions that stay in WHERE;
+// `order` the sources in the order written.
+QString Translator::outerJoinFrom(const Scope& scope, const QString& from, const std::vector<FromPart>& parts,
+                                  const std::vector<OuterJoinCondition>& joins, QStringList& filters, std::vector<size_t>& order) {
+    for (const FromPart& part : parts)
+        if (part.ansi) throwOra(25156, QStringLiteral("old style outer join (+) cannot be used with ANSI joins"));
+    const size_t n = scope.sources.size();
+    constexpr int kInner = -2, kNoDriver = -1;
+    std::vector<int> driver(n, kInner);
+    std::vector<QStringList> on(n);
+    for (const OuterJoinCondition& j : joins) {
+        int& d = driver[j.optional];
+        if (d == kInner) d = kNoDriver;
+        for (size_t other : j.drivers) {
+            if (d >= 0 && d != int(other)) throwOra(1417, QStringLiteral("a table may be outer joined to at most one other table"));
+            d = int(other);
+        }
+        on[j.optional] << j.sql;
+    }
+    for (size_t k = 0; k < n; ++k)
+        if (driver[k] >= 0 && driver[size_t(driver[k])] == int(k))
+            throwOra(1416, QStringLiteral("two tables cannot be outer-joined to each other"));
+
+    std::vector<bool> placed(n, false);
+    QString out;
+    auto ready = [&](size_t k) {
+        if (driver[k] == kInner) return true;
+        if (driver[k] == kNoDriver) return !order.empty();  // joined to what comes before it
+        return bool(placed[size_t(driver[k])]);
+    };
+    while (order.size() < n) {
+        size_t next = n;
+        for (size_t k = 0; k < n && next == n; ++k)
+            if (!placed[k] && ready(k)) next = k;
+        if (next == n) {
+            // nothing to join to: a source with only constant (+) conditions is read as if it
+            // had none; otherwise the optional sources wait for each other
+            for (size_t k = 0; k < n && next == n; ++k)
+                if (!placed[k] && driver[k] == kNoDriver) next = k;
+            if (next == n) throwOra(1416, QStringLiteral("two tables cannot be outer-joined to each other"));
+            driver[next] = kInner;
+            filters << on[next];
+        }
+        const FromPart& part = parts[next];
+        const QString text = from.mid(part.start, part.end - part.start);
+        if (driver[next] == kInner) out += (order.empty() ? QString() : QStringLiteral(", ")) + text;
+        else out += QStringLiteral(" LEFT JOIN ") + text + QStringLiteral(" ON ") + on[next].join(QStringLiteral(" AND "));
+        placed[next] = true;
+        order.push_back(next);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
 // expressions
 
 X Translator::parseOr(Scope& s) {
+    const int marks = outerMarks();
     X a = parseAnd(s);
+    if (!at("OR")) return a;
     while (accept("OR")) {
         X b = parseAnd(s);
         a.sql = QLatin1Char('(') + a.sql + QStringLiteral(" OR ") + b.sql + QLatin1Char(')');
@@ -806,6 +994,7 @@ X Translator::parseOr(Scope& s) {
         a.name.clear();
         a.isBind = a.isTextLiteral = a.isNumberLiteral = false;
     }
+    if (outerMarks() != marks) throwOra(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
     return a;
 }
 
@@ -850,6 +1039,7 @@ X Translator::parseComparison(Scope& s) {
         r.ty = Ty::of(Kind::Number);
         return r;
     }
+    const int marks = outerMarks();
     X a = parseAdditive(s);
     auto result = [](const QString& sql) {
         X r;
@@ -857,8 +1047,6 @@ X Translator::parseComparison(Scope& s) {
         r.ty = Ty::of(Kind::Number);
         return r;
     };
-    if (at("(") && peek().is("+") && peek(2).is(")"))
-        throwOra(900, QStringLiteral("invalid SQL statement: the (+) outer-join operator is not supported; write an ANSI join (LEFT JOIN ... ON)"));
     static const char* const ops[] = {"=", "<>", "!=", "^=", "~=", "<", ">", "<=", ">="};
     for (const char* op : ops) {
         if (at(op)) {
@@ -876,8 +1064,8 @@ X Translator::parseComparison(Scope& s) {
                 unsupported(QStringLiteral("%1 %2 (subquery)").arg(o, q));
             }
             X b = parseAdditive(s);
-            if (at("(") && peek().is("+") && peek(2).is(")"))
-                throwOra(900, QStringLiteral("invalid SQL statement: the (+) outer-join operator is not supported; write an ANSI join (LEFT JOIN ... ON)"));
+            if ((a.isSubquery || b.isSubquery) && outerMarks() != marks)
+                throwOra(1799, QStringLiteral("a column may not be outer-joined to a subquery"));
             compareConvert(a, b);
             return result(QLatin1Char('(') + a.sql + QLatin1Char(' ') + o + QLatin1Char(' ') + b.sql + QLatin1Char(')'));
         }
@@ -908,6 +1096,7 @@ X Translator::parseComparison(Scope& s) {
     }
     if (accept("IN")) {
         if (!at("(")) syntax();
+        if (outerMarks() != marks) throwOra(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
         if (peek().is("SELECT") || peek().is("WITH")) {
             QString sub = parseSubqueryInParens(s);
             return result(QLatin1Char('(') + a.sql + notSql + QStringLiteral(" IN ") + sub + QLatin1Char(')'));
@@ -921,6 +1110,7 @@ X Translator::parseComparison(Scope& s) {
             items << v.sql;
         } while (accept(","));
         expect(")");
+        if (outerMarks() != marks) throwOra(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
         return result(QLatin1Char('(') + a.sql + notSql + QStringLiteral(" IN (") + items.join(QStringLiteral(", ")) + QStringLiteral("))"));
     }
     if (neg) syntax();
@@ -1072,6 +1262,7 @@ X Translator::parsePrimary(Scope& s) {
                 r.sql = parseSubqueryInParens(s, &q);
                 if (q.itemsKnown && q.items.size() == 1) r.ty = q.items[0].ty;
                 r.name = QStringLiteral("(SUBQUERY)");
+                r.isSubquery = true;
                 return r;
             }
             ++i_;
@@ -1198,10 +1389,16 @@ X Translator::parseNamed(Scope& s) {
         parts << identifier();
     }
     if (at("(") && !(peek().is("+") && peek(2).is(")"))) return parseFunction(s, parts);
-    return columnRef(s, parts);
+    X x = columnRef(s, parts);
+    if (at("(") && peek().is("+") && peek(2).is(")")) {
+        i_ += 3;
+        markOuterJoin();
+    }
+    return x;
 }
 
 X Translator::columnRef(Scope& s, const QStringList& parts) {
+    lastSource_ = nullptr;
     X r;
     r.name = parts.last();
     r.isColumn = true;
@@ -1244,6 +1441,7 @@ X Translator::columnRef(Scope& s, const QStringList& parts) {
         for (const Scope* sc = &s; sc; sc = sc->parent) {
             for (const auto& src : sc->sources)
                 if (const SourceCol* c = src.find(n)) {
+                    noteSource(&src);
                     if (src.isDual) dualRead_ = true;
                     r.sql = quoteIdent(n);
                     r.ty = c->ty;
@@ -1272,6 +1470,7 @@ X Translator::columnRef(Scope& s, const QStringList& parts) {
     if (parts.size() == 2) {
         const QString a = parts[0].toUpper(), b = parts[1];
         if (const Source* src = s.findAlias(parts[0])) {
+            noteSource(src);
             if (src->isDual) dualRead_ = true;
             if (b.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0) { r.sql = quoteIdent(src->alias) + QStringLiteral(".rowid"); return r; }
             r.sql = quoteIdent(src->alias) + QLatin1Char('.') + quoteIdent(b);
@@ -1288,6 +1487,7 @@ X Translator::columnRef(Scope& s, const QStringList& parts) {
         const QString schema = parts[0].toUpper(), mid = parts[1];
         if (const Source* src = s.findAlias(mid); src && !src->qualified.isEmpty() &&
             src->qualified.compare(schema + QLatin1Char('.') + mid, Qt::CaseInsensitive) == 0) {
+            noteSource(src);
             r.sql = quoteIdent(src->alias) + QLatin1Char('.') + quoteIdent(parts[2]);
             if (const SourceCol* c = src->find(parts[2])) r.ty = c->ty;
             else if (src->columnsKnown) invalid();
@@ -1300,7 +1500,7 @@ X Translator::columnRef(Scope& s, const QStringList& parts) {
     return invalid();
 }
 
-X Translator::parseWindow(Scope& s, X fn) {
+X Translator::parseWindow(Scope& s, X fn, bool distinct) {
     if (!accept("OVER")) return fn;
     expect("(");
     QString w = QStringLiteral(" OVER (");
@@ -1310,6 +1510,8 @@ X Translator::parseWindow(Scope& s, X fn) {
         do p << parseExpr(s).sql; while (accept(","));
         w += QStringLiteral("PARTITION BY ") + p.join(QStringLiteral(", "));
     }
+    // an aggregate of distinct values runs over the whole partition
+    if (distinct && (at("ORDER") || at("ROWS") || at("RANGE"))) throwOra(30487, QStringLiteral("ORDER BY not allowed here"));
     if (accept("ORDER")) {
         expect("BY");
         w += QStringLiteral(" ORDER BY ") + parseOrderItems(s);
@@ -1554,6 +1756,9 @@ const QHash<QString, Translator::Builtin>& Translator::builtins() {
 
         // the rest
         args("SYS_GUID", 0, -1, Kind::Text, [](C& c) { return c.mk(QStringLiteral("ora_sys_guid()")); });
+        args("SYS_CONTEXT", 2, 3, Kind::Text, [](C& c) {
+            return c.mk(QStringLiteral("ora_sys_context(%1, %2, %3)").arg(c.text(0), c.text(1), c.opt(2, &C::num, "256")));
+        });
         auto notHere = [](C& c) -> X { c.t.unsupported(c.name); };
         args("DUMP", 0, -1, Kind::Unknown, notHere);
         args("VSIZE", 0, -1, Kind::Unknown, notHere);
@@ -1716,21 +1921,22 @@ X Translator::parseAggregateOrAnalytic(Scope& s, const QString& name, bool aggre
     expect("(");
     QString inner;
     Ty ty = Ty::of(Kind::Number);
+    bool distinct = false;
+    std::vector<X> args;
     if (accept("*")) inner = QStringLiteral("*");
     else if (!at(")")) {
-        if (accept("DISTINCT") || accept("UNIQUE")) inner = QStringLiteral("DISTINCT ");
+        if (accept("DISTINCT") || accept("UNIQUE")) { inner = QStringLiteral("DISTINCT "); distinct = true; }
         else accept("ALL");
         // these give a value of their argument's kind
         const bool argumentKind = name == QLatin1String("MIN") || name == QLatin1String("MAX") || name == QLatin1String("LAG") ||
                                   name == QLatin1String("LEAD") || name == QLatin1String("FIRST_VALUE") ||
                                   name == QLatin1String("LAST_VALUE") || name == QLatin1String("NTH_VALUE");
         QStringList a;
-        bool first = true;
         do {
             X x = parseExpr(s);
-            if (first && argumentKind) ty = x.ty;
-            first = false;
+            if (args.empty() && argumentKind) ty = x.ty;
             a << x.sql;
+            args.push_back(std::move(x));
         } while (accept(","));
         inner += a.join(QStringLiteral(", "));
     }
@@ -1743,7 +1949,17 @@ X Translator::parseAggregateOrAnalytic(Scope& s, const QString& name, bool aggre
     if (inner == QLatin1String("*")) x.name = name + QStringLiteral("(*)");
     if (!at("OVER") && aggregate) isAggregateQuery_ = true;
     if (!at("OVER") && !aggregate) syntax();
-    return parseWindow(s, x);
+    if (distinct && at("OVER") && args.size() == 1) {
+        // SQLite takes no DISTINCT over a window: MIN and MAX do not need it, the others have
+        // window functions of their own
+        if (name == QLatin1String("MIN") || name == QLatin1String("MAX"))
+            x.sql = name + QLatin1Char('(') + args[0].sql + QLatin1Char(')');
+        else if (name == QLatin1String("COUNT"))
+            x.sql = QStringLiteral("ora_count_distinct(") + args[0].sql + QLatin1Char(')');
+        else if (name == QLatin1String("SUM") || name == QLatin1String("AVG"))
+            x.sql = QStringLiteral("ora_%1_distinct(").arg(name.toLower()) + toNumber(args[0]).sql + QLatin1Char(')');
+    }
+    return parseWindow(s, x, distinct);
 }
 
 // ---------------------------------------------------------------------------------------

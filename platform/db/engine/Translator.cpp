@@ -170,10 +170,10 @@ private:
     QueryOut parseQuery(Scope* outer);
     QueryOut parseQueryTerm(Scope* outer, bool inCompound, bool* consumedOrder);
     QueryOut parseSelectCore(Scope* outer, bool inCompound, bool* consumedOrder);
-    // One comma-separated element of a FROM clause: its text in the clause and its sources.
+    // One comma-separated element of a FROM clause: its text, as offsets into the clause. One
+    // without ANSI joins holds one source, the k-th element the k-th source.
     struct FromPart {
-        qsizetype start = 0, end = 0;  // the text, as offsets into the clause
-        size_t firstSource = 0, sources = 0;
+        qsizetype start = 0, end = 0;
         bool ansi = false;  // holds JOIN ... ON / USING
     };
     void parseFrom(Scope& scope, QString& out, std::vector<FromPart>* parts = nullptr);
@@ -651,12 +651,13 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
             std::vector<size_t> order;
             from = outerJoinFrom(scope, from, fromParts, outerJoins, conj, order);
             // a bare * keeps Oracle's column order: the sources as the FROM clause lists them
-            bool moved = false;
+            bool moved = false, aliased = true;
             for (size_t k = 0; k < order.size(); ++k) moved = moved || order[k] != k;
             QStringList all;
-            for (const auto& src : scope.sources) all << quoteIdent(src.alias) + QStringLiteral(".*");
-            bool aliased = true;
-            for (const auto& src : scope.sources) aliased = aliased && !src.alias.isEmpty();
+            for (const auto& src : scope.sources) {
+                aliased = aliased && !src.alias.isEmpty();
+                all << quoteIdent(src.alias) + QStringLiteral(".*");
+            }
             if (moved && aliased)
                 for (int k : starItems) items[k] = all.join(QStringLiteral(", "));
         }
@@ -748,13 +749,10 @@ void Translator::parseFrom(Scope& scope, QString& out, std::vector<FromPart>* pa
         if (!parts) return;
         FromPart part;
         part.start = out.size();
-        part.firstSource = scope.sources.size();
         parts->push_back(part);
     };
     auto endPart = [&] {
-        if (!parts) return;
-        parts->back().end = out.size();
-        parts->back().sources = scope.sources.size() - parts->back().firstSource;
+        if (parts) parts->back().end = out.size();
     };
     startPart();
     parseFromItem(scope, out);

@@ -903,7 +903,9 @@ void f_sys_context(sqlite3_context* c, int, sqlite3_value** argv) {
         const QString ns = text(d, argv[0]).trimmed().toUpper();
         if (ns != QLatin1String("USERENV")) { sqlite3_result_null(c); return; }
         QString value = userenv(d, text(d, argv[1]).trimmed().toUpper());
-        if (!isNull(argv[2])) value.truncate(std::max(0, int(num(d, argv[2]))));
+        // the longest value returned: 1 to 4000, 256 when out of range or not given
+        const double length = isNull(argv[2]) ? 256 : num(d, argv[2]);
+        value.truncate(length >= 1 && length <= 4000 ? int(length) : 256);
         resultText(c, value);
     });
 }

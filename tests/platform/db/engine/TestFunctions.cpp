@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     SessionContext, Expressions,
     ::testing::Values(
         Case{"SYS_CONTEXT('USERENV', 'SESSION_USER')", "'TORQA'"}, Case{"sys_context('userenv', 'session_user')", "'TORQA'"},
-        Case{"SYS_CONTEXT('USERENV', 'SESSION_USER', 2)", "'TO'"}, Case{"SYS_CONTEXT('USERENV', 'DB_NAME')", "null"},
+        Case{"SYS_CONTEXT('USERENV', 'SESSION_USER', 2)", "'TO'"}, Case{"SYS_CONTEXT('USERENV', 'SESSION_USER', 0)", "'TORQA'"}, Case{"SYS_CONTEXT('USERENV', 'DB_NAME')", "null"},
         Case{"SYS_CONTEXT('USERENV', 'NO_SUCH_PARAMETER')", "ORA-02003: invalid USERENV parameter"},
         Case{"SYS_CONTEXT('USERENV', NULL)", "null"}, Case{"SYS_CONTEXT('NO_SUCH_CONTEXT', 'SESSION_USER')", "null"},
         Case{"SYS_CONTEXT('USERENV')", "ORA-00909: invalid number of arguments"}));

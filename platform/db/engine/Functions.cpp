@@ -641,13 +641,22 @@ void f_to_number(sqlite3_context* c, int, sqlite3_value** argv) {
 
 // ---- text ----
 
+// SUBSTR and INSTR count characters (code points), as LENGTH does. Where a text has characters
+// outside the basic plane, a character position is found in its UTF-16 units by a walk.
+qsizetype unitOffset(const QString& s, qsizetype characters) {
+    qsizetype u = 0;
+    for (; characters > 0 && u < s.size(); --characters)
+        u += (s[u].isHighSurrogate() && u + 1 < s.size() && s[u + 1].isLowSurrogate()) ? 2 : 1;
+    return u;
+}
+
 void f_substr(sqlite3_context* c, int, sqlite3_value** argv) {
     guarded(c, [&] {
         NULL_IF_ANY_NULL(2);
         Impl* d = implOf(c);
         const QString s = text(d, argv[0]);
         int pos = intArg(d, argv[1]);
-        const int n = s.size();
+        const int n = characterLength(s);
         if (pos == 0) pos = 1;
         if (pos < 0) pos = n + pos + 1;
         if (pos < 1 || pos > n) { sqlite3_result_null(c); return; }
@@ -657,7 +666,12 @@ void f_substr(sqlite3_context* c, int, sqlite3_value** argv) {
             if (l < 1) { sqlite3_result_null(c); return; }
             len = std::min(len, int(std::trunc(l)));
         }
-        resultText(c, s.mid(pos - 1, len));
+        if (n == s.size()) {
+            resultText(c, s.mid(pos - 1, len));
+            return;
+        }
+        const qsizetype from = unitOffset(s, pos - 1);
+        resultText(c, s.mid(from, unitOffset(s, pos - 1 + len) - from));
     });
 }
 
@@ -670,17 +684,20 @@ void f_instr(sqlite3_context* c, int, sqlite3_value** argv) {
         const int occ = intArg(d, argv[3]);
         if (occ <= 0) throwOra(1428, QStringLiteral("argument '%1' is out of range").arg(occ));
         if (start == 0 || sub.isEmpty()) { sqlite3_result_int(c, 0); return; }
+        const int n = characterLength(s);
+        auto units = [&](int characters) { return n == s.size() ? qsizetype(characters) : unitOffset(s, characters); };
+        auto position = [&](qsizetype p) { return (n == s.size() ? int(p) : characterLength(s.left(p))) + 1; };
         int found = 0;
         if (start > 0) {
-            int p = start - 1;
+            qsizetype p = units(start - 1);
             while ((p = s.indexOf(sub, p)) >= 0) {
-                if (++found == occ) { sqlite3_result_int(c, p + 1); return; }
+                if (++found == occ) { sqlite3_result_int(c, position(p)); return; }
                 ++p;
             }
         } else {
-            int p = s.size() + start;  // backwards from this position
+            qsizetype p = n + start < 0 ? -1 : units(n + start);  // backwards from this position
             while (p >= 0 && (p = s.lastIndexOf(sub, p)) >= 0) {
-                if (++found == occ) { sqlite3_result_int(c, p + 1); return; }
+                if (++found == occ) { sqlite3_result_int(c, position(p)); return; }
                 --p;
             }
         }

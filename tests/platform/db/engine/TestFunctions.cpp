@@ -74,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SUBSTR('abcdef', 2, 3)", "'bcd'"}, Case{"SUBSTR('abcdef', -2)", "'ef'"}, Case{"SUBSTR('abcdef', 0, 2)", "'ab'"},
         Case{"SUBSTR('abc', 5)", "null"}, Case{"SUBSTR('abc', 2, 0)", "null"}, Case{"INSTR('abcabc', 'b')", "2"},
         Case{"INSTR('abcabc', 'b', 3)", "5"}, Case{"INSTR('abcabc', 'b', 1, 2)", "5"}, Case{"INSTR('abcabc', 'b', -1)", "5"},
-        Case{"INSTR('abc', 'z')", "0"}, Case{"LENGTH('ação')", "4"}, Case{"LENGTH('a😀b')", "3"}, Case{"LENGTH('')", "null"}, Case{"LPAD('7', 3, '0')", "'007'"},
+        Case{"INSTR('abc', 'z')", "0"}, Case{"LENGTH('ação')", "4"},
+        // characters outside the basic plane count one, as in Oracle
+        Case{"LENGTH('a😀b')", "3"}, Case{"SUBSTR('a😀bc', 2, 2)", "'😀b'"}, Case{"SUBSTR('a😀bc', -2)", "'bc'"},
+        Case{"SUBSTR('😀😀x', 2)", "'😀x'"}, Case{"INSTR('a😀b😀', 'b')", "3"}, Case{"INSTR('a😀b😀', '😀', 1, 2)", "4"},
+        Case{"INSTR('a😀b😀', '😀', -1)", "4"}, Case{"INSTR('😀b😀b', 'b', 3)", "4"}, Case{"INSTR('😀b', 'b', -5)", "0"}, Case{"LENGTH('')", "null"}, Case{"LPAD('7', 3, '0')", "'007'"},
         Case{"LPAD('abcd', 2)", "'ab'"}, Case{"RPAD('ab', 4, '*')", "'ab**'"}, Case{"RPAD(' ', 2)", "'  '"},
         Case{"UPPER('ação é')", "'AÇÃO É'"}, Case{"LOWER('ÁGUA')", "'água'"}, Case{"INITCAP('joão da silva')", "'João Da Silva'"},
         Case{"REPLACE('banana', 'a', 'o')", "'bonono'"}, Case{"REPLACE('banana', 'a')", "'bnn'"}, Case{"REPLACE('aa', 'a', '')", "null"},

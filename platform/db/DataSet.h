@@ -163,12 +163,16 @@ protected:
     virtual void InternalClose() {}
 
     void NotifyDataChange(const TField* field = nullptr);
+    // One row came into (inserted) or left (deleted) the visible rows at 1-based `recNo`.
+    void NotifyRowChange(bool inserted, int recNo, TBookmark bookmark);
     void NotifyStateChange();
     void SetStateValue(TDataSetState s);
     void CheckActive() const;
     void CheckBrowseMode();  // posts an edit in progress (classic behaviour before navigation)
 
 private:
+    // Insert (before the current row) and Append (after the last): the same steps.
+    void BeginInsert(bool atEnd);
     // Values of the rows, a fixed number per row, in large blocks: fetching a row allocates
     // nothing of its own, and the addresses never move.
     class ValuePool {

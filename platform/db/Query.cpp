@@ -1,3 +1,4 @@
+#include "platform/db/Identifier.h"
 #include "platform/db/Query.h"
 
 #include "platform/base/Exceptions.h"
@@ -87,9 +88,12 @@ TQuery::TQuery() {
 }
 
 TQuery::~TQuery() {
+    TDatabase::UnregisterDataSet(this);
     SQL.OnChange = nullptr;
     if (master_ && masterListener_) master_->RemoveListener(masterListener_);
 }
+
+void TQuery::InternalClose() { TDatabase::UnregisterDataSet(this); }
 
 void TQuery::sqlChanged() {
     Close();
@@ -137,7 +141,8 @@ void TQuery::fillBinds(ora::Binds& binds) {
 }
 
 void TQuery::InternalOpen(std::vector<ColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) {
-    ora::Session* s = sessionOf(DatabaseName);
+    TDatabase* database = TDatabase::ConnectedDatabase(DatabaseName);
+    ora::Session* s = database->Handle();
     ora::Binds binds;
     fillBinds(binds);
     ora::ExecResult r = s->execute(parsedText_, binds);
@@ -151,10 +156,12 @@ void TQuery::InternalOpen(std::vector<ColumnInfo>& columns, std::vector<std::vec
         columns.push_back(ci);
     }
     rows = std::move(r.resultSet.rows);
+    database->RegisterDataSet(this);
 }
 
 void TQuery::InternalFetch(std::vector<ColumnInfo>& columns) {
-    ora::Session* s = sessionOf(DatabaseName);
+    TDatabase* database = TDatabase::ConnectedDatabase(DatabaseName);
+    ora::Session* s = database->Handle();
     ora::Binds binds;
     fillBinds(binds);
     std::vector<ora::Column> read;
@@ -184,6 +191,7 @@ void TQuery::InternalFetch(std::vector<ColumnInfo>& columns) {
         ci.type = fieldTypeOf(c, ci.size);
         columns.push_back(ci);
     }
+    database->RegisterDataSet(this);
 }
 
 void TQuery::ExecSQL() {
@@ -287,8 +295,7 @@ void TUpdateSQL::Apply(TUpdateKind kind, TDatabase* database, const TDataSet* da
 // ---------------------------------------------------------------- TStoredProc
 
 void TStoredProc::ExecProc() {
-    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$"));
-    if (!ident.match(StoredProcName.trimmed()).hasMatch())
+    if (!IsQualifiedIdentifier(StoredProcName.trimmed(), 3))
         throw base::EDatabaseError(QStringLiteral("Invalid stored procedure name '%1'").arg(StoredProcName));
     QStringList args;
     ora::Binds binds;

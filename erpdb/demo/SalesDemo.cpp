@@ -297,15 +297,6 @@ const SequenceKey kSequences[] = {
 
 base::TDateTime demoToday() { return base::EncodeDate(2024, 3, 15); }
 
-QString plate(DemoRandom& rng) {
-    static const char* const prefixes[] = {"QAB", "RKD", "NXT", "HPM", "OMS", "QAD", "RKE"};
-    return QStringLiteral("%1%2%3%4")
-        .arg(QLatin1String(rng.pick(prefixes)))
-        .arg(rng.below(10))
-        .arg(QChar(u'A' + rng.below(26)))
-        .arg(10 + rng.below(90));
-}
-
 }  // namespace
 
 const char* orderCaseName(OrderCase c) {
@@ -380,6 +371,12 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
                         Uf{"MG", "MINAS GERAIS", 31}, Uf{"RJ", "RIO DE JANEIRO", 33}})
         w.insert(tEstado, {text(u.uf), text(u.nome), key(u.ibge)});
 
+    // Payment species.
+    for (const Species& sp : kSpecies) {
+        w.insert(tEspecie, {key(sp.id), text(sp.descricao), text(sp.tipo), num(sp.validaMinimo), sp.validaMinimo ? num(sp.minimo) : null(), num(1)});
+        for (const Region& r : kRegions)
+            w.insert(tEspecieRegiao, {key(r.seq), key(sp.id)});
+    }
     // Representatives and their entities.
     for (int k = 0; k < kReps; ++k) {
         const int codigo = 501 + k;
@@ -405,12 +402,7 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
             w.insert(tEquipeUsuario, {key(t), text(u)});
     w.insert(tEquipeUsuario, {key(1), text("VENDAS")});
 
-    // Payment species and conditions, client situations, indexes.
-    for (const Species& sp : kSpecies) {
-        w.insert(tEspecie, {key(sp.id), text(sp.descricao), text(sp.tipo), num(sp.validaMinimo), sp.validaMinimo ? num(sp.minimo) : null(), num(1)});
-        for (const Region& r : kRegions)
-            w.insert(tEspecieRegiao, {key(r.seq), key(sp.id)});
-    }
+    // Conditions, client situations, indexes.
     for (const Condition& cd : kConditions) {
         w.insert(tCondicao, {key(cd.seq), text(cd.codigo), text(cd.descricao), num(1)});
         for (size_t p = 0; p < cd.dias.size(); ++p)
@@ -715,6 +707,20 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
         total += it.valor;
         peso += it.peso;
         items.push_back(it);
+    }
+    // Every order reaches the least order value of its representative and species (R$ 500 at
+    // most), so that its situation is the one its case gives it.
+    if (total < 600) {
+        Item& first = items.front();
+        const double more = std::ceil((600 - total) / first.preco);
+        first.quantidade += more;
+        first.peso = first.product->byUnit ? first.quantidade * first.product->pesoMedio : first.quantidade;
+        total -= first.valor;
+        first.valor = money(first.quantidade * first.preco);
+        total += first.valor;
+        peso = 0;
+        for (const Item& i : items)
+            peso += i.peso;
     }
 
     // Situation.

@@ -147,7 +147,7 @@ TEST_F(Sql, RunsTheAfterConnectSequenceOfAnErpClient) {
 TEST_F(Sql, CountsTheRowsOfDmlAndReportsBlocks) {
     const auto upd = sql(QStringLiteral("UPDATE TORQA_VEN.ENTIDADE SET ATIVA = 1 WHERE ATIVA = 0"));
     ASSERT_EQ(upd.code, 0) << upd.err.toStdString();
-    EXPECT_EQ(upd.out, QStringLiteral("2 linha(s) afetada(s)\n"));  // every tenth of the 24 demo clients
+    EXPECT_EQ(upd.out, QStringLiteral("3 linha(s) afetada(s)\n"));  // every tenth of the 24 demo clients, one representative
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.ENTIDADE WHERE ATIVA = 0")).out,
               QStringLiteral("N\n0\n"));
 

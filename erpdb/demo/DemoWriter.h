@@ -33,7 +33,7 @@ public:
     virtual void insert(const DemoTable& table, const std::vector<base::Variant>& row) = 0;
 };
 
-// Inserts through ora::Session: one "INSERT INTO t (c, ...) VALUES (:c, ...)" per table,
+// Inserts through ora::Session: one "INSERT INTO t (c, ...) VALUES (:V1, ...)" per table,
 // prepared once by the engine's statement cache, values bound by name.
 class SessionWriter : public RowWriter {
 public:

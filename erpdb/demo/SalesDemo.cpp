@@ -348,8 +348,22 @@ SalesCatalog salesCatalog(uint64_t seed, int clients, int printProducts, int fir
 // ---------------------------------------------------------------------------------------
 // Reference rows
 
+void assignRegions(ora::Session& s, SalesCatalog& c) {
+    ora::Binds none;
+    s.forEachRow(QStringLiteral("SELECT CODIGO_ENTIDADE, UF, CIDADE FROM TORQA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE > 1000"), none,
+                 [&](const std::vector<Variant>& row) {
+                     const size_t index = size_t(row[0].toInt() - 1001);
+                     if (index >= c.clients.size())
+                         return;
+                     ClientInfo& ci = c.clients[index];
+                     ci.regiao = regionOf(row[1].toString(), row[2].toString());
+                     ci.representante = 501 + (ci.regiao - 1) % (kReps - 1);
+                 });
+}
+
 void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
     const base::TDateTime today = demoToday();
+    assignRegions(s, c);
     for (const char* u : {"*"})
         for (int e : {1, 2})
             w.insert(tUsuarioEmpresa, {text(u), key(e)});
@@ -545,10 +559,8 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
         const size_t index = size_t(codigo - 1001);
         if (index >= c.clients.size())
             continue;
-        ClientInfo& ci = c.clients[index];
-        const int regiao = regionOf(e[11].toString(), e[10].toString());
-        ci.regiao = regiao;
-        ci.representante = 501 + (regiao - 1) % (kReps - 1);
+        const ClientInfo& ci = c.clients[index];
+        const int regiao = ci.regiao;
         const bool store = std::find(c.chainStores.begin(), c.chainStores.end(), codigo) != c.chainStores.end();
         w.insert(tCliente, {key(codigo), e[1], e[2], e[3], e[4], e[5], store ? text(chainCnpj) : null(), e[6], e[7], e[8], e[9], e[10],
                             e[11], e[12], key(regiao), key(ci.situacao), num(ci.limite), date(base::EncodeDate(2024, 12, 31))});

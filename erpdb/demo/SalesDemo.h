@@ -101,6 +101,10 @@ SalesCatalog salesCatalog(uint64_t seed, int clients, int printProducts, int fir
 // with what the client step drew: each client's region and representative.
 void writeSalesSetup(ora::Session& session, RowWriter& writer, SalesCatalog& catalog);
 
+// Completes the catalog from the entities the client step wrote: each client's region (by
+// its state and city) and the region's representative. writeSalesSetup calls it.
+void assignRegions(ora::Session& session, SalesCatalog& catalog);
+
 // `orders` orders (store orders of a distribution counted), starting at keys; the first
 // kOrderCases orders are one of each case, the rest drawn by weight. Deterministic for a seed.
 OrderSummary generateOrders(RowWriter& writer, const SalesCatalog& catalog, uint64_t seed, int orders, OrderKeys& keys);

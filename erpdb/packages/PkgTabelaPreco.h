@@ -1,0 +1,40 @@
+#pragma once
+// TORQA_VEN.PKG_TABELA_PRECO and TORQA_VEN.PKG_ITEM_PRECO: prices of price tables.
+//
+// The table price of a product is ITEM_PRECO.VALOR_UNITARIO of (table, product), raised by
+// the PERCENTUAL of the table's TABELA_PRECO_CONDICAO row for the payment condition and of
+// its TABELA_PRECO_REGIAO row for the client's sales region (when present), rounded to 4
+// decimals. The table's least price is ITEM_PRECO.PRECO_MINIMO (the table price when null)
+// with the same raises. Product line and client do not change the price.
+//
+//   VALOR_UNITARIO_TABELA(tabela, produto, linha, condicao, cliente, regiao) RETURN NUMBER
+//       the table price; NULL when the table has no price for the product.
+//   PRECO_MINIMO(tabela, produto, empresa, cliente, condicao, data, linha, regiao) RETURN NUMBER
+//       the least price: the released price of a price release in force (below) when there
+//       is one and it is lower, else the table's least price; NULL without a price.
+//   PPL_TABELA_PRECO(tabela, produto, empresa, cliente, condicao, data, linha, regiao,
+//       representante, especie, secao, peso, quantidade_prevista, item_pedido,
+//       campanha_fifo)  table function, one row (none without a price):
+//       PRECO_TABELA, PRECO_MINIMO_TABELA as above; PRECO_BASE the table's unit price before
+//       the raises; PRECO_LIBERADO and PESO_MINIMO_NEGOCIADO of the price release in force
+//       (0 when none); VENDA_LIBERADA 0 when that release forbids the sale, else 1;
+//       PRECO_MINIMO the least of PRECO_MINIMO_TABELA and a positive PRECO_LIBERADO;
+//       PRECO_ACORDO the table price less the client's discount agreement with the
+//       representative (TORQA_VEN.CONDICAO_DESCONTO.DESCONTO_INSTRUCAO, 0 when none);
+//       PRECO_FIFO the table price when the product is in the FIFO campaign given, else 0;
+//       PRECO_PROMOCAO 0 and PRECO_MAXIMO 0 (no promotion, no ceiling); TABELA_PRECO_BASE,
+//       SEQUENCIAL_PRODUTO_BASE, NUMERO_TABELA_BASE the table and product priced.
+//       A price release in force: TORQA_VEN.LIBERACAO_PRECO of the company, client,
+//       representative and table (a NULL in the release matches anything) whose period
+//       DATA_EMISSAO..DATA_VENCIMENTO holds the date, with a LIBERACAO_PRECO_PRODUTO row of
+//       the product; the latest (highest id) wins.
+//   TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(tabela, produto, quantidade) RETURN NUMBER
+//       the quantity in the table's unit: quantidade * ITEM_PRECO.FATOR (1 when there is no
+//       row or no factor); NULL quantity gives NULL.
+#include "platform/db/engine/Session.h"
+
+namespace erpdb::packages {
+
+void registerPkgTabelaPreco(ora::ServerRegistry& registry);
+
+}  // namespace erpdb::packages

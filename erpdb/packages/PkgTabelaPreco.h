@@ -10,8 +10,9 @@
 //   VALOR_UNITARIO_TABELA(tabela, produto, linha, condicao, cliente, regiao) RETURN NUMBER
 //       the table price; NULL when the table has no price for the product.
 //   PRECO_MINIMO(tabela, produto, empresa, cliente, condicao, data, linha, regiao) RETURN NUMBER
-//       the least price: the released price of a price release in force (below) when there
-//       is one and it is lower, else the table's least price; NULL without a price.
+//       the least price: the released price of a price release in force (below; of any
+//       representative) when there is one and it is lower, else the table's least price;
+//       NULL without a price.
 //   PPL_TABELA_PRECO(tabela, produto, empresa, cliente, condicao, data, linha, regiao,
 //       representante, especie, secao, peso, quantidade_prevista, item_pedido,
 //       campanha_fifo)  table function, one row (none without a price):
@@ -25,7 +26,8 @@
 //       PRECO_PROMOCAO 0 and PRECO_MAXIMO 0 (no promotion, no ceiling); TABELA_PRECO_BASE,
 //       SEQUENCIAL_PRODUTO_BASE, NUMERO_TABELA_BASE the table and product priced.
 //       A price release in force: TORQA_VEN.LIBERACAO_PRECO of the company, client,
-//       representative and table (a NULL in the release matches anything) whose period
+//       representative and table (a NULL in the release, or a NULL representative asked
+//       for, matches anything) whose period
 //       DATA_EMISSAO..DATA_VENCIMENTO holds the date, with a LIBERACAO_PRECO_PRODUTO row of
 //       the product; the latest (highest id) wins.
 //   TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(tabela, produto, quantidade) RETURN NUMBER

@@ -269,6 +269,8 @@ TEST(CorpusFile, RejectsMalformedEntries) {
         {"--@ a sql\n--@bind :X money 1\nx\n--@end\n", "unknown bind type"},
         {"--@ a sql\n--@bind :X date 31/02/2024\nx\n--@end\n", "bad date value"},
         {"SELECT 1 FROM DUAL\n", "text outside an entry"},
+        {"--@ a sql\n--@expect 923\nx\n--@end\n", "--@expect ORA-nnnnn"},
+        {"--@ a sql\n--@engine\nx\n--@end\n", "--@engine needs the construct"},
     };
     for (const auto& c : cases) {
         try {
@@ -292,6 +294,15 @@ TEST(CorpusFile, KeepsTextExactlyAndReadsBinds) {
     EXPECT_EQ(entries[0].binds[0].second, base::Variant::FromInt(2));
     EXPECT_EQ(entries[0].binds[1].second, base::Variant::FromText(QStringLiteral("a b ")));
     EXPECT_EQ(entries[0].noRunReason, QStringLiteral("secret"));
+    EXPECT_EQ(entries[0].expectedOraCode, 0);
+    EXPECT_TRUE(entries[0].pendingEngine.isEmpty());
+
+    const auto marked = corpus::parse(QString::fromUtf8(
+        "--@ y sql\n--@expect ORA-00923\n--@engine (+) outer joins\n SELECT 1\n--@end\n"));
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(marked[0].expectedOraCode, 923);
+    EXPECT_EQ(marked[0].pendingEngine, QStringLiteral("(+) outer joins"));
+    EXPECT_EQ(marked[0].text, QStringLiteral(" SELECT 1"));
 }
 
 // The name scanners decide what is probed before a run; a wrong answer hides a failure

@@ -16,7 +16,7 @@ void registerPkgCliente(ora::ServerRegistry& registry) {
                  }));
     registry.add(pkg + "RETORNA_LOCAL_ENTREGA", function(2, [](ora::Session& s, std::vector<Variant>& a) {
                      return scalar(s,
-                                   QStringLiteral("SELECT NVL(DESCRICAO, ENDERECO_CLIENTE || ' - ' || CIDADE_CLIENTE || '/' || UF_CLIENTE) "
+                                   QStringLiteral("SELECT NVL(DESCRICAO, ENDERECO || ' ' || NUMERO || ' - ' || CIDADE || '/' || UF) "
                                                   "FROM TORQA_FIN.LOCAL_ENTREGA WHERE CODIGO_CLIENTE = :CLIENTE "
                                                   "AND SEQUENCIAL_LOCAL_ENTREGA = :LOCAL"),
                                    {{"CLIENTE", arg(a, 0)}, {"LOCAL", arg(a, 1)}});

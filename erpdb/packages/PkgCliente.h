@@ -6,7 +6,7 @@
 //       company's TORQA_VEN.PARAMETROS.TIPO_NOME_CLIENTE is "R", else the trade name
 //       (NOME_FANTAZIA); the other one when that is null. NULL for an unknown client.
 //   RETORNA_LOCAL_ENTREGA(p_codigo_cliente, p_sequencial_local_entrega) RETURN VARCHAR2
-//       The delivery place's DESCRICAO, or "address - city/UF" when it has none; NULL when
+//       The delivery place's DESCRICAO, or "address number - city/UF" when it has none; NULL when
 //       the place is 0, NULL or not the client's.
 //   LIMITE_CREDITO(p_codigo_cliente) RETURN NUMBER
 //       The client's LIMITE_CREDITO while DATA_VALIDADE_LIMITE is null or not past; else 0.

@@ -14,29 +14,63 @@ double round4(double v) {
 }
 
 struct TablePrice {
-    double base = 0;     // ITEM_PRECO.VALOR_UNITARIO
-    double price = 0;    // with the raises
-    double least = 0;    // least price with the raises
+    double base = 0;    // the row's PRECO
+    double price = 0;   // the table price for the condition and quantity
+    double least = 0;   // the least price for the condition
+    bool saleAllowed = true;
 };
 
+double roundTo(double v, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(v * scale) / scale;
+}
+
+// The price of (table, product) for a payment condition and a quantity (`unidade`, for tables
+// with a quantity ladder): the ERP's table price rule.
 std::optional<TablePrice> tablePrice(ora::Session& s, const Variant& tabela, const Variant& produto,
-                                     const Variant& condicao, const Variant& regiao) {
+                                     const Variant& condicao, double unidade) {
     const ora::ResultSet r = query(
         s,
-        QStringLiteral("SELECT I.VALOR_UNITARIO, I.PRECO_MINIMO, "
-                       "NVL((SELECT C.PERCENTUAL FROM TORQA_VEN.TABELA_PRECO_CONDICAO C "
-                       "WHERE C.SEQUENCIAL_TABELA_PRECO = I.SEQUENCIAL_TABELA_PRECO AND C.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO), 0), "
-                       "NVL((SELECT R.PERCENTUAL FROM TORQA_VEN.TABELA_PRECO_REGIAO R "
-                       "WHERE R.SEQUENCIAL_TABELA_PRECO = I.SEQUENCIAL_TABELA_PRECO AND R.SEQUENCIAL_REGIAO_VENDA = :REGIAO), 0) "
-                       "FROM TORQA_VEN.ITEM_PRECO I WHERE I.SEQUENCIAL_TABELA_PRECO = :TABELA AND I.SEQUENCIAL_PRODUTO = :PRODUTO"),
-        {{"CONDICAO", condicao}, {"REGIAO", regiao}, {"TABELA", tabela}, {"PRODUTO", produto}});
+        QStringLiteral("SELECT V.PRECO, NVL(V.DESCONTO, 0), NVL(V.PERMITE_DESCONTO, 0), NVL(V.VARIACAO_UNIDADE_VENDIDA, 0), "
+                       "V.FAIXA1, V.FAIXA2, V.FAIXA3, V.FAIXA4, V.FAIXA5, V.FAIXA6, "
+                       "V.VLR_DESCONTO_FAIXA, V.VLR_DESCONTO_FAIXA2, V.VLR_DESCONTO_FAIXA3, V.VLR_DESCONTO_FAIXA4, "
+                       "V.VLR_DESCONTO_FAIXA5, V.VLR_DESCONTO_FAIXA6, "
+                       "NVL(TC.ACRESCIMO, 0), NVL(TC.LIMITE_DESCONTO, 0), NVL(TC.PRECISAO, 0), I.PRECO_MINIMO, V.VENDA_LIBERADA "
+                       "FROM TORQA_VEN.V_TABELA_PRECO_VARIACAO V "
+                       "JOIN TORQA_VEN.ITEM_PRECO I ON I.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO "
+                       "AND I.SEQUENCIAL_PRODUTO = V.SEQUENCIAL_PRODUTO "
+                       "LEFT JOIN TORQA_VEN.TABELA_PRECO_CONDICAO TC ON TC.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO "
+                       "AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO "
+                       "WHERE V.SEQUENCIAL_TABELA_PRECO = :TABELA AND V.SEQUENCIAL_PRODUTO = :PRODUTO"),
+        {{"CONDICAO", condicao}, {"TABELA", tabela}, {"PRODUTO", produto}});
     if (r.rows.empty()) return std::nullopt;
     const auto& row = r.rows[0];
-    const double factor = (1 + num(row[2]) / 100) * (1 + num(row[3]) / 100);
+    const double original = num(row[0]);
+    const double base = num(row[2]) == 1 ? original - original * num(row[1]) / 100 : original;
+    double price = original;
+    if (num(row[3]) == 1) {
+        // The ladder: the first rung whose limit holds the quantity, or whose next limit is
+        // not set; past the fifth, the sixth.
+        price = base + num(row[15]);
+        for (int k = 0; k < 5; ++k) {
+            const Variant& limit = row[4 + k];
+            const Variant& next = row[5 + k];
+            if ((!limit.isNull() && unidade <= num(limit)) || next.isNull()) {
+                price = base + num(row[10 + k]);
+                break;
+            }
+        }
+    }
+    const double raise = num(row[16]), lower = num(row[17]);
+    const int precision = static_cast<int>(num(row[18]));
+    auto adjust = [&](double p) {
+        return p + (raise == 0 ? 0 : roundTo(p * raise / 100, precision)) - (lower == 0 ? 0 : roundTo(p * lower / 100, precision));
+    };
     TablePrice p;
-    p.base = num(row[0]);
-    p.price = round4(p.base * factor);
-    p.least = round4((row[1].isNull() ? p.base : num(row[1])) * factor);
+    p.base = original;
+    p.price = round4(adjust(price));
+    p.least = row[19].isNull() ? p.price : round4(adjust(num(row[19])));
+    p.saleAllowed = num(row[20]) != 0;
     return p;
 }
 
@@ -89,10 +123,9 @@ ora::ResultSet pplTabelaPreco(ora::Session& s, const std::vector<Variant>& a) {
     ora::ResultSet rs;
     rs.columns = pplColumns();
     const Variant tabela = arg(a, 0), produto = arg(a, 1), empresa = arg(a, 2), cliente = arg(a, 3),
-                  condicao = arg(a, 4), data = arg(a, 5), regiao = arg(a, 7), representante = arg(a, 8),
-                  campanha = arg(a, 14);
+                  condicao = arg(a, 4), data = arg(a, 5), representante = arg(a, 8), campanha = arg(a, 14);
     if (tabela.isNull() || produto.isNull()) return rs;
-    const auto price = tablePrice(s, tabela, produto, condicao, regiao);
+    const auto price = tablePrice(s, tabela, produto, condicao, num(arg(a, 12)));
     if (!price) return rs;
     const Release rel = releaseInForce(s, tabela, produto, empresa, cliente, representante, data);
     const double discount = num(scalar(
@@ -111,7 +144,7 @@ ora::ResultSet pplTabelaPreco(ora::Session& s, const std::vector<Variant>& a) {
         {{"T", tabela}});
     const double least = rel.price > 0 ? std::min(rel.price, price->least) : price->least;
     auto f = [](double v) { return Variant::FromFloat(v); };
-    rs.rows.push_back({f(rel.saleAllowed ? 1 : 0), f(fifo ? price->price : 0), f(price->price), f(rel.price),
+    rs.rows.push_back({f(rel.saleAllowed && price->saleAllowed ? 1 : 0), f(fifo ? price->price : 0), f(price->price), f(rel.price),
                        f(discount > 0 ? round4(price->price * (1 - discount / 100)) : 0), f(0), f(least),
                        f(price->least), f(price->base), f(0), tabela, produto, numero, f(rel.minimumWeight)});
     return rs;
@@ -122,11 +155,11 @@ ora::ResultSet pplTabelaPreco(ora::Session& s, const std::vector<Variant>& a) {
 void registerPkgTabelaPreco(ora::ServerRegistry& registry) {
     const QString pkg = QStringLiteral("TORQA_VEN.PKG_TABELA_PRECO.");
     registry.add(pkg + "VALOR_UNITARIO_TABELA", function(6, [](ora::Session& s, std::vector<Variant>& a) {
-                     const auto p = tablePrice(s, arg(a, 0), arg(a, 1), arg(a, 3), arg(a, 5));
+                     const auto p = tablePrice(s, arg(a, 0), arg(a, 1), arg(a, 3), 0);
                      return p ? Variant::FromFloat(p->price) : Variant();
                  }));
     registry.add(pkg + "PRECO_MINIMO", function(8, [](ora::Session& s, std::vector<Variant>& a) {
-                     const auto p = tablePrice(s, arg(a, 0), arg(a, 1), arg(a, 4), arg(a, 7));
+                     const auto p = tablePrice(s, arg(a, 0), arg(a, 1), arg(a, 4), 0);
                      if (!p) return Variant();
                      const Release rel = releaseInForce(s, arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3), Variant(), arg(a, 5));
                      return Variant::FromFloat(rel.price > 0 ? std::min(rel.price, p->least) : p->least);

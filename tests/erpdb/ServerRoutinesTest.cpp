@@ -181,8 +181,8 @@ TEST_F(ServerRoutines, ClientNameDeliveryPlaceAndCredit) {
          "INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, LIMITE_CREDITO, DATA_VALIDADE_LIMITE) "
          "VALUES (1002, 'Açougue Norte ME', 8000, TO_DATE('01/01/2000', 'DD/MM/YYYY'))",
          "INSERT INTO TORQA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, DESCRICAO) VALUES (1, 1001, 'Depósito')",
-         "INSERT INTO TORQA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO_CLIENTE, CIDADE_CLIENTE, UF_CLIENTE) "
-         "VALUES (2, 1001, 'Rua A, 10', 'Campinas', 'SP')",
+         "INSERT INTO TORQA_FIN.LOCAL_ENTREGA (SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, ENDERECO, NUMERO, CIDADE, UF) "
+         "VALUES (2, 1001, 'Rua A', '10', 'Campinas', 'SP')",
          "INSERT INTO TORQA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, VALOR, VALOR_SALDO) "
          "VALUES (1, 1, 1001, 1000, 400)",
          "INSERT INTO TORQA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, VALOR) "
@@ -202,7 +202,7 @@ TEST_F(ServerRoutines, ClientNameDeliveryPlaceAndCredit) {
         {"RETORNA_NOME_CLIENTE(1002, 2)", "Açougue Norte ME"},  // no trade name: the legal one
         {"RETORNA_NOME_CLIENTE(9999, 1)", "-"},
         {"RETORNA_LOCAL_ENTREGA(1001, 1)", "Depósito"},
-        {"RETORNA_LOCAL_ENTREGA(1001, 2)", "Rua A, 10 - Campinas/SP"},
+        {"RETORNA_LOCAL_ENTREGA(1001, 2)", "Rua A 10 - Campinas/SP"},
         {"RETORNA_LOCAL_ENTREGA(1002, 1)", "-"},  // another client's place
         {"RETORNA_LOCAL_ENTREGA(1001, 0)", "-"},
         {"LIMITE_CREDITO(1001)", "50000"},
@@ -258,32 +258,56 @@ class Prices : public ServerRoutines {
 protected:
     void SetUp() override {
         ServerRoutines::SetUp();
-        run({"INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO) VALUES (1, 501, 'Varejo')",
-             "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, VALOR_UNITARIO, PRECO_MINIMO, FATOR) "
+        run({"INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, TIPO_PRECO) VALUES (1, 501, 'Varejo', 'CA')",
+             "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO, PRECO_MINIMO, FATOR) "
              "VALUES (1, 1, 10, 9, 2.5)",
-             "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, VALOR_UNITARIO) VALUES (1, 2, 33.3333)",
-             "INSERT INTO TORQA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, PERCENTUAL) "
-             "VALUES (1, 28, 10)",
-             "INSERT INTO TORQA_VEN.TABELA_PRECO_REGIAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_REGIAO_VENDA, PERCENTUAL) VALUES (1, 3, -10)"});
+             "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (1, 2, 33.3333)",
+             "INSERT INTO TORQA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, ACRESCIMO, PRECISAO) "
+             "VALUES (1, 28, 10, 2)",
+             "INSERT INTO TORQA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, LIMITE_DESCONTO, PRECISAO) "
+             "VALUES (1, 30, 5, 1)",
+             // A table priced by a quantity ladder, with a 10 % discount on its base price.
+             "INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DESCRICAO, TIPO_PRECO, VARIACAO_UNIDADE_VENDIDA) "
+             "VALUES (2, 502, 'Atacado', 'UN', 1)",
+             "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO, DESCONTO, PERMITE_DESCONTO, "
+             "FAIXA1, FAIXA2, VLR_DESCONTO_FAIXA, VLR_DESCONTO_FAIXA2, VLR_DESCONTO_FAIXA3) VALUES (2, 1, 20, 10, 1, 10, 50, 2, 1, 0.5)"});
     }
 };
 
-TEST_F(Prices, TablePriceTakesTheConditionAndRegionRaises) {
+TEST_F(Prices, TablePriceTakesTheConditionsRaiseOrDiscount) {
     const struct {
         const char* args;  // tabela, produto, linha, condicao, cliente, regiao
         const char* expected;
     } cases[] = {
-        {"1, 1, 0, 0, 1001, 0", "10"},
-        {"1, 1, 0, 28, 1001, 0", "11"},
-        {"1, 1, 0, 28, 1001, 3", "9.9"},
-        {"1, 2, 0, 28, 1001, 0", "36.6666"},  // rounded to 4 decimals
-        {"1, 3, 0, 0, 1001, 0", "-"},         // no price for the product
-        {"2, 1, 0, 0, 1001, 0", "-"},
+        {"1, 1, 0, 0, 1001, 0", "10"},         // a condition the table does not list
+        {"1, 1, 0, 28, 1001, 3", "11"},        // + 10 %
+        {"1, 1, 0, 30, 1001, 3", "9.5"},       // - 5 %, one decimal
+        {"1, 2, 0, 28, 1001, 0", "36.6633"},   // the raise is rounded to the condition's 2 decimals
+        {"1, 3, 0, 0, 1001, 0", "-"},          // no price for the product
+        {"9, 1, 0, 0, 1001, 0", "-"},
+        {"2, 1, 0, 0, 1001, 0", "20"},         // ladder, first rung: 18 + 2
     };
     for (const auto& c : cases)
         EXPECT_EQ(rows(QStringLiteral("SELECT TORQA_VEN.PKG_TABELA_PRECO.VALOR_UNITARIO_TABELA(%1) FROM DUAL").arg(QLatin1String(c.args))),
                   QString::fromUtf8(c.expected))
             << c.args;
+}
+
+TEST_F(Prices, LadderRungFollowsTheExpectedQuantity) {
+    const struct {
+        const char* quantity;
+        const char* expected;
+    } cases[] = {
+        {"5", "20"}, {"10", "20"},  // up to FAIXA1
+        {"30", "19"}, {"50", "19"}, // up to FAIXA2
+        {"80", "19"},               // FAIXA3 not set: the second rung goes on
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rows(QStringLiteral("SELECT PRECO_TABELA FROM TABLE(TORQA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO("
+                                      "2, 1, 1, 1001, 0, SYSDATE, 0, 0, 10, 1, 0, 0, %1, 0, 0))")
+                           .arg(QLatin1String(c.quantity))),
+                  QString::fromUtf8(c.expected))
+            << c.quantity;
 }
 
 TEST_F(Prices, FactorTurnsTheQuantityIntoTheTablesUnit) {

@@ -2,6 +2,7 @@
 
 #include "erpdb/packages/PkgBoletimPedidoRefaturado.h"
 #include "erpdb/packages/PkgCliente.h"
+#include "erpdb/packages/PkgCondicaoDesconto.h"
 #include "erpdb/packages/PkgDisponibilidadeProduto.h"
 #include "erpdb/packages/PkgEspecieCobranca.h"
 #include "erpdb/packages/PkgFinanceiro.h"
@@ -32,6 +33,7 @@ void registerPackages() {
         packages::registerPkgRpl(r);
         packages::registerPkgBoletimPedidoRefaturado(r);
         packages::registerPkgCliente(r);
+        packages::registerPkgCondicaoDesconto(r);
         packages::registerPkgDisponibilidadeProduto(r);
         packages::registerPkgEspecieCobranca(r);
         packages::registerPkgFinanceiro(r);

@@ -132,8 +132,11 @@ ora::ResultSet pplTabelaPreco(ora::Session& s, const std::vector<Variant>& a) {
         s,
         QStringLiteral("SELECT MAX(DESCONTO_INSTRUCAO) FROM TORQA_VEN.CONDICAO_DESCONTO WHERE CODIGO_CLIENTE = :CLIENTE "
                        "AND (CODIGO_REPRESENTANTE IS NULL OR CODIGO_REPRESENTANTE = :REPRESENTANTE) "
-                       "AND (CODIGO_EMPRESA IS NULL OR CODIGO_EMPRESA = :EMPRESA)"),
-        {{"CLIENTE", cliente}, {"REPRESENTANTE", representante}, {"EMPRESA", empresa}}));
+                       "AND (CODIGO_EMPRESA IS NULL OR CODIGO_EMPRESA = :EMPRESA) "
+                       "AND (ID_ESPECIE_COBRANCA IS NULL OR ID_ESPECIE_COBRANCA = :ESPECIE) "
+                       "AND (SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO)"),
+        {{"CLIENTE", cliente}, {"REPRESENTANTE", representante}, {"EMPRESA", empresa}, {"ESPECIE", arg(a, 9)},
+         {"CONDICAO", condicao}}));
     const bool fifo =
         num(campanha) != 0 &&
         num(scalar(s,

@@ -27,7 +27,9 @@
 //       (0 when none); VENDA_LIBERADA 0 when that release forbids the sale, else 1;
 //       PRECO_MINIMO the least of PRECO_MINIMO_TABELA and a positive PRECO_LIBERADO;
 //       PRECO_ACORDO the table price less the client's discount agreement with the
-//       representative (TORQA_VEN.CONDICAO_DESCONTO.DESCONTO_INSTRUCAO, 0 when none);
+//       representative (the largest TORQA_VEN.CONDICAO_DESCONTO.DESCONTO_INSTRUCAO of the
+//       client's agreements that match company, representative, species and condition;
+//       0 when none);
 //       PRECO_FIFO the table price when the product is in the FIFO campaign given, else 0;
 //       PRECO_PROMOCAO 0 and PRECO_MAXIMO 0 (no promotion, no ceiling); TABELA_PRECO_BASE,
 //       SEQUENCIAL_PRODUTO_BASE, NUMERO_TABELA_BASE the table and product priced.

@@ -290,16 +290,29 @@ CREATE TABLE TORQA_VEN.ITEM_GRUPO_ICMS (
     REFERENCES TORQA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS)
 );
 
--- Discount agreements of a client with a representative (INCLUIR_REDE 1: the client's whole
--- store chain).
+-- Commercial agreements: discounts for a company, client, representative, payment species,
+-- payment condition and commercial section (a null column matches any); INCLUIR_REDE 1
+-- extends a head office's agreement to the stores of its chain. The instruction and financial
+-- discounts feed the order header; the promotional, special and financial discounts, each
+-- valid until its _ATE date, are read through TORQA_VEN.PKG_CONDICAO_DESCONTO.
 CREATE TABLE TORQA_VEN.CONDICAO_DESCONTO (
-  ID_CONDICAO_DESCONTO          NUMBER(10) NOT NULL,
-  CODIGO_EMPRESA                NUMBER(4),
-  CODIGO_CLIENTE                NUMBER(10) NOT NULL,
-  CODIGO_REPRESENTANTE          NUMBER(10),
-  DESCONTO_INSTRUCAO            NUMBER(7,4),
-  DESCONTO_INSTRUCAO_ACRESCIDO  NUMBER(7,4),
-  INCLUIR_REDE                  NUMBER(1) DEFAULT 0,
+  ID_CONDICAO_DESCONTO           NUMBER(10) NOT NULL,
+  CODIGO_EMPRESA                 NUMBER(4),
+  CODIGO_CLIENTE                 NUMBER(10),
+  CODIGO_REPRESENTANTE           NUMBER(10),
+  ID_ESPECIE_COBRANCA            NUMBER(6),
+  SEQUENCIAL_CONDICAO_PAGAMENTO  NUMBER(10),
+  ID_SECAO_COMERCIAL             NUMBER(10),
+  INCLUIR_REDE                   NUMBER(1) DEFAULT 0,
+  DESCONTO_INSTRUCAO             NUMBER(7,4),
+  DESCONTO_INSTRUCAO_ACRESCIDO   NUMBER(7,4),
+  DESCONTO_FINANCEIRO            NUMBER(7,4),
+  DESCONTO_FINANCEIRO_ACRESCIDO  NUMBER(7,4),
+  DESCONTO_FINANCEIRO_ATE        DATE,
+  DESCONTO_PROMOCIONAL           NUMBER(7,4),
+  DESCONTO_PROMOCIONAL_ATE       DATE,
+  DESCONTO_ESPECIAL              NUMBER(7,4),
+  DESCONTO_ESPECIAL_ATE          DATE,
   CONSTRAINT PK_CONDICAO_DESCONTO PRIMARY KEY (ID_CONDICAO_DESCONTO)
 );
 

@@ -234,6 +234,36 @@ TEST_F(ServerRoutines, ClientNameDeliveryPlaceAndCredit) {
               QStringLiteral("1001|50000|650|100"));
 }
 
+TEST_F(ServerRoutines, AgreementDiscountsTakeTheMostSpecificRow) {
+    run({// any client of company 1: 2 % promotional until far ahead
+         "INSERT INTO TORQA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, DESCONTO_PROMOCIONAL, DESCONTO_PROMOCIONAL_ATE) "
+         "VALUES (1, 1, 2, TO_DATE('31/12/2999', 'DD/MM/YYYY'))",
+         // client 1001 with representative 10: 5 %, and a special discount that has expired
+         "INSERT INTO TORQA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+         "DESCONTO_PROMOCIONAL, DESCONTO_ESPECIAL, DESCONTO_ESPECIAL_ATE) VALUES (2, 1, 1001, 10, 5, 7, TO_DATE('01/01/2000', 'DD/MM/YYYY'))",
+         // the same client with payment condition 28: 3 % financial
+         "INSERT INTO TORQA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO, DESCONTO_FINANCEIRO) "
+         "VALUES (3, 1001, 28, 3)"});
+    const struct {
+        const char* call;
+        const char* expected;
+    } cases[] = {
+        {"DESCONTO_PROMOCIONAL(1, 10, 1001, 1, 28)", "5"},
+        {"DESCONTO_PROMOCIONAL(1, 11, 1001, 1, 28)", "2"},   // another representative: the company's row
+        {"DESCONTO_PROMOCIONAL(2, 10, 1001, 1, 28)", "0"},   // row 3 matches but has no promotional discount
+        {"TO_CHAR(DESCONTO_PROMOCIONAL_ATE(1, 11, 1002, 1, 1), 'DD/MM/YYYY')", "31/12/2999"},
+        {"DESCONTO_ESPECIAL(1, 10, 1001, 1, 28)", "0"},      // expired
+        {"TO_CHAR(DESCONTO_ESPECIAL_ATE(1, 10, 1001, 1, 28), 'DD/MM/YYYY')", "01/01/2000"},
+        {"DESCONTO_FINANCEIRO(2, 10, 1001, 1, 28)", "3"},
+        {"DESCONTO_FINANCEIRO_ATE(3, 10, 1002, 1, 28)", "-"},
+    };
+    for (const auto& c : cases) {
+        QString call = QString::fromUtf8(c.call);
+        call.replace(QStringLiteral("DESCONTO_"), QStringLiteral("TORQA_VEN.PKG_CONDICAO_DESCONTO.DESCONTO_"));
+        EXPECT_EQ(rows(QStringLiteral("SELECT %1 FROM DUAL").arg(call)), QString::fromUtf8(c.expected)) << c.call;
+    }
+}
+
 // ---------------------------------------------------------------- TORQA_VEN.PKG_NOTA_SAIDA
 
 TEST_F(ServerRoutines, BillingDateIsABusinessDayAndAnUnknownCompanyRaises) {

@@ -4,16 +4,16 @@
 
 -- Products. COMESTIVEL 1 marks an edible product (guides and certificates of edible and
 -- inedible goods are different forms); NATUREZA_VOLUME is the kind of package printed
--- beside the quantity.
+-- beside the quantity; PESO_LIQUIDO the net weight of one package (PESO_BRUTO with its
+-- packaging); CODIGO_UNIDADE_MEDIDA the unit it is sold in and CODIGO_UNIDADE_PESO the unit
+-- its weight is given in.
 CREATE TABLE TORQA_VEN.PRODUTO (
   SEQUENCIAL_PRODUTO  NUMBER(10) NOT NULL,
   CODIGO_PRODUTO      VARCHAR2(20) NOT NULL,
   DESCRICAO           VARCHAR2(100) NOT NULL,
-  UNIDADE             VARCHAR2(6),
   COMESTIVEL          NUMBER(1) DEFAULT 1,
   NATUREZA_VOLUME     VARCHAR2(30),
   EMBALAGEM           VARCHAR2(60),
-  PESO_MEDIO_VOLUME   NUMBER(12,3),
   DIAS_VALIDADE       NUMBER(5),
   ATIVO               NUMBER(1) DEFAULT 1,
   CODIGO_MATERIAL     NUMBER(10),
@@ -56,6 +56,7 @@ CREATE TABLE TORQA_VEN.ROMANEIO (
   CODIGO_MODALIDADE_FRETE    NUMBER(1),
   VALOR_FRETE                NUMBER(14,2),
   USUARIO_VISTO              VARCHAR2(30),
+  LOCAL_EXPEDICAO            VARCHAR2(60),
   SEQUENCIAL_ROMANEIO_MESTRE NUMBER(10),
   POSSUI_ROMANEIO_TRANSBORDO NUMBER(1) DEFAULT 0,
   TRANSBORDO_CARGA           NUMBER(1) DEFAULT 0,

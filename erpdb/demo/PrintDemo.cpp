@@ -64,8 +64,8 @@ PrintDemoSummary createPrintDemo(ora::Session& s, uint64_t seed, int loadLists, 
     for (int i = 0; i < int(std::size(kProducts)); ++i) {
         const Product& p = kProducts[i];
         insert(s,
-               QStringLiteral("INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE, "
-                              "COMESTIVEL, NATUREZA_VOLUME, EMBALAGEM, PESO_MEDIO_VOLUME, DIAS_VALIDADE) VALUES "
+               QStringLiteral("INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, "
+                              "COMESTIVEL, NATUREZA_VOLUME, EMBALAGEM, PESO_LIQUIDO, DIAS_VALIDADE) VALUES "
                               "(TORQA_VEN.SQ_PRODUTO.NEXTVAL, :CODIGO, :DESCRICAO, 'KG', :COMESTIVEL, :NATUREZA, "
                               ":EMBALAGEM, :PESO, :DIAS)"),
                {{"CODIGO", text(QString::fromLatin1(p.codigo))},

@@ -142,7 +142,7 @@ const DemoTable tEstado = table("TORQA_MAT.ESTADO", "UF, NOME, CODIGO_IBGE");
 const DemoTable tUsuarioEmpresa = table("TORQA.USUARIO_EMPRESA", "USERNAME, CODIGO_EMPRESA");
 const DemoTable tEntidade = table("TORQA_VEN.ENTIDADE",
                                   "ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, TIPO_PESSOA, CPF_CNPJ, CIDADE, UF, ATIVA, DATA_CADASTRO");
-const DemoTable tRepresentante = table("TORQA_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE, ID_ENTIDADE, NOME, ATIVO");
+const DemoTable tRepresentante = table("TORQA_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTASIA, ATIVO");
 const DemoTable tRegiaoRep = table("TORQA_FIN.REGIAO_REPRESENTANTE", "SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE");
 const DemoTable tEquipe = table("TORQA_VEN.EQUIPE_VENDA", "ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO");
 const DemoTable tEquipeMembro = table("TORQA_VEN.EQUIPE_VENDA_MEMBRO", "ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE");
@@ -161,13 +161,12 @@ const DemoTable tCondicaoSituacao =
 const DemoTable tIndice = table("TORQA_FIN.INDICE", "CODIGO_INDICE, DESCRICAO");
 const DemoTable tTipoTabela = table("TORQA_VEN.TIPO_TABELA", "TIPO_TABELA, DESCRICAO");
 const DemoTable tTabela = table("TORQA_VEN.TABELA_PRECO",
-                                "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, TIPO_TABELA, CODIGO_INDICE, "
+                                "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, CODIGO_INDICE, "
                                 "TIPO_QTDE_NEGOCIADA, VARIACAO_UNIDADE_VENDIDA, CANCELADO, DATA_VALIDADE");
 const DemoTable tItemPreco = table("TORQA_VEN.ITEM_PRECO",
-                                   "SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, VALOR_UNITARIO, PRECO_MINIMO, FATOR, "
-                                   "PESO_MEDIO, ALIQUOTA_COMISSAO");
+                                   "SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO, PRECO_MINIMO, FATOR");
 const DemoTable tTabelaCondicao = table("TORQA_VEN.TABELA_PRECO_CONDICAO",
-                                        "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, SEQUENCIAL_CONDICAO_PAGAMENTO, PERCENTUAL");
+                                        "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, SEQUENCIAL_CONDICAO_PAGAMENTO, ACRESCIMO");
 const DemoTable tTabelaRep = table("TORQA_VEN.TABELA_PRECO_REPRESENTANTE", "SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE");
 const DemoTable tClienteTabela =
     table("TORQA_FIN.CLIENTE_TABELA_PRECO", "CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, PADRAO");
@@ -198,16 +197,15 @@ const DemoTable tSaldo = table("TORQA_MAT.SALDO_ESTOQUE",
                                "CODIGO_EMPRESA, CODIGO_ALMOXARIFADO, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, QUANTIDADE_RESERVADA, "
                                "PESO_RESERVADO");
 const DemoTable tProduto = table("TORQA_VEN.PRODUTO",
-                                 "SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE, COMESTIVEL, NATUREZA_VOLUME, EMBALAGEM, "
-                                 "PESO_MEDIO_VOLUME, DIAS_VALIDADE, CODIGO_MATERIAL, PESO_LIQUIDO, PESO_BRUTO, CODIGO_UNIDADE_MEDIDA, "
-                                 "SEQUENCIAL_LINHA");
+                                 "SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, COMESTIVEL, NATUREZA_VOLUME, EMBALAGEM, DIAS_VALIDADE, "
+                                 "CODIGO_MATERIAL, PESO_LIQUIDO, PESO_BRUTO, CODIGO_UNIDADE_MEDIDA, CODIGO_UNIDADE_PESO, "
+                                 "QUANTIDADE_EMBALAGEM, SEQUENCIAL_LINHA");
 const DemoTable tCliente = table("TORQA_FIN.CLIENTE",
                                  "CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, NOME_FANTAZIA, TIPO_PESSOA, CGC, CGC_MATRIZ, "
                                  "INSCRICAO_ESTADUAL, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, SEQUENCIAL_REGIAO_VENDA, "
                                  "SEQUENCIAL_SITUACAO_CLIENTE, LIMITE_CREDITO, DATA_VALIDADE_LIMITE");
 const DemoTable tLocal = table("TORQA_FIN.LOCAL_ENTREGA",
-                               "SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, DESCRICAO, ENDERECO_CLIENTE, BAIRRO_CLIENTE, CIDADE_CLIENTE, "
-                               "UF_CLIENTE, CEP_CLIENTE, ATIVO");
+                               "SEQUENCIAL_LOCAL_ENTREGA, CODIGO_CLIENTE, DESCRICAO, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, ATIVO");
 const DemoTable tClienteRep = table("TORQA_FIN.CLIENTE_REPRESENTANTE", "CODIGO_CLIENTE, CODIGO_REPRESENTANTE, CODIGO_ENTIDADE_CLIENTE");
 const DemoTable tBloqueio = table("TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE",
                                   "ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO, TIPO_MOTIVO, MOTIVO, USUARIO");
@@ -230,10 +228,10 @@ const DemoTable tPedido = table(
     "QUANTIDADE_PREVISTA, VARIACAO_UNIDADE_VENDIDA, TIPO_QTDE_NEGOCIADA, VALOR_TOTAL, DESCONTO_PROMOCIONAL, "
     "DESCONTO_ESPECIAL, DESCONTO_DUPLICATA, PERCENTUAL_PRE_AUTORIZACAO, OBSERVACAO");
 const DemoTable tItem = table("TORQA_VEN.ITEM_PEDIDO",
-                              "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, "
-                              "QUANTIDADE_PESO, VALOR_UNITARIO, EXPEDIDO, QUANTIDADE_EXPEDIDO, TIPO_UNIDADE_MEDIDA, PESO_MEDIO, "
-                              "PESO_MEDIO_ESTOQUE, QUANTIDADE_PESO_BRUTO, VALOR_UNITARIO_TABELA, VALOR_UNITARIO_MINIMO, "
-                              "PRECO_MINIMO, VALOR_TOTAL, ALIQUOTA_COMISSAO, MODO_EMBARQUE, LIBERACAO");
+                              "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, SEQUENCIAL_TABELA_PRECO, QUANTIDADE, "
+                              "QUANTIDADE_ORIGINAL, QUANTIDADE_PESO, VALOR_UNITARIO, EXPEDIDO, QUANTIDADE_EXPEDIDO, TIPO_UNIDADE_MEDIDA, "
+                              "PESO_MEDIO, PESO_MEDIO_ESTOQUE, QUANTIDADE_PESO_BRUTO, VALOR_UNITARIO_TABELA, VALOR_UNITARIO_MINIMO, "
+                              "PRECO_MINIMO, COMISSAO, MODO_EMBARQUE");
 const DemoTable tNota = table("TORQA_MAT.NOTA_SAIDA",
                               "SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, "
                               "ID_NOTA_FISCAL, NOTA_SAIDA, SERIE, DATA_EMISSAO, VALOR_TOTAL, PESO_BRUTO, PESO_LIQUIDO, SITUACAO");
@@ -399,7 +397,7 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
         w.insert(tEntidade, {key(c.firstRepresentativeEntity + k), key(codigo), text(nome), text(nome.section(QLatin1Char(' '), 0, 1)),
                              text("J"), text(formatCnpj(QStringLiteral("5%1").arg(codigo * 7919, 7, 10, QLatin1Char('0')) + QStringLiteral("0001"))),
                              text("Campo Grande"), text("MS"), num(ativo ? 1 : 0), date(base::EncodeDate(2018, 1 + k, 10))});
-        w.insert(tRepresentante, {key(codigo), key(c.firstRepresentativeEntity + k), text(nome), num(ativo ? 1 : 0)});
+        w.insert(tRepresentante, {key(codigo), key(c.firstRepresentativeEntity + k), text(nome), text(nome.section(QLatin1Char(' '), 0, 1)), num(ativo ? 1 : 0)});
         w.insert(tRegiaoRep, {key(1 + k % 6), key(codigo)});
         for (const Species& sp : kSpecies)
             w.insert(tEspecieRep, {key(codigo), key(sp.id), num(sp.id == kCardSpecies ? 500.0 : 300.0)});
@@ -454,14 +452,14 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
     for (int k = 0; k < int(std::size(kExtraProducts)); ++k) {
         const ExtraProduct& p = kExtraProducts[k];
         const int seq = printProducts + k + 1;
-        w.insert(tProduto, {key(seq), text(p.codigo), text(p.descricao), text("UN"), num(1), text("CAIXAS"), text("CAIXA DE PAPELÃO"),
-                            num(p.pesoUnidade), key(p.diasValidade), key(seq), num(p.pesoUnidade), num(p.pesoUnidade * 1.04), text("UN"),
-                            key(2)});
+        w.insert(tProduto, {key(seq), text(p.codigo), text(p.descricao), num(1), text("CAIXAS"), text("CAIXA DE PAPELÃO"),
+                            key(p.diasValidade), key(seq), num(p.pesoUnidade), num(std::round(p.pesoUnidade * 1040) / 1000), text("UN"),
+                            text("KG"), num(1), key(2)});
     }
     {
         DemoRandom rng(0x53544F434Bull);  // "STOCK"
         for (const ProductInfo& p : c.products) {
-            const ora::ExecResult r = s.execute(QStringLiteral("SELECT DESCRICAO, UNIDADE, PESO_MEDIO_VOLUME FROM TORQA_VEN.PRODUTO "
+            const ora::ExecResult r = s.execute(QStringLiteral("SELECT DESCRICAO, CODIGO_UNIDADE_MEDIDA, PESO_LIQUIDO FROM TORQA_VEN.PRODUTO "
                                                                "WHERE SEQUENCIAL_PRODUTO = %1").arg(p.seq));
             if (r.resultSet.rows.empty())
                 throw base::Exception(QStringLiteral("Demonstração: produto %1 não encontrado").arg(p.seq));
@@ -481,8 +479,8 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
         }
         // The print demo's products are sold by weight; their package weight is their weight.
         s.execute(QStringLiteral("UPDATE TORQA_VEN.PRODUTO SET CODIGO_MATERIAL = SEQUENCIAL_PRODUTO, "
-                                 "PESO_LIQUIDO = PESO_MEDIO_VOLUME, PESO_BRUTO = ROUND(PESO_MEDIO_VOLUME * 1.03, 3), "
-                                 "CODIGO_UNIDADE_MEDIDA = 'KG', SEQUENCIAL_LINHA = 1 WHERE SEQUENCIAL_PRODUTO <= %1")
+                                 "PESO_BRUTO = ROUND(PESO_LIQUIDO * 1.03, 3), CODIGO_UNIDADE_PESO = 'KG', SEQUENCIAL_LINHA = 1 "
+                                 "WHERE SEQUENCIAL_PRODUTO <= %1")
                       .arg(printProducts));
     }
 
@@ -491,12 +489,11 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
     w.insert(tTipoTabela, {text("AT"), text("ATACADO")});
     int ocorrencia = 0;
     for (const PriceTable& t : kTables) {
-        w.insert(tTabela, {key(t.seq), key(t.numero), key(t.empresa), text(t.descricao), text(t.tipo), key(1), text(t.qtde),
+        w.insert(tTabela, {key(t.seq), key(t.numero), key(t.empresa), text(t.descricao), key(1), text(t.qtde),
                            num(t.variacao), num(t.cancelado), date(t.cancelado ? base::EncodeDate(2023, 12, 31) : base::EncodeDate(2024, 12, 31))});
         for (const ProductInfo& p : c.products) {
             const double preco = money(p.preco * t.fator);
-            w.insert(tItemPreco, {key(t.seq), key(p.seq), null(), num(preco), num(money(preco * 0.93)), num(1.0),
-                                  p.byUnit ? num(p.pesoMedio) : null(), num(2.0)});
+            w.insert(tItemPreco, {key(t.seq), key(p.seq), null(), num(preco), num(money(preco * 0.93)), num(1.0)});
         }
         for (const Condition& cd : kConditions)
             w.insert(tTabelaCondicao, {key(t.seq), key(t.numero), key(cd.seq), num(cd.seq > 3 ? cd.seq - 3 : 0)});
@@ -566,8 +563,8 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
                             e[11], e[12], key(regiao), key(ci.situacao), num(ci.limite), date(base::EncodeDate(2024, 12, 31))});
         for (int l = 0; l < ci.locais; ++l)
             w.insert(tLocal, {key(ci.firstLocal + l), key(codigo), text(l == 0 ? "ENDEREÇO DO CLIENTE" : "DEPÓSITO"),
-                              l == 0 ? e[7] : text(QStringLiteral("Rodovia de Acesso, km %1").arg(3 + codigo % 20)), e[9], e[10], e[11], e[12],
-                              num(1)});
+                              l == 0 ? e[7] : text(QStringLiteral("Rodovia de Acesso, km %1").arg(3 + codigo % 20)),
+                              l == 0 ? e[8] : text("S/N"), e[9], e[10], e[11], e[12], num(1)});
         w.insert(tClienteRep, {key(codigo), key(ci.representante), e[0]});
         w.insert(tEspecieCliente, {key(codigo), key(1)});
         if (codigo % 3 != 0)
@@ -805,11 +802,11 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
             expedido = p.byUnit ? it.quantidade : pesado;
         }
         const bool released = i == 0 && oc == OrderCase::Released;
-        w_.insert(tItem, {key(it.id), key(pedido), key(p.seq), num(it.quantidade), num(it.quantidade), pesado ? num(pesado) : null(),
-                          num(it.preco), num(itemExpedido), expedido ? num(expedido) : null(), text(p.byUnit ? "U" : "P"),
-                          p.byUnit ? num(p.pesoMedio) : null(), p.byUnit ? num(p.pesoMedio) : null(),
-                          pesado ? num(money(pesado * 1.03)) : null(), num(it.tabela), num(it.minimo), num(it.minimo), num(it.valor), num(2.0),
-                          text(p.byUnit ? "C" : "P"), num(released ? 1 : 0)});
+        w_.insert(tItem, {key(it.id), key(pedido), key(p.seq), key(tabela), num(it.quantidade), num(it.quantidade),
+                          pesado ? num(pesado) : null(), num(it.preco), num(itemExpedido), expedido ? num(expedido) : null(),
+                          text(p.byUnit ? "U" : "P"), p.byUnit ? num(p.pesoMedio) : null(), p.byUnit ? num(p.pesoMedio) : null(),
+                          pesado ? num(money(pesado * 1.03)) : null(), num(it.tabela), num(it.minimo), num(it.minimo), num(2.0),
+                          text(p.byUnit ? "C" : "P")});
         ++summary_.items;
         if (i == 0 && (oc == OrderCase::WaitingPrice || oc == OrderCase::Released)) {
             const int64_t lib = k_.liberacao++;

@@ -154,8 +154,9 @@ TEST_F(DefaultDemo, HasEverySituationTheOrderListShows) {
                          WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QTD_EXPEDIDA,
                        (SELECT NVL(SUM(I.QUANTIDADE_PESO), 0) FROM TORQA_VEN.ITEM_PEDIDO I
                          WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) QTD_PESO,
-                       (SELECT NVL(SUM(I.VALOR_TOTAL), 0) FROM TORQA_VEN.ITEM_PEDIDO I
-                         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR,
+                       (SELECT NVL(SUM(ROUND(DECODE(I.EXPEDIDO, 1, NVL(I.QUANTIDADE_PESO, I.QUANTIDADE), I.QUANTIDADE)
+                                                  * I.VALOR_UNITARIO, 2)), 0)
+                          FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) VALOR,
                        NVL((SELECT R.PEDIDO_MINIMO FROM TORQA_FIN.ESPECIE_COBRANCA_REPRES R
                              WHERE R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
                                AND R.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA), 0) MINIMO,
@@ -280,7 +281,7 @@ TEST_F(DefaultDemo, EveryReferenceLeadsToARow) {
         {"invoice item of an unknown invoice", "SELECT COUNT(*) FROM TORQA_VEN.ITEM_SAIDA_PRODUTO I WHERE NOT EXISTS "
                                                "(SELECT 1 FROM TORQA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA)"},
         {"order total other than its items'", "SELECT COUNT(*) FROM TORQA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO > 6 AND "
-                                              "ABS(P.VALOR_TOTAL - (SELECT SUM(I.VALOR_TOTAL) FROM TORQA_VEN.ITEM_PEDIDO I "
+                                              "ABS(P.VALOR_TOTAL - (SELECT SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2)) FROM TORQA_VEN.ITEM_PEDIDO I "
                                               "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)) > 0.005"},
         {"store order of an unknown distribution", "SELECT COUNT(*) FROM TORQA_VEN.PEDIDO L WHERE L.SEQUENCIAL_PEDIDO_ORIGEM IS NOT NULL "
                                                    "AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = "
@@ -293,7 +294,7 @@ TEST_F(DefaultDemo, EveryReferenceLeadsToARow) {
                                                    "P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO AND P.SEQUENCIAL_PEDIDO > 6 AND NOT EXISTS "
                                                    "(SELECT 1 FROM TORQA_VEN.ITEM_PRECO T WHERE T.SEQUENCIAL_TABELA_PRECO = "
                                                    "P.SEQUENCIAL_TABELA_PRECO AND T.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
-                                                   "AND T.VALOR_UNITARIO = I.VALOR_UNITARIO_TABELA)"},
+                                                   "AND T.PRECO = I.VALOR_UNITARIO_TABELA)"},
         {"product without material", "SELECT COUNT(*) FROM TORQA_VEN.PRODUTO P WHERE NOT EXISTS (SELECT 1 FROM TORQA_MAT.MATERIAL M "
                                      "WHERE M.CODIGO_MATERIAL = P.CODIGO_MATERIAL)"},
         {"client without entity", "SELECT COUNT(*) FROM TORQA_FIN.CLIENTE C WHERE NOT EXISTS (SELECT 1 FROM TORQA_VEN.ENTIDADE E "

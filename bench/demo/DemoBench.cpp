@@ -37,48 +37,57 @@ class RawWriter : public RowWriter {
 public:
     explicit RawWriter(sqlite3* db) : db_(db) {}
     ~RawWriter() override {
-        for (auto& [t, st] : statements_)
-            sqlite3_finalize(st);
+        for (auto& [key, st] : statements_)
+            sqlite3_finalize(st.stmt);
     }
     void insert(const DemoTable& table, const std::vector<base::Variant>& row) override {
-        sqlite3_stmt*& st = statements_[&table];
-        if (!st) {
-            QString sql = QStringLiteral("INSERT INTO \"") + table.name + QStringLiteral("\" (") + table.columns.join(QStringLiteral(", ")) +
-                          QStringLiteral(") VALUES (");
-            for (qsizetype i = 0; i < table.columns.size(); ++i)
-                sql += (i ? QStringLiteral(", ?") : QStringLiteral("?")) + QString::number(i + 1);
-            sql += QLatin1Char(')');
-            if (sqlite3_prepare_v3(db_, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK)
+        // the same statements as the engine's writer: the columns the row has values for
+        const uint64_t nulls = erpdb::demo::nullColumns(table, row);
+        Statement& st = statements_[{&table, nulls}];
+        if (!st.stmt) {
+            st.columns = erpdb::demo::presentColumns(table, nulls);
+            QStringList names, marks;
+            for (size_t k = 0; k < st.columns.size(); ++k) {
+                names << table.columns[st.columns[k]];
+                marks << QStringLiteral("?%1").arg(k + 1);
+            }
+            const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                    .arg(table.name, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+            if (sqlite3_prepare_v3(db_, sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &st.stmt, nullptr) != SQLITE_OK)
                 throw base::Exception(QString::fromUtf8(sqlite3_errmsg(db_)));
         }
-        for (size_t i = 0; i < row.size(); ++i) {
-            const base::Variant& v = row[i];
+        for (size_t i = 0; i < st.columns.size(); ++i) {
+            const base::Variant& v = row[size_t(st.columns[i])];
             const int k = int(i) + 1;
             switch (v.type()) {
-            case base::Variant::Type::Integer: sqlite3_bind_int64(st, k, v.rawInt()); break;
-            case base::Variant::Type::Float: sqlite3_bind_double(st, k, v.rawFloat()); break;
-            case base::Variant::Type::Date: sqlite3_bind_double(st, k, v.toDate()); break;
+            case base::Variant::Type::Integer: sqlite3_bind_int64(st.stmt, k, v.rawInt()); break;
+            case base::Variant::Type::Float: sqlite3_bind_double(st.stmt, k, v.rawFloat()); break;
+            case base::Variant::Type::Date: sqlite3_bind_double(st.stmt, k, v.toDate()); break;
             case base::Variant::Type::Text: {
                 if (v.rawText().isEmpty()) {
-                    sqlite3_bind_null(st, k);
+                    sqlite3_bind_null(st.stmt, k);
                     break;
                 }
                 const QByteArray u = v.rawText().toUtf8();
-                sqlite3_bind_text(st, k, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_text(st.stmt, k, u.constData(), int(u.size()), SQLITE_TRANSIENT);
                 break;
             }
-            default: sqlite3_bind_null(st, k); break;
+            default: sqlite3_bind_null(st.stmt, k); break;
             }
         }
-        const int rc = sqlite3_step(st);
-        sqlite3_reset(st);
+        const int rc = sqlite3_step(st.stmt);
+        sqlite3_reset(st.stmt);
         if (rc != SQLITE_DONE)
             throw base::Exception(QString::fromUtf8(sqlite3_errmsg(db_)));
     }
 
 private:
+    struct Statement {
+        sqlite3_stmt* stmt = nullptr;
+        std::vector<int> columns;
+    };
     sqlite3* db_;
-    std::map<const DemoTable*, sqlite3_stmt*> statements_;
+    std::map<std::pair<const DemoTable*, uint64_t>, Statement> statements_;
 };
 
 // Writes every row to both writers, timing each side: both see the same machine load, row by
@@ -154,6 +163,13 @@ void BM_DemoOrders_EngineVsRawSqlite(benchmark::State& state) {
         const auto t2 = std::chrono::steady_clock::now();
         rawDb->commit();
         const auto t3 = std::chrono::steady_clock::now();
+        // both databases hold the same rows
+        for (const char* sql : {"SELECT COUNT(*) FROM TORQA_VEN.PEDIDO", "SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO",
+                                "SELECT SUM(VALOR_TOTAL) FROM TORQA_VEN.PEDIDO"}) {
+            const QString q = QString::fromLatin1(sql);
+            if (!(engineDb->execute(q).resultSet.rows.at(0).at(0) == rawDb->execute(q).resultSet.rows.at(0).at(0)))
+                state.SkipWithError(("the two databases differ: " + std::string(sql)).c_str());
+        }
         total += std::chrono::duration<double>(t1 - t0).count();
         engine += tee.engine + std::chrono::duration<double>(t2 - t1).count();
         raw += tee.raw + std::chrono::duration<double>(t3 - t2).count();

@@ -3,15 +3,14 @@
 #include "platform/base/Exceptions.h"
 #include "platform/db/engine/Session.h"
 
-#include <memory>
-
 namespace erpdb::demo {
 
 struct SessionWriter::Prepared {
     QString sql;
-    QStringList names;  // the bind names, by column
+    std::vector<int> columns;  // the row positions the statement takes, in its order
+    QStringList names;         // their bind names
     ora::Binds binds;
-    std::vector<base::Variant> last;  // the values the binds hold
+    std::vector<base::Variant> held;  // the values the binds hold
     bool bound = false;
 };
 
@@ -27,12 +26,32 @@ QString bindName(qsizetype i) { return QStringLiteral("V%1").arg(i + 1); }
 
 }  // namespace
 
-QString insertStatement(const DemoTable& table) {
-    QString sql = QStringLiteral("INSERT INTO ") + table.name + QStringLiteral(" (") + table.columns.join(QStringLiteral(", ")) +
-                  QStringLiteral(") VALUES (");
+uint64_t nullColumns(const DemoTable& table, const std::vector<base::Variant>& row) {
+    if (table.columns.size() > 64)
+        return 0;
+    uint64_t mask = 0;
+    for (size_t i = 0; i < row.size(); ++i)
+        if (row[i].isNull())
+            mask |= uint64_t(1) << i;
+    return mask;
+}
+
+std::vector<int> presentColumns(const DemoTable& table, uint64_t nulls) {
+    std::vector<int> present;
     for (qsizetype i = 0; i < table.columns.size(); ++i)
-        sql += (i ? QStringLiteral(", :") : QStringLiteral(":")) + bindName(i);
-    return sql + QLatin1Char(')');
+        if (i >= 64 || !(nulls & (uint64_t(1) << i)))
+            present.push_back(int(i));
+    return present;
+}
+
+QString insertStatement(const DemoTable& table, const std::vector<int>& columns) {
+    QStringList names, binds;
+    for (size_t k = 0; k < columns.size(); ++k) {
+        names << table.columns[columns[k]];
+        binds << QLatin1Char(':') + bindName(qsizetype(k));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(table.name, names.join(QStringLiteral(", ")), binds.join(QStringLiteral(", ")));
 }
 
 void SessionWriter::insert(const DemoTable& table, const std::vector<base::Variant>& row) {
@@ -41,23 +60,27 @@ void SessionWriter::insert(const DemoTable& table, const std::vector<base::Varia
                                   .arg(row.size())
                                   .arg(table.columns.size())
                                   .arg(table.name));
-    std::unique_ptr<Prepared>& p = prepared_[&table];
+    // A column left out of the statement is NULL as well as a NULL written into it: each
+    // pattern of null columns gets its statement, so that no row binds what it does not have.
+    const uint64_t nulls = nullColumns(table, row);
+    std::unique_ptr<Prepared>& p = prepared_[{&table, nulls}];
     if (!p) {
         p = std::make_unique<Prepared>();
-        p->sql = insertStatement(table);
-        for (qsizetype i = 0; i < table.columns.size(); ++i)
-            p->names << bindName(i);
-        p->last.resize(size_t(table.columns.size()));
+        p->columns = presentColumns(table, nulls);
+        p->sql = insertStatement(table, p->columns);
+        for (size_t k = 0; k < p->columns.size(); ++k)
+            p->names << bindName(qsizetype(k));
+        p->held.resize(p->columns.size());
     }
-    // Rows of a table repeat many values (company, flags, nulls): a bind keeps its value until
-    // a row brings another one.
-    for (qsizetype i = 0; i < p->names.size(); ++i) {
-        const base::Variant& v = row[size_t(i)];
-        base::Variant& held = p->last[size_t(i)];
+    // Rows of a table repeat many values (company, flags): a bind keeps its value until a row
+    // brings another one.
+    for (size_t k = 0; k < p->columns.size(); ++k) {
+        const base::Variant& v = row[size_t(p->columns[k])];
+        base::Variant& held = p->held[k];
         if (p->bound && held.type() == v.type() && held == v)
             continue;
         held = v;
-        p->binds.set(p->names[i], v);
+        p->binds.set(p->names[qsizetype(k)], v);
     }
     p->bound = true;
     session_.execute(p->sql, p->binds);

@@ -9,9 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ora {
@@ -33,8 +35,9 @@ public:
     virtual void insert(const DemoTable& table, const std::vector<base::Variant>& row) = 0;
 };
 
-// Inserts through ora::Session: one "INSERT INTO t (c, ...) VALUES (:V1, ...)" per table,
-// prepared once by the engine's statement cache, values bound by name.
+// Inserts through ora::Session: "INSERT INTO t (c, ...) VALUES (:V1, ...)" with the columns
+// a row has values for (one statement per table and pattern of null columns, prepared once by
+// the engine's statement cache), values bound by name.
 class SessionWriter : public RowWriter {
 public:
     explicit SessionWriter(ora::Session& session);
@@ -44,10 +47,17 @@ public:
 private:
     struct Prepared;
     ora::Session& session_;
-    std::map<const DemoTable*, std::unique_ptr<Prepared>> prepared_;
+    std::map<std::pair<const DemoTable*, uint64_t>, std::unique_ptr<Prepared>> prepared_;
 };
 
-// The INSERT statement SessionWriter runs for a table.
-QString insertStatement(const DemoTable& table);
+// The null columns of a row as bits (bit i: column i); 0 for a table of more than 64 columns
+// (its rows are written whole).
+uint64_t nullColumns(const DemoTable& table, const std::vector<base::Variant>& row);
+
+// The positions of the columns that are not in `nulls`, in table order.
+std::vector<int> presentColumns(const DemoTable& table, uint64_t nulls);
+
+// The INSERT statement SessionWriter runs for those columns of a table.
+QString insertStatement(const DemoTable& table, const std::vector<int>& columns);
 
 }  // namespace erpdb::demo

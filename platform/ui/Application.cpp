@@ -12,8 +12,13 @@ namespace ui {
 
 namespace detail {
 // Modal results set inside a handler close their form when the outermost handler returns.
+// Internal to this file: the module carries its own copy of this layer bound to the program's
+// functions, and a shared global with a destructor would be destroyed once by each (a double
+// free at exit once the list had held a form).
+namespace {
 int modalCheckDepth = 0;
 std::vector<QPointer<TForm>> pendingModal;
+}  // namespace
 
 bool DeferModalCheck(TForm* form) {
     if (modalCheckDepth == 0) return false;

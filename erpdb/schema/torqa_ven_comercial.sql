@@ -569,6 +569,9 @@ CREATE TABLE TORQA_VEN.BOLETIM_OCORRENCIA_DEV (
   SEQUENCIAL_PEDIDO          NUMBER(10),
   ID_MOTIVO_DEVOLUCAO_VENDA  NUMBER(10),
   DATA                       DATE,
+  OPERACAO                   VARCHAR2(1),
+  OBSERVACAO                 VARCHAR2(2000),
+  USUARIO                    VARCHAR2(30),
   REFATURAMENTO              NUMBER(1) DEFAULT 0,
   PENDENTE_REFATURAMENTO     NUMBER(1) DEFAULT 0,
   CONSTRAINT PK_BOLETIM_OCORRENCIA_DEV PRIMARY KEY (ID_BOLETIM_OCORRENCIA_DEV)
@@ -601,6 +604,7 @@ CREATE SEQUENCE TORQA_VEN.SQ_BOLETIM_PEDIDO_REFATURADO START WITH 1 INCREMENT BY
 CREATE TABLE TORQA_VEN.CONTROLE_PEDIDO_ENTREGAS (
   ID_CONTROLE_PEDIDO_ENTREGAS  NUMBER(10) NOT NULL,
   SEQUENCIAL_PEDIDO            NUMBER(10) NOT NULL,
+  SEQUENCIAL_ROMANEIO          NUMBER(10),
   ID_BOLETIM_OCORRENCIA_DEV    NUMBER(10),
   DATA                         DATE,
   MOTIVO_OCORRENCIA            VARCHAR2(200),
@@ -623,15 +627,22 @@ CREATE TABLE TORQA_VEN.DEVOLUCAO_PEDIDO_REFATURADO (
   CONSTRAINT PK_DEVOLUCAO_PEDIDO_REFATURADO PRIMARY KEY (ID_DEVOLUCAO_PEDIDO, SEQUENCIAL_PEDIDO)
 );
 
--- Card payments: transactions of an order (OPERACAO "A" authorization, "C" capture, "X"
--- cancellation) and the reasons a payment was refused.
+-- Card payments: the events of an order's payment link. OPERACAO "A" credit
+-- pre-authorisation, "C" cancellation, "P" pre-authorisation query, "F" invoicing query, "V"
+-- capture; STATUS 1 pending, 2 paid, 3 denied, 4 expired, 5 cancelled, 6 not finished,
+-- 7 authorised, 8 chargeback. Also the reasons a payment was refused.
 CREATE TABLE TORQA_VEN.HISTORICO_TRANSACAO_CARTAO (
   ID_HISTORICO_TRANSACAO_CARTAO  NUMBER(10) NOT NULL,
   SEQUENCIAL_PEDIDO              NUMBER(10) NOT NULL,
   OPERACAO                       VARCHAR2(1) NOT NULL,
   DATA                           DATE,
-  VALOR                          NUMBER(14,2),
+  DATA_EVENTO                    DATE,
   VIGENCIA_AUTORIZACAO           DATE,
+  VALOR                          NUMBER(14,2),
+  STATUS                         NUMBER(2),
+  BANDEIRA                       VARCHAR2(30),
+  CODIGO_AUTORIZACAO             VARCHAR2(30),
+  LINK_PREAUTORIZACAO            VARCHAR2(400),
   CONSTRAINT PK_HISTORICO_TRANSACAO_CARTAO PRIMARY KEY (ID_HISTORICO_TRANSACAO_CARTAO)
 );
 

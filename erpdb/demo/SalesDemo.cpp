@@ -226,7 +226,7 @@ const DemoTable tPedido = table(
     "SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO, FECHADO, SITUACAO, SITUACAO_SINTEGRA, CARTAO_SITUACAO, EXPEDIDO, "
     "SEQUENCIAL_PEDIDO_ORIGEM, DISTRIBUICAO_REDE, PEDIDO_REFATURADO, ORDER_NUMBER_LINK, ID_LINK, URL_LINK, "
     "QUANTIDADE_PREVISTA, VARIACAO_UNIDADE_VENDIDA, TIPO_QTDE_NEGOCIADA, VALOR_TOTAL, DESCONTO_PROMOCIONAL, "
-    "DESCONTO_ESPECIAL, DESCONTO_DUPLICATA, PERCENTUAL_PRE_AUTORIZACAO, OBSERVACAO");
+    "DESCONTO_ESPECIAL, DESCONTO_DUPLICATA, PERCENTUAL_PRE_AUTORIZACAO, ORIGEM");
 const DemoTable tItem = table("TORQA_VEN.ITEM_PEDIDO",
                               "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, SEQUENCIAL_TABELA_PRECO, QUANTIDADE, "
                               "QUANTIDADE_ORIGINAL, QUANTIDADE_PESO, VALOR_UNITARIO, EXPEDIDO, QUANTIDADE_EXPEDIDO, TIPO_UNIDADE_MEDIDA, "
@@ -629,6 +629,7 @@ private:
     OrderSummary summary_;
     LoadList lists_[ListStates][7];  // per state and region (1 .. 6)
     int written_ = 0;
+    int64_t returnInvoice_ = 0;  // the return invoice a re-invoicing order refers to
     std::vector<Variant> row_;
 };
 
@@ -771,7 +772,7 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
     row_ = {key(pedido), key(pedido), key(1), key(ci.codigo), key(ci.codigo), key(rep), key(c_.firstRepresentativeEntity + rep - 501),
             key(ci.regiao), key(1), key(tabela), key(t.numero), key(condicao), text(kConditions[condicao - 1].codigo), key(especie),
             key(ci.secao), team ? key(team) : null(), team ? text(QStringLiteral("EQ0%1").arg(team)) : null(), key(local),
-            null(), key(0), num(0), date(emissao), date(emissao + 2 + rng_.below(5)),
+            oc == OrderCase::Reinvoiced ? key(returnInvoice_) : null(), key(0), num(0), date(emissao), date(emissao + 2 + rng_.below(5)),
             oc == OrderCase::Invoiced || oc == OrderCase::Reinvoiced ? date(emissao + 1) : null(), shipped ? date(emissao + 1) : null(),
             date(emissao + (8 + rng_.below(9)) / 24.0), approved ? date(emissao + 0.5) : null(), cancelled ? date(emissao + 1) : null(),
             cancelled ? key(1 + rng_.below(3)) : null(), text(pedido % 2 ? "VENDAS" : "SUPERVISOR"), approved ? text("SUPERVISOR") : null(),
@@ -782,7 +783,7 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
             card ? text(QStringLiteral("lnk_%1").arg(pedido * 7919 % 1000003, 7, 16, QLatin1Char('0'))) : null(),
             card ? text(QStringLiteral("https://pagamentos.example/link/%1").arg(link)) : null(),
             tabela == 3 ? num(std::round(peso)) : null(), num(t.variacao), text(t.qtde), num(money(total)), num(0), num(0), num(0),
-            card ? num(10) : null(), null()};
+            card ? num(10) : null(), oc == OrderCase::Reinvoiced ? text("R") : null()};
     w_.insert(tPedido, row_);
     ++summary_.orders;
     ++written_;
@@ -888,6 +889,7 @@ OrderSummary OrderGenerator::run(int orders) {
             writeInvoice(original, ci, romaneio, emissao - 4, items);
             const int64_t entrada = k_.notaEntrada++;
             w_.insert(tNotaEntrada, {key(entrada), key(1), key(ci.codigo), key(20000 + entrada), date(emissao - 2)});
+            returnInvoice_ = entrada;
             const int64_t boletim = k_.boletim++;
             w_.insert(tBoletim, {key(boletim), key(1), key(ci.codigo), key(original), key(1 + rng_.below(2)), date(emissao - 3), num(1), num(0)});
             w_.insert(tEntrega, {key(k_.entrega++), key(original), key(boletim), date(emissao - 3), text("DEVOLUÇÃO NA ENTREGA"),

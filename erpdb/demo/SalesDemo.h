@@ -11,6 +11,8 @@
 // re-invoicing reports. Both write through a RowWriter and take every key from OrderKeys, so
 // the order step is one fast stream of inserts (sequences are moved past the keys at the
 // end, resetSequences) and the same rows can be written by another writer (the benchmark).
+// SalesDemo.cpp holds the catalog and the set-up, OrderDemo.cpp the orders; SalesData.h the
+// constant tables both read.
 #include "erpdb/demo/DemoWriter.h"
 
 #include <QString>
@@ -44,7 +46,6 @@ enum class OrderCase {
     Reinvoiced,         // returned on delivery and invoiced again by a new order
 };
 constexpr int kOrderCases = 15;
-const char* orderCaseName(OrderCase c);
 
 struct ClientInfo {
     int codigo = 0;
@@ -69,6 +70,7 @@ struct ProductInfo {
 };
 
 struct SalesCatalog {
+    uint64_t seed = 0;
     std::vector<ClientInfo> clients;
     std::vector<ProductInfo> products;  // every product, the print demo's first
     std::vector<int> chainStores;       // client codes of the chain's stores (head first)
@@ -89,7 +91,6 @@ struct OrderSummary {
     int items = 0;
     int loadLists = 0;
     int invoices = 0;
-    int perCase[kOrderCases] = {};
 };
 
 // The catalog for a seed and a number of clients (clients 1001 .. 1000 + clients, written by

@@ -82,21 +82,21 @@ struct Release {
 };
 
 Release releaseInForce(ora::Session& s, const Variant& tabela, const Variant& produto, const Variant& empresa,
-                       const Variant& cliente, const Variant& representante, const Variant& data) {
+                       const Variant& cliente, const Variant& representante, const Variant& condicao, const Variant& data) {
     const ora::ResultSet r = query(
         s,
-        QStringLiteral("SELECT P.PRECO_LIBERADO, P.PESO_MINIMO_LIBERACAO, L.VENDA_LIBERADA "
-                       "FROM TORQA_VEN.LIBERACAO_PRECO L, TORQA_VEN.LIBERACAO_PRECO_PRODUTO P "
-                       "WHERE P.ID_LIBERACAO_PRECO = L.ID_LIBERACAO_PRECO AND P.SEQUENCIAL_PRODUTO = :PRODUTO "
+        QStringLiteral("SELECT L.PRECO_LIBERADO, L.PESO_MINIMO_LIBERACAO, L.VENDA_LIBERADA FROM TORQA_VEN.LIBERACAO_PRECO L "
+                       "WHERE L.SEQUENCIAL_PRODUTO = :PRODUTO "
                        "AND (L.SEQUENCIAL_TABELA_PRECO IS NULL OR L.SEQUENCIAL_TABELA_PRECO = :TABELA) "
                        "AND (L.CODIGO_EMPRESA IS NULL OR L.CODIGO_EMPRESA = :EMPRESA) "
                        "AND (L.CODIGO_CLIENTE IS NULL OR L.CODIGO_CLIENTE = :CLIENTE) "
-                       "AND (:REPRESENTANTE IS NULL OR L.CODIGO_REPRESENTANTE IS NULL OR L.CODIGO_REPRESENTANTE = :REPRESENTANTE) "
-                       "AND TRUNC(NVL(:DATA, SYSDATE)) BETWEEN TRUNC(NVL(L.DATA_EMISSAO, NVL(:DATA, SYSDATE))) "
-                       "AND TRUNC(NVL(L.DATA_VENCIMENTO, NVL(:DATA, SYSDATE))) "
-                       "ORDER BY L.ID_LIBERACAO_PRECO DESC, P.ID_LIBERACAO_PRECO_PRODUTO DESC"),
+                       "AND (L.CODIGO_REPRESENTANTE IS NULL OR L.CODIGO_REPRESENTANTE = :REPRESENTANTE) "
+                       "AND NVL(L.SEQUENCIAL_CONDICAO_PAGAMENTO, 0) = NVL(:CONDICAO, 0) "
+                       "AND TRUNC(NVL(:DATA, SYSDATE)) BETWEEN TRUNC(L.DATA_VENCIMENTO) "
+                       "AND TRUNC(NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO)) "
+                       "ORDER BY L.ID_LIBERACAO_PRECO DESC"),
         {{"PRODUTO", produto}, {"TABELA", tabela}, {"EMPRESA", empresa}, {"CLIENTE", cliente},
-         {"REPRESENTANTE", representante}, {"DATA", data}});
+         {"REPRESENTANTE", representante}, {"CONDICAO", condicao}, {"DATA", data}});
     Release rel;
     if (r.rows.empty()) return rel;
     rel.found = true;
@@ -127,7 +127,7 @@ ora::ResultSet pplTabelaPreco(ora::Session& s, const std::vector<Variant>& a) {
     if (tabela.isNull() || produto.isNull()) return rs;
     const auto price = tablePrice(s, tabela, produto, condicao, num(arg(a, 12)));
     if (!price) return rs;
-    const Release rel = releaseInForce(s, tabela, produto, empresa, cliente, representante, data);
+    const Release rel = releaseInForce(s, tabela, produto, empresa, cliente, representante, condicao, data);
     const double discount = num(scalar(
         s,
         QStringLiteral("SELECT MAX(DESCONTO_INSTRUCAO) FROM TORQA_VEN.CONDICAO_DESCONTO WHERE CODIGO_CLIENTE = :CLIENTE "
@@ -161,11 +161,9 @@ void registerPkgTabelaPreco(ora::ServerRegistry& registry) {
                      const auto p = tablePrice(s, arg(a, 0), arg(a, 1), arg(a, 3), 0);
                      return p ? Variant::FromFloat(p->price) : Variant();
                  }));
-    registry.add(pkg + "PRECO_MINIMO", function(8, [](ora::Session& s, std::vector<Variant>& a) {
+    registry.add(pkg + "PRECO_MINIMO", function(9, [](ora::Session& s, std::vector<Variant>& a) {
                      const auto p = tablePrice(s, arg(a, 0), arg(a, 1), arg(a, 4), 0);
-                     if (!p) return Variant();
-                     const Release rel = releaseInForce(s, arg(a, 0), arg(a, 1), arg(a, 2), arg(a, 3), Variant(), arg(a, 5));
-                     return Variant::FromFloat(rel.price > 0 ? std::min(rel.price, p->least) : p->least);
+                     return p ? Variant::FromFloat(p->least) : Variant();
                  }));
     ora::ServerRoutine ppl;
     ppl.isFunction = true;

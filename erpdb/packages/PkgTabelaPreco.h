@@ -15,10 +15,10 @@
 //   VALOR_UNITARIO_TABELA(tabela, produto, linha, condicao, cliente, regiao) RETURN NUMBER
 //       the table price (first rung of a ladder); NULL when the table has no price for the
 //       product.
-//   PRECO_MINIMO(tabela, produto, empresa, cliente, condicao, data, linha, regiao) RETURN NUMBER
-//       the least price: the released price of a price release in force (below; of any
-//       representative) when there is one and it is lower, else the table's least price;
-//       NULL without a price.
+//   PRECO_MINIMO(tabela, produto, empresa, cliente, condicao, data, linha, regiao,
+//       representante) RETURN NUMBER
+//       the table's least price for the condition (releases are not looked at: the release
+//       worksheet asks it for products without one); NULL without a price.
 //   PPL_TABELA_PRECO(tabela, produto, empresa, cliente, condicao, data, linha, regiao,
 //       representante, especie, secao, peso, quantidade_prevista, item_pedido,
 //       campanha_fifo)  table function, one row (none without a price):
@@ -33,11 +33,11 @@
 //       PRECO_FIFO the table price when the product is in the FIFO campaign given, else 0;
 //       PRECO_PROMOCAO 0 and PRECO_MAXIMO 0 (no promotion, no ceiling); TABELA_PRECO_BASE,
 //       SEQUENCIAL_PRODUTO_BASE, NUMERO_TABELA_BASE the table and product priced.
-//       A price release in force: TORQA_VEN.LIBERACAO_PRECO of the company, client,
-//       representative and table (a NULL in the release, or a NULL representative asked
-//       for, matches anything) whose period
-//       DATA_EMISSAO..DATA_VENCIMENTO holds the date, with a LIBERACAO_PRECO_PRODUTO row of
-//       the product; the latest (highest id) wins.
+//       A price release in force: a TORQA_VEN.LIBERACAO_PRECO row of the product whose
+//       company, client, representative and table are null or the given ones, whose
+//       condition (null counting as 0) is the given one, and whose validity DATA_VENCIMENTO ..
+//       NVL(DATA_VENCIMENTO_FINAL, DATA_VENCIMENTO) holds the date; the latest (highest id)
+//       wins.
 //   TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(tabela, produto, quantidade) RETURN NUMBER
 //       the quantity in the table's unit: quantidade * ITEM_PRECO.FATOR (1 when there is no
 //       row or no factor); NULL quantity gives NULL.

@@ -194,10 +194,11 @@ CREATE TABLE TORQA_FIN.CONDICAO_SITUACAO (
   PRINCIPAL                      NUMBER(1) DEFAULT 0
 );
 
--- Currency / price indexes a price table can be written in.
+-- Currency / price indexes a price table can be written in, with their currency symbol.
 CREATE TABLE TORQA_FIN.INDICE (
   CODIGO_INDICE  NUMBER(6) NOT NULL,
   DESCRICAO      VARCHAR2(60) NOT NULL,
+  CIFRA          VARCHAR2(5),
   CONSTRAINT PK_INDICE PRIMARY KEY (CODIGO_INDICE)
 );
 
@@ -211,6 +212,8 @@ CREATE TABLE TORQA_FIN.OCORRENCIA_CLIENTE (
   HISTORICO                      VARCHAR2(4000),
   DATA_CRIACAO                   DATE,
   USUARIO                        VARCHAR2(30),
+  NOME_ARQUIVO                   VARCHAR2(100),
+  ARQUIVO                        CLOB,
   CONSTRAINT PK_OCORRENCIA_CLIENTE PRIMARY KEY (SEQUENCIAL_OCORRENCIA_CLIENTE)
 );
 

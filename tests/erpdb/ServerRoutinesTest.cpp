@@ -364,24 +364,29 @@ TEST_F(Prices, PriceRowCarriesTheReleaseInForce) {
     EXPECT_EQ(rows(ppl.arg(1)), QStringLiteral("1|11|9.9|0|9.9|10|501|0"));
     EXPECT_EQ(rows(ppl.arg(3)), QString());  // no price: no row
 
-    // A release for the client and representative, in force on the date, lowers the least price.
+    // A release for the client, representative and condition, in force on the date, lowers the
+    // least price.
     run({"INSERT INTO TORQA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
-         "SEQUENCIAL_TABELA_PRECO, DATA_EMISSAO, DATA_VENCIMENTO) VALUES (1, 1, 1001, 10, 1, "
+         "SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, PESO_MINIMO_LIBERACAO, "
+         "DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL) VALUES (1, 1, 1001, 10, 1, 28, 1, 8.5, 100, "
          "TO_DATE('01/03/2024', 'DD/MM/YYYY'), TO_DATE('31/03/2024', 'DD/MM/YYYY'))",
-         "INSERT INTO TORQA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO, ID_LIBERACAO_PRECO, SEQUENCIAL_PRODUTO, "
-         "PRECO_LIBERADO, PESO_MINIMO_LIBERACAO) VALUES (1, 1, 1, 8.5, 100)",
-         // another client's release changes nothing
-         "INSERT INTO TORQA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_CLIENTE, VENDA_LIBERADA) VALUES (2, 1002, 0)",
-         "INSERT INTO TORQA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO, ID_LIBERACAO_PRECO, SEQUENCIAL_PRODUTO, "
-         "PRECO_LIBERADO) VALUES (2, 2, 1, 1)"});
+         // another client's release, and one of another condition, change nothing
+         "INSERT INTO TORQA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, "
+         "PRECO_LIBERADO, VENDA_LIBERADA, DATA_VENCIMENTO) VALUES (2, 1002, 28, 1, 1, 0, TO_DATE('05/03/2024', 'DD/MM/YYYY'))",
+         "INSERT INTO TORQA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_CLIENTE, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, "
+         "DATA_VENCIMENTO) VALUES (3, 1001, 1, 2, TO_DATE('05/03/2024', 'DD/MM/YYYY'))"});
     EXPECT_EQ(rows(ppl.arg(1)), QStringLiteral("1|11|9.9|8.5|8.5|10|501|100"));
+    // The worksheet's least price is the table's, whatever the releases.
     EXPECT_EQ(rows(QStringLiteral("SELECT TORQA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO(1, 1, 1, 1001, 28, "
-                                  "TO_DATE('05/03/2024', 'DD/MM/YYYY'), 0, 0) FROM DUAL")),
-              QStringLiteral("8.5"));
-    // Out of its period the release is not in force.
-    EXPECT_EQ(rows(QStringLiteral("SELECT PRECO_LIBERADO, PRECO_MINIMO FROM TABLE(TORQA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO("
-                                  "1, 1, 1, 1001, 28, TO_DATE('05/04/2024', 'DD/MM/YYYY'), 0, 0, 10, 1, 0, 0, 0, 0, 0))")),
-              QStringLiteral("0|9.9"));
+                                  "TO_DATE('05/03/2024', 'DD/MM/YYYY'), 0, 0, 10) FROM DUAL")),
+              QStringLiteral("9.9"));
+    // Out of its period the release is not in force; a release of one day holds on that day.
+    const QString at = QStringLiteral(
+        "SELECT PRECO_LIBERADO, PRECO_MINIMO FROM TABLE(TORQA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO("
+        "1, 1, 1, 1001, %1, TO_DATE('%2', 'DD/MM/YYYY'), 0, 0, 10, 1, 0, 0, 0, 0, 0))");
+    EXPECT_EQ(rows(at.arg(QStringLiteral("28"), QStringLiteral("05/04/2024"))), QStringLiteral("0|9.9"));
+    EXPECT_EQ(rows(at.arg(QStringLiteral("0"), QStringLiteral("05/03/2024"))), QStringLiteral("2|2"));
+    EXPECT_EQ(rows(at.arg(QStringLiteral("0"), QStringLiteral("06/03/2024"))), QStringLiteral("0|9"));
 }
 
 TEST_F(Prices, ItemValueByUnitOrByWeight) {

@@ -10,9 +10,10 @@
 #include "platform/db/plsql/Plsql.h"
 #endif
 #ifdef CORPUS_HAVE_ERPDB
-#include "erpdb/Schema.h"
-#include "erpdb/demo/DemoGenerator.h"
+#include "erpdb/Credentials.h"
+#include "erpdb/Database.h"
 #include "erpdb/packages/Packages.h"
+#include "platform/base/Settings.h"
 #endif
 
 #include <QFile>
@@ -90,19 +91,24 @@ bool isUnknownObject(const base::EDatabaseError& e) {
 }
 
 #ifdef CORPUS_HAVE_ERPDB
-// The demo company, generated once per run into a file; every entry runs on a copy of it, so
-// that what one entry commits is not seen by the next.
+// The role password of the test's installation: the one the sample SET ROLE entries carry.
+const char* const kSampleRolePassword = "AUDITROLEPASSWORD0123456789XY";
+
+// The demo database as `erp-host init-db --demo` makes it (schema, role, users, demo company),
+// created once per run into a temporary folder with its own settings; every entry runs on a
+// copy of it, so that what one entry commits is not seen by the next.
 const QString& demoDatabaseFile() {
     static QTemporaryDir dir;
     static const QString file = [] {
+        qunsetenv("ERP_DATABASE_ROLEPASSWORD");
+        qunsetenv("ERP_DATABASE_HOSTUSER");
+        base::Settings settings(dir.filePath(QStringLiteral("settings.ini")));
+        settings.setValue(QStringLiteral("Database/RolePassword"), QString::fromLatin1(kSampleRolePassword));
+        erpdb::Credentials credentials(settings);
+        erpdb::InitOptions options;
+        options.demo = true;
         const QString path = dir.filePath(QStringLiteral("demo.db"));
-        ora::OpenOptions options;
-        options.file = path;
-        options.user = QStringLiteral("CORPUS");
-        options.trusted = true;
-        auto session = ora::Session::open(options);
-        erpdb::createSchema(*session);
-        erpdb::demo::generateDemo(*session, erpdb::demo::DemoOptions{}, QStringLiteral("CORPUS"));
+        erpdb::initDatabase(path, options, credentials);
         return path;
     }();
     return file;
@@ -121,6 +127,7 @@ std::unique_ptr<ora::Session> openDatabase() {
     options.user = QStringLiteral("CORPUS");
     options.trusted = true;
 #ifdef CORPUS_HAVE_ERPDB
+    options.user = QStringLiteral("ADMIN");  // the host's own user, as erp-host logs in
     static QTemporaryDir copies;
     static int copy = 0;
     options.file = copies.filePath(QStringLiteral("entry%1.db").arg(++copy));

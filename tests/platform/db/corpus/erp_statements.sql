@@ -11,7 +11,6 @@
 --                             so that the mark is removed)
 
 --@ set-role sql
---@norun the role password is a setting of the installation; translation only
 SET ROLE TORQA_USER IDENTIFIED BY AUDITROLEPASSWORD0123456789XY
 --@end
 

@@ -57,10 +57,8 @@ const DemoTable tDistribuicao = table("TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE",
                                       "CODIGO_CLIENTE_3, CODIGO_CLIENTE_4");
 const DemoTable tLiberacao = table("TORQA_VEN.LIBERACAO_PRECO",
                                    "ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, "
-                                   "SEQUENCIAL_CONDICAO_PAGAMENTO, DATA_EMISSAO, DATA_VENCIMENTO, VENDA_LIBERADA, USUARIO");
-const DemoTable tLiberacaoProduto = table("TORQA_VEN.LIBERACAO_PRECO_PRODUTO",
-                                          "ID_LIBERACAO_PRECO_PRODUTO, ID_LIBERACAO_PRECO, SEQUENCIAL_PRODUTO, SEQUENCIAL_ITEM_PEDIDO, "
-                                          "PRECO_ANTERIOR, PRECO_LIBERADO, ID_FAIXA_LIBERACAO_PRECO");
+                                   "SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO, "
+                                   "VENDA_LIBERADA, SEQUENCIAL_ITEM_PEDIDO, USUARIO");
 const DemoTable tItemLog = table("TORQA_VEN.ITEM_PEDIDO_LOG", "ID_ITEM_PEDIDO_LOG, SEQUENCIAL_ITEM_PEDIDO, DATA, USUARIO, LIBERACAO");
 const DemoTable tLimite = table("TORQA_FIN.LIMITE_SOLICITACAO",
                                 "ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, ORIGEM, SITUACAO, VALOR_ANTERIOR, VALOR_SOLICITADO, "
@@ -297,10 +295,9 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
                           text(p.byUnit ? "C" : "P")});
         ++summary_.items;
         if (i == 0 && (oc == OrderCase::WaitingPrice || oc == OrderCase::Released)) {
-            const int64_t lib = k_.liberacao++;
-            w_.insert(tLiberacao, {key(lib), key(1), key(ci.codigo), key(rep), key(tabela), key(condicao), date(emissao), date(emissao + 30),
-                                   num(released ? 1 : 0), text("SUPERVISOR")});
-            w_.insert(tLiberacaoProduto, {key(k_.liberacaoProduto++), key(lib), key(p.seq), key(it.id), num(it.tabela), num(it.preco), key(2)});
+            w_.insert(tLiberacao, {key(k_.liberacao++), key(1), key(ci.codigo), key(rep), key(tabela), key(condicao), key(p.seq),
+                                   num(it.tabela), num(it.preco), date(emissao + 30), num(released ? 1 : 0), key(it.id),
+                                   text("SUPERVISOR")});
             if (released)
                 w_.insert(tItemLog, {key(k_.itemLog++), key(it.id), date(emissao + 0.3), text("SUPERVISOR"), num(1)});
         }
@@ -432,7 +429,6 @@ OrderKeys readOrderKeys(ora::Session& s) {
     k.cartao = next("TORQA_VEN.HISTORICO_TRANSACAO_CARTAO", "ID_HISTORICO_TRANSACAO_CARTAO");
     k.distribuicao = next("TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE", "ID_PEDIDO_DISTRIBUICAO_REDE");
     k.liberacao = next("TORQA_VEN.LIBERACAO_PRECO", "ID_LIBERACAO_PRECO");
-    k.liberacaoProduto = next("TORQA_VEN.LIBERACAO_PRECO_PRODUTO", "ID_LIBERACAO_PRECO_PRODUTO");
     k.itemLog = next("TORQA_VEN.ITEM_PEDIDO_LOG", "ID_ITEM_PEDIDO_LOG");
     k.limite = next("TORQA_FIN.LIMITE_SOLICITACAO", "ID_LIMITE_SOLICITACAO");
     k.boletim = next("TORQA_VEN.BOLETIM_OCORRENCIA_DEV", "ID_BOLETIM_OCORRENCIA_DEV");

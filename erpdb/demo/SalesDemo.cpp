@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace erpdb::demo {
 
@@ -41,9 +42,9 @@ const DemoTable tSituacao = table("TORQA_FIN.SITUACAO_CLIENTE", "SEQUENCIAL_SITU
 const DemoTable tCondicaoSituacao =
     table("TORQA_FIN.CONDICAO_SITUACAO", "SEQUENCIAL_SITUACAO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_EMPRESA, PRINCIPAL");
 const DemoTable tIndice = table("TORQA_FIN.INDICE", "CODIGO_INDICE, DESCRICAO");
-const DemoTable tTipoTabela = table("TORQA_VEN.TIPO_TABELA", "TIPO_TABELA, DESCRICAO");
+const DemoTable tTipoTabela = table("TORQA_VEN.TIPO_TABELA", "ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO");
 const DemoTable tTabela = table("TORQA_VEN.TABELA_PRECO",
-                                "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, CODIGO_INDICE, "
+                                "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, ID_TIPO_TABELA, CODIGO_INDICE, "
                                 "TIPO_QTDE_NEGOCIADA, VARIACAO_UNIDADE_VENDIDA, CANCELADO, DATA_VALIDADE");
 const DemoTable tItemPreco = table("TORQA_VEN.ITEM_PRECO",
                                    "SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO, PRECO_MINIMO, FATOR");
@@ -109,7 +110,6 @@ const SequenceKey kSequences[] = {
     {"TORQA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO", "TORQA_VEN.HISTORICO_TRANSACAO_CARTAO", "ID_HISTORICO_TRANSACAO_CARTAO"},
     {"TORQA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE", "TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE", "ID_PEDIDO_DISTRIBUICAO_REDE"},
     {"TORQA_VEN.SQ_LIBERACAO_PRECO", "TORQA_VEN.LIBERACAO_PRECO", "ID_LIBERACAO_PRECO"},
-    {"TORQA_VEN.SQ_LIBERACAO_PRECO_PRODUTO", "TORQA_VEN.LIBERACAO_PRECO_PRODUTO", "ID_LIBERACAO_PRECO_PRODUTO"},
     {"TORQA_FIN.SQ_LIMITE_SOLICITACAO", "TORQA_FIN.LIMITE_SOLICITACAO", "ID_LIMITE_SOLICITACAO"},
     {"TORQA_VEN.SQ_BOLETIM_PEDIDO_REFATURADO", "TORQA_VEN.BOLETIM_PEDIDO_REFATURADO", "ID_BOLETIM_PEDIDO_REFATURADO"},
     {"TORQA_FIN.SQ_LOCAL_ENTREGA", "TORQA_FIN.LOCAL_ENTREGA", "SEQUENCIAL_LOCAL_ENTREGA"},
@@ -298,11 +298,11 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
     }
 
     // Price tables, their prices, conditions and release bands.
-    w.insert(tTipoTabela, {text("VA"), text("VAREJO")});
-    w.insert(tTipoTabela, {text("AT"), text("ATACADO")});
+    w.insert(tTipoTabela, {key(1), text("VAREJO"), num(1)});
+    w.insert(tTipoTabela, {key(2), text("ATACADO"), num(0)});
     int ocorrencia = 0;
     for (const PriceTable& t : kTables) {
-        w.insert(tTabela, {key(t.seq), key(t.numero), key(t.empresa), text(t.descricao), key(1), text(t.qtde),
+        w.insert(tTabela, {key(t.seq), key(t.numero), key(t.empresa), text(t.descricao), key(std::string_view(t.tipo) == "AT" ? 2 : 1), key(1), text(t.qtde),
                            num(t.variacao), num(t.cancelado), date(t.cancelado ? base::EncodeDate(2023, 12, 31) : base::EncodeDate(2024, 12, 31))});
         for (const ProductInfo& p : c.products) {
             const double preco = money(p.preco * t.fator);

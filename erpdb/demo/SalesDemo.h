@@ -81,7 +81,7 @@ struct SalesCatalog {
 // Keys the order step takes next; read from the database (the highest key in use + 1).
 struct OrderKeys {
     int64_t pedido = 1, item = 1, romaneio = 1, nota = 1, notaFiscal = 1, itemSaida = 1, cartao = 1,
-            distribuicao = 1, liberacao = 1, liberacaoProduto = 1, itemLog = 1, limite = 1, boletim = 1,
+            distribuicao = 1, liberacao = 1, itemLog = 1, limite = 1, boletim = 1,
             boletimPedido = 1, notaEntrada = 1, entrega = 1, motivoCartao = 1, notaNumero = 60001;
 };
 OrderKeys readOrderKeys(ora::Session& session);

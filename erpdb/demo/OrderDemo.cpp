@@ -115,6 +115,9 @@ private:
     LoadList lists_[ListStates][7];  // per state and region (1 .. 6)
     int written_ = 0;
     int64_t returnInvoice_ = 0;  // the return invoice a re-invoicing order refers to
+    const std::vector<Item>* splitFrom_ = nullptr;  // the distributed order's items a store order shares
+    int splitParts_ = 1;
+    int cardOrders_ = 0;
     std::vector<Variant> row_;
 };
 
@@ -172,7 +175,8 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
                                    int64_t* romaneioOut) {
     const int64_t pedido = k_.pedido++;
     // Commercial terms.
-    const int tabela = oc == OrderCase::ChainDistribution ? 3 : ci.tabela;
+    // a chain's orders, the head office's and the stores', sell on the chain's table
+    const int tabela = oc == OrderCase::ChainDistribution || origem ? 3 : ci.tabela;
     const PriceTable& t = kTables[tabela - 1];
     const int condicao = ci.situacao == 1 ? 1 + rng_.below(int(std::size(kConditions))) : 1;
     const int especie = oc == OrderCase::CardPayment ? kCardSpecies : (ci.card && rng_.below(3) == 0 ? kCardSpecies : 1);
@@ -182,14 +186,18 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
 
     // Items.
     items.clear();
-    const int nItems = 1 + rng_.below(5);
+    // A store order takes its share of each item of the distributed order it came from.
+    const int nItems = splitFrom_ ? int(splitFrom_->size()) : 1 + rng_.below(5);
     double total = 0, peso = 0;
     for (int i = 0; i < nItems; ++i) {
-        const ProductInfo& p = c_.products[size_t(rng_.below(int(c_.products.size())))];
+        const ProductInfo& p = splitFrom_ ? *(*splitFrom_)[size_t(i)].product : c_.products[size_t(rng_.below(int(c_.products.size())))];
         Item it{};
         it.id = k_.item++;
         it.product = &p;
-        it.quantidade = p.byUnit ? 10 + rng_.below(200) : 50 + 10 * rng_.below(150);
+        if (splitFrom_)
+            it.quantidade = std::max(1.0, std::ceil((*splitFrom_)[size_t(i)].quantidade / splitParts_));
+        else
+            it.quantidade = p.byUnit ? 10 + rng_.below(200) : 50 + 10 * rng_.below(150);
         it.tabela = money(p.preco * t.fator);
         it.minimo = money(it.tabela * 0.93);
         it.preco = it.tabela;
@@ -249,7 +257,7 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
     QString cartao;
     if (oc == OrderCase::CardPayment) {
         static const char* const states[] = {"P", "A", "R", "C"};
-        cartao = QString::fromLatin1(states[pedido % 4]);
+        cartao = QString::fromLatin1(states[cardOrders_++ % 4]);  // waiting, approved, refused, cancelled in turn
     }
     const bool card = !cartao.isEmpty();
     const QString link = card ? QStringLiteral("PGT%1").arg(pedido, 8, 10, QLatin1Char('0')) : QString();
@@ -395,10 +403,13 @@ OrderSummary OrderGenerator::run(int orders) {
                 w_.insert(tDistribuicao, row);
             }
             // The store orders the distribution generated.
+            splitFrom_ = &items;
+            splitParts_ = stores;
             for (int n = 0; n < stores && written_ < orders; ++n) {
                 const ClientInfo& store = c_.clients[size_t(c_.chainStores[size_t(n + 1)] - 1001)];
                 writeOrder(OrderCase::Approved, store, emissao, pedido, storeItems, nullptr);
             }
+            splitFrom_ = nullptr;
         }
     }
     return summary_;

@@ -358,6 +358,10 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
         throw base::Exception(QStringLiteral("Demonstração: ") + problem + QLatin1Char('.'));
     DemoRandom rng(options.seed);
     DemoSummary summary;
+    // The sequences are moved past the demo's keys by DDL, which commits: the demo runs in a
+    // transaction of its own, never inside a caller's.
+    if (session.inTransaction())
+        throw base::Exception(QStringLiteral("Demonstração: a sessão já tem uma transação aberta."));
     const int clients = std::max(options.clients, options.orders / 40);
     session.startTransaction();
     try {

@@ -120,6 +120,16 @@ TEST_F(Demo, RefusedOptionsWriteNothing) {
     o.orders = 3;
     EXPECT_THROW(erpdb::demo::generateDemo(admin(), o, QStringLiteral("ADMIN")), base::Exception);
     EXPECT_EQ(scalar(admin(), QStringLiteral("SELECT COUNT(*) FROM TORQA_FIS.EMPRESA")).toInt(), 0);
+
+    // Inside a caller's transaction the demo would commit it (its sequences are DDL): refused,
+    // and the caller's work stays pending.
+    admin().startTransaction();
+    admin().execute(QStringLiteral("INSERT INTO TORQA.PERMISSAO_PROGRAMA (USERNAME, PROGRAMA) VALUES ('X', 'Y')"));
+    EXPECT_THROW(erpdb::demo::generateDemo(admin(), {}, QStringLiteral("ADMIN")), base::Exception);
+    EXPECT_TRUE(admin().inTransaction());
+    admin().rollback();
+    EXPECT_EQ(scalar(admin(), QStringLiteral("SELECT COUNT(*) FROM TORQA.PERMISSAO_PROGRAMA")).toInt(), 0);
+    EXPECT_EQ(scalar(admin(), QStringLiteral("SELECT COUNT(*) FROM TORQA_FIS.EMPRESA")).toInt(), 0);
 }
 
 // The default demo, once for the tests that only read it.

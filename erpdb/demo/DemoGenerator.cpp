@@ -5,6 +5,7 @@
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/db/engine/Session.h"
 
 #include <QByteArray>
@@ -363,31 +364,26 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     if (session.inTransaction())
         throw base::Exception(QStringLiteral("Demonstração: a sessão já tem uma transação aberta."));
     const int clients = std::max(options.clients, options.orders / 40);
-    session.startTransaction();
-    try {
-        summary.companies = createCompanies(session);
-        summary.categories = createCategories(session);
-        summary.staff = createStaff(session, hostUser);
-        summary.clients = createClients(session, rng, clients);
-        configure(session);
-        const PrintDemoSummary print = createPrintDemo(session, options.seed, options.loadLists, options.clients);
+    db::TransactionScope transaction(session);
+    summary.companies = createCompanies(session);
+    summary.categories = createCategories(session);
+    summary.staff = createStaff(session, hostUser);
+    summary.clients = createClients(session, rng, clients);
+    configure(session);
+    const PrintDemoSummary print = createPrintDemo(session, options.seed, options.loadLists, options.clients);
 
-        SessionWriter writer(session);
-        SalesCatalog catalog = salesCatalog(options.seed, clients, print.products, clients + 1);
-        writeSalesSetup(session, writer, catalog);
-        completePrintOrders(session, print.orders);
-        OrderKeys keys = readOrderKeys(session);
-        const OrderSummary orders = generateOrders(writer, catalog, options.seed, options.orders - print.orders, keys);
-        summary.products = int(catalog.products.size());
-        summary.loadLists = print.loadLists + orders.loadLists;
-        summary.orders = print.orders + orders.orders;
-        summary.items = orders.items;
-        summary.invoices = orders.invoices;
-        session.commit();
-    } catch (...) {
-        session.rollback();
-        throw;
-    }
+    SessionWriter writer(session);
+    SalesCatalog catalog = salesCatalog(options.seed, clients, print.products, clients + 1);
+    writeSalesSetup(session, writer, catalog);
+    completePrintOrders(session, print.orders);
+    OrderKeys keys = readOrderKeys(session);
+    const OrderSummary orders = generateOrders(writer, catalog, options.seed, options.orders - print.orders, keys);
+    summary.products = int(catalog.products.size());
+    summary.loadLists = print.loadLists + orders.loadLists;
+    summary.orders = print.orders + orders.orders;
+    summary.items = orders.items;
+    summary.invoices = orders.invoices;
+    transaction.Commit();
     resetSequences(session);
     return summary;
 }

@@ -357,12 +357,19 @@ CREATE TABLE TORQA_VEN.ORDEM_VENDA_ITEM (
   CONSTRAINT FK_ORDEM_VENDA_ITEM FOREIGN KEY (ID_ORDEM_VENDA) REFERENCES TORQA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA)
 );
 
--- Shipping criteria of an order item (slaughter destination, sale order).
+-- FIFO/FEFO shipping criteria of an order item: CRITERIO "P" production date, "V" validity
+-- date (DATA_INICIAL .. DATA_FINAL), "L" lot (NUMERO_LOTE), with the quantity picked under it;
+-- AUTOMATICO 1 for rows the ERP created by itself.
 CREATE TABLE TORQA_VEN.CRITERIO_EXPEDICAO (
   ID_CRITERIO_EXPEDICAO   NUMBER(10) NOT NULL,
   SEQUENCIAL_ITEM_PEDIDO  NUMBER(10) NOT NULL,
-  ID_DESTINO_ABATE        NUMBER(10),
-  ID_ORDEM_VENDA          NUMBER(10),
+  CRITERIO                VARCHAR2(1) NOT NULL,
+  DATA_INICIAL            DATE,
+  DATA_FINAL              DATE,
+  NUMERO_LOTE             VARCHAR2(30),
+  QUANTIDADE              NUMBER(12,2),
+  USUARIO_CRIACAO         VARCHAR2(30),
+  AUTOMATICO              NUMBER(1) DEFAULT 0,
   CONSTRAINT PK_CRITERIO_EXPEDICAO PRIMARY KEY (ID_CRITERIO_EXPEDICAO)
 );
 
@@ -524,13 +531,15 @@ CREATE TABLE TORQA_VEN.ITEM_PEDIDO_LOG (
   CONSTRAINT PK_ITEM_PEDIDO_LOG PRIMARY KEY (ID_ITEM_PEDIDO_LOG)
 );
 
--- Export data of an order item: the entry invoice its material came in with.
+-- Export data of an order item: the entry invoice its material came in with, the quantity
+-- exported from it (kilograms) and the export registration number.
 CREATE TABLE TORQA_VEN.ITEM_PEDIDO_EXPORTACAO (
   ID_ITEM_PEDIDO_EXPORTACAO  NUMBER(10) NOT NULL,
   SEQUENCIAL_ITEM_PEDIDO     NUMBER(10) NOT NULL,
   SEQUENCIAL_NOTA_ENTRADA    NUMBER(10),
   CODIGO_MATERIAL            NUMBER(10),
   QUANTIDADE_EXPORTADA       NUMBER(14,3),
+  NUMERO_RE                  VARCHAR2(30),
   CONSTRAINT PK_ITEM_PEDIDO_EXPORTACAO PRIMARY KEY (ID_ITEM_PEDIDO_EXPORTACAO)
 );
 

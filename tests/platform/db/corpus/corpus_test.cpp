@@ -6,15 +6,11 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/db/engine/Session.h"
-#ifdef CORPUS_HAVE_PLSQL
-#include "platform/db/plsql/Plsql.h"
-#endif
-#ifdef CORPUS_HAVE_ERPDB
 #include "erpdb/Credentials.h"
 #include "erpdb/Database.h"
 #include "erpdb/packages/Packages.h"
 #include "platform/base/Settings.h"
-#endif
+#include "platform/db/plsql/Plsql.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -90,7 +86,6 @@ bool isUnknownObject(const base::EDatabaseError& e) {
            e.Message().contains(QLatin1String("PLS-00201"));
 }
 
-#ifdef CORPUS_HAVE_ERPDB
 // The role password of the test's installation: the one the sample SET ROLE entries carry.
 const char* const kSampleRolePassword = "AUDITROLEPASSWORD0123456789XY";
 
@@ -113,27 +108,18 @@ const QString& demoDatabaseFile() {
     }();
     return file;
 }
-#endif
 
 std::unique_ptr<ora::Session> openDatabase() {
-#ifdef CORPUS_HAVE_PLSQL
     plsql::install();
-#endif
-#ifdef CORPUS_HAVE_ERPDB
     erpdb::registerPackages();
-#endif
     ora::OpenOptions options;
-    options.file = QStringLiteral(":memory:");
-    options.user = QStringLiteral("CORPUS");
     options.trusted = true;
-#ifdef CORPUS_HAVE_ERPDB
     options.user = QStringLiteral("ADMIN");  // the host's own user, as erp-host logs in
     static QTemporaryDir copies;
     static int copy = 0;
     options.file = copies.filePath(QStringLiteral("entry%1.db").arg(++copy));
     if (!QFile::copy(demoDatabaseFile(), options.file))
         throw base::Exception(QStringLiteral("cannot copy the demo database to ") + options.file);
-#endif
     return ora::Session::open(options);
 }
 

@@ -30,6 +30,25 @@ constexpr PageSize kPageSizes[] = {
     {"ex_impressao_guia_transito_ostrevi", 52, 160},
 };
 
+// The individual layouts of the Tirelo and Norvaka plants print on RDprint2 up to column 128
+// with the item cells of the loose documents (17 cpi); RDprint2's design page is 92 columns at
+// 10 cpi, so the host opens it at 17 cpi with 136 columns for them.
+struct PitchedPage {
+    const char* exportName;
+    int lines;
+    int columns;
+    print::TTamanhoFonte pitch;
+};
+
+constexpr PitchedPage kRDprint2Pages[] = {
+    {"ex_impressao_certificado_sanitario_tirelo", 50, 136, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_tirelonorte", 50, 136, print::S17cpp},
+    {"ex_impressao_certificado_sanitario_norvaka", 50, 136, print::S17cpp},
+    {"ex_impressao_guia_transito_tirelo", 50, 136, print::S17cpp},
+    {"ex_impressao_guia_transito_tirelonorte", 50, 136, print::S17cpp},
+    {"ex_impressao_guia_transito_norvakabeef", 50, 136, print::S17cpp},
+};
+
 }  // namespace
 
 void SizeRDprint1ForExport(hostforms::TF_CertificadoInspecao& form, const QString& exportName) {
@@ -38,6 +57,17 @@ void SizeRDprint1ForExport(hostforms::TF_CertificadoInspecao& form, const QStrin
         if (std::strcmp(s.exportName, name.constData()) != 0) continue;
         form.RDprint1->TamanhoQteLinhas = s.lines;
         form.RDprint1->TamanhoQteColunas = s.columns;
+        return;
+    }
+}
+
+void SizeRDprint2ForExport(hostforms::TF_CertificadoInspecao& form, const QString& exportName) {
+    const QByteArray name = exportName.toLatin1();
+    for (const PitchedPage& s : kRDprint2Pages) {
+        if (std::strcmp(s.exportName, name.constData()) != 0) continue;
+        form.RDprint2->TamanhoQteLinhas = s.lines;
+        form.RDprint2->TamanhoQteColunas = s.columns;
+        form.RDprint2->FonteTamanhoPadrao = s.pitch;
         return;
     }
 }

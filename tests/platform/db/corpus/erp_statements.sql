@@ -790,7 +790,6 @@ end;
 --@end
 
 --@ client-permitted-species-count sql
---@engine COUNT(DISTINCT ...) OVER ()
 --@bind :SEQUENCIAL_CONDICAO_PAGAMENTO int 1
 --@bind :CLIENTE int 1001
 SELECT /*PRG#270*/ COUNT(DISTINCT(E.ID_ESPECIE_COBRANCA)) OVER() ESPECIE_COBRANCA, 
@@ -859,7 +858,6 @@ INSERT INTO TORQA_FIN.OCORRENCIA_CLIENTE (
 --@end
 
 --@ sales-team-of-representative sql
---@engine COUNT(DISTINCT ...) OVER ()
 --@bind :codigo_representante int 0
 select distinct eqp.id_equipe_venda, eqp.codigo_equipe_venda, eqp.descricao,
        count(distinct eqp.codigo_equipe_venda) over() qtde
@@ -943,7 +941,6 @@ UPDATE /*PRG #270*/ TORQA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = 
 --@end
 
 --@ item-lots-and-shipping sql
---@engine (+) outer joins
 --@bind :sequencial_item_pedido int 1
 SELECT ip.expedido, 
        p.codigo_produto || ' - ' || p.descricao descricao, 
@@ -1106,13 +1103,13 @@ AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO
 --@end
 
 --@ special-sender-company sql
+--@bind :CODIGO_EMPRESA int 3
 Select Razao_Social
   from torqa_fis.empresa
- where codigo_empresa = 3
+ where codigo_empresa = :CODIGO_EMPRESA
 --@end
 
 --@ document-items-by-invoice sql
---@engine (+) outer joins
 SELECT TMP.*,
        DECODE(CONSIGNATARIO_INI, CONSIGNATARIO_FIM, CONSIGNATARIO_INI, 'DIVERSOS') CONSIGNATARIO,
        DECODE(DESTINO_INI, DESTINO_FIM, DESTINO_INI, 'DIVERSOS') DESTINO,
@@ -1184,7 +1181,6 @@ ORDER BY NOTAS, CODIGO_PRODUTO
 --@end
 
 --@ document-items-by-invoice-observation sql
---@engine (+) outer joins
 SELECT TMP.*,
        DECODE(CONSIGNATARIO_INI, CONSIGNATARIO_FIM, CONSIGNATARIO_INI, 'DIVERSOS') CONSIGNATARIO,
        DECODE(DESTINO_INI, DESTINO_FIM, DESTINO_INI, 'DIVERSOS') DESTINO,
@@ -1259,7 +1255,6 @@ ORDER BY NOTAS, CODIGO_PRODUTO
 --@end
 
 --@ document-items-by-invoice-range sql
---@engine (+) outer joins
 SELECT TMP.*,
        DECODE(NOTA_INI, NOTA_FIM, TO_CHAR(NOTA_INI), NOTA_INI||' a '||NOTA_FIM) NOTAS,
        DECODE(CONSIGNATARIO_INI, CONSIGNATARIO_FIM, CONSIGNATARIO_INI, 'DIVERSOS') CONSIGNATARIO,
@@ -1334,7 +1329,8 @@ ORDER BY CODIGO_PRODUTO
 --@end
 
 --@ document-billing-date sql
-SELECT Torqa_ven.pkg_nota_saida.data_faturamento(1) Data_Faturamento   FROM dual 
+--@bind :CODIGO_EMPRESA int 1
+SELECT Torqa_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento   FROM dual 
 --@end
 
 --@ edible-check-order sql

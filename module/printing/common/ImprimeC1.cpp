@@ -211,8 +211,13 @@ private:
 
     void fimPagina(RodapeC1 tipo) {
         rodape(tipo);
-        if (L.Certificado && L.Marca != MarcaContinuaC1::Nenhuma)
-            P.ImpF(UltimaLinhaItem, 124, QStringLiteral("CONTINUA..."), print::comp17, print::clNone);
+        // The Norvaka certificate marks the line after its last item and the observation lines
+        // printed after it, which is where the page stands; the others the last item's line.
+        if (L.Certificado && L.Marca != MarcaContinuaC1::Nenhuma) {
+            const int linha = L.Marca == MarcaContinuaC1::LinhaSeguinte || UltimaLinhaItem < L.LinhaInicial ? LinhaAtual
+                                                                                                           : UltimaLinhaItem;
+            P.ImpF(linha, 124, QStringLiteral("CONTINUA..."), print::comp17, print::clNone);
+        }
         P.Novapagina();
         TotalPesoPagina = TotalQuantidadePagina = 0;
         LinhaAtual = L.LinhaInicial;

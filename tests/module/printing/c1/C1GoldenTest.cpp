@@ -33,7 +33,9 @@ protected:
         // the form, as the layout has them; every other case stays inside the page.
         const bool pedacosLargos = QLatin1String(GetParam().nome) == QLatin1String("ex_impressao_guia_transito_norvakabeef") &&
                                    !form->Memo1->Text().isEmpty();
-        if (!pedacosLargos) EXPECT_TRUE(job.warnings.empty()) << GetParam().nome << ": " << job.warnings.size() << " warnings";
+        if (!pedacosLargos) {
+            EXPECT_TRUE(job.warnings.empty()) << GetParam().nome << ": " << job.warnings.size() << " warnings";
+        }
         EXPECT_TRUE(printtest::MatchesGoldenDump(
             job, QStringLiteral(C1_TEST_DATA "/%1/%2.txt").arg(QLatin1String(GetParam().nome), QLatin1String(caso))));
     }

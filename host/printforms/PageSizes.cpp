@@ -30,9 +30,9 @@ constexpr PageSize kPageSizes[] = {
     {"ex_impressao_guia_transito_ostrevi", 52, 160},
 };
 
-// The individual layouts of the Tirelo and Norvaka plants print on RDprint2 up to column 128
-// with the item cells of the loose documents (17 cpi); RDprint2's design page is 92 columns at
-// 10 cpi, so the host opens it at 17 cpi with 136 columns for them.
+// The individual layouts print on RDprint2 up to column 128 (Tirelo, Norvaka, with the item
+// cells of the loose documents at 17 cpi) or 132 (Dravena, Yendrav, Lorvasi); RDprint2's design
+// page is 92 columns at 10 cpi, so the host opens it at 17 cpi with 136 columns for them.
 struct PitchedPage {
     const char* exportName;
     int lines;
@@ -47,6 +47,13 @@ constexpr PitchedPage kRDprint2Pages[] = {
     {"ex_impressao_guia_transito_tirelo", 50, 136, print::S17cpp},
     {"ex_impressao_guia_transito_tirelonorte", 50, 136, print::S17cpp},
     {"ex_impressao_guia_transito_norvakabeef", 50, 136, print::S17cpp},
+    // These set their pitch (and the Lorvasi guide its lines) themselves; they print to
+    // column 132.
+    {"ex_impressao_certificado_sanitario_dravena_para", 50, 136, print::S17cpp},
+    {"ex_impressao_guia_transito_yendrav", 50, 136, print::S17cpp},
+    {"ex_impressao_guia_transito_dravena", 50, 136, print::S17cpp},
+    {"ex_impressao_guia_transito_dravena_para", 50, 136, print::S17cpp},
+    {"ex_impressao_guia_transito_lorvasi", 68, 136, print::S17cpp},
 };
 
 }  // namespace

@@ -83,9 +83,10 @@ public:
         form->AdrockDateTimeEdit3->SetTime(base::EncodeTime(14, 30, 0, 0));
         form->RDprint2->TamanhoQteColunas = 136;
         form->RDprint2->FonteTamanhoPadrao = print::S17cpp;
-        form->RDprint2->OnNewPage = [](print::TRDprint*, int pagina) {
-            if (pagina > 200) throw base::Exception(QStringLiteral("impressão sem fim"));
-        };
+        for (print::TRDprint* p : {form->RDprint1, form->RDprint2})
+            p->OnNewPage = [](print::TRDprint*, int pagina) {
+                if (pagina > 200) throw base::Exception(QStringLiteral("impressão sem fim"));
+            };
     }
 
     // The invoices, each of its own order (10, 11, ...) on load list 1; key 0 and the order
@@ -151,20 +152,34 @@ public:
         form->DestinoInicial = form->DestinoDocumento = q.FieldByName("DESTINO")->AsString();
     }
 
+    // The host report of the Dravena, Yendrav, Praxilo and Lorvasi layouts: the invoices'
+    // records with the company's columns and volumes.
+    void relatorioC23() {
+        QStringList consulta = ConsultaPorNotaObservacao();
+        consulta.removeLast();  // its ORDER BY
+        abreRelatorio(QStringLiteral("SELECT X.*, '1234' SIF_EMPRESA, 'FANTASIA EXEMPLO' NOME_FANTASIA, 1 CODIGO_EMPRESA,\n"
+                                     "       X.QUANTIDADE NUMERO_VOLUMES, 'CAIXA DE PAPELAO' EMBALAGEM\n  FROM (") +
+                      consulta.join(QLatin1Char('\n')) + QStringLiteral(") X\n ORDER BY NOTAS, CODIGO_PRODUTO"));
+    }
+
     const print::Job& imprime(const char* exportName) {
         base::PinnedClock clock(HojeC1());
         const printing::PrintRoutine routine = printing::FindPrintRoutine(exportName);
         EXPECT_NE(routine, nullptr) << exportName;
         hostforms::TF_CertificadoInspecao* variable = form.get();
+        form->RDprint1->Abrir();
         form->RDprint2->Abrir();
         try {
             routine(&variable);
         } catch (...) {
+            form->RDprint1->Fechar();
             form->RDprint2->Fechar();
             throw;
         }
+        form->RDprint1->Fechar();
         form->RDprint2->Fechar();
-        return form->RDprint2->RecordedJob();
+        // The job of the printer the layout used.
+        return form->RDprint1->RecordedJob().placementCount ? form->RDprint1->RecordedJob() : form->RDprint2->RecordedJob();
     }
 
     static std::optional<QString> em(const print::Job& job, int pagina, int linha, int coluna) {

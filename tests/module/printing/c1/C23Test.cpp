@@ -108,7 +108,11 @@ TEST_F(C23, ThreePiecesLoseNoCharacter) {
         const bool praxilo = QLatin1String(c.exportacao) == QLatin1String(kCertPraxilo);
         const int primeira = praxilo ? 14 : 17;  // item, closing line, then the pieces
         const print::Job& job = imprime(c.exportacao);
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(em(job, 1, primeira + i, 4).has_value(), i < c.linhas) << i;
+        // After the pieces the Dravena_Para certificate prints its temperature line.
+        for (int i = 0; i < 3; ++i) {
+            const QString t = em(job, 1, primeira + i, 4).value_or(QString());
+            EXPECT_EQ(!t.isEmpty() && !t.startsWith(QLatin1String("Temp.:")), i < c.linhas) << i;
+        }
         const int w = praxilo ? 86 : 126;
         if (c.linhas == 3) {
             EXPECT_EQ(em(job, 1, primeira + 2, 4).value(), texto.mid(2 * w));

@@ -28,6 +28,16 @@ constexpr PageSize kPageSizes[] = {
     {"ex_impressao_guia_transito_ovrika", 44, 148},
     {"ex_impressao_certificado_sanitario_ostrevi", 52, 160},
     {"ex_impressao_guia_transito_ostrevi", 52, 160},
+    // The full-page forms of the Qulmex and Ebrazo plants: their footers reach line 53
+    // and texts of the normal pitch start near column 154.
+    {"ex_impressao_certificado_sanitario_qulmex", 56, 172},
+    {"ex_impressao_guia_transito_qulmex", 56, 172},
+    {"ex_impressao_certificado_sanitario_qulmex_dastrel", 56, 172},
+    {"ex_impressao_guia_transito_qulmex_dastrel", 56, 172},
+    {"ex_impressao_certificado_sanitario_qulmex_belkuno", 56, 172},
+    {"ex_ImpressaoCertificadoSanitarioQulmexOvrika", 56, 172},
+    {"ex_ImpressaoGuiaTransitoQulmexOvrika", 56, 172},
+    {"ex_impressao_certificado_sanitario_ebrazo", 56, 172},
 };
 
 // The individual layouts print on RDprint2 up to column 128 (Tirelo, Norvaka, with the item

@@ -6,6 +6,7 @@
 #include "host/printforms/HostPrintForms.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/base/OutputFile.h"
 #include "platform/base/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/db/engine/Session.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/Services.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <functional>
@@ -184,12 +184,6 @@ void setControl(ui::TForm& form, hostforms::TF_CertificadoInspecao* main, const 
     }
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw base::Exception(QStringLiteral("Não foi possível gravar %1: %2").arg(path, f.errorString()));
-}
-
 // The job of the printer the routine wrote on (RDprint1 when neither or both).
 const print::Job& usedJob(const std::vector<print::TRDprint*>& printers) {
     for (print::TRDprint* p : printers)
@@ -252,14 +246,25 @@ int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const 
     PrintOnHostForm(a.exportName, a.orders, a.sets, printer.call, [&](const print::Job& job) {
         for (const print::PrintWarning& w : job.warnings)
             io.err << "aviso: " << w.message() << "\n";
-        // Both files or neither: a failure after the PDF takes it away again.
-        if (!a.pdf.isEmpty())
-            print::RenderToPdf(job, a.pdf);
+        // Both files or neither: each is written and checked whole beside its former file
+        // before either takes that file's place.
+        std::optional<base::OutputFile> pdf, text;
+        if (!a.pdf.isEmpty()) {
+            pdf.emplace(a.pdf);
+            print::RenderToPdf(job, pdf->device(), a.pdf);
+            pdf->check();
+        }
         if (!a.text.isEmpty()) {
+            text.emplace(a.text);
+            text->write(print::CanonicalDump(job).toUtf8());
+            text->check();
+        }
+        if (pdf) pdf->commit();
+        if (text) {
             try {
-                writeFile(a.text, print::CanonicalDump(job).toUtf8());
+                text->commit();
             } catch (...) {
-                if (!a.pdf.isEmpty()) QFile::remove(a.pdf);
+                if (pdf && pdf->replacesFile()) QFile::remove(a.pdf);
                 throw;
             }
         }
@@ -273,6 +278,11 @@ int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const 
     });
     io.out.flush();
     io.err.flush();
+    if (io.out.status() != QTextStream::Ok) {
+        const auto* file = qobject_cast<const QFileDevice*>(io.out.device());
+        throw base::Exception(QStringLiteral("Não foi possível gravar a saída padrão: %1")
+                                  .arg(file ? file->errorString() : QStringLiteral("erro de gravação")));
+    }
     return 0;
 }
 

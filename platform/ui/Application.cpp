@@ -11,9 +11,14 @@
 namespace ui {
 
 namespace detail {
+namespace {
 // Modal results set inside a handler close their form when the outermost handler returns.
+// Private to this file: a program and the module it loads each carry this code, and the
+// module reaches the program's copy through the exported functions below, never through a
+// shared variable (two definitions of one variable would break the one-definition rule).
 int modalCheckDepth = 0;
 std::vector<QPointer<TForm>> pendingModal;
+}  // namespace
 
 bool DeferModalCheck(TForm* form) {
     if (modalCheckDepth == 0) return false;

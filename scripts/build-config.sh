@@ -13,7 +13,6 @@ if [ "${ERP_SANITIZE:-0}" = 1 ]; then
   # Every report ends the test that caused it; leaks are reported at exit.
   export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:check_initialization_order=1}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}"
 else
   build="${BUILD_DIR:-$root/build}"
   cmake_options=(-DERP_SANITIZE=OFF)

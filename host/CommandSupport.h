@@ -1,6 +1,7 @@
 #pragma once
 // What the commands of erp-host share: option parsing, usage errors and failure reports.
 #include "host/HostCommands.h"
+#include "host/ModuleHost.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,5 +38,11 @@ int fail(QTextStream& err, const std::exception& e);
 
 QString readInputLine(CommandStreams& io);
 QString readInputAll(CommandStreams& io);
+
+// The login and module options of the commands that load the module (--db, --user,
+// --password, --company, --module; --param repeats), and the options they give; nullopt
+// after a usage error was reported.
+extern const QStringList kLoginOptions;
+std::optional<ModuleSessionOptions> sessionOptions(const Args& a, CommandStreams& io, bool needDb);
 
 }  // namespace host

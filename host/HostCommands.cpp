@@ -49,8 +49,11 @@ QString usage() {
         "      conexão do módulo (senhas mascaradas) e o idioma ativo, e chama LibExit\n"
         "  erp-host orders --db ARQUIVO [--modal] [--offscreen] [--param NOME=VALOR ...]\n"
         "      abre a lista de pedidos do módulo (Ex_F_DigitacaoPedido)\n"
-        "  erp-host screenshot FORMULARIO --out ARQUIVO.png [--db ARQUIVO]\n"
+        "  erp-host screenshot FORMULARIO --out ARQUIVO.png --db ARQUIVO\n"
         "      desenha um formulário do módulo numa imagem (sem tela)\n"
+        "  erp-host drive --db ARQUIVO [--param NOME=VALOR ...] SCRIPT|-\n"
+        "      conduz as telas do módulo por um script (open, set, click, key, grid, check, answer,\n"
+        "      file, login, dump, expect, close), sem tela; status 1 na primeira linha que falha\n"
         "  erp-host print EXPORTACAO --db ARQUIVO --orders N[,N...] [--set CONTROLE=VALOR ...]\n"
         "                [--pdf ARQUIVO] [--text ARQUIVO] [--preview]\n"
         "      imprime uma guia ou certificado pela exportação do módulo\n"
@@ -172,6 +175,8 @@ int runCommand(const QStringList& args, CommandStreams io, base::Settings& setti
         return ordersCommand(args.mid(1), io, settings);
     if (command == QLatin1String("screenshot"))
         return screenshotCommand(args.mid(1), io, settings);
+    if (command == QLatin1String("drive"))
+        return driveCommand(args.mid(1), io, settings);
     if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
         io.out << usage();
         io.out.flush();

@@ -7,7 +7,8 @@
 //   erp-host exports [--module PATH]
 //   erp-host session --db FILE [LOGIN] [--param NAME=VALUE ...] [--module PATH]
 //   erp-host orders --db FILE [LOGIN] [--modal] [--offscreen] [--param NAME=VALUE ...] [--module PATH]
-//   erp-host screenshot FORM --out FILE.png [--db FILE [LOGIN]] [--module PATH]
+//   erp-host screenshot FORM --out FILE.png --db FILE [LOGIN] [--module PATH]
+//   erp-host drive --db FILE [LOGIN] [--param NAME=VALUE ...] [--module PATH] SCRIPT|-
 //   (LOGIN: [--user U --password P|-] [--company N])
 //
 // The module commands need the QApplication (the module builds forms when it loads); see
@@ -47,8 +48,12 @@ int sessionCommand(const QStringList& args, CommandStreams io, base::Settings& s
 // Opens the order list through Ex_F_DigitacaoPedido. With --offscreen nothing waits for a
 // user: messages and modal forms are reported on the output and answered with their default.
 int ordersCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
-// Renders a form of the module to a PNG file.
+// Renders a form of the module to a PNG file (with the session: its show handlers read the
+// database). Messages and modal forms are reported and answered with their default.
 int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
+// Runs a line script against the module's screens on the offscreen platform
+// (host/drive/DriveScript.h); status 1 when a line failed.
+int driveCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
 
 // The usage text (also printed for bad usage).
 QString usage();

@@ -1,6 +1,7 @@
 #include "host/MainWindow.h"
 
 #include "host/CommandSupport.h"
+#include "host/PrintDocumentDialog.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Settings.h"
 #include "platform/ui/Application.h"
@@ -8,15 +9,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 
@@ -50,7 +46,7 @@ void printThroughModule(ModuleLibrary& module, const QString& exportName, const 
         exportName, orders, {}, [&](void* variable) { module.print(exportName, variable); },
         [&](const print::Job& job) {
             print::PrintPreview preview(job, parent);
-            preview.setWindowTitle(exportName);
+            preview.setWindowTitle(PrintDocumentTitle(exportName));
             preview.exec();
         });
 }
@@ -95,33 +91,18 @@ void MainWindow::openOrderEntry() {
 
 void MainWindow::printDocuments() {
 #ifdef ERP_HOST_HAS_PRINT
-    QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Imprimir"));
-    auto* layout = new QFormLayout(&dialog);
-    auto* exports = new QComboBox(&dialog);
-    exports->setObjectName(QStringLiteral("Exportacao"));
-    exports->addItems(printExportNames());
-    auto* orders = new QLineEdit(&dialog);
-    orders->setObjectName(QStringLiteral("Pedidos"));
-    orders->setPlaceholderText(QStringLiteral("ex.: 1021, 1022"));
-    layout->addRow(QStringLiteral("&Documento"), exports);
-    layout->addRow(QStringLiteral("Pe&didos"), orders);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Visualizar"));
-    layout->addRow(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    PrintDocumentDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const std::vector<int64_t> chosen = parseOrders(orders->text());
+    const std::vector<int64_t> chosen = parseOrders(dialog.ordersText());
     if (chosen.empty()) {
         ui::MessageDlg(QStringLiteral("Informe os números dos pedidos, separados por vírgula."), ui::mtWarning, ui::mbOK);
         return;
     }
     try {
-        if (!session_.module->symbol(exports->currentText()))
-            throw base::Exception(QStringLiteral("A exportação %1 não está disponível nesta versão do módulo.")
-                                      .arg(exports->currentText()));
-        printThroughModule(*session_.module, exports->currentText(), chosen, this);
+        const QString exportName = dialog.exportName();
+        if (!session_.module->symbol(exportName))
+            throw base::Exception(QStringLiteral("A exportação %1 não está disponível nesta versão do módulo.").arg(exportName));
+        printThroughModule(*session_.module, exportName, chosen, this);
     } catch (const std::exception& e) {
         showFailure(e);
     }

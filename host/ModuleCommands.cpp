@@ -1,5 +1,6 @@
 // The erp-host commands that load the module: exports, session, orders, screenshot.
 #include "host/CommandSupport.h"
+#include "host/ConsoleServices.h"
 #include "host/HostCommands.h"
 #include "host/ModuleHost.h"
 
@@ -15,13 +16,9 @@
 
 namespace host {
 
-namespace {
-
 const QStringList kLoginOptions{QStringLiteral("--db"), QStringLiteral("--user"), QStringLiteral("--password"),
                                 QStringLiteral("--company"), QStringLiteral("--module")};
 
-// The login and module options shared by the module commands; nullopt after a usage error
-// was reported.
 std::optional<ModuleSessionOptions> sessionOptions(const Args& a, CommandStreams& io, bool needDb) {
     ModuleSessionOptions o;
     o.modulePath = a.value(QStringLiteral("--module"));
@@ -55,6 +52,8 @@ std::optional<ModuleSessionOptions> sessionOptions(const Args& a, CommandStreams
     return o;
 }
 
+namespace {
+
 QString maskedParamLine(const QString& line) {
     const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq < 0 || !isSecretParam(line.left(eq))) return line;
@@ -70,44 +69,6 @@ QString activeLanguage() {
     return QStringLiteral("%1 (%2)").arg(dispatcher->property("ActiveLanguage").toInt())
         .arg(dispatcher->property("ActiveLanguageName").toString());
 }
-
-QString formLine(const ui::TForm* f) {
-    return QStringLiteral("%1 (%2) \"%3\"").arg(f->objectName(), f->ClassName(), f->Caption());
-}
-
-// Messages and modal forms of a run without a user: reported and answered by default.
-class ConsoleDialogs : public ui::DialogService {
-public:
-    explicit ConsoleDialogs(QTextStream& out) : out_(out), previous_(ui::SetDialogs(this)) {}
-    ~ConsoleDialogs() override { ui::SetDialogs(previous_); }
-    int Show(const ui::MessageRequest& r) override {
-        out_ << "Mensagem";
-        if (!r.caption.isEmpty()) out_ << " [" << r.caption << "]";
-        out_ << ": " << r.text << "\n";
-        out_.flush();
-        if (r.kind == ui::MessageKind::MessageBox) return ui::IDOK;
-        return ui::mrOk;
-    }
-
-private:
-    QTextStream& out_;
-    ui::DialogService* previous_;
-};
-
-class ConsoleModalRunner : public ui::ModalRunner {
-public:
-    explicit ConsoleModalRunner(QTextStream& out) : out_(out), previous_(ui::SetModalRunner(this)) {}
-    ~ConsoleModalRunner() override { ui::SetModalRunner(previous_); }
-    ui::TModalResult Run(ui::TForm& form) override {
-        out_ << "Formulário modal: " << formLine(&form) << "\n";
-        out_.flush();
-        return ui::mrCancel;
-    }
-
-private:
-    QTextStream& out_;
-    ui::ModalRunner* previous_;
-};
 
 }  // namespace
 
@@ -144,6 +105,7 @@ int sessionCommand(const QStringList& args, CommandStreams io, base::Settings& s
     try {
         const auto options = sessionOptions(*a, io, true);
         if (!options) return usageError(io.err);
+        ConsoleServices console(io.out);
         ModuleSession ms = openModuleSession(*options, settings);
         io.out << "Módulo: " << ms.module->path() << "\n";
         const db::TDatabase* database = db::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
@@ -169,18 +131,14 @@ int ordersCommand(const QStringList& args, CommandStreams io, base::Settings& se
     try {
         const auto options = sessionOptions(*a, io, true);
         if (!options) return usageError(io.err);
-        std::unique_ptr<ConsoleDialogs> dialogs;
-        std::unique_ptr<ConsoleModalRunner> runner;
-        if (offscreen) {
-            dialogs = std::make_unique<ConsoleDialogs>(io.out);
-            runner = std::make_unique<ConsoleModalRunner>(io.out);
-        }
+        std::unique_ptr<ConsoleServices> console;
+        if (offscreen) console = std::make_unique<ConsoleServices>(io.out);
         ModuleSession ms = openModuleSession(*options, settings);
         ms.module->Ex_F_DigitacaoPedido(modal);
         if (!modal) {
             for (int i = 0; i < ui::Application()->FormCount(); ++i) {
                 ui::TForm* f = ui::Application()->Forms(i);
-                if (f && f->isVisible()) io.out << "Formulário aberto: " << formLine(f) << "\n";
+                if (f && f->isVisible()) io.out << "Formulário aberto: " << FormLine(*f) << "\n";
             }
             io.out.flush();
             // A user closes the list; the program ends with its last window.
@@ -205,9 +163,12 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
     const QString wanted = a->positional.first();
     const QString out = a->value(QStringLiteral("--out"));
     try {
-        auto sessionOpts = sessionOptions(*a, io, false);
+        // A form shows with its data: without the session its show handlers have no database.
+        auto sessionOpts = sessionOptions(*a, io, true);
         if (!sessionOpts) return usageError(io.err);
-        sessionOpts->sync = !sessionOpts->db.isEmpty();
+        // Nobody answers on a screenshot: messages and modal forms (an error raised while the
+        // form shows, say) are reported and answered with their default.
+        ConsoleServices console(io.out);
         ModuleSession ms = openModuleSession(*sessionOpts, settings);
 
         // Forms the module opens on a call are opened by that call.
@@ -220,7 +181,7 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
         for (int i = 0; i < ui::Application()->FormCount(); ++i) {
             ui::TForm* f = ui::Application()->Forms(i);
             if (!f) continue;
-            available << formLine(f);
+            available << FormLine(*f);
             if (!form && (f->objectName().compare(wanted, Qt::CaseInsensitive) == 0 ||
                           f->ClassName().compare(wanted, Qt::CaseInsensitive) == 0))
                 form = f;
@@ -230,7 +191,7 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
                                       .arg(wanted, available.isEmpty() ? QStringLiteral("nenhum") : available.join(QStringLiteral(", "))));
         const QImage image = ui::grabForm(*form);
         if (!image.save(out, "PNG")) throw base::Exception(QStringLiteral("não foi possível gravar %1").arg(out));
-        io.out << "Imagem de " << formLine(form) << ": " << out << " (" << image.width() << "x" << image.height()
+        io.out << "Imagem de " << FormLine(*form) << ": " << out << " (" << image.width() << "x" << image.height()
                << ")\n";
         io.out.flush();
         ms.module->LibExit();

@@ -136,6 +136,13 @@ void ModuleLibrary::Ex_F_DigitacaoPedido(bool modal) {
     fn(nullptr, modal);
 }
 
+void ModuleLibrary::callScreenExport(const QString& exportName, bool modal) {
+    if (!exportName.startsWith(QLatin1String("Ex_")))
+        throw base::Exception(QStringLiteral("%1 não é uma exportação que abre uma tela (Ex_...)").arg(exportName));
+    auto fn = reinterpret_cast<ExFDigitacaoPedidoFn>(require(exportName));
+    fn(nullptr, modal);
+}
+
 void ModuleLibrary::LibExit() {
     auto fn = reinterpret_cast<LibExitFn>(require(QStringLiteral("LibExit")));
     synced_ = false;

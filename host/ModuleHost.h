@@ -63,6 +63,9 @@ public:
     // as the module raised them.
     void DBSync(ora::Session& session);
     void Ex_F_DigitacaoPedido(bool modal);
+    // Calls an export that opens a screen, as Ex_F_DigitacaoPedido does: every export whose
+    // name starts with "Ex_" takes (reserved, Modal). Other names are refused.
+    void callScreenExport(const QString& exportName, bool modal);
     void LibExit();
     // Calls a print export with the address of the host's form variable.
     void print(const QString& exportName, void* formVariable);

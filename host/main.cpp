@@ -35,7 +35,7 @@ std::unique_ptr<QCoreApplication> guiApplication(int& argc, char** argv, bool of
 
 // Commands that load the module but show nothing.
 bool windowless(const QString& command, const QStringList& args) {
-    return command == QLatin1String("exports") || command == QLatin1String("session") ||
+    return command == QLatin1String("exports") || command == QLatin1String("session") || command == QLatin1String("drive") ||
            command == QLatin1String("screenshot") || args.contains(QStringLiteral("--offscreen"));
 }
 
@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
             return host::runPrintCommand(args.mid(1));
         }
 #endif
+        // Scripts drive the screens offscreen, whatever display there is.
+        if (command == QLatin1String("drive")) qputenv("QT_QPA_PLATFORM", "offscreen");
         std::unique_ptr<QCoreApplication> app;
         if (command == QLatin1String("init-db") || command == QLatin1String("sql") || command.isEmpty() ||
             command.startsWith(QLatin1Char('-')) || command == QLatin1String("help"))

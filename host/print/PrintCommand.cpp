@@ -1,5 +1,7 @@
 #include "host/print/PrintCommand.h"
 
+#include "host/ConsoleServices.h"
+
 #include "erpdb/Credentials.h"
 #include "erpdb/Database.h"
 #include "host/ModuleHost.h"
@@ -241,7 +243,11 @@ int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const 
     } detach{database};
 
     std::optional<ConsoleDialogs> console;
-    if (!a.preview) console.emplace(io.err);
+    std::optional<ConsoleModalRunner> modal;  // a modal form is reported, never waited for
+    if (!a.preview) {
+        console.emplace(io.err);
+        modal.emplace(io.err);
+    }
 
     PrintOnHostForm(a.exportName, a.orders, a.sets, printer.call, [&](const print::Job& job) {
         for (const print::PrintWarning& w : job.warnings)

@@ -6,7 +6,6 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Services.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -34,22 +33,18 @@ std::vector<Filtro> filtros(const QString& classico) {
     return out;
 }
 
+// Through the program's file dialog service (a host that plays the user answers it).
 QString dialogoPadrao(QWidget* parent, const TSaveDialogRequest& r) {
-    QFileDialog dialog(parent, r.Title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);  // the callers ask themselves
-    const std::vector<Filtro> lista = filtros(r.Filter);
-    QStringList nomes;
-    for (const Filtro& f : lista) nomes << f.nome;
-    if (!nomes.isEmpty()) dialog.setNameFilters(nomes);
-    dialog.setDefaultSuffix(!lista.empty() && !lista.front().extensao.isEmpty() ? lista.front().extensao : r.DefaultExt);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, lista, r](const QString& escolhido) {
-        for (const Filtro& f : lista)
-            if (f.nome == escolhido) dialog.setDefaultSuffix(f.extensao.isEmpty() ? r.DefaultExt : f.extensao);
-    });
-    if (!r.FileName.isEmpty()) dialog.selectFile(r.FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
+    ui::FileDialogRequest pedido;
+    pedido.Title = r.Title;
+    for (const Filtro& f : filtros(r.Filter)) {
+        pedido.NameFilters << f.nome;
+        pedido.Suffixes << f.extensao;
+    }
+    pedido.DefaultSuffix = r.DefaultExt;
+    pedido.FileName = r.FileName;
+    pedido.ConfirmOverwrite = false;  // the callers ask themselves
+    return ui::FileDialogs().Choose(parent, pedido);
 }
 
 TSaveDialogService& servico() {

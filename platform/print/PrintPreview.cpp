@@ -1,6 +1,7 @@
 #include "platform/print/PrintPreview.h"
 
-#include <QFileDialog>
+#include "platform/ui/Services.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -72,8 +73,11 @@ PrintPreview::PrintPreview(Job job, QWidget* parent) : QDialog(parent), job_(std
         if (dialog.exec() == QDialog::Accepted) RenderToPrinter(j, printer);
     };
     OnSavePdf = [this](const Job& j) {
-        const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar PDF"), QString(),
-                                                          QStringLiteral("PDF (*.pdf)"));
+        ui::FileDialogRequest request;
+        request.Title = QStringLiteral("Salvar PDF");
+        request.NameFilters << QStringLiteral("PDF (*.pdf)");
+        request.Suffixes << QStringLiteral("pdf");
+        const QString file = ui::FileDialogs().Choose(this, request);
         if (!file.isEmpty()) RenderToPdf(j, file);
     };
 

@@ -4,10 +4,10 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Services.h"
 
 #include <QDesktopServices>
 #include <QDialog>
-#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -34,8 +34,12 @@ OutputServices DefaultOutputServices() {
     };
     s.runPreview = [](QDialog& preview) { preview.exec(); };
     s.askPdfFile = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Salvar PDF"), suggested,
-                                            QStringLiteral("PDF (*.pdf)"));
+        ui::FileDialogRequest request;
+        request.Title = QStringLiteral("Salvar PDF");
+        request.NameFilters << QStringLiteral("PDF (*.pdf)");
+        request.Suffixes << QStringLiteral("pdf");
+        request.FileName = suggested;
+        return ui::FileDialogs().Choose(parent, request);
     };
     return s;
 }

@@ -11,11 +11,11 @@
 namespace ui {
 
 namespace detail {
-namespace {
 // Modal results set inside a handler close their form when the outermost handler returns.
-// Private to this file: a program and the module it loads each carry this code, and the
-// module reaches the program's copy through the exported functions below, never through a
-// shared variable (two definitions of one variable would break the one-definition rule).
+// Internal to this file: the module carries its own copy of this layer bound to the program's
+// functions, and a shared global with a destructor would be destroyed once by each (a double
+// free at exit once the list had held a form).
+namespace {
 int modalCheckDepth = 0;
 std::vector<QPointer<TForm>> pendingModal;
 }  // namespace

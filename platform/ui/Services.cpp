@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -69,6 +70,28 @@ public:
     }
 };
 
+class RealFileDialogs : public FileDialogService {
+public:
+    QString Choose(QWidget* parent, const FileDialogRequest& r) override {
+        QFileDialog dialog(parent, r.Title);
+        dialog.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(r.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.ConfirmOverwrite);
+        if (!r.NameFilters.isEmpty()) dialog.setNameFilters(r.NameFilters);
+        const auto suffixOf = [r](const QString& filter) {
+            const qsizetype i = r.NameFilters.indexOf(filter);
+            const QString suffix = i >= 0 && i < r.Suffixes.size() ? r.Suffixes.at(i) : QString();
+            return suffix.isEmpty() ? r.DefaultSuffix : suffix;
+        };
+        dialog.setDefaultSuffix(r.NameFilters.isEmpty() ? r.DefaultSuffix : suffixOf(r.NameFilters.first()));
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog, suffixOf](const QString& chosen) { dialog.setDefaultSuffix(suffixOf(chosen)); });
+        if (!r.FileName.isEmpty()) dialog.selectFile(r.FileName);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
 class RealClipboard : public ClipboardService {
 public:
     void SetAsText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
@@ -112,6 +135,7 @@ struct Slot {
 
 Slot<DialogService, RealDialogs>& dialogs() { static Slot<DialogService, RealDialogs> s; return s; }
 Slot<ModalRunner, RealModalRunner>& runner() { static Slot<ModalRunner, RealModalRunner> s; return s; }
+Slot<FileDialogService, RealFileDialogs>& fileDialogs() { static Slot<FileDialogService, RealFileDialogs> s; return s; }
 Slot<ClipboardService, RealClipboard>& clipboard() { static Slot<ClipboardService, RealClipboard> s; return s; }
 Slot<CursorService, RealCursor>& cursor() { static Slot<CursorService, RealCursor> s; return s; }
 
@@ -121,6 +145,8 @@ DialogService& Dialogs() { return dialogs().get(); }
 DialogService* SetDialogs(DialogService* service) { return dialogs().set(service); }
 ModalRunner& Modal() { return runner().get(); }
 ModalRunner* SetModalRunner(ModalRunner* r) { return runner().set(r); }
+FileDialogService& FileDialogs() { return fileDialogs().get(); }
+FileDialogService* SetFileDialogs(FileDialogService* service) { return fileDialogs().set(service); }
 ClipboardService& Clipboard() { return clipboard().get(); }
 ClipboardService* SetClipboard(ClipboardService* service) { return clipboard().set(service); }
 CursorService& ScreenCursor() { return cursor().get(); }

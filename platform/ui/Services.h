@@ -5,6 +5,9 @@
 #include "platform/ui/Types.h"
 
 #include <QString>
+#include <QStringList>
+
+class QWidget;
 
 namespace ui {
 
@@ -52,6 +55,29 @@ public:
 
 ModalRunner& Modal();
 ModalRunner* SetModalRunner(ModalRunner* runner);
+
+// ------------------------------------------------------------------ file dialogs
+// A question for a file to save or open. NameFilters in Qt's form ("Excel XLSX (*.xlsx)"),
+// Suffixes the extension each filter gives a name typed without one (empty: DefaultSuffix).
+struct FileDialogRequest {
+    bool Save = true;
+    QString Title;
+    QStringList NameFilters;
+    QStringList Suffixes;
+    QString DefaultSuffix;
+    QString FileName;              // the name (or folder) suggested
+    bool ConfirmOverwrite = true;  // false: the caller asks about replacing a file itself
+};
+
+// Returns the chosen path, empty when the user cancels.
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    virtual QString Choose(QWidget* parent, const FileDialogRequest& request) = 0;
+};
+
+FileDialogService& FileDialogs();
+FileDialogService* SetFileDialogs(FileDialogService* service);
 
 // ------------------------------------------------------------------ clipboard
 class ClipboardService {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -92,11 +93,43 @@ TEST_F(ErpHostProcess, TheProgramLoadsTheModuleAndHandsItTheSession) {
     EXPECT_TRUE(session.out.contains(QStringLiteral("Idioma ativo: 1 (Portuguese)"))) << session.out.toStdString();
     EXPECT_TRUE(session.out.contains(QStringLiteral("LibExit: concluído")));
 
-    // The error form exists from the load on, without a session.
+    // A form shows with the session its show handlers read: without --db, a usage error.
     const QString png = dir.filePath(QStringLiteral("erro.png"));
-    const ProcessResult shot = run({QStringLiteral("screenshot"), QStringLiteral("TF_Erro"), QStringLiteral("--out"), png});
-    EXPECT_EQ(shot.code, 0) << shot.err.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(png));
+    const ProcessResult noDb = run({QStringLiteral("screenshot"), QStringLiteral("TF_Erro"), QStringLiteral("--out"), png});
+    EXPECT_EQ(noDb.code, 2);
+    EXPECT_TRUE(noDb.err.contains(QStringLiteral("erp-host: falta --db ARQUIVO\n"))) << noDb.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(png));
+}
+
+// Every form of the module renders and the command returns, also when the form's show handler
+// raises (the error form is then reported, not waited for).
+TEST_F(ErpHostProcess, ScreenshotRendersEveryFormOfTheModule) {
+    const QString db = dir.filePath(QStringLiteral("erp.db"));
+    ASSERT_EQ(run({QStringLiteral("init-db"), db}).code, 0);
+    const QStringList forms{QStringLiteral("F_PesquisaGlobal"),   QStringLiteral("F_PesquisaGlobal2"),
+                            QStringLiteral("F_PesquisaGlobal5"),  QStringLiteral("F_PesquisaGlobalXE"),
+                            QStringLiteral("F_Erro"),             QStringLiteral("F_DigitacaoPedido")};
+    // The forms the module has are all in the list above.
+    const ProcessResult unknown = run({QStringLiteral("screenshot"), QStringLiteral("F_Nada"), QStringLiteral("--db"), db,
+                                       QStringLiteral("--out"), dir.filePath(QStringLiteral("nada.png"))});
+    EXPECT_EQ(unknown.code, 1);
+    const QString listed = unknown.err.section(QStringLiteral("(abertos: "), 1);
+    for (const QString& entry : listed.split(QStringLiteral(", ")))
+        EXPECT_TRUE(forms.contains(entry.section(QLatin1Char(' '), 0, 0))) << entry.toStdString();
+
+    for (const QString& form : forms) {
+        SCOPED_TRACE(form.toStdString());
+        const QString png = dir.filePath(form + QStringLiteral(".png"));
+        const ProcessResult shot =
+            run({QStringLiteral("screenshot"), form, QStringLiteral("--db"), db, QStringLiteral("--out"), png});
+        EXPECT_EQ(shot.code, 0) << shot.err.toStdString();
+        EXPECT_TRUE(shot.out.contains(QStringLiteral("Imagem de ") + form)) << shot.out.toStdString();
+        EXPECT_GT(QImage(png).width(), 100);
+    }
+    // The older lookup has no statement when it is shown on its own: its error is reported.
+    const ProcessResult old = run({QStringLiteral("screenshot"), QStringLiteral("F_PesquisaGlobal"), QStringLiteral("--db"),
+                                   db, QStringLiteral("--out"), dir.filePath(QStringLiteral("old.png"))});
+    EXPECT_TRUE(old.out.startsWith(QStringLiteral("Formulário modal: F_Erro (TF_Erro)"))) << old.out.toStdString();
 }
 
 // init-db killed while it builds (a power cut, kill -9): no half-made database is left under

@@ -1,0 +1,223 @@
+// erp-host drive as a script author meets it: the scripts of this folder play the base screens
+// (browse grid, record editor, lookup, filter builder, every kind of control) on a test copy of
+// the module and check themselves; failures name the line and stop the script; the database
+// keeps what the steps left, and a refused save leaves nothing half-written.
+#include "../HostFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+using host::testing::CommandResult;
+
+// The second person of the login confirmation; the script names the user, the password
+// comes from the environment as the settings give it.
+const QString kConferente = QStringLiteral("CONFERENTE");
+const QString kConferenteSenha = QStringLiteral("conf2026");
+
+class Drive : public host::testing::HostCommand {
+protected:
+    void SetUp() override {
+        HostCommand::SetUp();
+        prepare();
+    }
+
+    // A fresh ERP database in `db` with the tables of the test screens and the second user.
+    void prepare() {
+        ASSERT_EQ(run({"init-db", db}).code, 0);
+        QFile schema(QStringLiteral(DRIVE_SCRIPTS_DIR "/drive_schema.sql"));
+        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
+        for (const QString& part : QString::fromUtf8(schema.readAll()).split(QStringLiteral("\n/\n"))) {
+            QStringList lines;
+            for (const QString& l : part.split(QLatin1Char('\n')))
+                if (!l.startsWith(QLatin1String("--"))) lines << l;
+            const QString statement = lines.join(QLatin1Char('\n')).trimmed();
+            if (statement.isEmpty()) continue;
+            const CommandResult r = sql(statement);
+            ASSERT_EQ(r.code, 0) << statement.toStdString() << "\n" << r.err.toStdString();
+        }
+        ASSERT_EQ(sql(QStringLiteral("CREATE USER %1 IDENTIFIED BY \"%2\"").arg(kConferente, kConferenteSenha)).code, 0);
+        ASSERT_EQ(sql(QStringLiteral("GRANT TORQA_USER TO %1").arg(kConferente)).code, 0);
+    }
+
+    // Runs erp-host drive on a script (a file of this folder, or the text given on standard input).
+    CommandResult drive(const QString& scriptFile, const QString& input = {}, const QStringList& extra = {}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
+        env.insert(QStringLiteral("ERP_MODULE_PATH"), QStringLiteral(DRIVE_MODULE_PATH));
+        env.insert(QStringLiteral("ERP_DATABASEUSERS_") + kConferente, kConferenteSenha);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        env.remove(QStringLiteral("ERP_DATABASE_HOSTUSER"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());  // where relative paths of `file` go
+        QStringList args{QStringLiteral("drive"), QStringLiteral("--db"), db};
+        args << extra;
+        args << (scriptFile.isEmpty() ? QStringLiteral("-") : QStringLiteral(DRIVE_SCRIPTS_DIR "/") + scriptFile);
+        p.start(QStringLiteral(ERP_HOST_PATH), args);
+        if (scriptFile.isEmpty()) p.write(input.toUtf8());
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(120000));
+        CommandResult r;
+        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+    QString rows(const QString& select) { return sql(select).out; }
+};
+
+TEST_F(Drive, TheScriptsOfTheBaseScreensPassAndLeaveTheDatabaseAsTheStepsDid) {
+    struct Case {
+        const char* script;
+        const char* select;
+        const char* rows;
+        const char* file = nullptr;  // written by the script, in the test's folder
+    };
+    const Case cases[] = {
+        {"controles.drive", "SELECT COUNT(*) N FROM TORQA_VEN.CLIENTE_TESTE_MOV", "N\n0\n"},
+        // The refused save (5000 over the limit) wrote neither the client nor its movement.
+        {"editor.drive",
+         "SELECT C.ID, C.NOME, C.VALOR, C.ATIVO, C.OBS, M.VALOR MOV FROM TORQA_VEN.CLIENTE_TESTE C "
+         "LEFT JOIN TORQA_VEN.CLIENTE_TESTE_MOV M ON M.ID_CLIENTE = C.ID ORDER BY C.ID",
+         "ID\tNOME\tVALOR\tATIVO\tOBS\tMOV\n"
+         "1\tAçougue Silva\t10\t1\tentrega cedo\t\n"
+         "2\tMercado Norte Ltda\t500\t0\t\t500\n"
+         "3\tBar do Zé\t30\t1\t\t\n"
+         "10\tPadaria Central\t75,5\t1\tentrega à tarde\t75,5\n"},
+        // Row 2 checked at once; row 3 deleted; the refused deletion of row 2 kept it.
+        {"grade.drive", "SELECT ID, ATIVO FROM TORQA_VEN.CLIENTE_TESTE ORDER BY ID", "ID\tATIVO\n1\t1\n2\t1\n"},
+        {"pesquisa.drive", "SELECT COUNT(*) N FROM TORQA_VEN.CLIENTE_TESTE", "N\n3\n"},
+        {"filtro.drive", "SELECT COUNT(*) N FROM TORQA_VEN.CLIENTE_TESTE", "N\n3\n"},
+        {"exporta.drive", "SELECT COUNT(*) N FROM TORQA_VEN.CLIENTE_TESTE", "N\n3\n", "clientes.xlsx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        if (&c != &cases[0]) {
+            db = dir.filePath(QString::fromLatin1(c.script) + QStringLiteral(".db"));
+            prepare();
+        }
+        const CommandResult r = drive(QString::fromLatin1(c.script));
+        EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+        EXPECT_FALSE(r.err.contains(QLatin1String("erp-host"))) << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
+        EXPECT_EQ(rows(QString::fromUtf8(c.select)), QString::fromUtf8(c.rows));
+        // The password of the login confirmation never reaches the output.
+        EXPECT_FALSE(r.out.contains(kConferenteSenha));
+        if (c.file) {
+            EXPECT_GT(QFileInfo(dir.filePath(QString::fromLatin1(c.file))).size(), 0);
+            EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}), QStringList{QString::fromLatin1(c.file)});
+        }
+    }
+}
+
+TEST_F(Drive, DumpShowsTheFormItsControlsGridsAndMessages) {
+    const CommandResult r = drive({}, QStringLiteral("open Ex_F_ClientesTeste\n"
+                                                     "grid DBGrid1 2 VALOR\n"
+                                                     "click B_Altera\n"
+                                                     "set Valor 25\n"
+                                                     "dump\n"
+                                                     "close\n"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'));
+    for (const char* expected : {
+             "form:\tF_ClientesTeste\tTF_ClientesTeste\tClientes",
+             "B_Novo\tTSpeedButton\tenabled\tNovo",
+             "DBGrid1\tTDBGrid\tenabled\t2/3",
+             "grid\tDBGrid1",
+             "\tCódigo\tNome\tValor\tAtivo",
+             "1\t1\tAçougue Silva\t10,00\t1",
+             ">2\t2\tMercado Norte\t25,00\t0",
+             "footer\t\t\t65,00\t",
+             "modal:\tF_ClienteTeste\tTF_ClienteTeste\tCliente",
+             "Label_Nome\tTLabel\tenabled\tNome",
+             "Valor\tTDBEdit\tenabled\t25",
+             "Ativo\tTDBCheckBox\tenabled\t0",
+         })
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(expected))) << expected << "\n" << r.out.toStdString();
+    // The active form comes first, the modal one above it after.
+    EXPECT_LT(lines.indexOf(QStringLiteral("form:\tF_ClientesTeste\tTF_ClientesTeste\tClientes")),
+              lines.indexOf(QStringLiteral("modal:\tF_ClienteTeste\tTF_ClienteTeste\tCliente")));
+    // Closed without saving: the database keeps the value.
+    EXPECT_EQ(rows("SELECT VALOR FROM TORQA_VEN.CLIENTE_TESTE WHERE ID = 2"), "VALOR\n20\n");
+
+    const CommandResult messages = drive({}, QStringLiteral("open Ex_F_ControlesTeste\n"
+                                                            "answer yes\n"
+                                                            "click B_Pergunta\n"
+                                                            "set Nota duas\tpartes\n"
+                                                            "dump\n"
+                                                            "dump\n"));
+    EXPECT_EQ(messages.code, 0) << messages.err.toStdString();
+    EXPECT_EQ(messages.out.count(QStringLiteral("message:\tconfirmation\tConfirmação\tConfirma o envio?\n")), 1)
+        << messages.out.toStdString();
+    EXPECT_TRUE(messages.out.contains(QStringLiteral("Nota\tTMemo\tenabled\tduas\\tpartes\n")));
+    EXPECT_TRUE(messages.out.contains(QStringLiteral("B_Inativo\tTSpeedButton\tdisabled\tInativo\n")));
+}
+
+TEST_F(Drive, AFailureNamesItsLineStopsTheScriptAndExitsWithStatusOne) {
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* error;   // on the error stream
+        const char* output;  // on the output ("" : nothing)
+    };
+    const Case cases[] = {
+        {"unknown command: nothing runs", "open Ex_F_ControlesTeste\nclik B_Pergunta\nfile\n",
+         "linha 2: comando desconhecido: clik", ""},
+        {"bad arguments", "open\n", "linha 1: uso: open NOME", ""},
+        {"unknown answer", "answer talvez\n", "linha 1: resposta desconhecida: talvez", ""},
+        {"unknown export", "open Ex_F_Nada\n", "linha 1: exportação desconhecida: Ex_F_Nada", ""},
+        {"unknown form", "open F_Nada\n", "linha 1: formulário desconhecido: F_Nada (do módulo: ", ""},
+        {"no form open", "click B_OK\n", "linha 1: nenhum formulário aberto", ""},
+        {"unknown control, the rest not run", "open Ex_F_ControlesTeste\n\nclick B_Nada\ndump\n",
+         "linha 3: controle desconhecido: B_Nada (no formulário F_ControlesTeste \"Controles\")", ""},
+        {"disabled button", "open Ex_F_ControlesTeste\nclick B_Inativo\n", "linha 2: B_Inativo está desabilitado", ""},
+        {"missing combo item", "open Ex_F_ControlesTeste\nset Tipo Leilão\n",
+         "linha 2: Tipo não tem o item \"Leilão\" (tem: Varejo, Atacado, Exportação)", ""},
+        {"bad date", "open Ex_F_ControlesTeste\nset Entrega 31/02/2026\n", "linha 2: data inválida (dd/mm/aaaa): 31/02/2026", ""},
+        {"unknown key", "open Ex_F_ControlesTeste\nkey Hiper+X\n", "linha 2: modificador desconhecido: Hiper", ""},
+        {"grid row out of range", "open Ex_F_ClientesTeste\ngrid DBGrid1 9 NOME\n", "linha 2: a grade DBGrid1 tem 3 linha(s)", ""},
+        {"grid column not shown", "open Ex_F_ClientesTeste\ngrid DBGrid1 1 OBS\n",
+         "linha 2: a grade DBGrid1 não mostra a coluna OBS (mostra: ID, NOME, VALOR, ATIVO)", ""},
+        {"check on a column without check boxes", "open Ex_F_ClientesTeste\ncheck DBGrid1 1 NOME\n",
+         "linha 2: a coluna NOME da grade DBGrid1 não é uma caixa de marcação", ""},
+        {"expect", "open Ex_F_ControlesTeste\nexpect Resultado pronto\n",
+         "linha 2: Resultado mostra \"\", esperado \"pronto\"", ""},
+        {"unexpected message: answered with its default, the script stops",
+         "open Ex_F_ControlesTeste\nclick B_Pergunta\ndump\n", "linha 2: mensagem sem resposta: Confirma o envio?",
+         "unexpected:\tconfirmation\tConfirmação\tConfirma o envio?\n"},
+        {"answer for another message", "open Ex_F_ControlesTeste\nanswer yes Excluir\nclick B_Pergunta\n",
+         "linha 3: a mensagem \"Confirma o envio?\" não contém \"Excluir\" (resposta da linha 2)", ""},
+        {"answer with a button the message lacks", "open Ex_F_ControlesTeste\nanswer retry\nclick B_Pergunta\n",
+         "linha 3: a mensagem \"Confirma o envio?\" não tem o botão retry (resposta da linha 2)", ""},
+        {"answer never used", "open Ex_F_ControlesTeste\nanswer yes\n", "linha 2: nenhuma mensagem recebeu a resposta yes", ""},
+        {"login of a user without a password in the settings", "open Ex_F_ControlesTeste\nlogin visitante\nclick B_Login\n",
+         "linha 2: a senha de VISITANTE não está nas configurações (DatabaseUsers/VISITANTE ou ERP_DATABASEUSERS_VISITANTE)", ""},
+        {"file answer never used", "file x.xlsx\n", "linha 1: nenhum diálogo de arquivo recebeu esta resposta", ""},
+        {"save dialog nobody answered", "open Ex_F_ClientesTeste\nclick B_Exportar\n",
+         "linha 2: diálogo de arquivo sem resposta: ", "unexpected:\tfile\t"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandResult r = drive({}, QString::fromUtf8(c.script));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("erp-host: drive: ") + QString::fromUtf8(c.error))) << r.err.toStdString();
+        if (*c.output) EXPECT_TRUE(r.out.startsWith(QString::fromUtf8(c.output))) << r.out.toStdString();
+        else EXPECT_EQ(r.out, QString());
+    }
+}
+
+TEST_F(Drive, ItNeedsADatabaseAndAScript) {
+    EXPECT_EQ(run({"drive", "-"}).code, 2);
+    EXPECT_EQ(run({"drive", "--db", db}).code, 2);
+    const CommandResult missing = run({"drive", "--db", db, dir.filePath("nada.drive")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("não foi possível ler o script"))) << missing.err.toStdString();
+}
+
+}  // namespace

@@ -47,6 +47,8 @@ protected:
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
+        // Whatever the umask: a file only its owner may change (others are refused).
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     }
     QString read() const {
         QFile f(path);

@@ -33,10 +33,24 @@ function(project_test name)
   endif()
 endfunction()
 
-# A benchmark executable (Google Benchmark); run by scripts/bench.sh, never by ctest.
+# A benchmark executable (Google Benchmark); run by scripts/bench.sh, never by ctest. Each one
+# joins the `benchmarks` target and the list of programs bench.sh runs (benchmarks.txt in the
+# build tree).
 function(project_bench name)
   cmake_parse_arguments(PB "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${PB_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${PB_LIBS})
   project_warnings(${name})
+  set_property(GLOBAL APPEND PROPERTY PROJECT_BENCHMARKS ${name})
+endfunction()
+
+# After every bench folder: the `benchmarks` target and benchmarks.txt (one program a line).
+function(project_bench_list)
+  get_property(benches GLOBAL PROPERTY PROJECT_BENCHMARKS)
+  add_custom_target(benchmarks DEPENDS ${benches})
+  set(lines)
+  foreach(b IN LISTS benches)
+    string(APPEND lines "$<TARGET_FILE:${b}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/benchmarks.txt CONTENT "${lines}")
 endfunction()

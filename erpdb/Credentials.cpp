@@ -1,9 +1,9 @@
 #include "erpdb/Credentials.h"
 
+#include "platform/db/Identifier.h"
 #include "platform/base/Exceptions.h"
 
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 namespace erpdb {
 
@@ -35,17 +35,12 @@ QString Credentials::hostUser() const {
 
 base::Secret Credentials::rolePassword() const { return settings_.secret(kRoleKey); }
 
-bool Credentials::isValidRolePassword(const QString& password) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]{0,29}$"));
-    return re.match(password).hasMatch();
-}
-
 base::Secret Credentials::ensureRolePassword() {
     base::Secret pw = rolePassword();
     if (pw.isEmpty()) {
         pw = base::Secret(generateRolePassword());
         settings_.setSecret(kRoleKey, pw);
-    } else if (!isValidRolePassword(pw.reveal())) {
+    } else if (!db::IsIdentifier(pw.reveal())) {
         throw base::Exception(QStringLiteral(
             "A senha do papel TORQA_USER (Database/RolePassword) deve ser um identificador: uma letra seguida "
             "de até 29 letras, dígitos, _, $ ou #."));

@@ -36,7 +36,6 @@ public:
     // double quote (it cannot be written in CREATE USER).
     base::Secret ensureUserPassword(const QString& user);
 
-    static bool isValidRolePassword(const QString& password);
     static QString generateRolePassword();
     static QString generateUserPassword();
 

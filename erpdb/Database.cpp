@@ -2,6 +2,7 @@
 
 #include "erpdb/Schema.h"
 #include "erpdb/packages/Packages.h"
+#include "platform/db/Identifier.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/engine/Session.h"
 #include "platform/db/plsql/Plsql.h"
@@ -40,15 +41,6 @@ void executeWithSecret(ora::Session& session, const QString& sql, const base::Se
 void createUser(ora::Session& session, const QString& user, const base::Secret& password) {
     executeWithSecret(session, QStringLiteral("CREATE USER %1 IDENTIFIED BY %2").arg(user, quoted(password)), password);
     session.execute(QStringLiteral("GRANT %1 TO %2").arg(kRole, user));
-}
-
-bool isIdentifier(const QString& name) {
-    if (name.isEmpty() || name.size() > 30 || !name[0].isLetter())
-        return false;
-    for (QChar c : name)
-        if (!(c.isLetterOrNumber() || c == QLatin1Char('_')))
-            return false;
-    return true;
 }
 
 // Read-only look at a file: SQLite's header, the engine's user and role tables and the ERP's
@@ -98,7 +90,7 @@ InitReport initDatabase(const QString& file, const InitOptions& options, Credent
     if (QFileInfo::exists(file))
         throw base::Exception(QStringLiteral("O arquivo %1 já existe; o banco de dados não foi criado.").arg(file));
     const QString hostUser = credentials.hostUser();
-    if (!isIdentifier(hostUser))
+    if (!db::IsIdentifier(hostUser))
         throw base::Exception(QStringLiteral("Usuário do erp-host inválido (Database/HostUser): %1").arg(hostUser));
 
     // Built in a temporary file beside the target (owner-only, as the database holds business

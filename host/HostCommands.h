@@ -22,6 +22,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <iosfwd>
+
 namespace base {
 class Settings;
 }
@@ -54,6 +56,10 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
 // Runs a line script against the module's screens on the offscreen platform
 // (host/drive/DriveScript.h); status 1 when a line failed.
 int driveCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
+
+// Commands the module carries (`erp-host boleto ...`): loads the module and runs the command
+// through its command table, with the module's own output and exit status.
+int moduleCommand(const QStringList& args, std::ostream& out, std::ostream& err);
 
 // The usage text (also printed for bad usage).
 QString usage();

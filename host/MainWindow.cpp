@@ -16,10 +16,8 @@
 #include <QRegularExpression>
 #include <QStatusBar>
 
-#ifdef ERP_HOST_HAS_PRINT
 #include "host/print/PrintCommand.h"
 #include "platform/print/PrintPreview.h"
-#endif
 
 namespace host {
 
@@ -37,7 +35,6 @@ std::vector<int64_t> parseOrders(const QString& text) {
     return orders;
 }
 
-#ifdef ERP_HOST_HAS_PRINT
 // Prepares the export's print form for the orders on the module's connection, calls the
 // export and shows the job of the printer it used.
 void printThroughModule(ModuleLibrary& module, const QString& exportName, const std::vector<int64_t>& orders,
@@ -50,7 +47,6 @@ void printThroughModule(ModuleLibrary& module, const QString& exportName, const 
             preview.exec();
         });
 }
-#endif
 
 }  // namespace
 
@@ -90,7 +86,6 @@ void MainWindow::openOrderEntry() {
 }
 
 void MainWindow::printDocuments() {
-#ifdef ERP_HOST_HAS_PRINT
     PrintDocumentDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted) return;
     const std::vector<int64_t> chosen = parseOrders(dialog.ordersText());
@@ -106,9 +101,6 @@ void MainWindow::printDocuments() {
     } catch (const std::exception& e) {
         showFailure(e);
     }
-#else
-    ui::MessageDlg(QStringLiteral("A impressão não faz parte desta montagem do erp-host."), ui::mtInformation, ui::mbOK);
-#endif
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include "platform/ui/Services.h"
 
 #include <QApplication>
+#include <ostream>
 #include <QImage>
 
 namespace host {
@@ -72,6 +73,17 @@ QString activeLanguage() {
 
 }  // namespace
 
+int moduleCommand(const QStringList& args, std::ostream& out, std::ostream& err) {
+    std::unique_ptr<ModuleLibrary> module;
+    try {
+        module = ModuleLibrary::load(findModulePath());
+    } catch (const std::exception& e) {
+        err << "erp-host: " << e.what() << "\n";
+        return 1;
+    }
+    return module->runCommand(args, out, err);
+}
+
 int exportsCommand(const QStringList& args, CommandStreams io, base::Settings&) {
     const auto a = parseArgs(args, {QStringLiteral("--module")}, {}, io.err);
     if (!a || !a->positional.isEmpty()) return usageError(io.err);
@@ -108,7 +120,7 @@ int sessionCommand(const QStringList& args, CommandStreams io, base::Settings& s
         ConsoleServices console(io.out);
         ModuleSession ms = openModuleSession(*options, settings);
         io.out << "Módulo: " << ms.module->path() << "\n";
-        const db::TDatabase* database = db::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+        const db::TDatabase* database = db::TDatabase::FindDatabase(db::kDataBase);
         if (!database) throw base::Exception(QStringLiteral("o módulo não tem a conexão Data_Base"));
         io.out << "Parâmetros da conexão do módulo (Data_Base):\n";
         for (const QString& line : database->Params.Lines()) io.out << "  " << maskedParamLine(line) << "\n";

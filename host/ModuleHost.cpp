@@ -1,5 +1,7 @@
 #include "host/ModuleHost.h"
 
+#include "platform/hostforms/Contract.h"
+
 #include "erpdb/Credentials.h"
 #include "erpdb/Database.h"
 #include "platform/base/Exceptions.h"
@@ -32,11 +34,7 @@ QString findModulePath(const QString& explicitPath) {
         const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(moduleFileName());
         if (QFileInfo::exists(beside)) return beside;
     }
-#ifdef ERP_MODULE_BUILD_PATH
     return QStringLiteral(ERP_MODULE_BUILD_PATH);
-#else
-    return moduleFileName();
-#endif
 }
 
 const QStringList& sessionExportNames() {
@@ -141,6 +139,12 @@ void ModuleLibrary::callScreenExport(const QString& exportName, bool modal) {
         throw base::Exception(QStringLiteral("%1 não é uma exportação que abre uma tela (Ex_...)").arg(exportName));
     auto fn = reinterpret_cast<ExFDigitacaoPedidoFn>(require(exportName));
     fn(nullptr, modal);
+}
+
+int ModuleLibrary::runCommand(const QStringList& args, std::ostream& out, std::ostream& err) {
+    auto fn = reinterpret_cast<hostforms::ModuleCommandFunction>(
+        require(QString::fromLatin1(hostforms::kModuleCommandExport)));
+    return fn(args, out, err);
 }
 
 void ModuleLibrary::LibExit() {

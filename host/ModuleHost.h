@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <iosfwd>
 #include <memory>
 
 namespace host {
@@ -37,7 +38,7 @@ namespace host {
 QString moduleFileName();  // "M51730_QX27064.so"
 
 // Where the module is taken from: `explicitPath` when given, else $ERP_MODULE_PATH, else the
-// folder of the running program, else the build tree's copy (when erp-host was built with it).
+// folder of the running program, else the build tree's copy.
 QString findModulePath(const QString& explicitPath = QString());
 
 // The entry points of the contract, as the host calls them.
@@ -69,6 +70,9 @@ public:
     void LibExit();
     // Calls a print export with the address of the host's form variable.
     void print(const QString& exportName, void* formVariable);
+    // Runs a command of the module's command table (platform/hostforms/Contract.h): `args`
+    // from the command's name on; returns its exit status.
+    int runCommand(const QStringList& args, std::ostream& out, std::ostream& err);
 
 private:
     ModuleLibrary(QString path, void* handle) : path_(std::move(path)), handle_(handle) {}

@@ -12,14 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <iostream>
 #include <memory>
 
-#ifdef ERP_HOST_HAS_BOLETO
-#include "host/boleto/BoletoCommand.h"
-#endif
-#ifdef ERP_HOST_HAS_PRINT
 #include "host/print/PrintCommand.h"
-#endif
 
 namespace {
 
@@ -60,19 +56,16 @@ int main(int argc, char** argv) {
             return host::runMainWindow(command == QLatin1String("gui") ? args.mid(1) : args,
                                        host::CommandStreams{out, err, &in}, settings);
         }
-#ifdef ERP_HOST_HAS_BOLETO
         if (command == QLatin1String("boleto")) {
-            // Computes and prints text only: no windows, no display needed.
-            QCoreApplication app(argc, argv);
-            return runBoletoCommand(args.mid(1));
+            // Runs in the module (erp-host links none of its code); computes and prints text
+            // only, so no display is needed. The module builds forms when it loads.
+            const auto app = guiApplication(argc, argv, true);
+            return host::moduleCommand(args, std::cout, std::cerr);
         }
-#endif
-#ifdef ERP_HOST_HAS_PRINT
         if (command == QLatin1String("print")) {
             const auto app = guiApplication(argc, argv);
             return host::runPrintCommand(args.mid(1));
         }
-#endif
         // Scripts drive the screens offscreen, whatever display there is.
         if (command == QLatin1String("drive")) qputenv("QT_QPA_PLATFORM", "offscreen");
         std::unique_ptr<QCoreApplication> app;

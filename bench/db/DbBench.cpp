@@ -13,9 +13,7 @@
 #include <memory>
 #include <vector>
 
-#ifdef DB_BENCH_HAVE_PLSQL
 #include "platform/db/plsql/Plsql.h"
-#endif
 
 namespace {
 
@@ -255,7 +253,6 @@ void BM_Ratio_Scan100kStreamed(benchmark::State& state) {
 }
 BENCHMARK(BM_Ratio_Scan100kStreamed)->MinTime(3)->Unit(benchmark::kMillisecond);
 
-#ifdef DB_BENCH_HAVE_PLSQL
 // Three statements (read, update, read back) as the module runs them one by one, and as
 // one anonymous block.
 const char* const kRead = "SELECT VALOR FROM TORQA_VEN.ITEM WHERE ID = :ID";
@@ -311,7 +308,6 @@ void BM_Ratio_ThreeStatementsBlock(benchmark::State& state) {
         [&] { s.execute(block, b); });
 }
 BENCHMARK(BM_Ratio_ThreeStatementsBlock)->MinTime(2);
-#endif
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "erpdb/demo/PrintDemo.h"
 
 #include "platform/base/DateTime.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/db/engine/Session.h"
 
 #include <QByteArray>
@@ -310,19 +311,14 @@ const QStringList& funcionarioPermissionColumns() {
 DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, const QString& hostUser) {
     DemoRandom rng(options.seed);
     DemoSummary summary;
-    session.startTransaction();
-    try {
-        summary.companies = createCompanies(session);
-        summary.categories = createCategories(session);
-        summary.staff = createStaff(session, hostUser);
-        summary.clients = createClients(session, rng, options.clients);
-        configure(session);
-        summary.loadLists = createPrintDemo(session, options.seed, options.loadLists, options.clients).loadLists;
-        session.commit();
-    } catch (...) {
-        session.rollback();
-        throw;
-    }
+    db::TransactionScope transaction(session);
+    summary.companies = createCompanies(session);
+    summary.categories = createCategories(session);
+    summary.staff = createStaff(session, hostUser);
+    summary.clients = createClients(session, rng, options.clients);
+    configure(session);
+    summary.loadLists = createPrintDemo(session, options.seed, options.loadLists, options.clients).loadLists;
+    transaction.Commit();
     return summary;
 }
 

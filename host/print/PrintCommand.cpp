@@ -235,7 +235,7 @@ int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const 
     // Declared first: the module's LibExit and the session go after the form and its queries.
     Printer printer = resolve ? connectWithRoutine(a, settings, resolve) : connectThroughModule(a, settings);
     db::TDatabase database;
-    database.SetDatabaseName(QStringLiteral("Data_Base"));
+    database.SetDatabaseName(db::kDataBase);
     database.SetHandle(printer.ms.session.get());
     struct Detach {
         db::TDatabase& d;

@@ -3,8 +3,12 @@
 //
 // This file belongs to the shared library itself, not to a static library: the load hook
 // below must not be dropped by the linker.
+#include "module/frame/ModuleCommands.h"
 #include "module/frame/ModuleFrame.h"
 #include "module/frame/PrintExportList.h"
+#include "platform/hostforms/Contract.h"
+
+#include <type_traits>
 
 #define MODULE_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -27,3 +31,10 @@ MODULE_EXPORT void LibExit() { frame::LibExit(); }
 #define M51730_DEFINE_PRINT_EXPORT(name) \
     MODULE_EXPORT void name(void* FormVariable) { frame::PrintExport(#name, FormVariable); }
 M51730_PRINT_EXPORTS(M51730_DEFINE_PRINT_EXPORT)
+
+// The module's command table (hostforms::kModuleCommandExport): `erp-host boleto ...` runs here.
+MODULE_EXPORT int ExecutaComandoModulo(const QStringList& args, std::ostream& out, std::ostream& err) {
+    return frame::RunModuleCommand(args, out, err);
+}
+static_assert(std::is_same_v<decltype(&ExecutaComandoModulo), hostforms::ModuleCommandFunction>,
+              "the command export keeps the contract's signature");

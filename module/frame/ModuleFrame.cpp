@@ -21,9 +21,8 @@
 #include <cstdio>
 #include <memory>
 
-#ifdef MODULE_HAS_CARGO_LOADS
-#include "WSCargas.h"
-#endif
+#include "WSCargasRegister.h"
+#include "platform/hostforms/Contract.h"
 
 namespace frame {
 
@@ -41,9 +40,7 @@ const TsiTexts kRelogioDivergente{
 // The registrations of the units linked into the library (their tables are constant; this
 // only indexes them).
 void RegisterUnits() {
-#ifdef MODULE_HAS_CARGO_LOADS
     cargo::loads::RegisterWSCargas();
-#endif
 }
 
 void FreeModuleObjects() {
@@ -60,6 +57,7 @@ void FreeModuleObjects() {
 }
 
 void DoLoad() {
+    CheckHostContract();
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw base::Exception(QStringLiteral("O módulo M51730_QX27064 precisa de uma QApplication criada pelo programa "
                                              "antes de ser carregado."));
@@ -96,6 +94,10 @@ void Load() noexcept {
 }
 
 bool Loaded() { return loaded; }
+
+void CheckHostContract() {
+    hostforms::CheckContractVersions(hostforms::HostContractVersion(), hostforms::kContractVersion);
+}
 
 void EnsureLoaded() {
     if (!loaded) Load();
@@ -165,6 +167,7 @@ void LibExit() {
 }
 
 void PrintExport(const char* exportName, void* formVariable) {
+    CheckHostContract();
     if (printing::PrintRoutine routine = printing::FindPrintRoutine(exportName)) {
         routine(formVariable);
         return;

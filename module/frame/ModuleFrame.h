@@ -31,6 +31,11 @@ bool Loaded();
 // code does not run a second time.
 void EnsureLoaded();
 
+// Refuses a host built with another version of the host-form contract
+// (platform/hostforms/Contract.h), naming both versions. The load and every print export
+// check it.
+void CheckHostContract();
+
 void DBSync(ora::Session* handle);
 void Ex_F_DigitacaoPedido(bool modal);
 void LibExit();

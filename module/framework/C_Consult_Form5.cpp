@@ -1,45 +1,26 @@
 #include "module/framework/C_Consult_Form5.h"
 
+#include "module/framework/ClausulasSql.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Services.h"
 
-namespace {
-
-const QString kMarcaWhere = QStringLiteral("/* Clausula WHERE */");
-const QString kMarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
-
-// The field name goes into the SQL text: it must name a field the query has (or, with the
-// query closed, at least be a name that cannot leave its quotes).
-void ConfereCampo(const db::TQuery& Query, const QString& Campo) {
-    bool ok = !Campo.trimmed().isEmpty();
-    for (QChar c : Campo)
-        if (c == QLatin1Char('"') || c.unicode() < 0x20) ok = false;
-    if (ok && Query.Active() && !Query.FindField(Campo)) ok = false;
-    if (!ok) throw base::Exception(QStringLiteral("Campo inválido para ordenação: \"%1\"").arg(Campo));
-}
-
-}  // namespace
-
 void OrdenaQueryPorCampo(db::TQuery& Query, const QString& Campo, bool WhereSeFaltar, const QString& Direcao) {
     ui::TCursorScope cursor(ui::crHourGlass);
-    ConfereCampo(Query, Campo);
+    // The field name goes into the SQL text: it must name a field the query has (or, with the
+    // query closed, at least be a name that cannot leave its quotes).
+    const QString campo = CampoCitado(Query, Campo);
+    if (campo.isEmpty()) throw base::Exception(QStringLiteral("Campo inválido para ordenação: \"%1\"").arg(Campo));
     const bool temWhere = Query.SQL.Text().contains(kMarcaWhere);
-    int linha = -1;
-    for (int i = Query.SQL.Count() - 1; i >= 0; --i)
-        if (Query.SQL.Strings(i).contains(kMarcaOrderBy)) {
-            linha = i;
-            break;
-        }
-    const bool removeu = linha > 0;
-    if (removeu)
-        while (Query.SQL.Count() > linha) Query.SQL.Delete(Query.SQL.Count() - 1);
-    if (WhereSeFaltar ? !temWhere : !removeu) Query.SQL.Add(kMarcaWhere);
-    Query.SQL.Add(kMarcaOrderBy);
-    QString ordem = QStringLiteral("ORDER BY \"") + Campo + QLatin1Char('"');
+    const TClausulasSql partes = SeparaClausulas(Query.SQL.Lines());
+    const bool removeu = !partes.Ordem.isEmpty();
+    QStringList linhas = partes.Base + partes.Filtro;
+    if (WhereSeFaltar ? !temWhere : !removeu) linhas << kMarcaWhere;
+    QString ordem = QStringLiteral("ORDER BY ") + campo;
     if (!Direcao.isEmpty()) ordem += QLatin1Char(' ') + Direcao;
-    Query.SQL.Add(ordem);
+    linhas << kMarcaOrderBy << ordem;
+    Query.SQL.Assign(linhas);
     Query.Open();
 }
 

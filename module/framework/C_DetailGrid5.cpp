@@ -6,6 +6,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Services.h"
@@ -23,16 +24,15 @@ bool EmEdicao(const db::TQuery* q) {
 }  // namespace
 
 TDireitosUsuario LeDireitosUsuario() {
-    db::TQuery q;
-    q.DatabaseName = QStringLiteral("Data_Base");
-    q.SQL.Add(QStringLiteral("SELECT NVL(torqa.pkg_torqa.get_NO_INSERT,0) NO_INSERT, "
+    auto q = NovaQuery();
+    q->SQL.Add(QStringLiteral("SELECT NVL(torqa.pkg_torqa.get_NO_INSERT,0) NO_INSERT, "
                              "NVL(torqa.pkg_torqa.get_NO_UPDATE,0) NO_UPDATE, "
                              "NVL(torqa.pkg_torqa.get_NO_DELETE,0) NO_DELETE from DUAL"));
-    q.Open();
+    q->Open();
     TDireitosUsuario d;
-    d.NO_Insert = q.FieldByName("NO_INSERT")->AsInteger() == 1;
-    d.NO_Update = q.FieldByName("NO_UPDATE")->AsInteger() == 1;
-    d.NO_Delete = q.FieldByName("NO_DELETE")->AsInteger() == 1;
+    d.NO_Insert = q->FieldByName("NO_INSERT")->AsInteger() == 1;
+    d.NO_Update = q->FieldByName("NO_UPDATE")->AsInteger() == 1;
+    d.NO_Delete = q->FieldByName("NO_DELETE")->AsInteger() == 1;
     return d;
 }
 
@@ -240,15 +240,13 @@ void TF_DetailGrid5::ExcluiRegistro(db::TQuery& MTable, bool Pergunta, int Retor
                                  ui::mbYes | ui::mbNo);
     if (Retorno != ui::mrYes) return;
     MainTable = &MTable;
-    db::TDatabase* database = MainTable->Database();
-    if (!database->InTransaction()) database->StartTransaction();
     try {
+        db::TransactionScope transacao(*MainTable->Database());
         MainTable->Delete();
         MainTable->ApplyUpdates();
         OnCommit(1);
-        if (database->InTransaction()) database->Commit();
+        transacao.Commit();
     } catch (...) {
-        if (database->InTransaction()) database->Rollback();
         Cancela();
         throw;
     }
@@ -262,15 +260,13 @@ void TF_DetailGrid5::Altera() { MainTable->Edit(); }
 void TF_DetailGrid5::Cancela() { MainTable->CancelUpdates(); }
 
 void TF_DetailGrid5::Grava() {
-    db::TDatabase* database = MainTable->Database();
-    if (!database->InTransaction()) database->StartTransaction();
     try {
+        db::TransactionScope transacao(*MainTable->Database());
         MainTable->Post();
         MainTable->ApplyUpdates();
         OnCommit(0);
-        if (database->InTransaction()) database->Commit();
+        transacao.Commit();
     } catch (...) {
-        if (database->InTransaction()) database->Rollback();
         // Back to editing what the user typed; the save's own error is the one to show.
         if (MainTable->State() == db::TDataSetState::dsBrowse && !MainTable->IsEmpty()) {
             try {

@@ -1,5 +1,6 @@
 #include "module/framework/C_EntryGrid5.h"
 
+#include "module/framework/U_TORQA.h"
 #include "module/framework/C_Consult_Form5.h"
 #include "module/framework/C_DetailGrid5.h"
 #include "module/framework/C_FiltroGlobal2.h"
@@ -86,14 +87,14 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* owner, const QString& name) : ui::TForm(ow
     PopupMenu = PopupMenu1;
 
     MainTable.Name = QStringLiteral("MainTable");
-    MainTable.DatabaseName = QStringLiteral("Data_Base");
+    MainTable.DatabaseName = kDataBase;
     MainTable.CachedUpdates = true;
     UPD_MainTable.Name = QStringLiteral("UPD_MainTable");
     MainTable.UpdateObject = &UPD_MainTable;
     DS_MainTable.Name = QStringLiteral("DS_MainTable");
 
     Q_Criterio_Filtro2.Name = QStringLiteral("Q_Criterio_Filtro2");
-    Q_Criterio_Filtro2.DatabaseName = QStringLiteral("Data_Base");
+    Q_Criterio_Filtro2.DatabaseName = kDataBase;
     Q_Criterio_Filtro2.CachedUpdates = true;
     for (const char* linha : {"select  rpad(' ',2) conector,", "        rpad(' ',30) campo,",
                               "        rpad(' ',15) operador,", "        rpad(' ',40) valor1,",

@@ -1,14 +1,13 @@
 #include "module/framework/C_FiltroGlobal2.h"
 
 #include "module/framework/C_Global_Form5.h"
+#include "module/framework/ClausulasSql.h"
 #include "platform/base/Format.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Services.h"
 
 namespace {
 
-const QString kMarcaWhere = QStringLiteral("/* Clausula WHERE */");
-const QString kMarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 
 struct Operador {
     const char* nome;
@@ -109,7 +108,8 @@ TFiltroMontado MontaFiltro(const std::vector<TCriterioFiltro>& Criterios, const 
         const QString sql = SqlDoOperador(operador);
         if (sql.isEmpty()) throw ECriterioInvalido(QStringLiteral("Operador desconhecido no filtro: %1").arg(c.Operador));
         const db::TField* campo = Tabela.FindField(c.Campo.trimmed());
-        if (!campo || campo->FieldName().contains(QLatin1Char('"')))
+        const QString nomeCampo = campo ? CampoCitado(Tabela, campo->FieldName()) : QString();
+        if (nomeCampo.isEmpty())
             throw ECriterioInvalido(QStringLiteral("Campo desconhecido no filtro: %1").arg(c.Campo));
         const QString valor1 = c.Valor1.trimmed();
         const QString valor2 = c.Valor2.trimmed();
@@ -137,27 +137,15 @@ TFiltroMontado MontaFiltro(const std::vector<TCriterioFiltro>& Criterios, const 
 
         QString linha;
         if (i > 0) linha = c.Conector.trimmed().toUpper() == QLatin1String("OU") ? QStringLiteral("OR") : QStringLiteral("AND");
-        linha += QStringLiteral("  \"") + campo->FieldName() + QStringLiteral("\" ") + sql + QLatin1Char(' ') + valor;
+        linha += QStringLiteral("  ") + nomeCampo + QLatin1Char(' ') + sql + QLatin1Char(' ') + valor;
         filtro.Condicoes << linha;
     }
     return filtro;
 }
 
 TTextoFiltro SeparaTextoFiltro(const QStringList& Sql) {
-    int where = -1;
-    int order = -1;
-    for (int i = 0; i < Sql.size(); ++i) {
-        if (Sql[i].contains(kMarcaWhere)) where = i;
-        if (Sql[i].contains(kMarcaOrderBy)) order = i;
-    }
-    TTextoFiltro texto;
-    texto.Base = Sql;
-    if (order > 0) {
-        texto.Ordem = Sql.mid(order);
-        texto.Base = Sql.mid(0, order);
-    }
-    if (where > 0 && where < texto.Base.size()) texto.Base = texto.Base.mid(0, where);
-    return texto;
+    TClausulasSql partes = SeparaClausulas(Sql);
+    return {std::move(partes.Base), std::move(partes.Ordem)};
 }
 
 // ------------------------------------------------------------------ the dialog

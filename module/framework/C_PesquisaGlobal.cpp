@@ -1,6 +1,7 @@
 #include "module/framework/C_PesquisaGlobal.h"
 
 #include "module/framework/C_Global_Form5.h"
+#include "module/framework/ClausulasSql.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Services.h"
@@ -105,15 +106,16 @@ void TF_PesquisaGlobal::B_OKClick(ui::TObject*) { SetModalResult(ui::mrOk); }
 void TF_PesquisaGlobal::B_CancelaClick(ui::TObject*) { SetModalResult(ui::mrCancel); }
 
 void TF_PesquisaGlobal::DBGrid1TitleClick(ui::TColumn* Column) {
-    if (!Column || Column->FieldName.contains(QLatin1Char('"'))) return;
+    // A column the query has, whose name can be quoted; any other title does not sort.
+    const QString campo = Column ? CampoCitado(Query, Column->FieldName) : QString();
+    if (campo.isEmpty()) return;
     ui::TCursorScope ampulheta(ui::crHourGlass);
     const QString anterior = Query.SQL.Text();
-    // The order clause is what follows the first "order by" after the first "where".
-    const int where = anterior.indexOf(QLatin1String("where"), 0, Qt::CaseInsensitive);
-    const int order = anterior.indexOf(QLatin1String("order by"), std::max(0, where), Qt::CaseInsensitive);
+    // The caller's SQL has no markers: the order clause is the statement's own ORDER BY.
+    const qsizetype order = InicioOrdemDoComando(anterior);
     const QString base = order >= 0 ? anterior.left(order) : anterior + QLatin1Char('\n');
     const QString ordemAtual = order >= 0 ? anterior.mid(order) : QString();
-    const QString coluna = QStringLiteral("ORDER BY \"") + Column->FieldName + QLatin1Char('"');
+    const QString coluna = QStringLiteral("ORDER BY ") + campo;
     const QString ordem = coluna + (ordemAtual == coluna + kAsc ? kDesc : kAsc);
 
     const std::vector<base::Variant> valores = Query.Params().SaveValues();

@@ -1,6 +1,8 @@
 #include "module/framework/C_PesquisaGlobal5.h"
 
+#include "module/framework/U_TORQA.h"
 #include "module/framework/C_Global_Form5.h"
+#include "module/framework/ClausulasSql.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Services.h"
@@ -9,24 +11,16 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 namespace {
 
-const QString kMarcaWhere = QStringLiteral("/* Clausula WHERE */");
-const QString kMarcaOrderBy = QStringLiteral("/* Clausula ORDER BY */");
 const QString kParametro = QStringLiteral("PESQUISA");
-
-int UltimaLinha(const db::TStringList& sql, const QString& marca) {
-    for (int i = sql.Count() - 1; i >= 0; --i)
-        if (sql[i].contains(marca)) return i;
-    return -1;
-}
 
 bool EhRowid(const QString& nome) { return nome.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0; }
 
-// A column name written into the SQL text in double quotes: it must not be able to leave them.
-QString Quoted(const QString& nome) {
-    if (nome.isEmpty() || nome.contains(QLatin1Char('"')) || nome.contains(QLatin1Char('\n')) ||
-        nome.contains(QLatin1Char('\r')))
-        throw base::Exception(QStringLiteral("Nome de coluna inválido: %1").arg(nome));
-    return QLatin1Char('"') + nome + QLatin1Char('"');
+// A column name written into the SQL text in double quotes: one the query has, that cannot
+// leave them.
+QString Quoted(const db::TDataSet& query, const QString& nome) {
+    const QString citado = CampoCitado(query, nome);
+    if (citado.isEmpty()) throw base::Exception(QStringLiteral("Nome de coluna inválido: %1").arg(nome));
+    return citado;
 }
 
 }  // namespace
@@ -102,7 +96,7 @@ void TF_PesquisaGlobal5::Monta() {
     DBGrid1->SetAlign(ui::alClient);
     DBGrid1->SetReadOnly(true);
     Query.Name = QStringLiteral("Query");
-    Query.DatabaseName = QStringLiteral("Data_Base");
+    Query.DatabaseName = kDataBase;
     DataSource1.Name = QStringLiteral("DataSource1");
     DataSource1.SetDataSet(&Query);
     DBGrid1->SetDataSource(&DataSource1);
@@ -141,7 +135,7 @@ base::Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int 
     QStringList linhas{QStringLiteral("SELECT * FROM (")};
     linhas += SQL.split(QLatin1Char('\n'));
     linhas << QStringLiteral(")") << kMarcaWhere << kMarcaOrderBy;
-    if (!OrderField.trimmed().isEmpty()) linhas << QStringLiteral("ORDER BY ") + Quoted(OrderField.trimmed());
+    if (!OrderField.trimmed().isEmpty()) linhas << QStringLiteral("ORDER BY ") + Quoted(Query, OrderField.trimmed());
     Query.SQL.Assign(linhas);
     Query.Open();
 
@@ -197,7 +191,7 @@ void TF_PesquisaGlobal5::B_LocalizaClick(ui::TObject*) {
     // The searched column is one of the query's own fields.
     const db::TField* campo = Query.Active() ? Query.FindField(ComboBox1->Text()) : nullptr;
     if (!campo) throw base::Exception(QStringLiteral("Escolha a coluna da pesquisa."));
-    const QString coluna = Quoted(campo->FieldName());
+    const QString coluna = Quoted(Query, campo->FieldName());
 
     QString expressao;
     QString texto = Word_Search->Text();
@@ -213,16 +207,9 @@ void TF_PesquisaGlobal5::B_LocalizaClick(ui::TObject*) {
     const TPredicado predicado = Predicado(ComboBox2->Text(), texto);
 
     Query.Close();
-    int where = UltimaLinha(Query.SQL, kMarcaWhere);
-    const int order = UltimaLinha(Query.SQL, kMarcaOrderBy);
-    if (where >= 0) {
-        const int fim = order > where ? order : Query.SQL.Count();
-        for (int i = fim - 1; i >= where; --i) Query.SQL.Delete(i);
-    } else {
-        where = order >= 0 ? order : Query.SQL.Count();
-    }
-    Query.SQL.Insert(where, kMarcaWhere);
-    Query.SQL.Insert(where + 1, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + predicado.Sql);
+    const TClausulasSql partes = SeparaClausulas(Query.SQL.Lines());
+    Query.SQL.Assign(partes.Base + QStringList{kMarcaWhere, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + predicado.Sql} +
+                     partes.Ordem);
     Query.ParamByName(kParametro)->SetAsString(predicado.Valor);
     Query.Open();
 
@@ -233,13 +220,10 @@ void TF_PesquisaGlobal5::B_LocalizaClick(ui::TObject*) {
 void TF_PesquisaGlobal5::DBGrid1TitleClick(ui::TColumn* Column) {
     if (!Column) return;
     ui::TCursorScope ampulheta(ui::crHourGlass);
-    const QString coluna = Quoted(Column->FieldName);
+    const QString coluna = Quoted(Query, Column->FieldName);
     Query.Close();
-    const int order = UltimaLinha(Query.SQL, kMarcaOrderBy);
-    if (order >= 0)
-        for (int i = Query.SQL.Count() - 1; i >= order; --i) Query.SQL.Delete(i);
-    Query.SQL.Add(kMarcaOrderBy);
-    Query.SQL.Add(QStringLiteral("ORDER BY ") + coluna);
+    const TClausulasSql partes = SeparaClausulas(Query.SQL.Lines());
+    Query.SQL.Assign(partes.Base + partes.Filtro + QStringList{kMarcaOrderBy, QStringLiteral("ORDER BY ") + coluna});
     Query.Open();
 }
 

@@ -1,5 +1,6 @@
 #include "module/framework/C_Print_Form5.h"
 
+#include "module/framework/U_TORQA.h"
 #include "module/framework/C_Global_Form5.h"
 #include "module/framework/U_Datamodule_Library.h"
 #include "module/framework/U_Preview.h"
@@ -58,7 +59,7 @@ TF_Print_Form5::TF_Print_Form5(QWidget* owner, const QString& name)
     B_Sair = CriaBotao(ToolBar1, QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
 
     MainTable.Name = QStringLiteral("MainTable");
-    MainTable.DatabaseName = QStringLiteral("Data_Base");
+    MainTable.DatabaseName = kDataBase;
 
     siLang_F_Print_Form5.AddCaption({}, {QStringLiteral("Relatorio"), QStringLiteral("Reporte"), QStringLiteral("Report")});
     siLang_F_Print_Form5.AddCaption(QStringLiteral("B_Visualiza"),

@@ -1,5 +1,7 @@
 #include "module/framework/U_Datamodule_Library.h"
 
+#include "module/framework/U_TORQA.h"
+#include "platform/db/Identifier.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/base/Settings.h"
@@ -8,19 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 TDataModule_Library* DataModule_Library = nullptr;
-
-namespace {
-
-// The role password goes into the text of SET ROLE, so it must be a plain identifier.
-bool isRolePassword(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]{0,29}$"));
-    return pattern.match(text).hasMatch();
-}
-
-}  // namespace
 
 TDataModule_Library::TDataModule_Library(QObject* owner, const QString& translationFolder)
     : QObject(owner), translationFolder_(translationFolder) {
@@ -28,7 +19,7 @@ TDataModule_Library::TDataModule_Library(QObject* owner, const QString& translat
     siLangDispatcher_Main = new TsiLangDispatcher(this);
 
     Database1.Name = QStringLiteral("Database1");
-    Database1.SetDatabaseName(QStringLiteral("Data_Base"));
+    Database1.SetDatabaseName(kDataBase);
     Database1.DriverName = QStringLiteral("ORACLE");
     Database1.LoginPrompt = false;
     // Design-time defaults only; DBSync replaces the whole list with the host's parameters.
@@ -68,7 +59,8 @@ void TDataModule_Library::Database1AfterConnect(db::TDatabase* Sender) {
     if (password.isEmpty())
         throw base::Exception(
             QStringLiteral("A senha do papel TORQA_USER não está configurada (Database/RolePassword)."));
-    if (!isRolePassword(password.reveal()))
+    // It goes into the text of SET ROLE, so it must be a plain identifier.
+    if (!db::IsIdentifier(password.reveal()))
         throw base::Exception(
             QStringLiteral("A senha do papel TORQA_USER configurada (Database/RolePassword) não é um identificador."));
 

@@ -2,6 +2,7 @@
 
 #include "module/framework/U_Datamodule_Library.h"
 #include "module/framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "module/framework/U_TORQA.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Services.h"
@@ -12,19 +13,6 @@
 #include <memory>
 
 TF_Erro* F_Erro = nullptr;
-
-namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
-
-void ExecutaBloco(const QString& bloco) {
-    db::TQuery q;
-    q.DatabaseName = kDataBase;
-    q.SQL.Add(bloco);
-    q.ExecSQL();
-}
-
-}  // namespace
 
 TF_Erro::TF_Erro(QWidget* owner) : ui::TForm(owner, QStringLiteral("F_Erro")), siLang(this) {
     SetCaption(QStringLiteral("Mensagem"));
@@ -82,12 +70,11 @@ void TF_Erro::Translate(ui::TObject*, const base::Exception& E) {
     }
     sMensagemTecnica = texto;
     {
-        db::TQuery q;
-        q.DatabaseName = kDataBase;
-        q.SQL.Add(QStringLiteral("select torqa.pkg_erro.mensagem_erro(:1) mensagem from dual"));
-        q.ParamByName(QStringLiteral("1"))->SetAsString(texto);
-        q.Open();
-        Memo1->SetText(q.FieldByName(QStringLiteral("mensagem"))->AsString());
+        auto q = NovaQuery();
+        q->SQL.Add(QStringLiteral("select torqa.pkg_erro.mensagem_erro(:1) mensagem from dual"));
+        q->ParamByName(QStringLiteral("1"))->SetAsString(texto);
+        q->Open();
+        Memo1->SetText(q->FieldByName(QStringLiteral("mensagem"))->AsString());
     }
     ShowModal();
 }

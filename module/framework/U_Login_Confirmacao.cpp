@@ -48,7 +48,7 @@ TF_Login_Confirmacao::TF_Login_Confirmacao(QWidget* owner) : TFilter(owner, QStr
     Image1->PopupMenu = PopupMenu1;
 
     Query1.Name = QStringLiteral("Query1");
-    Query1.DatabaseName = QStringLiteral("Data_Base");
+    Query1.DatabaseName = kDataBase;
     Query1.SQL.Add(QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL"));
     Database_Login.Name = QStringLiteral("Database_Login");
     Database_Login.SetDatabaseName(QStringLiteral("Database_Senha"));
@@ -144,11 +144,10 @@ void TF_Login_Confirmacao::BitBtn2Click(ui::TObject* Sender) { B_CancelaClick(Se
 
 bool TF_Login_Confirmacao::permiteClienteDevRomaneio() {
     if (!conectou || current_user.isEmpty()) return false;
-    db::TQuery q;
-    q.DatabaseName = QStringLiteral("Data_Base");
-    q.SQL.Assign({QStringLiteral("SELECT PERMITE_CLIENTE_DEV_ROMANEIO"), QStringLiteral("  FROM TORQA_RH.FUNCIONARIO"),
+    auto q = NovaQuery();
+    q->SQL.Assign({QStringLiteral("SELECT PERMITE_CLIENTE_DEV_ROMANEIO"), QStringLiteral("  FROM TORQA_RH.FUNCIONARIO"),
                   QStringLiteral(" WHERE USERNAME = :USUARIO")});
-    q.ParamByName(QStringLiteral("USUARIO"))->SetAsString(current_user);
-    q.Open();
-    return !q.IsEmpty() && !q.Fields(0)->IsNull() && q.Fields(0)->AsInteger() == 1;
+    q->ParamByName(QStringLiteral("USUARIO"))->SetAsString(current_user);
+    q->Open();
+    return !q->IsEmpty() && !q->Fields(0)->IsNull() && q->Fields(0)->AsInteger() == 1;
 }

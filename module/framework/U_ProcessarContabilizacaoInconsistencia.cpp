@@ -71,7 +71,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     PopupMenu = PopupMenu3;
 
     Q_Inconsistencia.Name = QStringLiteral("Q_Inconsistencia");
-    Q_Inconsistencia.DatabaseName = QStringLiteral("Data_Base");
+    Q_Inconsistencia.DatabaseName = kDataBase;
     Q_Inconsistencia.SQL.Add(QStringLiteral("select i.*, substr(i.descricao_erro, 1, 250) descricao"));
     Q_Inconsistencia.SQL.Add(QStringLiteral("  from torqa_fis.inconsistencia_contabilizacao i"));
     Q_Inconsistencia.SQL.Add(QStringLiteral(" order by i.data, i.especie"));

@@ -1,5 +1,6 @@
 #include "module/framework/U_TORQA.h"
 
+#include "platform/db/Identifier.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include "platform/db/Query.h"
@@ -10,39 +11,30 @@
 
 #include <QDir>
 #include <QSaveFile>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <optional>
 #include <vector>
 
-namespace {
-
-const QString kDataBase = QStringLiteral("Data_Base");
-
-// A query on the shared connection for one call.
 std::unique_ptr<db::TQuery> NovaQuery() {
     auto q = std::make_unique<db::TQuery>();
     q->DatabaseName = kDataBase;
     return q;
 }
 
-// SCHEMA.TABLE, TABLE, SCHEMA.SEQUENCE, COLUMN: what may be written into SQL text as a name.
-bool IsIdentifier(const QString& name) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$"));
-    return pattern.match(name).hasMatch();
+void ExecutaBloco(const QString& Bloco) {
+    auto q = NovaQuery();
+    q->SQL.Add(Bloco);
+    q->ExecSQL();
 }
 
-void CheckIdentifier(const QString& name) {
-    if (!IsIdentifier(name)) throw base::Exception(QStringLiteral("Nome inválido para o comando SQL: \"%1\"").arg(name));
-}
+namespace {
 
 // "SELECT <campos> FROM <tabela> WHERE <chave> = :1" and, with a condition, "AND (<condição>)".
 void MontaSelectPorChave(db::TQuery& q, const QString& Tabela, const QString& Campos, const QString& CampoChave,
                          const QString& Condicao) {
-    CheckIdentifier(Tabela);
-    CheckIdentifier(CampoChave);
+    db::CheckIdentifier(Tabela);
+    db::CheckIdentifier(CampoChave, 1);
     q.SQL.Add(QStringLiteral("SELECT ") + Campos + QStringLiteral(" FROM ") + Tabela + QStringLiteral(" WHERE ") +
               CampoChave + QStringLiteral(" = :1"));
     if (!Condicao.isEmpty()) q.SQL.Add(QStringLiteral("AND (") + Condicao + QStringLiteral(")"));
@@ -133,18 +125,18 @@ std::unique_ptr<db::TParams> RetornaRegistro(const QString& Tabela, const QStrin
 }
 
 Variant RetornaConfigTorqa(const QString& Campo) {
-    CheckIdentifier(Campo);
+    db::CheckIdentifier(Campo, 1);
     auto q = NovaQuery();
     q->SQL.Add(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM TORQA.CONFIG_TORQA"));
     q->Open();
     if (q->IsEmpty()) return Variant();
-    return q->FieldByName(Campo)->Value();
+    return q->Fields(0)->Value();
 }
 
 double ProximoSequencial(const QString& Sequencia) {
     const QString nome = Sequencia.trimmed();
     try {
-        CheckIdentifier(nome);
+        db::CheckIdentifier(nome);
         auto q = NovaQuery();
         q->SQL.Add(QStringLiteral("SELECT ") + nome + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"));
         q->Open();

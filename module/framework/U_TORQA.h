@@ -5,7 +5,7 @@
 // host's connection parameters, and a few text and number helpers.
 //
 // Each routine that queries the database uses a query of its own on "Data_Base" for the one
-// call. Database errors go on to the caller (and so to the error dialog) unless a routine
+// call (NovaQuery). Database errors go on to the caller (and so to the error dialog) unless a routine
 // says otherwise.
 //
 // Table, key column and sequence names are put into SQL text, so they are checked against
@@ -13,6 +13,7 @@
 // own SQL and are taken as written. Key values are always bound.
 #include "platform/base/DateTime.h"
 #include "platform/base/Variant.h"
+#include "platform/db/Database.h"
 #include "platform/db/Params.h"
 
 #include <QImage>
@@ -26,6 +27,15 @@ class TQuery;
 
 using base::TDateTime;
 using base::Variant;
+
+// ------------------------------------------------------------------ the module's connection
+// The name of the module's connection (the shared data module's Database1); every query of
+// the module names it.
+using db::kDataBase;
+// A query on the module's connection, for one call.
+std::unique_ptr<db::TQuery> NovaQuery();
+// Runs an anonymous block (or any statement without result) on the module's connection.
+void ExecutaBloco(const QString& Bloco);
 
 // ------------------------------------------------------------------ database lookups
 QString RetornaUsuario();        // USER

@@ -580,29 +580,15 @@ void TDataSet::Edit() {
     if (AfterEdit) AfterEdit(this);
 }
 
-void TDataSet::Insert() {
-    CheckBrowseMode();
-    if (BeforeInsert) BeforeInsert(this);
-    insertAt_ = cur_ < 0 ? 0 : cur_;
-    buffer_.assign(fields_.size(), Variant());
-    bufferBlobModified_.assign(fields_.size(), false);
-    SetStateValue(TDataSetState::dsInsert);
-    try {
-        if (OnNewRecord) OnNewRecord(this);
-    } catch (...) {
-        buffer_.clear();
-        SetStateValue(TDataSetState::dsBrowse);
-        throw;
-    }
-    modified_ = false;
-    NotifyDataChange();
-    if (AfterInsert) AfterInsert(this);
-}
+void TDataSet::Insert() { BeginInsert(false); }
 
-void TDataSet::Append() {
+void TDataSet::Append() { BeginInsert(true); }
+
+void TDataSet::BeginInsert(bool atEnd) {
     CheckBrowseMode();
     if (BeforeInsert) BeforeInsert(this);
-    insertAt_ = int(visible_.size());
+    // Read after BeforeInsert, which may move the cursor.
+    insertAt_ = atEnd ? int(visible_.size()) : (cur_ < 0 ? 0 : cur_);
     buffer_.assign(fields_.size(), Variant());
     bufferBlobModified_.assign(fields_.size(), false);
     SetStateValue(TDataSetState::dsInsert);

@@ -169,6 +169,8 @@ protected:
     void CheckBrowseMode();  // posts an edit in progress (classic behaviour before navigation)
 
 private:
+    // Insert (before the current row) and Append (after the last): the same steps.
+    void BeginInsert(bool atEnd);
     // Values of the rows, a fixed number per row, in large blocks: fetching a row allocates
     // nothing of its own, and the addresses never move.
     class ValuePool {

@@ -13,6 +13,10 @@ namespace ora { class Session; }
 
 namespace db {
 
+// The name of the ERP connection ("Data_Base"): the module's shared data module opens it under
+// this name, the host attaches its session to it, and queries name it by default.
+inline constexpr QLatin1StringView kDataBase{"Data_Base"};
+
 class TDatabase {
 public:
     TDatabase();

@@ -1,3 +1,4 @@
+#include "platform/db/Identifier.h"
 #include "platform/db/Query.h"
 
 #include "platform/base/Exceptions.h"
@@ -287,8 +288,7 @@ void TUpdateSQL::Apply(TUpdateKind kind, TDatabase* database, const TDataSet* da
 // ---------------------------------------------------------------- TStoredProc
 
 void TStoredProc::ExecProc() {
-    static const QRegularExpression ident(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*){0,2}$"));
-    if (!ident.match(StoredProcName.trimmed()).hasMatch())
+    if (!IsQualifiedIdentifier(StoredProcName.trimmed(), 3))
         throw base::EDatabaseError(QStringLiteral("Invalid stored procedure name '%1'").arg(StoredProcName));
     QStringList args;
     ora::Binds binds;

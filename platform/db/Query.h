@@ -1,6 +1,7 @@
 #pragma once
 // TQuery, TUpdateSQL and TStoredProc: SQL on the named database.
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
 #include "platform/db/Params.h"
 #include "platform/db/StringList.h"
 
@@ -19,7 +20,7 @@ public:
     TQuery();
     ~TQuery() override;
 
-    QString DatabaseName = QStringLiteral("Data_Base");
+    QString DatabaseName = kDataBase;
     TStringList SQL;  // changing it closes the query
     TParams& Params() { syncParams(); return params_; }
     TParam* ParamByName(const QString& name) { return Params().ParamByName(name); }
@@ -90,7 +91,7 @@ private:
 class TStoredProc {
 public:
     QString Name;
-    QString DatabaseName = QStringLiteral("Data_Base");
+    QString DatabaseName = kDataBase;
     QString StoredProcName;  // "SCHEMA.PACKAGE.PROCEDURE"
     TParams& Params() { return params_; }
     TParam* ParamByName(const QString& name) { return params_.ParamByName(name); }

@@ -1,5 +1,8 @@
 #include "platform/hostforms/PrintForms.h"
 
+#include "platform/hostforms/Contract.h"
+
+#include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 
 #include <QFormLayout>
@@ -8,6 +11,17 @@
 #include <QVBoxLayout>
 
 namespace hostforms {
+
+int HostContractVersion() { return kContractVersion; }
+
+void CheckContractVersions(int hostVersion, int moduleVersion) {
+    if (hostVersion != moduleVersion)
+        throw base::Exception(
+            QStringLiteral("O programa usa a versão %1 do contrato dos formulários de impressão e o módulo "
+                           "M51730_QX27064 a versão %2: instale o módulo feito para este programa.")
+                .arg(hostVersion)
+                .arg(moduleVersion));
+}
 
 namespace {
 

@@ -4,34 +4,24 @@
 #include "erpdb/Database.h"
 #include "erpdb/Schema.h"
 #include "platform/db/engine/Session.h"
+#include "tests/support/FreshErpDatabase.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace erpdb::testing {
 
 class ErpDatabase : public ::testing::Test {
 protected:
-    void SetUp() override {
-        erpdb::prepareEngine();
-        static int counter = 0;
-        uri_ = QStringLiteral("file:erpdb_test_%1?mode=memory&cache=shared").arg(++counter);
-        admin_ = open(QStringLiteral("ADMIN"));
-        erpdb::createSchema(*admin_);
-    }
+    void SetUp() override { database_.emplace(testsupport::FreshErpDatabase::InMemory(QStringLiteral("ADMIN"))); }
 
     // A session of `user` on the test's database (trusted: no password).
-    std::unique_ptr<ora::Session> open(const QString& user) {
-        ora::OpenOptions o;
-        o.file = uri_;
-        o.user = user;
-        o.trusted = true;
-        return ora::Session::open(o);
-    }
+    std::unique_ptr<ora::Session> open(const QString& user) { return database_->open(user); }
 
-    ora::Session& admin() { return *admin_; }
+    ora::Session& admin() { return database_->session(); }
 
     // The first column of the first row of a query.
     static base::Variant scalar(ora::Session& s, const QString& sql) {
@@ -50,8 +40,7 @@ protected:
     }
 
 private:
-    QString uri_;
-    std::unique_ptr<ora::Session> admin_;
+    std::optional<testsupport::FreshErpDatabase> database_;
 };
 
 }  // namespace erpdb::testing

@@ -170,6 +170,7 @@ private:
 
     void Header(QString& h);
     void Chunk(QString& c, int index);
+    void RegisterHeader(QString& h);
     void Proxy(QString& c);
     QString ParamInfo(const Element& p, const QString& where);
     QString ResultType(const Operation& op);
@@ -268,6 +269,15 @@ QString Emitter::ResultType(const Operation& op) {
     const Mapped m = Map(op.result, op.name + " result");
     if (m.object && !m.list) return QStringLiteral("std::unique_ptr<%1>").arg(m.value);
     return m.list ? m.field : m.value;
+}
+
+// The registration alone, for code that only registers the service at load (the full header
+// is the whole contract set: too large to compile for one call).
+void Emitter::RegisterHeader(QString& h) {
+    h += QStringLiteral("// Generated from %1 by soapgen. Do not edit.\n#pragma once\n\nnamespace %2 {\n\n"
+                        "// Records the port type and the type set with the SOAP runtime (constant tables; repeat calls are no-ops).\n"
+                        "void Register%3();\n\n}  // namespace %2\n")
+             .arg(o_.sourceName, o_.cppNamespace, o_.unit);
 }
 
 void Emitter::Chunk(QString& c, int index) {
@@ -401,6 +411,7 @@ void Emitter::Proxy(QString& c) {
 Files Emitter::Run() {
     Files f;
     Header(f[o_.unit + ".h"]);
+    RegisterHeader(f[o_.unit + "Register.h"]);
     for (int i = 0; i < o_.chunks; ++i) Chunk(f[QStringLiteral("%1_types%2.cpp").arg(o_.unit).arg(i)], i);
     Proxy(f[o_.unit + ".cpp"]);
     return f;

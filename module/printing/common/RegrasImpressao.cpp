@@ -1,22 +1,15 @@
 #include "module/printing/common/RegrasImpressao.h"
 
+#include "module/framework/U_TORQA.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Services.h"
-
-#include <QRegularExpression>
 
 #include <memory>
 
 namespace printing {
 
 namespace {
-
-std::unique_ptr<db::TQuery> novaQuery() {
-    auto q = std::make_unique<db::TQuery>();
-    q->DatabaseName = QStringLiteral("Data_Base");
-    return q;
-}
 
 QString marca(int programa) {
     return programa ? QStringLiteral("/*PRG# %1*/ ").arg(programa) : QString();
@@ -31,16 +24,6 @@ QString trocaQuebras(const QString& texto) {
         if (c == QChar(13) || c == QChar(10))
             c = QLatin1Char(' ');
     return r;
-}
-
-base::Variant RetornaConfigTorqa(const QString& coluna) {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]{0,29}$"));
-    if (!identifier.match(coluna).hasMatch())
-        throw base::Exception(QStringLiteral("Coluna de configuração inválida: ") + coluna);
-    auto q = novaQuery();
-    q->SQL.Add(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM TORQA.CONFIG_TORQA"));
-    q->Open();
-    return q->IsEmpty() ? base::Variant() : q->Fields(0)->Value();
 }
 
 bool MetodoC() {
@@ -76,7 +59,7 @@ QString BlocoMarcaLotes(bool porItem, MarcadorPrograma marcador) {
 
 void MarcaLotesDocumento(TF_CertificadoInspecao&, const QString& tipoDocumento, int numeroDocumento,
                          MarcadorPrograma marcador) {
-    auto q = novaQuery();
+    auto q = NovaQuery();
     q->SQL.SetText(BlocoMarcaLotes(false, marcador));
     q->ParamByName(QStringLiteral("TIPO_DOCUMENTO"))->SetAsString(tipoDocumento);
     q->ParamByName(QStringLiteral("NUMERO_DOCUMENTO"))->SetAsInteger(numeroDocumento);
@@ -85,7 +68,7 @@ void MarcaLotesDocumento(TF_CertificadoInspecao&, const QString& tipoDocumento, 
 
 void MarcaLotesItem(TF_CertificadoInspecao&, int64_t sequencialPedido, int64_t sequencialProduto,
                     const QString& tipoDocumento, int numeroDocumento, MarcadorPrograma marcador) {
-    auto q = novaQuery();
+    auto q = NovaQuery();
     q->SQL.SetText(BlocoMarcaLotes(true, marcador));
     q->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsInteger(sequencialPedido);
     q->ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO"))->SetAsInteger(sequencialProduto);
@@ -112,7 +95,7 @@ QString SqlComestivel(EscopoComestivel escopo, int marcador) {
 int VerificaComestivel(TF_CertificadoInspecao& form, EscopoComestivel escopo, int marcador) {
     int comestivel = 0;
     {
-        auto q = novaQuery();
+        auto q = NovaQuery();
         q->SQL.SetText(SqlComestivel(escopo, marcador));
         if (escopo == EscopoComestivel::PedidoAtual)
             q->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))

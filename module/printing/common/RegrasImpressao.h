@@ -14,10 +14,6 @@ namespace printing {
 using hostforms::TF_CertificadoInspecao;
 using hostforms::TF_CertificadoInspecaoAvulsa;
 
-// The value of a column of the one-row configuration table TORQA.CONFIG_TORQA, read anew at
-// each call; Null when the table has no row. The column is a name, never user input: anything
-// but an identifier is refused.
-base::Variant RetornaConfigTorqa(const QString& coluna);
 // The billing method "METODO_C" is configured (an empty or null value is not).
 bool MetodoC();
 

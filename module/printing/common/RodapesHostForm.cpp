@@ -32,7 +32,8 @@ public:
 
     QString coluna(const char* nome) { return F.Q_Relatorio->FieldByName(QLatin1String(nome))->AsString(); }
 
-    // Rule 1: under "METODO_C" the full footers print the page totals the layout accumulated.
+    // Totals: under the billing method "METODO_C" the full footers print the page totals the
+    // layout accumulated; otherwise the footer totals the layout set stay.
     void totaisDaPagina() {
         if (MetodoC()) {
             F.TotalQuantidadeRodape = F.TotalQuantidade;
@@ -46,12 +47,14 @@ public:
     QString notas() { return F.edit_notas->Text().isEmpty() ? coluna("NOTAS") : F.edit_notas->Text(); }
     QString graus() { return F.edGrau1->Text() + QLatin1Char(' ') + F.edGrau2->Text(); }
 
-    // Rule 4: the transfer split replaces the column, even with an empty edit.
+    // Transfer split ("Com Desdobramento de Transferência" checked): the typed edit replaces the
+    // report column, even when it is empty.
     QString desdobramento(ui::TEdit* edit, const char* nome) {
         return F.CheckBox2->Checked() ? edit->Text() : coluna(nome);
     }
 
-    // Rule 5.
+    // Consignee and destination: a typed text wins; otherwise "DIVERSOS" when the document
+    // gathers several of them, else the first consignee (the report's destination column).
     QString consignatario() {
         if (!F.edit_consignatario->Text().isEmpty()) return F.edit_consignatario->Text();
         return F.Diversos ? QStringLiteral("DIVERSOS") : F.ConsignatarioInicial;
@@ -61,16 +64,16 @@ public:
         return F.Diversos ? QStringLiteral("DIVERSOS") : coluna("DESTINO");
     }
 
-    // Rule 6: nothing for a time of zero.
+    // Seal time: hh:mm:ss of the time edit; nothing at all for a time of zero.
     void horaLacre(Cell c) {
         const base::TDateTime hora = F.AdrockDateTimeEdit3->Time();
         if (hora != 0) imp(c, base::TimeToStr(hora));
     }
-    // Rule 7.
+    // Number of copies, two digits ("03").
     QString vias() { return base::FormatFloat(QStringLiteral("00"), F.edVias->Value()); }
 
-    // Rule 8: consecutive numbers 5 columns apart. MargemColuna comes back only when the whole
-    // list printed.
+    // SIF numbers of the document's plants, one after the other 5 columns apart on one line.
+    // MargemColuna comes back only when the whole list printed.
     void listaSIF(Cell c, const QString& prefixo) {
         F.Q_SIF->Close();
         F.Q_SIF->Open();
@@ -83,7 +86,8 @@ public:
         F.MargemColuna = margem;
     }
 
-    // Rule 9: two lines of 82 characters of the order's certificate observation.
+    // The order's certificate observation: its first 82 characters on one line and the next 82
+    // on the other, each trimmed, line breaks as blanks; nothing for an empty one.
     void observacao(Cell primeira, Cell segunda) {
         QString texto = coluna("OBSERVACAO_CERTIFICADO");
         if (Trim(texto).isEmpty()) return;
@@ -92,7 +96,8 @@ public:
         if (!Trim(texto).isEmpty()) imp(segunda, F.RemoveQuebraLinha(Trim(texto.left(82))));
     }
 
-    // Rule 10, place and date (font normal).
+    // Place and date in normal font: the city (when the layout has a cell for it), the day, the
+    // month's name and the year in the layout's mask.
     void localData(Cell cidade, const QString& textoCidade, Cell dia, Cell mes, Cell ano, base::TDateTime data,
                    const QString& mascaraAno) {
         if (cidade.linha) imp(cidade, textoCidade, print::normal);

@@ -1,5 +1,6 @@
 #include "module/printing/fullpage/ImprimePaginaInteira.h"
 
+#include "module/framework/U_TORQA.h"
 #include "module/printing/common/RegrasImpressao.h"
 #include "module/printing/common/TextoImpressao.h"
 #include "platform/base/Clock.h"
@@ -174,8 +175,7 @@ private:
     }
 
     int tipoProduto() {
-        auto q = std::make_unique<db::TQuery>();
-        q->DatabaseName = QStringLiteral("Data_Base");
+        auto q = NovaQuery();
         q->SQL.SetText(SqlTipoProdutoPaginaInteira(L.ProgramaConsultaTipo));
         q->ParamByName(C.SEQUENCIAL_PEDIDO)->SetAsInteger(Q.FieldByName(C.SEQUENCIAL_PEDIDO)->AsInteger());
         q->Open();

@@ -2,7 +2,8 @@
 // The description of one full-page guide or certificate layout: where each text goes on the
 // plant's pre-printed form and the few rules in which the plants' forms differ. A layout is a
 // constant of this type (module/printing/fullpage/layouts); the one engine,
-// ImprimePaginaInteira, reads it. Nothing here runs code of its own.
+// ImprimePaginaInteira, reads it. Nothing here runs code of its own. The member defaults below
+// are the basic form; a layout names only what its form does differently.
 //
 // Positions are the text printer's line and column numbers. Every column of a kind is that
 // kind's DeslocamentoColuna plus the element's column. The elements of the item area

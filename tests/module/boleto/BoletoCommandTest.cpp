@@ -1,5 +1,5 @@
 // erp-host boleto --title FILE.json, run in-process with temporary files.
-#include "host/boleto/BoletoCommand.h"
+#include "module/boleto/command/BoletoCommand.h"
 
 #include <QTemporaryDir>
 #include <QFile>

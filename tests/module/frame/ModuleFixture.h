@@ -4,8 +4,6 @@
 // steps, and scripted dialogs and modal forms that fail the test on anything unexpected.
 // The test program exports its symbols (ENABLE_EXPORTS), as erp-host does, so the module
 // shares its application object, services and clock.
-#include "erpdb/Credentials.h"
-#include "erpdb/Database.h"
 #include "host/ModuleHost.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Settings.h"
@@ -13,6 +11,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Scripted.h"
+#include "tests/support/FreshErpDatabase.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -20,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace frametest {
 
@@ -39,17 +39,10 @@ class ModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        settingsPath = dir.filePath(QStringLiteral("settings.ini"));
-        qputenv("ERP_SETTINGS_FILE", settingsPath.toUtf8());
-        qunsetenv("ERP_DATABASE_ROLEPASSWORD");
-        base::Settings settings(settingsPath);
-        erpdb::Credentials credentials(settings);
-        file = dir.filePath(QStringLiteral("erp.db"));
-        erpdb::initDatabase(file, {}, credentials);
-        erpdb::ConnectOptions connect;
-        connect.file = file;
-        connect.company = 5;
-        session = erpdb::connect(connect, credentials);
+        erp.emplace(testsupport::FreshErpDatabase::OnFile(dir.path(), 5));
+        settingsPath = erp->settingsPath();
+        file = erp->file();
+        session = erp->takeSession();
         session->setStatementLog([this](const QString& s) { log << s; });
 
         dialogs.OnFailure = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
@@ -63,7 +56,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         session.reset();
         base::Clock::Reset();
-        qunsetenv("ERP_SETTINGS_FILE");
+        erp.reset();
     }
 
     void sync(const host::SessionParams& params) {
@@ -81,6 +74,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::optional<testsupport::FreshErpDatabase> erp;
     QString settingsPath;
     QString file;
     std::unique_ptr<ora::Session> session;

@@ -2,13 +2,12 @@
 // A fresh ERP database file per test, the shared data module on it (Database1 attached to the
 // session as DBSync leaves it), a statement log, and scripted dialogs and modal forms that
 // fail the test on anything unexpected.
-#include "erpdb/Credentials.h"
-#include "erpdb/Database.h"
 #include "module/framework/U_Datamodule_Library.h"
 #include "platform/base/Settings.h"
 #include "platform/db/engine/Session.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Scripted.h"
+#include "tests/support/FreshErpDatabase.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QCoreApplication>
@@ -16,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace frameworktest {
 
@@ -23,17 +23,10 @@ class ErpTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        settingsPath = dir.filePath(QStringLiteral("settings.ini"));
-        qputenv("ERP_SETTINGS_FILE", settingsPath.toUtf8());
-        qunsetenv("ERP_DATABASE_ROLEPASSWORD");
-        qunsetenv("ERP_DATABASE_HOSTUSER");
-        base::Settings settings(settingsPath);
-        erpdb::Credentials credentials(settings);
-        file = dir.filePath(QStringLiteral("erp.db"));
-        erpdb::initDatabase(file, {}, credentials);
-        erpdb::ConnectOptions connect;
-        connect.file = file;
-        session = erpdb::connect(connect, credentials);
+        erp.emplace(testsupport::FreshErpDatabase::OnFile(dir.path()));
+        settingsPath = erp->settingsPath();
+        file = erp->file();
+        session = erp->takeSession();
         session->setStatementLog([this](const QString& s) { log << s; });
 
         dialogs.OnFailure = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
@@ -47,7 +40,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         dm.reset();
         session.reset();
-        qunsetenv("ERP_SETTINGS_FILE");
+        erp.reset();
     }
 
     ora::ExecResult exec(const QString& sql) { return session->execute(sql); }
@@ -62,6 +55,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::optional<testsupport::FreshErpDatabase> erp;
     QString settingsPath;
     QString file;
     std::unique_ptr<ora::Session> session;

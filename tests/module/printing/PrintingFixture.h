@@ -1,10 +1,9 @@
 #pragma once
 // A fresh ERP database per test, attached as the module's "Data_Base", with helpers to put
 // the few rows a case needs.
-#include "erpdb/Database.h"
-#include "erpdb/Schema.h"
 #include "platform/db/Database.h"
 #include "platform/db/engine/Session.h"
+#include "tests/support/FreshErpDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +15,7 @@ namespace printing::testing {
 class PrintingDatabase : public ::testing::Test {
 protected:
     void SetUp() override {
-        erpdb::prepareEngine();
-        static int counter = 0;
-        ora::OpenOptions o;
-        o.file = QStringLiteral("file:printing_test_%1?mode=memory&cache=shared").arg(++counter);
-        o.user = QStringLiteral("ADMIN");
-        o.trusted = true;
-        session_ = ora::Session::open(o);
-        erpdb::createSchema(*session_);
+        session_ = testsupport::FreshErpDatabase::InMemory().takeSession();
         database_.SetDatabaseName(QStringLiteral("Data_Base"));
         database_.SetHandle(session_.get());
     }

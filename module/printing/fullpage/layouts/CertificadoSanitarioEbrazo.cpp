@@ -53,15 +53,10 @@ constexpr TEmbarcadorEmpresa kEmbarcadores[] = {
 }  // namespace
 
 constexpr TLayoutPaginaInteira kLayoutCertificadoSanitarioEbrazo = {
-    .DefineGeometria = false,
     .Comestivel = {
         .PrimeiraLinha = 18,
         .DeslocamentoColuna = 4,
         .LinhasItens = 16,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
         .DataBloco = kDatas,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::Comestivel),
     },
@@ -69,26 +64,12 @@ constexpr TLayoutPaginaInteira kLayoutCertificadoSanitarioEbrazo = {
         .PrimeiraLinha = 18,
         .DeslocamentoColuna = 4,
         .LinhasItens = 14,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
         .EmbarcadorPorEmpresa = kEmbarcadores,
         .DataBloco = kDatas,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::NaoComestivel),
     },
-    .PadraoDataEmissao = pdCampoDataEmissao,
-    .FormatoAno = "YYYY",
-    .ProgramaConsultaTipo = 0,
-    .MarcacaoLote = mlPorItem,
     .ProgramaMarcacaoLote = 8159,
-    .MarcaProgramaUpdate = false,
-    .CampoPlaca = cpPlacas,
     .AparaMemoObservacao = false,
-    .TamanhoConsignatario = 0,
-    .TextoSemHoraLacre = "",
-    .OrigemRemetente = orValor,
-    .UsaEdtSIF = true,
 };
 
 void Impressao_Certificado_Sanitario_Ebrazo(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao) {

@@ -43,41 +43,17 @@ constexpr TElementoTabela kElementos[] = {
 }  // namespace
 
 constexpr TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmex = {
-    .DefineGeometria = false,
     .Comestivel = {
         .PrimeiraLinha = 16,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 18,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::Comestivel),
     },
     .NaoComestivel = {
         .PrimeiraLinha = 19,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 14,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::NaoComestivel),
     },
-    .PadraoDataEmissao = pdCampoDataEmissao,
-    .FormatoAno = "YYYY",
-    .ProgramaConsultaTipo = 0,
-    .MarcacaoLote = mlPorItem,
     .ProgramaMarcacaoLote = 6111,
-    .MarcaProgramaUpdate = false,
-    .CampoPlaca = cpPlacas,
-    .AparaMemoObservacao = true,
-    .TamanhoConsignatario = 0,
-    .TextoSemHoraLacre = "",
-    .OrigemRemetente = orValor,
-    .UsaEdtSIF = true,
 };
 
 void Impressao_Certificado_Sanitario_Qulmex(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao) {

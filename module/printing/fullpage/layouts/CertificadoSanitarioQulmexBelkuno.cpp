@@ -54,43 +54,23 @@ constexpr TVariantePosicao kVariantesNaoComestivel[] = {
 }  // namespace
 
 constexpr TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmexBelkuno = {
-    .DefineGeometria = false,
     .Comestivel = {
         .PrimeiraLinha = 20,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 16,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::Comestivel),
         .Variantes = kVariantesComestivel,
     },
     .NaoComestivel = {
         .PrimeiraLinha = 20,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 16,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::NaoComestivel),
         .Variantes = kVariantesNaoComestivel,
     },
     .PadraoDataEmissao = pdDataAtual,
     .FormatoAno = "YY",
-    .ProgramaConsultaTipo = 0,
-    .MarcacaoLote = mlPorItem,
     .ProgramaMarcacaoLote = 6111,
-    .MarcaProgramaUpdate = false,
-    .CampoPlaca = cpPlacas,
-    .AparaMemoObservacao = true,
     .TamanhoConsignatario = 36,
     .TextoSemHoraLacre = "XXXXXX",
-    .OrigemRemetente = orValor,
-    .UsaEdtSIF = true,
 };
 
 void Impressao_Certificado_Sanitario_Qulmex_Belkuno(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao) {

@@ -42,41 +42,19 @@ constexpr TElementoTabela kElementos[] = {
 }  // namespace
 
 constexpr TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmexDastrel = {
-    .DefineGeometria = false,
     .Comestivel = {
         .PrimeiraLinha = 17,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 12,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::Comestivel),
     },
     .NaoComestivel = {
         .PrimeiraLinha = 17,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 12,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::NaoComestivel),
     },
     .PadraoDataEmissao = pdDataAtual,
-    .FormatoAno = "YYYY",
-    .ProgramaConsultaTipo = 0,
-    .MarcacaoLote = mlPorItem,
     .ProgramaMarcacaoLote = 6111,
-    .MarcaProgramaUpdate = false,
     .CampoPlaca = cpPlacaVeiculo,
-    .AparaMemoObservacao = true,
-    .TamanhoConsignatario = 0,
-    .TextoSemHoraLacre = "",
-    .OrigemRemetente = orValor,
-    .UsaEdtSIF = true,
 };
 
 void Impressao_Certificado_Sanitario_Qulmex_Dastrel(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao) {

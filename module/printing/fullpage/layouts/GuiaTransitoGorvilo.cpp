@@ -45,20 +45,15 @@ constexpr TElementoTabela kElementos[] = {
 
 constexpr TLayoutPaginaInteira kLayoutGuiaTransitoGorvilo = {
     .DefineGeometria = true,
-    .MomentoGeometria = mgAntesConsulta,
     .TamanhoQteLinhas = 48,
     .TamanhoQteColunas = 136,
     .TamanhoQteLPP = print::Oito,
-    .FonteTamanhoPadrao = print::S17cpp,
     .Comestivel = {
         .PrimeiraLinha = 17,
         .DeslocamentoColuna = -7,
         .LinhasItens = 14,
         .LarguraObservacao = 131,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
         .LarguraInutilizacao = 131,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::Comestivel),
     },
     .NaoComestivel = {
@@ -66,24 +61,10 @@ constexpr TLayoutPaginaInteira kLayoutGuiaTransitoGorvilo = {
         .DeslocamentoColuna = -7,
         .LinhasItens = 14,
         .LarguraObservacao = 131,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
         .LarguraInutilizacao = 131,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::NaoComestivel),
     },
-    .PadraoDataEmissao = pdCampoDataEmissao,
-    .FormatoAno = "YYYY",
-    .ProgramaConsultaTipo = 0,
     .MarcacaoLote = mlUnica,
-    .ProgramaMarcacaoLote = 0,
-    .MarcaProgramaUpdate = false,
-    .CampoPlaca = cpPlacas,
-    .AparaMemoObservacao = true,
-    .TamanhoConsignatario = 0,
-    .TextoSemHoraLacre = "",
-    .OrigemRemetente = orValor,
-    .UsaEdtSIF = true,
 };
 
 void Impressao_Guia_Transito_Gorvilo(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao) {

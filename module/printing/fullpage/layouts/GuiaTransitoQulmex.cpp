@@ -47,42 +47,19 @@ constexpr TVariantePosicao kVariantesComestivel[] = {
 }  // namespace
 
 constexpr TLayoutPaginaInteira kLayoutGuiaTransitoQulmex = {
-    .DefineGeometria = false,
     .Comestivel = {
         .PrimeiraLinha = 17,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 18,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::Comestivel),
         .Variantes = kVariantesComestivel,
     },
     .NaoComestivel = {
         .PrimeiraLinha = 17,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 17,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::NaoComestivel),
     },
     .PadraoDataEmissao = pdDataAtual,
-    .FormatoAno = "YYYY",
-    .ProgramaConsultaTipo = 0,
     .MarcacaoLote = mlUnica,
-    .ProgramaMarcacaoLote = 0,
-    .MarcaProgramaUpdate = false,
-    .CampoPlaca = cpPlacas,
-    .AparaMemoObservacao = true,
-    .TamanhoConsignatario = 0,
-    .TextoSemHoraLacre = "",
-    .OrigemRemetente = orValor,
-    .UsaEdtSIF = true,
 };
 
 void Impressao_Guia_Transito_Qulmex(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao) {

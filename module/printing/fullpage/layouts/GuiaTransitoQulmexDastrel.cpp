@@ -51,43 +51,21 @@ constexpr TVariantePosicao kVariantesNaoComestivel[] = {
 }  // namespace
 
 constexpr TLayoutPaginaInteira kLayoutGuiaTransitoQulmexDastrel = {
-    .DefineGeometria = false,
     .Comestivel = {
         .PrimeiraLinha = 17,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 12,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::Comestivel),
         .Variantes = kVariantesComestivel,
     },
     .NaoComestivel = {
         .PrimeiraLinha = 17,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 12,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::NaoComestivel),
         .Variantes = kVariantesNaoComestivel,
     },
     .PadraoDataEmissao = pdDataAtual,
-    .FormatoAno = "YYYY",
-    .ProgramaConsultaTipo = 0,
     .MarcacaoLote = mlUnica,
-    .ProgramaMarcacaoLote = 0,
-    .MarcaProgramaUpdate = false,
     .CampoPlaca = cpPlacaVeiculo,
-    .AparaMemoObservacao = true,
-    .TamanhoConsignatario = 0,
-    .TextoSemHoraLacre = "",
-    .OrigemRemetente = orValor,
-    .UsaEdtSIF = true,
 };
 
 void Impressao_Guia_Transito_Qulmex_Dastrel(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao) {

@@ -54,41 +54,19 @@ constexpr TVariantePosicao kVariantesComestivel[] = {
 }  // namespace
 
 constexpr TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmexOvrika = {
-    .DefineGeometria = false,
     .Comestivel = {
         .PrimeiraLinha = 16,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 18,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::Comestivel),
     },
     .NaoComestivel = {
         .PrimeiraLinha = 16,
-        .DeslocamentoColuna = 0,
         .LinhasItens = 18,
-        .LarguraObservacao = 120,
-        .MaxLinhasObservacao = 8,
-        .CaracterInutilizacao = 'x',
-        .LarguraInutilizacao = 120,
-        .DataBloco = kSempreEmissao,
         .Elementos = ElementosDoTipo(kElementos, TTipoProduto::NaoComestivel),
     },
     .PadraoDataEmissao = pdDataAtual,
-    .FormatoAno = "YYYY",
-    .ProgramaConsultaTipo = 0,
-    .MarcacaoLote = mlPorItem,
     .ProgramaMarcacaoLote = 8274,
     .MarcaProgramaUpdate = true,
-    .CampoPlaca = cpPlacas,
-    .AparaMemoObservacao = true,
-    .TamanhoConsignatario = 0,
-    .TextoSemHoraLacre = "",
-    .OrigemRemetente = orValor,
-    .UsaEdtSIF = true,
 };
 
 // The guide differs from the certificate only where the comment above says.

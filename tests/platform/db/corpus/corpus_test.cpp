@@ -6,13 +6,9 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/db/engine/Session.h"
-#ifdef CORPUS_HAVE_PLSQL
-#include "platform/db/plsql/Plsql.h"
-#endif
-#ifdef CORPUS_HAVE_ERPDB
 #include "erpdb/Schema.h"
 #include "erpdb/packages/Packages.h"
-#endif
+#include "platform/db/plsql/Plsql.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -78,20 +74,14 @@ bool isUnknownObject(const base::EDatabaseError& e) {
 }
 
 std::unique_ptr<ora::Session> openDatabase() {
-#ifdef CORPUS_HAVE_PLSQL
     plsql::install();
-#endif
-#ifdef CORPUS_HAVE_ERPDB
     erpdb::registerPackages();
-#endif
     ora::OpenOptions options;
     options.file = QStringLiteral(":memory:");
     options.user = QStringLiteral("CORPUS");
     options.trusted = true;
     auto session = ora::Session::open(options);
-#ifdef CORPUS_HAVE_ERPDB
     erpdb::createSchema(*session);
-#endif
     return session;
 }
 

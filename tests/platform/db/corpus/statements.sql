@@ -1414,3 +1414,50 @@ SELECT DECODE(C.DESCRICAO,NULL,NVL(PROD.DESCRICAO_CERTIFICADO,PROD.DESCRICAO_FAT
        ) TMP
 ORDER BY CODIGO_PRODUTO
 --@end
+
+-- Session lookups, the criteria rows of the filter screens and the accounting
+-- inconsistency listing.
+
+--@ current-user sql
+SELECT USER FROM DUAL
+--@end
+
+--@ current-user-id sql
+SELECT UID CODIGO_USER FROM DUAL
+--@end
+
+--@ server-clock sql
+SELECT SYSDATE Data FROM DUAL
+--@end
+
+--@ filter-criteria-rows sql
+SELECT 'E' CONECTOR, ' ' CAMPO, ' ' OPERADOR, ' ' VALOR1, ' ' VALOR2
+  FROM DUAL
+ WHERE 1 = 0
+--@end
+
+--@ entry-grid-criteria-rows sql
+select  rpad(' ',2) conector,
+        rpad(' ',30) campo,
+        rpad(' ',15) operador,
+        rpad(' ',40) valor1,
+        rpad(' ',40) valor2
+  from dual
+ where 1 = 0
+--@end
+
+--@ accounting-inconsistency-list sql
+select i.*, substr(i.descricao_erro, 1, 250) descricao
+  from torqa_fis.inconsistencia_contabilizacao i
+ order by i.data, i.especie
+--@end
+
+--@ product-kind-of-document-unmarked sql
+SELECT DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL 
+FROM TORQA_MAT.NOTA_SAIDA NOTA,
+TORQA_VEN.ITEM_SAIDA_PRODUTO ITEM,
+TORQA_VEN.PRODUTO PROD
+WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA
+AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO
+AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE=0)
+--@end

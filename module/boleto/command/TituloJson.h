@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace hostboleto {
+namespace boletojson {
 
 using Json = nlohmann::ordered_json;
 
@@ -20,4 +20,4 @@ using Json = nlohmann::ordered_json;
 // (Cedente.ContaBancaria.Banco.Codigo, NossoNumero, DataVencimento, ValorDocumento).
 void LerTitulo(const Json& json, boleto::TTitulo& titulo);
 
-}  // namespace hostboleto
+}  // namespace boletojson

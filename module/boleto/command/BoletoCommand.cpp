@@ -1,12 +1,12 @@
-#include "host/boleto/BoletoCommand.h"
+#include "module/boleto/command/BoletoCommand.h"
 
-#include "host/boleto/TituloJson.h"
+#include "module/boleto/command/TituloJson.h"
 #include "module/boleto/Cobranca.h"
 #include "platform/base/Exceptions.h"
 
 #include <QFile>
 
-#include <iostream>
+#include <ostream>
 
 namespace {
 
@@ -25,8 +25,6 @@ int erro(std::ostream& err, const QString& mensagem) {
 }
 
 }  // namespace
-
-int runBoletoCommand(const QStringList& args) { return runBoletoCommand(args, std::cout, std::cerr); }
 
 int runBoletoCommand(const QStringList& argsEntrada, std::ostream& out, std::ostream& err) {
     QStringList args = argsEntrada;
@@ -58,22 +56,22 @@ int runBoletoCommand(const QStringList& argsEntrada, std::ostream& out, std::ost
         return erro(err, QStringLiteral("não foi possível ler %1: %2").arg(arquivo, f.errorString()));
     const QByteArray bytes = f.readAll();
 
-    hostboleto::Json json;
+    boletojson::Json json;
     try {
-        json = hostboleto::Json::parse(bytes.constData(), bytes.constData() + bytes.size());
-    } catch (const hostboleto::Json::exception& e) {
+        json = boletojson::Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+    } catch (const boletojson::Json::exception& e) {
         return erro(err, QStringLiteral("%1 não é um JSON válido: %2").arg(arquivo, QString::fromUtf8(e.what())));
     }
 
     try {
         boleto::TTitulo titulo;
-        hostboleto::LerTitulo(json, titulo);
+        boletojson::LerTitulo(json, titulo);
         const boleto::TCobCodBar codigo = titulo.CodigoBarra();
 
-        hostboleto::Json banco;
+        boletojson::Json banco;
         banco["Codigo"] = utf8(titulo.Banco().Codigo());
         banco["Nome"] = utf8(titulo.Banco().Nome());
-        hostboleto::Json saida;
+        boletojson::Json saida;
         saida["Banco"] = std::move(banco);
         saida["NossoNumero"] = utf8(titulo.NossoNumero);
         saida["DigitoNossoNumero"] = utf8(titulo.DigitoNossoNumero());

@@ -1,5 +1,5 @@
 #pragma once
-// erp-host boleto --title FILE.json
+// erp-host boleto --title FILE.json (run through the module's command table)
 //
 // Reads one title from a JSON file (the model's published property names, nested as the
 // model nests them) and prints, as JSON, the bank's code and name, the own number and its
@@ -10,5 +10,4 @@
 #include <iosfwd>
 
 // `args` may start with the subcommand name ("boleto") or directly with its options.
-int runBoletoCommand(const QStringList& args);
 int runBoletoCommand(const QStringList& args, std::ostream& out, std::ostream& err);

@@ -1,4 +1,4 @@
-#include "host/boleto/TituloJson.h"
+#include "module/boleto/command/TituloJson.h"
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace hostboleto {
+namespace boletojson {
 namespace {
 
 using namespace boleto;
@@ -275,4 +275,4 @@ void LerTitulo(const Json& json, TTitulo& titulo) {
     }
 }
 
-}  // namespace hostboleto
+}  // namespace boletojson

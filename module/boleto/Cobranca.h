@@ -251,6 +251,14 @@ public:
     TLayoutArquivo LayoutArquivo = laCNAB400;
     TTipoMovimento TipoMovimento = tmRetorno;
     TTituloList Titulos;
+
+    // Writes the remittance file of Titulos to NomeArquivo through the bank class of the
+    // first title; true when the bank produced it. The file appears whole or not at all.
+    bool GerarRemessa();
+    // Reads the return file NomeArquivo into Titulos through the bank class the file names;
+    // the bank's result (false for a file of fewer than three lines, or a bank that reads
+    // nothing). A failure keeps the titles read before it.
+    bool LerRetorno();
 };
 
 }  // namespace boleto

@@ -259,6 +259,10 @@ public:
     // the bank's result (false for a file of fewer than three lines, or a bank that reads
     // nothing). A failure keeps the titles read before it.
     bool LerRetorno();
+
+    // The text report of the collection: the file's attributes and every title's lines.
+    QStringList GerarRelatorio() const;
+    QStringList Relatorio() const { return GerarRelatorio(); }
 };
 
 }  // namespace boleto

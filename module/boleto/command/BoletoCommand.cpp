@@ -29,7 +29,11 @@ struct LinhaSubcomando {
 };
 const LinhaSubcomando kSubcomandos[] = {
     {"remessa", [](const QStringList& a, std::ostream& o, std::ostream& e) { return boletojson::ComandoRemessa(a, o, e); }},
-    {"retorno", [](const QStringList& a, std::ostream& o, std::ostream& e) { return boletojson::ComandoRetorno(a, o, e); }},
+    {"retorno", [](const QStringList& a, std::ostream& o, std::ostream& e) {
+         return boletojson::ComandoRetorno(a, o, e, [](const boleto::TCobranca& c) {
+             return c.GerarRelatorio().join(u'\n') + u'\n';
+         });
+     }},
 };
 
 std::string utf8(const QString& s) { return s.toStdString(); }

@@ -124,3 +124,19 @@ TEST_F(BoletoHost, RetornoOfDamagedFilesNamesTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoletoHost, RetornoWithRelatorioPrintsTheReport) {
+    const Saida s = rodar({QStringLiteral("retorno"), dados("retorno-341.ret"), QStringLiteral("--relatorio")});
+    ASSERT_EQ(s.status, 0) << s.err.toStdString();
+    QFile golden(dados("relatorio-retorno-341.txt"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    // The golden report names the file without its directory.
+    QString esperado = QString::fromUtf8(golden.readAll());
+    esperado.replace(QStringLiteral("Nome do arquivo  : retorno-341.ret"),
+                     QStringLiteral("Nome do arquivo  : ") + dados("retorno-341.ret"));
+    EXPECT_EQ(s.out, esperado);
+}
+
+}  // namespace

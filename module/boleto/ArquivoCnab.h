@@ -130,8 +130,17 @@ QString CodigoRemessa(std::span<const TCodigoOcorrencia> tabela, const TTitulo& 
 bool GerarRemessaCnab400Itau(const char* codigo, const QString& nome, TCobranca& c, QStringList& remessa);
 bool LerRetornoCnab400Itau(const char* codigo, const QString& nome, TCobranca& c, const QStringList& retorno);
 
+// The code tables of banks 341 and 653 (nullptr: an instruction without a code).
+const char* InstrucaoItau(TTipoOcorrencia t);
+const char* EspecieItau(TEspecieDocumento e);
+
 // Bank 104, both layouts.
 namespace b104 {
+// CNAB240 codes: movement (nullptr: none), issue pair, document kind; the agency/account digit.
+const char* Movimento(TTipoOcorrencia t);
+const char* Emissao(TEmissaoBoleto e);
+const char* Especie(TEspecieDocumento e);
+
 bool GerarRemessa(TCobranca& c, QStringList& remessa);
 bool GerarRemessaCNAB240(TCobranca& c, QStringList& remessa);
 bool GerarRemessaCNAB400(TCobranca& c, QStringList& remessa);

@@ -49,15 +49,7 @@ constexpr TCodigoOcorrencia kMovimentosCnab400[] = {
     {toRemessaRegistrar, "01"},
 };
 
-QString emissao(TEmissaoBoleto e) {
-    switch (e) {
-    case ebBancoEmite: return QStringLiteral("11");
-    case ebClienteEmite: return QStringLiteral("22");
-    case ebBancoReemite: return QStringLiteral("41");
-    case ebBancoNaoReemite: return QStringLiteral("52");
-    }
-    return QStringLiteral("22");
-}
+QString emissao(TEmissaoBoleto e) { return QLatin1String(Emissao(e)); }
 
 struct TEspecieCodigo {
     TEspecieDocumento Especie;
@@ -88,11 +80,7 @@ constexpr TEspecieCodigo kEspecies[] = {
     {edParcelaConsorcio, "22"},
 };
 
-QString especie(TEspecieDocumento e) {
-    for (const auto& k : kEspecies)
-        if (k.Especie == e) return QLatin1String(k.Codigo);
-    return QStringLiteral("99");
-}
+QString especie(TEspecieDocumento e) { return QLatin1String(Especie(e)); }
 
 // Whole days from the due date to a later date; 0 when the later date is not later.
 int diasApos(TDateTime vencimento, TDateTime data) {
@@ -463,6 +451,28 @@ void checarTamanhoLeitor(TCobranca& c, const QStringList& r, int tamanho) {
 bool segmento(const QString& linha, char16_t letra) { return linha.size() >= 14 && linha[13] == letra; }
 
 }  // namespace
+
+const char* Movimento(TTipoOcorrencia t) {
+    for (const auto& k : kMovimentos)
+        if (k.Tipo == t) return k.Codigo;
+    return nullptr;
+}
+
+const char* Emissao(TEmissaoBoleto e) {
+    switch (e) {
+    case ebBancoEmite: return "11";
+    case ebClienteEmite: return "22";
+    case ebBancoReemite: return "41";
+    case ebBancoNaoReemite: return "52";
+    }
+    return "22";
+}
+
+const char* Especie(TEspecieDocumento e) {
+    for (const auto& k : kEspecies)
+        if (k.Especie == e) return k.Codigo;
+    return "99";
+}
 
 bool GerarRemessa(TCobranca& c, QStringList& remessa) {
     switch (c.LayoutArquivo) {

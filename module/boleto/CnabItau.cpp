@@ -40,11 +40,7 @@ constexpr TEspecieCodigo kEspecies[] = {
     {edNotaDebito, "13"},
 };
 
-QString especieCodigo(TEspecieDocumento e) {
-    for (const auto& k : kEspecies)
-        if (k.Especie == e) return QLatin1String(k.Codigo);
-    return QStringLiteral("99");
-}
+QString especieCodigo(TEspecieDocumento e) { return QLatin1String(EspecieItau(e)); }
 
 // The first kind written under a code is the one read back; any other code is edOutros.
 TEspecieDocumento especieDe(QStringView codigo) {
@@ -185,6 +181,18 @@ constexpr TCampoLeitura kRetornoDetalhe[] = {
 };
 
 }  // namespace
+
+const char* InstrucaoItau(TTipoOcorrencia t) {
+    for (const auto& k : kInstrucoes)
+        if (k.Tipo == t) return k.Codigo;
+    return nullptr;
+}
+
+const char* EspecieItau(TEspecieDocumento e) {
+    for (const auto& k : kEspecies)
+        if (k.Especie == e) return k.Codigo;
+    return "99";
+}
 
 bool GerarRemessaCnab400Itau(const char* codigo, const QString& nome, TCobranca& c, QStringList& remessa) {
     remessa.clear();

@@ -1,6 +1,7 @@
 #include "module/boleto/command/ArquivoCommand.h"
 
 #include "module/boleto/Cobranca.h"
+#include "module/boleto/LoteTitulos.h"
 #include "module/boleto/command/TituloJson.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Exceptions.h"
@@ -165,7 +166,7 @@ int ComandoRemessa(const QStringList& args, std::ostream& out, std::ostream& err
     }
     try {
         LerTitulos(lerJson(lista), cob.Titulos);
-        if (!cob.GerarRemessa())
+        if (!GerarRemessaLote(cob))
             return erro(err, QStringLiteral("o banco %1 não gera arquivo remessa neste layout; nada foi gravado")
                                  .arg(cob.Titulos[0].Banco().Codigo()));
     } catch (const base::Exception& e) {

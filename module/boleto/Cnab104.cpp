@@ -196,7 +196,7 @@ constexpr TCampoEscrita kSegmentoP[] = {
     {1, 3, F::Literal, "104"},
     {4, 4, F::Literal, "0001"},
     {8, 1, F::Literal, "3"},
-    {9, 5, F::Numero, nullptr, seq, "Sequencia"},
+    {9, 5, F::Numero, nullptr, seq, "Sequencia", true},
     {14, 1, F::Literal, "P"},
     {15, 1, F::Brancos},
     {16, 2, F::Texto, nullptr, [](const C& c) -> TValor { return CodigoRemessa(kMovimentos, c.Titulo); }, "TipoOcorrencia"},
@@ -243,7 +243,7 @@ constexpr TCampoEscrita kSegmentoQ[] = {
     {1, 3, F::Literal, "104"},
     {4, 4, F::Literal, "0001"},
     {8, 1, F::Literal, "3"},
-    {9, 5, F::Numero, nullptr, seq, "Sequencia"},
+    {9, 5, F::Numero, nullptr, seq, "Sequencia", true},
     {14, 1, F::Literal, "Q"},
     {15, 1, F::Brancos},
     {16, 2, F::Texto, nullptr, [](const C& c) -> TValor { return CodigoRemessa(kMovimentos, c.Titulo); }, "TipoOcorrencia"},
@@ -265,7 +265,7 @@ constexpr TCampoEscrita kTrailerLote240[] = {
     {4, 4, F::Literal, "0001"},
     {8, 1, F::Literal, "5"},
     {9, 9, F::Brancos},
-    {18, 6, F::Numero, nullptr, seq, "QuantidadeRegistros"},
+    {18, 6, F::Numero, nullptr, seq, "QuantidadeRegistros", true},
     {24, 6, F::Zeros},
     {30, 17, F::Zeros},
     {47, 23, F::Brancos},
@@ -281,7 +281,7 @@ constexpr TCampoEscrita kTrailer240[] = {
     {8, 1, F::Literal, "9"},
     {9, 9, F::Brancos},
     {18, 6, F::Literal, "000001"},
-    {24, 6, F::Numero, nullptr, seq, "QuantidadeRegistros"},
+    {24, 6, F::Numero, nullptr, seq, "QuantidadeRegistros", true},
     {30, 6, F::Brancos},
     {36, 205, F::Brancos},
 };
@@ -342,13 +342,13 @@ constexpr TCampoEscrita kDetalhe400[] = {
     {368, 22, F::Brancos},
     {390, 4, F::Literal, "0000"},
     {394, 1, F::Literal, "1"},
-    {395, 6, F::Numero, nullptr, seq, "Sequencia"},
+    {395, 6, F::Numero, nullptr, seq, "Sequencia", true},
 };
 
 constexpr TCampoEscrita kTrailer400[] = {
     {1, 1, F::Literal, "9"},
     {2, 393, F::Brancos},
-    {395, 6, F::Numero, nullptr, seq, "Sequencia"},
+    {395, 6, F::Numero, nullptr, seq, "Sequencia", true},
 };
 
 // ---- returns ------------------------------------------------------------------------------

@@ -131,13 +131,13 @@ constexpr TCampoEscrita kDetalhe[] = {
     {335, 15, F::Texto, nullptr, [](const C& c) -> TValor { return c.Titulo.Sacado.Endereco.Cidade; }, "Sacado.Cidade"},
     {350, 2, F::TextoDireita, nullptr, [](const C& c) -> TValor { return c.Titulo.Sacado.Endereco.Estado(); }, "Sacado.Estado"},
     {352, 43, F::Brancos},
-    {395, 6, F::Numero, nullptr, [](const C& c) -> TValor { return QString::number(c.Sequencia); }, "Sequencia"},
+    {395, 6, F::Numero, nullptr, [](const C& c) -> TValor { return QString::number(c.Sequencia); }, "Sequencia", true},
 };
 
 constexpr TCampoEscrita kTrailer[] = {
     {1, 1, F::Literal, "9"},
     {2, 393, F::Brancos},
-    {395, 6, F::Numero, nullptr, [](const C& c) -> TValor { return QString::number(c.Sequencia); }, "Sequencia"},
+    {395, 6, F::Numero, nullptr, [](const C& c) -> TValor { return QString::number(c.Sequencia); }, "Sequencia", true},
 };
 
 // The return header: the cedente's name and the file's date and number.

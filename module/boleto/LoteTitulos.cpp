@@ -85,21 +85,26 @@ public:
             v /= 10;
         }
     }
-    bool Valor(int pos, int n, std::int64_t centavos) {
-        if (centavos < 0) return false;
-        std::int64_t limite = 1;
-        for (int i = 0; i < n && limite <= INT64_MAX / 10; ++i) limite *= 10;
-        if (n < 19 && centavos >= limite) return false;
-        Numero(pos, n, centavos);
+    // An amount in n digits; false when it is below 0 or needs more digits.
+    bool Valor(int pos, int n, L::Valor v) {
+        const char* d = lote_.Digitos(t_, v);
+        if (t_.Centavos[v] < 0) return false;
+        for (int i = 0; i < L::kDigitosValor - n; ++i)
+            if (d[i] != '0') return false;
+        std::memcpy(r_ + pos - 1, d + L::kDigitosValor - n, size_t(n));
         return true;
     }
-    void Data(int pos, std::int32_t d, bool quatro) {
-        int a, m, dd;
-        civil(d, a, m, dd);
-        Numero(pos, 2, dd);
-        Numero(pos + 2, 2, m);
-        if (quatro) Numero(pos + 4, 4, a);
-        else Numero(pos + 4, 2, a % 100);
+    // An amount given as cents (a block's amount, which may be left out).
+    bool ValorOuZeros(int pos, int n, L::Valor v, bool escrever) {
+        if (escrever) return Valor(pos, n, v);
+        std::memset(r_ + pos - 1, '0', size_t(n));
+        return true;
+    }
+    void Data(int pos, L::Data d, bool quatro) {
+        const char* s = lote_.DataTexto(t_, d);
+        std::memcpy(r_ + pos - 1, s, 4);
+        if (quatro) std::memcpy(r_ + pos + 3, s + 4, 4);
+        else std::memcpy(r_ + pos + 3, s + 6, 2);
     }
     void Codigo(int pos, const char* c) { std::memcpy(r_ + pos - 1, c, std::strlen(c)); }
     void Char(int pos, char c) { r_[pos - 1] = c; }
@@ -141,18 +146,17 @@ bool detalheItau(char* r, const L& lote, const L::Titulo& t, const char* banco, 
     w.Char(108, 'I');
     w.Codigo(109, instrucao);
     w.Esq(111, 10, L::cNumeroDocumento);
-    w.Data(121, t.Dias[L::dVencimento], false);
-    if (!w.Valor(127, 13, t.Centavos[L::vDocumento])) return false;
+    w.Data(121, L::dVencimento, false);
+    if (!w.Valor(127, 13, L::vDocumento)) return false;
     w.Dir(140, 3, L::cBanco);
     std::memset(r + 142, '0', 5);
     w.Codigo(148, cnab::EspecieItau(TEspecieDocumento(t.Especie)));
     w.Char(150, t.Aceite == adSim ? 'A' : 'N');
-    w.Data(151, t.Dias[L::dDocumento], false);
-    if (!w.Valor(161, 13, t.Centavos[L::vMoraJuros])) return false;
+    w.Data(151, L::dDocumento, false);
+    if (!w.Valor(161, 13, L::vMoraJuros)) return false;
     if (t.Dias[L::dDesconto] == 0) std::memset(r + 173, '0', 6);
-    else w.Data(174, t.Dias[L::dDesconto], false);
-    if (!w.Valor(180, 13, t.Centavos[L::vDesconto]) || !w.Valor(193, 13, t.Centavos[L::vIOF]) ||
-        !w.Valor(206, 13, t.Centavos[L::vAbatimento]))
+    else w.Data(174, L::dDesconto, false);
+    if (!w.Valor(180, 13, L::vDesconto) || !w.Valor(193, 13, L::vIOF) || !w.Valor(206, 13, L::vAbatimento))
         return false;
     w.Codigo(219, tipo2(t.SacadoTipo));
     w.Dir(221, 14, L::cSacadoCPFCGC);
@@ -204,16 +208,16 @@ bool segmentos104(char* p, char* q, const L& lote, const L::Titulo& t, int seqP)
     w.Codigo(58, "111");
     w.Codigo(61, cnab::b104::Emissao(TEmissaoBoleto(t.Emissao)));
     w.Dir(63, 11, L::cSeuNumero);
-    w.Data(78, t.Dias[L::dVencimento], true);
-    if (!w.Valor(86, 15, t.Centavos[L::vDocumento])) return false;
+    w.Data(78, L::dVencimento, true);
+    if (!w.Valor(86, 15, L::vDocumento)) return false;
     std::memset(p + 100, '0', 5);
     w.Codigo(107, cnab::b104::Especie(TEspecieDocumento(t.Especie)));
     w.Char(109, t.Aceite == adSim ? 'A' : 'N');
-    w.Data(110, t.Dias[L::dDocumento], true);
-    const auto bloco = [&](int pos, std::int64_t valor, std::int32_t data, char com, char sem) {
-        if (valor > 0) {
-            w.Char(pos, com);
-            if (data == 0) std::memset(p + pos, '0', 8);
+    w.Data(110, L::dDocumento, true);
+    const auto bloco = [&](int pos, L::Valor valor, L::Data data, char sem) {
+        if (t.Centavos[valor] > 0) {
+            w.Char(pos, '1');
+            if (t.Dias[data] == 0) std::memset(p + pos, '0', 8);
             else w.Data(pos + 1, data, true);
             return w.Valor(pos + 9, 15, valor);
         }
@@ -221,10 +225,8 @@ bool segmentos104(char* p, char* q, const L& lote, const L::Titulo& t, int seqP)
         std::memset(p + pos, '0', 23);
         return true;
     };
-    if (!bloco(118, t.Centavos[L::vMoraJuros], t.Dias[L::dMoraJuros], '1', '4') ||
-        !bloco(142, t.Centavos[L::vDesconto], t.Dias[L::dDesconto], '1', '0'))
-        return false;
-    if (!w.Valor(166, 15, t.Centavos[L::vIOF]) || !w.Valor(181, 15, t.Centavos[L::vAbatimento])) return false;
+    if (!bloco(118, L::vMoraJuros, L::dMoraJuros, '4') || !bloco(142, L::vDesconto, L::dDesconto, '0')) return false;
+    if (!w.Valor(166, 15, L::vIOF) || !w.Valor(181, 15, L::vAbatimento)) return false;
     w.Esq(196, 25, L::cSeuNumero);
     const int protesto = diasApos(t.Dias[L::dVencimento], t.Dias[L::dProtesto]);
     const int baixa = diasApos(t.Dias[L::dVencimento], t.Dias[L::dBaixa]);
@@ -392,6 +394,20 @@ void TLoteTitulos::Adicionar(const TTitulo& t) {
     r.Dias[dMoraJuros] = dias(t.DataMoraJuros);
     r.Dias[dProtesto] = dias(t.DataProtesto);
     r.Dias[dBaixa] = dias(t.DataBaixa);
+    r.Numeros = std::uint32_t(buffer_.size());
+    for (std::int64_t c : r.Centavos) {
+        char d[kDigitosValor];
+        std::uint64_t v = c < 0 ? 0 : std::uint64_t(c);
+        for (int i = kDigitosValor - 1; i >= 0; --i, v /= 10) d[i] = char('0' + v % 10);
+        buffer_.append(d, kDigitosValor);
+    }
+    for (std::int32_t n : r.Dias) {
+        int a, m, dd;
+        civil(n, a, m, dd);
+        char d[8] = {char('0' + dd / 10), char('0' + dd % 10), char('0' + m / 10), char('0' + m % 10),
+                     char('0' + a / 1000 % 10), char('0' + a / 100 % 10), char('0' + a / 10 % 10), char('0' + a % 10)};
+        buffer_.append(d, 8);
+    }
     r.CedenteTipo = std::uint8_t(t.Cedente.TipoInscricao);
     r.SacadoTipo = std::uint8_t(t.Sacado.TipoInscricao);
     r.Ocorrencia = std::uint8_t(t.TipoOcorrencia);
@@ -404,7 +420,7 @@ void TLoteTitulos::Adicionar(const TTitulo& t) {
     r.Simples = (t.ValorMoraJuros.Units() > 0) == (r.Centavos[vMoraJuros] > 0) &&
                 (t.ValorDesconto.Units() > 0) == (r.Centavos[vDesconto] > 0);
     for (TDateTime d : {t.DataVencimento, t.DataDocumento, t.DataDesconto, t.DataMoraJuros, t.DataProtesto, t.DataBaixa})
-        if (d != 0 && dias(d) == 0) r.Simples = false;
+        if ((d != 0 && dias(d) == 0) || d < -693593 || d > 2958465) r.Simples = false;  // years 1..9999
     titulos_.push_back(r);
 }
 
@@ -444,7 +460,10 @@ bool EscreverDetalhesLote(const TCobranca& c, const TLoteTitulos& lote, QByteArr
 }
 
 bool RemessaLote(const TCobranca& c, const TLoteTitulos& lote, QByteArray& saida) {
-    if (lote.Count() == 0 || lote.Count() != c.Titulos.Count()) return false;
+    const int n = lote.Count();
+    if (n == 0 || n != c.Titulos.Count()) return false;
+    // Sequence numbers that would not fit their fields: the reference refuses them.
+    if ((c.LayoutArquivo == laCNAB400 && n + 2 > 999999) || (c.LayoutArquivo == laCNAB240 && 2 * n > 99999)) return false;
     // The headers come from the reference writer, given the first title alone.
     TCobranca primeiro;
     primeiro.NomeArquivo = c.NomeArquivo;
@@ -461,32 +480,41 @@ bool RemessaLote(const TCobranca& c, const TLoteTitulos& lote, QByteArray& saida
     } catch (const base::Exception&) {
         return false;  // the reference path reports it
     }
-    const int n = lote.Count();
-    QByteArray r;
-    if (c.LayoutArquivo == laCNAB400) {
-        if (cabecalho.size() != 3) return false;
-        r.reserve(qsizetype(n + 2) * 402);
-        r += cabecalho[0].toLatin1() + "\r\n";
-        if (!EscreverDetalhesLote(c, lote, r)) return false;
-        QByteArray trailer(400, ' ');
-        trailer[0] = '9';
-        TRegistro(trailer.data(), lote, lote[0]).Numero(395, 6, n + 2);
-        r += trailer + "\r\n";
-    } else if (c.LayoutArquivo == laCNAB240) {
-        if (cabecalho.size() != 6) return false;
-        r.reserve(qsizetype(2 * n + 4) * 242);
-        r += cabecalho[0].toLatin1() + "\r\n" + cabecalho[1].toLatin1() + "\r\n";
-        if (!EscreverDetalhesLote(c, lote, r)) return false;
-        QByteArray lote5 = cabecalho[4].toLatin1();
-        QByteArray final9 = cabecalho[5].toLatin1();
-        TRegistro(lote5.data(), lote, lote[0]).Numero(18, 6, 2 * n + 2);
-        TRegistro(final9.data(), lote, lote[0]).Numero(24, 6, 2 * n + 4);
-        r += lote5 + "\r\n" + final9 + "\r\n";
-    } else {
-        return false;
+    const qsizetype inicio = saida.size();
+    const auto linha = [&saida](const QString& l) {
+        saida += l.toLatin1();
+        saida += "\r\n";
+    };
+    bool ok = false;
+    if (c.LayoutArquivo == laCNAB400 && cabecalho.size() == 3) {
+        saida.reserve(inicio + qsizetype(n + 2) * 402);
+        linha(cabecalho[0]);
+        if (EscreverDetalhesLote(c, lote, saida)) {
+            QByteArray trailer(400, ' ');
+            trailer[0] = '9';
+            TRegistro(trailer.data(), lote, lote[0]).Numero(395, 6, n + 2);
+            saida += trailer;
+            saida += "\r\n";
+            ok = true;
+        }
+    } else if (c.LayoutArquivo == laCNAB240 && cabecalho.size() == 6) {
+        saida.reserve(inicio + qsizetype(2 * n + 4) * 242);
+        linha(cabecalho[0]);
+        linha(cabecalho[1]);
+        if (EscreverDetalhesLote(c, lote, saida)) {
+            QByteArray lote5 = cabecalho[4].toLatin1();
+            QByteArray final9 = cabecalho[5].toLatin1();
+            TRegistro(lote5.data(), lote, lote[0]).Numero(18, 6, 2 * n + 2);
+            TRegistro(final9.data(), lote, lote[0]).Numero(24, 6, 2 * n + 4);
+            saida += lote5;
+            saida += "\r\n";
+            saida += final9;
+            saida += "\r\n";
+            ok = true;
+        }
     }
-    saida += r;
-    return true;
+    if (!ok) saida.truncate(inicio);
+    return ok;
 }
 
 bool GerarRemessaLote(TCobranca& c) {

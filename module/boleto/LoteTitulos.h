@@ -57,6 +57,9 @@ public:
         std::uint16_t Tamanho[kCampos];
         std::int64_t Centavos[kValores];  // whole cents, rounded
         std::int32_t Dias[kDatas];        // day counts (0: not set)
+        // In the buffer from here: each amount's cents in 19 digits (zeros when below 0),
+        // then each date as "ddmmyyyy".
+        std::uint32_t Numeros;
         std::uint8_t CedenteTipo, SacadoTipo, Ocorrencia, Especie, Aceite, Emissao;
         bool Cedente7posicoes;
         bool Simples;                     // its cents and day counts say all the files read of it
@@ -69,6 +72,11 @@ public:
     int Count() const { return int(titulos_.size()); }
     const Titulo& operator[](int i) const { return titulos_[size_t(i)]; }
     const char* Texto(const Titulo& t, Campo c) const { return buffer_.data() + t.Inicio[c]; }
+    static constexpr int kDigitosValor = 19;
+    const char* Digitos(const Titulo& t, Valor v) const { return buffer_.data() + t.Numeros + kDigitosValor * v; }
+    const char* DataTexto(const Titulo& t, Data d) const {
+        return buffer_.data() + t.Numeros + kDigitosValor * kValores + 8 * d;
+    }
     const std::string& Buffer() const { return buffer_; }
 
 private:

@@ -129,3 +129,28 @@ TEST(Lote, TitlesOutsideThePlainCasesTakeTheReferencePathWithTheSameResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// A CNAB240 batch numbers its records in five digits: 50,000 titles would need 100,000, and
+// a cut number would make a corrupt file. Both paths refuse it, naming the field.
+TEST(Lote, ACnab240FileOfMoreRecordsThanItsSequenceHoldsIsRefused) {
+    QTemporaryDir dir;
+    TCobranca c;
+    preparar(c, laCNAB240);
+    bench::CriarTitulosRemessa(c.Titulos, "104", 50000);
+    c.NomeArquivo = dir.filePath(QStringLiteral("grande.rem"));
+    QByteArray bytes;
+    EXPECT_FALSE(RemessaLote(c, TLoteTitulos(c.Titulos), bytes));
+    try {
+        GerarRemessaLote(c);
+        ADD_FAILURE() << "sem erro";
+    } catch (const base::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            QStringLiteral("O valor \"100000\" não cabe no campo Sequencia (posições 9-13, 5 posições)")))
+            << e.Message().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(c.NomeArquivo));
+}
+
+}  // namespace

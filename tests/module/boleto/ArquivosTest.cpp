@@ -5,7 +5,9 @@
 #include "ChecadorCnab.h"
 #include "TituloFixture.h"
 
+#include "module/boleto/ArquivoCnab.h"
 #include "module/boleto/ArquivoTexto.h"
+#include "module/boleto/BancoRegistro.h"
 #include "module/boleto/Cobranca.h"
 #include "platform/base/Exceptions.h"
 
@@ -527,6 +529,72 @@ TEST_F(Arquivos, CheckerCatchesDamagedRemittances) {
         auto v = l;
         muda(v);
         EXPECT_FALSE(checador::ChecarRemessa(juntar(v)).empty());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The bank readers' own messages, called as the collection calls them.
+TEST_F(Arquivos, BankReaderMessages) {
+    const std::string itau = retornoDe(*this, "341", laCNAB400, 1, [](int) { return "06"; });
+    const std::string c400 = retornoDe(*this, "104", laCNAB400, 1, [](int) { return "21"; });
+    const std::string c240 = retornoDe(*this, "104", laCNAB240, 1, [](int) { return "06"; });
+    struct Caso {
+        const char* banco;
+        QStringList linhas;
+        void (*muda)(QStringList&);
+        QString mensagem;
+        TLayoutArquivo layout;  // after the failure
+    };
+    const QStringList lItau = LinhasDeBytes(QByteArray::fromStdString(itau));
+    const QStringList l400 = LinhasDeBytes(QByteArray::fromStdString(c400));
+    const QStringList l240 = LinhasDeBytes(QByteArray::fromStdString(c240));
+    const Caso casos[] = {
+        {"341", {}, [](QStringList&) {}, QStringLiteral("O retorno está vazio. Não há dados para processar"), laCNAB400},
+        {"104", {}, [](QStringList&) {}, QStringLiteral("O retorno está vazio. Não há dados para processar"), laCNAB400},
+        {"341", lItau, [](QStringList& l) { l[0].replace(0, 9, QStringLiteral("02REMESSA")); },
+         QStringLiteral("arq.ret não é um arquivo de retorno de cobrança"), laCNAB400},
+        {"653", lItau, [](QStringList&) {}, QStringLiteral("Este não é um retorno de cobrança do banco 653 - Banco Indusval S. A. - Voiter"),
+         laCNAB400},
+        {"104", lItau, [](QStringList&) {}, QStringLiteral("Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"),
+         laCNAB400},
+        {"104", l400, [](QStringList& l) { l[0].truncate(300); }, QStringLiteral("Tamanho de registro inválido: 300"), laOutro},
+        {"104", l240, [](QStringList& l) { l[0].replace(0, 3, QStringLiteral("341")); },
+         QStringLiteral("Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"), laCNAB240},
+        {"104", l400, [](QStringList& l) { l[0].replace(2, 7, QStringLiteral("REMESSA")); },
+         QStringLiteral("arq.ret não é um arquivo de retorno de cobrança com layout CNAB400"), laCNAB400},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.mensagem.toStdString());
+        TCobranca c;
+        c.NomeArquivo = QStringLiteral("arq.ret");
+        QStringList l = k.linhas;
+        k.muda(l);
+        try {
+            ClasseBanco(QString::fromLatin1(k.banco))->LerRetorno(c, l);
+            ADD_FAILURE() << "sem erro";
+        } catch (const base::Exception& e) {
+            EXPECT_EQ(e.Message(), k.mensagem);
+        }
+        EXPECT_EQ(c.LayoutArquivo, k.layout);
+    }
+
+    // Each 104 reader called with a file of the other length.
+    TCobranca c;
+    try {
+        cnab::b104::LerRetornoCNAB240(c, l400);
+        ADD_FAILURE();
+    } catch (const base::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = 400 bytes"));
+        EXPECT_EQ(c.LayoutArquivo, laOutro);
+    }
+    try {
+        cnab::b104::LerRetornoCNAB400(c, l240);
+        ADD_FAILURE();
+    } catch (const base::Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = 240 bytes"));
     }
 }
 

@@ -1,11 +1,13 @@
-// Codes and typeable lines for 100,000 distinct titles across the 28 banks, against the bare
-// check-digit arithmetic of the same titles, measured in the same run.
+// Codes and typeable lines for 100,000 distinct titles across the 28 banks, against the floor
+// of the same work, measured in the same run.
 //
-// The arithmetic is every check digit a title needs: its own number's digit by the bank's
-// rule, the free field's own check digits, the general Modulo 11 digit and the line's three
-// Modulo 10 digits. Their input digits are laid out beforehand in one flat array, and the
-// timed part is straight integer loops over it: no text, no allocation. Setup checks each
-// digit against what the engine prints, so both sides compute the same digits.
+// The floor reads, title by title, the fields the free fields are made of (bank, agency,
+// account and its digit, cedente code, agreement, own number, wallet, due date and amount)
+// as digit values, and computes every check digit the title needs: its own number's digit by
+// the bank's rule, the free field's own check digits, the general Modulo 11 digit and the
+// line's three Modulo 10 digits. The digits those computations run over are laid out
+// beforehand in one flat array (straight integer loops, no text, no allocation); setup checks
+// each digit against what the engine prints, so both sides compute the same digits.
 #include "module/boleto/BancoRegistro.h"
 #include "module/boleto/CobBancos.h"
 #include "module/boleto/Cobranca.h"
@@ -248,10 +250,44 @@ void montarContas(TTitulo& t, Aritmetica& a) {
 struct Dados {
     std::vector<TTitulo> titulos = criarTitulos();
     Aritmetica aritmetica;
+    std::vector<std::uint32_t> primeiraConta;  // per title, its first computation; one past the end last
     Dados() {
-        for (TTitulo& t : titulos) montarContas(t, aritmetica);
+        for (TTitulo& t : titulos) {
+            primeiraConta.push_back(std::uint32_t(aritmetica.contas.size()));
+            montarContas(t, aritmetica);
+        }
+        primeiraConta.push_back(std::uint32_t(aritmetica.contas.size()));
     }
 };
+
+// The characters of a title's field as digit values, as any code maker must read them.
+inline unsigned lerDigitos(const QString& s) {
+    unsigned soma = 0;
+    for (QChar c : s) soma += unsigned(c.unicode() - u'0');
+    return soma;
+}
+
+unsigned lerCampos(const TTitulo& t) {
+    const TContaBancaria& conta = t.Cedente.ContaBancaria;
+    return lerDigitos(conta.Banco.Codigo()) + lerDigitos(conta.CodigoAgencia) + lerDigitos(conta.NumeroConta) +
+           lerDigitos(conta.DigitoConta) + lerDigitos(t.Cedente.CodigoCedente) + lerDigitos(t.Cedente.CodigoConvenio) +
+           lerDigitos(t.NossoNumero) + lerDigitos(t.Carteira) + unsigned(t.DataVencimento) +
+           unsigned(t.ValorDocumento.Units());
+}
+
+// The floor: each title's fields read, then its check digits.
+unsigned piso(const Dados& d) {
+    const std::uint8_t* digitos = d.aritmetica.digitos.data();
+    unsigned soma = 0;
+    for (size_t i = 0; i < d.titulos.size(); ++i) {
+        soma += lerCampos(d.titulos[i]);
+        for (std::uint32_t k = d.primeiraConta[i]; k < d.primeiraConta[i + 1]; ++k) {
+            const Conta& c = d.aritmetica.contas[k];
+            soma += unsigned(calcular(c, digitos + c.inicio));
+        }
+    }
+    return soma;
+}
 
 Dados& dados() {
     static Dados d;
@@ -282,7 +318,15 @@ void BM_CodigosELinhas(benchmark::State& state) {
 }
 BENCHMARK(BM_CodigosELinhas)->Unit(benchmark::kMillisecond);
 
-// The baseline: the same titles' check digits, nothing else.
+// The floor: the same titles' fields read and their check digits computed.
+void BM_PisoLeituraEAritmetica(benchmark::State& state) {
+    Dados& d = dados();
+    for (auto _ : state) benchmark::DoNotOptimize(piso(d));
+    state.SetItemsProcessed(state.iterations() * kTitulos);
+}
+BENCHMARK(BM_PisoLeituraEAritmetica)->Unit(benchmark::kMillisecond);
+
+// Diagnostic: the check digits alone, from the flat array (no title read).
 void BM_AritmeticaDosDigitos(benchmark::State& state) {
     Dados& d = dados();
     for (auto _ : state) benchmark::DoNotOptimize(aritmetica(d.aritmetica));
@@ -292,7 +336,8 @@ void BM_AritmeticaDosDigitos(benchmark::State& state) {
 }
 BENCHMARK(BM_AritmeticaDosDigitos)->Unit(benchmark::kMillisecond);
 
-// Both, alternating in each iteration: titles per second of each and their ratio.
+// The engine and the floor, alternating in each iteration: titles per second of each and
+// their ratio.
 void BM_Razao(benchmark::State& state) {
     Dados& d = dados();
     using Relogio = std::chrono::steady_clock;
@@ -301,14 +346,14 @@ void BM_Razao(benchmark::State& state) {
         const auto t0 = Relogio::now();
         codigosELinhas(d.titulos);
         const auto t1 = Relogio::now();
-        benchmark::DoNotOptimize(aritmetica(d.aritmetica));
+        benchmark::DoNotOptimize(piso(d));
         const auto t2 = Relogio::now();
         motor += std::chrono::duration<double>(t1 - t0).count();
         base += std::chrono::duration<double>(t2 - t1).count();
     }
     const double n = double(state.iterations()) * kTitulos;
     state.counters["titulos_por_s"] = n / motor;
-    state.counters["aritmetica_por_s"] = n / base;
+    state.counters["piso_por_s"] = n / base;
     state.counters["razao"] = motor / base;
 }
 BENCHMARK(BM_Razao)->Unit(benchmark::kMillisecond);

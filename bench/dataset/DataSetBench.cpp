@@ -1,7 +1,8 @@
 // What users wait for in the data-set layer, against raw SQLite on the same connection and
-// data: walking 100,000 rows with First/Next/FieldByName()->AsFloat, and applying 10,000
-// cached inserts in one transaction. The Engine rows run the same work on ora::Session
-// alone: the floor under the data set, so a figure shows how much is the layer's own.
+// data, interleaved in one run: walking 100,000 rows with First/Next/FieldByName()->AsFloat,
+// and applying 10,000 cached inserts in one transaction. The engine runs the same work on
+// ora::Session alone: the floor under the data set, so a figure shows how much is the
+// layer's own.
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/engine/Session.h"
@@ -10,6 +11,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -74,13 +77,6 @@ Fixture& fixture() {
     return sum;
 }
 
-void BM_Walk_RawSqlite(benchmark::State& state) {
-    fixture();
-    for (auto _ : state) benchmark::DoNotOptimize(walkRaw());
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_Walk_RawSqlite)->Unit(benchmark::kMillisecond);
-
 [[gnu::noinline]] double walkEngine() {
     ora::Binds none;
     double sum = 0;
@@ -91,20 +87,6 @@ BENCHMARK(BM_Walk_RawSqlite)->Unit(benchmark::kMillisecond);
                                   });
     return sum;
 }
-
-void BM_Walk_EngineForEachRow(benchmark::State& state) {
-    fixture();
-    for (auto _ : state) benchmark::DoNotOptimize(walkEngine());
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_Walk_EngineForEachRow)->Unit(benchmark::kMillisecond);
-
-void BM_Walk_TQuery(benchmark::State& state) {
-    fixture();
-    for (auto _ : state) benchmark::DoNotOptimize(walkQuery());
-    state.SetItemsProcessed(state.iterations() * kRows);
-}
-BENCHMARK(BM_Walk_TQuery)->Unit(benchmark::kMillisecond);
 
 // ---- cached inserts
 
@@ -148,18 +130,6 @@ void clearDestino() { fixture().session->execute("DELETE FROM TORQA_VEN.DESTINO"
     q.CommitUpdates();
 }
 
-void BM_Insert_RawPrepared(benchmark::State& state) {
-    fixture();
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearDestino();
-        state.ResumeTiming();
-        insertRaw();
-    }
-    state.SetItemsProcessed(state.iterations() * kInserts);
-}
-BENCHMARK(BM_Insert_RawPrepared)->Unit(benchmark::kMillisecond);
-
 [[gnu::noinline]] void insertEngine() {
     ora::Session& s = *fixture().session;
     const QString sql = QStringLiteral("INSERT INTO TORQA_VEN.DESTINO (ID, DESCRICAO, VALOR) VALUES (:ID, :DESCRICAO, :VALOR)");
@@ -174,29 +144,50 @@ BENCHMARK(BM_Insert_RawPrepared)->Unit(benchmark::kMillisecond);
     s.commit();
 }
 
-void BM_Insert_EngineExecute(benchmark::State& state) {
-    fixture();
-    for (auto _ : state) {
-        state.PauseTiming();
-        clearDestino();
-        state.ResumeTiming();
-        insertEngine();
-    }
-    state.SetItemsProcessed(state.iterations() * kInserts);
-}
-BENCHMARK(BM_Insert_EngineExecute)->Unit(benchmark::kMillisecond);
+// ---- the three sides in one run
 
-void BM_Insert_CachedUpdates(benchmark::State& state) {
+// Each iteration runs raw SQLite, the engine and the data set one after the other on the same
+// connection and data, so the machine's state (caches, clock, other load) is the same for
+// all three; the time reported is the data set's, the three and the ratios are counters.
+template <class Raw, class Engine, class Ours>
+void interleaved(benchmark::State& state, int items, Raw raw, Engine engine, Ours ours,
+                 const std::function<void()>& between = {}) {
     fixture();
+    using Clock = std::chrono::steady_clock;
+    double tRaw = 0, tEngine = 0, tOurs = 0;
+    auto timed = [&](auto&& work, double& total) {
+        if (between) between();
+        const auto t0 = Clock::now();
+        work();
+        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        total += s;
+        return s;
+    };
     for (auto _ : state) {
-        state.PauseTiming();
-        clearDestino();
-        state.ResumeTiming();
-        insertCached();
+        timed(raw, tRaw);
+        timed(engine, tEngine);
+        state.SetIterationTime(timed(ours, tOurs));
     }
-    state.SetItemsProcessed(state.iterations() * kInserts);
+    const double n = double(state.iterations());
+    state.counters["raw_ms"] = tRaw / n * 1e3;
+    state.counters["engine_ms"] = tEngine / n * 1e3;
+    state.counters["ours_ms"] = tOurs / n * 1e3;
+    state.counters["ours_raw"] = tOurs / tRaw;
+    state.counters["engine_raw"] = tEngine / tRaw;
+    state.SetItemsProcessed(state.iterations() * items);
 }
-BENCHMARK(BM_Insert_CachedUpdates)->Unit(benchmark::kMillisecond);
+
+void BM_Walk(benchmark::State& state) {
+    interleaved(
+        state, kRows, [] { benchmark::DoNotOptimize(walkRaw()); }, [] { benchmark::DoNotOptimize(walkEngine()); },
+        [] { benchmark::DoNotOptimize(walkQuery()); });
+}
+BENCHMARK(BM_Walk)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Insert(benchmark::State& state) {
+    interleaved(state, kInserts, insertRaw, insertEngine, insertCached, clearDestino);
+}
+BENCHMARK(BM_Insert)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,12 +1,15 @@
 // What the host waits for when it loads the module: dlopen through the end of the module's
 // load-time work, and DBSync, against loading an empty shared library in the same run. Each
 // load runs in a fresh process (bench_frame_loader), since a loaded module stays mapped; the
-// time is measured inside that process, so process start-up is not counted.
+// time is measured inside that process, so process start-up is not counted. DBSync runs on a
+// small and a large demo database: its time must not grow with the data.
 #include "erpdb/Credentials.h"
 #include "erpdb/Database.h"
 #include "platform/base/Settings.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -21,18 +24,32 @@ QTemporaryDir& workDir() {
     return dir;
 }
 
-// An ERP database for DBSync, made once per run.
-QString database() {
-    static const QString file = [] {
-        const QString settingsPath = workDir().filePath(QStringLiteral("settings.ini"));
-        qputenv("ERP_SETTINGS_FILE", settingsPath.toUtf8());
-        base::Settings settings(settingsPath);
-        erpdb::Credentials credentials(settings);
-        const QString f = workDir().filePath(QStringLiteral("bench.db"));
-        erpdb::initDatabase(f, {}, credentials);
-        return f;
-    }();
-    return file;
+// A demo ERP database for DBSync, made once per run and size: DBSync reads the session's
+// parameters and attaches the connection, so the size of the data must not show.
+QString database(int clients, int loadLists) {
+    const QString settingsPath = workDir().filePath(QStringLiteral("settings.ini"));
+    qputenv("ERP_SETTINGS_FILE", settingsPath.toUtf8());
+    base::Settings settings(settingsPath);
+    erpdb::Credentials credentials(settings);
+    const QString f = workDir().filePath(QStringLiteral("demo_%1_%2.db").arg(clients).arg(loadLists));
+    if (!QFile::exists(f)) {
+        erpdb::InitOptions options;
+        options.demo = true;
+        options.demoOptions.clients = clients;
+        options.demoOptions.loadLists = loadLists;
+        erpdb::initDatabase(f, options, credentials);
+    }
+    return f;
+}
+
+// The demo as init-db --demo makes it, and one with a hundred times its clients and load lists.
+const QString& smallDemo() {
+    static const QString f = database(24, 3);
+    return f;
+}
+const QString& largeDemo() {
+    static const QString f = database(2400, 300);
+    return f;
 }
 
 // Runs the loader once; the value of `key` it printed, in seconds (negative on failure).
@@ -73,14 +90,21 @@ void BM_LoadModuleFirstWidgets(benchmark::State& state) {
     run(state, QStringLiteral(BENCH_MODULE), {}, "load_ns", false);
 }
 
-void BM_DBSync(benchmark::State& state) {
-    run(state, QStringLiteral(BENCH_MODULE), database(), "dbsync_ns");
+void BM_DBSync_SmallDemo(benchmark::State& state) {
+    run(state, QStringLiteral(BENCH_MODULE), smallDemo(), "dbsync_ns");
+    state.counters["db_kib"] = double(QFileInfo(smallDemo()).size()) / 1024;
+}
+
+void BM_DBSync_LargeDemo(benchmark::State& state) {
+    run(state, QStringLiteral(BENCH_MODULE), largeDemo(), "dbsync_ns");
+    state.counters["db_kib"] = double(QFileInfo(largeDemo()).size()) / 1024;
 }
 
 BENCHMARK(BM_LoadEmptyLibrary)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadModule)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadModuleFirstWidgets)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DBSync)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DBSync_SmallDemo)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DBSync_LargeDemo)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

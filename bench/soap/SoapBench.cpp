@@ -1,10 +1,13 @@
 // Writing and reading a fully populated load-integration record (every member set, nested
-// contracts two levels deep) against libxml2 parsing the same bytes into a tree, in one run.
+// contracts two levels deep), in one run with the baselines that do the same work: our writer
+// against libxml2 serialising the same message's tree (xmlDocDumpMemoryEnc), our reader
+// against libxml2 parsing the same bytes into a tree.
 #include "WSCargas.h"
 #include "tests/module/cargo/LoadsTestSupport.h"
 
 #include <benchmark/benchmark.h>
 #include <libxml/parser.h>
+#include <libxml/tree.h>
 
 namespace {
 
@@ -28,6 +31,24 @@ void BM_Libxml2Parse(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * xml.size());
 }
 
+void BM_Libxml2Serialize(benchmark::State& state) {
+    const QByteArray& xml = Bytes();
+    xmlDocPtr doc = xmlReadMemory(xml.constData(), int(xml.size()), "x.xml", nullptr, XML_PARSE_NONET);
+    if (!doc) {
+        state.SkipWithError("libxml2 cannot read the message");
+        return;
+    }
+    for (auto _ : state) {
+        xmlChar* out = nullptr;
+        int size = 0;
+        xmlDocDumpMemoryEnc(doc, &out, &size, "UTF-8");
+        benchmark::DoNotOptimize(out);
+        xmlFree(out);
+    }
+    xmlFreeDoc(doc);
+    state.SetBytesProcessed(int64_t(state.iterations()) * xml.size());
+}
+
 void BM_WriteCargaIntegracao(benchmark::State& state) {
     const auto record = soap::ReadObject<CargaIntegracao2>(Bytes());
     for (auto _ : state) {
@@ -46,8 +67,9 @@ void BM_ReadCargaIntegracao(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * xml.size());
 }
 
-BENCHMARK(BM_Libxml2Parse);
+BENCHMARK(BM_Libxml2Serialize);
 BENCHMARK(BM_WriteCargaIntegracao);
+BENCHMARK(BM_Libxml2Parse);
 BENCHMARK(BM_ReadCargaIntegracao);
 
 }  // namespace

@@ -141,24 +141,33 @@ int toInt(const QString& name, const QString& v) {
     return n;
 }
 
-// Document-state fields the host sets; returns false when `name` is none of them.
-bool setStateField(hostforms::TF_CertificadoInspecao* f, const QString& name, const QString& v) {
-    if (!f) return false;
-    auto is = [&](const char* field) { return name.compare(QLatin1String(field), Qt::CaseInsensitive) == 0; };
-    if (is("MargemColuna")) f->MargemColuna = toInt(name, v);
-    else if (is("NumeroDocumento")) f->NumeroDocumento = toInt(name, v);
-    else if (is("QuantidadeRegistros")) f->QuantidadeRegistros = toInt(name, v);
-    else if (is("ModeloRodape")) f->ModeloRodape = toInt(name, v);
-    else if (is("ConsignatarioInicial")) f->ConsignatarioInicial = v;
-    else if (is("DestinoInicial")) f->DestinoInicial = v;
-    else if (is("TotalQuantidadeRodape")) f->TotalQuantidadeRodape = base::StrToFloat(v);
-    else if (is("TotalPesoRodape")) f->TotalPesoRodape = base::StrToFloat(v);
-    else return false;
-    return true;
+// Document-state fields the host sets, by name (no case).
+using StateFieldSetter = void (*)(hostforms::TF_CertificadoInspecao& f, const QString& name, const QString& v);
+struct StateField {
+    const char* name;
+    StateFieldSetter set;
+};
+constexpr StateField kStateFields[] = {
+    {"MargemColuna", [](auto& f, const QString& n, const QString& v) { f.MargemColuna = toInt(n, v); }},
+    {"NumeroDocumento", [](auto& f, const QString& n, const QString& v) { f.NumeroDocumento = toInt(n, v); }},
+    {"QuantidadeRegistros", [](auto& f, const QString& n, const QString& v) { f.QuantidadeRegistros = toInt(n, v); }},
+    {"ModeloRodape", [](auto& f, const QString& n, const QString& v) { f.ModeloRodape = toInt(n, v); }},
+    {"ConsignatarioInicial", [](auto& f, const QString&, const QString& v) { f.ConsignatarioInicial = v; }},
+    {"DestinoInicial", [](auto& f, const QString&, const QString& v) { f.DestinoInicial = v; }},
+    {"ConsignatarioDocumento", [](auto& f, const QString&, const QString& v) { f.ConsignatarioDocumento = v; }},
+    {"DestinoDocumento", [](auto& f, const QString&, const QString& v) { f.DestinoDocumento = v; }},
+    {"TotalQuantidadeRodape",
+     [](auto& f, const QString&, const QString& v) { f.TotalQuantidadeRodape = base::StrToFloat(v); }},
+    {"TotalPesoRodape", [](auto& f, const QString&, const QString& v) { f.TotalPesoRodape = base::StrToFloat(v); }},
+};
+
+const StateField* stateField(const QString& name) {
+    for (const StateField& s : kStateFields)
+        if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) return &s;
+    return nullptr;
 }
 
-void setControl(ui::TForm& form, hostforms::TF_CertificadoInspecao* main, const QString& name, const QString& v) {
-    if (setStateField(main, name, v)) return;
+void setControl(ui::TForm& form, const QString& name, const QString& v) {
     ui::TComponent* c = form.FindComponent(name);
     if (!c) throw base::Exception(QStringLiteral("O formulário %1 não tem o controle %2.").arg(form.objectName(), name));
     if (auto* num = dynamic_cast<hostforms::TNumEdit*>(c)) {
@@ -258,6 +267,10 @@ int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const 
     PrintOnHostForm(a.exportName, a.orders, a.sets, printer.call, [&](const print::Job& job) {
         for (const print::PrintWarning& w : job.warnings)
             io.err << "aviso: " << w.message() << "\n";
+        // On paper (PDF, preview) a text that runs past the sheet is cut at its edge.
+        if (!a.pdf.isEmpty() || a.preview)
+            for (const print::PrintWarning& w : print::JobRenderer(job).paperWarnings())
+                io.err << "aviso: " << w.message() << "\n";
         // Both files or neither: a failure after the PDF takes it away again.
         if (!a.pdf.isEmpty())
             print::RenderToPdf(job, a.pdf);
@@ -313,8 +326,15 @@ void PrintOnHostForm(const QString& exportName, const std::vector<int64_t>& orde
         printers = {f->RDprint1, f->RDprint2};
         form = std::move(f);
     }
+    // Controls first, as the user types them; then what the typed values mean for the
+    // document; then document-state fields given by name, which have the last word.
     for (const auto& [name, value] : controlValues)
-        setControl(*form, main, name, value);
+        if (!main || !stateField(name)) setControl(*form, name, value);
+    if (main) {
+        TakeTypedDocumentValues(*main);
+        for (const auto& [name, value] : controlValues)
+            if (const StateField* field = stateField(name)) field->set(*main, name, value);
+    }
 
     for (print::TRDprint* p : printers) {
         p->Titulo = exportName;

@@ -15,7 +15,11 @@
 // them the dump goes to standard output. Texts placed past the page are listed on the error
 // stream as warnings.
 //
-// --set values: edits take the text; a memo takes the text with "\n" for a line break; check
+// --set values are applied in three steps: the controls, as a user types them; then a typed
+// consignee or destination (edit_consignatario, edit_destino) becomes the document's own
+// (host/printforms TakeTypedDocumentValues); then document-state fields given by name
+// (NumeroDocumento, ConsignatarioDocumento, DestinoDocumento, ...), which have the last word.
+// Edits take the text; a memo takes the text with "\n" for a line break; check
 // boxes 1/0, true/false or S/N; radio groups the item index or the item's caption; numeric
 // edits a number; date edits dd/mm/yyyy; time edits hh:mm[:ss].
 //

@@ -205,10 +205,20 @@ void PrepareCertificadoInspecao(hostforms::TF_CertificadoInspecao& form, const s
         form.TotalPesoRodape += r.FieldByName(QStringLiteral("PESO"))->AsFloat();
     }
     r.First();
-    form.ConsignatarioInicial = r.FieldByName(QStringLiteral("CONSIGNATARIO"))->AsString();
-    form.DestinoInicial = r.FieldByName(QStringLiteral("DESTINO"))->AsString();
+    // The document's consignee and destination: those of its first row until the user types
+    // others (TakeTypedDocumentValues). Under the billing method "METODO_C" the DIVERSOS rule
+    // compares the rows with these, so they must never be left empty.
+    form.ConsignatarioInicial = form.ConsignatarioDocumento = r.FieldByName(QStringLiteral("CONSIGNATARIO"))->AsString();
+    form.DestinoInicial = form.DestinoDocumento = r.FieldByName(QStringLiteral("DESTINO"))->AsString();
     form.edit_notas->SetText(QString());
     form.edSerie->SetText(first.serie);
+}
+
+void TakeTypedDocumentValues(hostforms::TF_CertificadoInspecao& form) {
+    const QString consignatario = form.edit_consignatario->Text().trimmed();
+    const QString destino = form.edit_destino->Text().trimmed();
+    if (!consignatario.isEmpty()) form.ConsignatarioDocumento = consignatario;
+    if (!destino.isEmpty()) form.DestinoDocumento = destino;
 }
 
 void PrepareCertificadoInspecaoAvulsa(hostforms::TF_CertificadoInspecaoAvulsa& form, const std::vector<int64_t>& orders) {

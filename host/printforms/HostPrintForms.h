@@ -9,8 +9,9 @@
 //   - TF_CertificadoInspecao: Q_Empresa on the company of the first order, Q_Pedidos with the
 //     orders (all selected in DBGrid2), Q_Verifica_Imprime_Dados, Q_SIF and the report query
 //     open; the document-state fields set for a new document (DIVERSOS undecided, the first
-//     row's consignee and destination, the document's totals, the row count, document number
-//     = the first order's load list, else the first order);
+//     row's consignee and destination as the first and as the document's ones, the document's
+//     totals, the row count, document number = the first order's load list, else the first
+//     order);
 //   - TF_CertificadoInspecaoAvulsa: the orders' items typed into torqa_ven.temp_certificado_avulsa
 //     (product, weight, packages, kind of package) and the edits filled from the first order,
 //     its client, load list, invoices and company, as a user would type them.
@@ -28,6 +29,10 @@
 namespace host {
 
 void PrepareCertificadoInspecao(hostforms::TF_CertificadoInspecao& form, const std::vector<int64_t>& orders);
+// Once the user has typed the form's values: a consignee or destination typed into
+// edit_consignatario / edit_destino (trimmed, not empty) becomes the document's own
+// (ConsignatarioDocumento / DestinoDocumento), as the compact layouts record it.
+void TakeTypedDocumentValues(hostforms::TF_CertificadoInspecao& form);
 void PrepareCertificadoInspecaoAvulsa(hostforms::TF_CertificadoInspecaoAvulsa& form, const std::vector<int64_t>& orders);
 
 // The report statement the host gives Q_Relatorio: one row per product of each order of key 0,

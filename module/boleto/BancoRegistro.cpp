@@ -123,7 +123,10 @@ bool FormatarBoletoDoBanco(const TTitulo& ATitulo, QString& AAgenciaCodigoCedent
     const TBancoClasse* classe = ClasseBanco(codigo3);
     if (!classe) return false;
     try {
-        classe->FormatarBoleto(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento, AUsoBanco);
+        NomeandoCampo(ATitulo, [&] {
+            classe->FormatarBoleto(ATitulo, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento,
+                                   AUsoBanco);
+        });
     } catch (const EOperacaoAusente& e) {
         if (e.Operacao() != TOperacaoBanco::FormatarBoleto) throw;
         return false;

@@ -100,6 +100,22 @@ auto ChamarBanco(const QString& codigo, TOperacaoBanco op, MensagensConsulta msg
     }
 }
 
+// A conversion error of a bank rule on a title ("'X' não é um valor inteiro válido"), raised
+// again naming the title's field it came from and the character as it was typed (the rules
+// see fitted text, where a character outside ASCII is a blank); unchanged when no field of the
+// title holds that character.
+[[noreturn]] void ErroConversaoDoTitulo(const TTitulo& t, const base::EConvertError& e);
+
+// Runs a bank rule on a title, naming the field of a conversion error.
+template <class F>
+auto NomeandoCampo(const TTitulo& t, F&& regra) {
+    try {
+        return regra();
+    } catch (const base::EConvertError& e) {
+        ErroConversaoDoTitulo(t, e);
+    }
+}
+
 // The slip texts of a title by its bank's FormatarBoleto. False, with the texts untouched,
 // when the bank has no class or the class does not publish the operation.
 bool FormatarBoletoDoBanco(const TTitulo& ATitulo, QString& AAgenciaCodigoCedente, QString& ANossoNumero,

@@ -6,6 +6,8 @@
 #include "platform/base/Format.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 #include <cstring>
 
 namespace boleto {
@@ -20,6 +22,10 @@ constexpr MensagensConsulta kMsgCodigoBarra{
     "A geração de código de barras para títulos do banco %1 não está disponível"};
 
 constexpr base::TDateTime kDataBaseFator = 35710.0;  // 1997-10-07
+// The factor starts again at 1000 after 9999 and repeats every 9,000 days. The cycle in force
+// began on 22/02/2025 (factor 1000) and ends on 13/10/2049 (factor 9999, 18,999 days after
+// the base date); a later date would get the factor of a date of this cycle.
+constexpr long long kUltimoDiaDoCiclo = 18999;
 constexpr std::int64_t kMaxCentavos = 9'999'999'999;  // the ten digits of the value field
 
 // Positions 6-9: the factor of the due date. A title without a due date carries 0, as the
@@ -31,7 +37,37 @@ int campoFator(base::TDateTime vencimento) {
         throw base::Exception(
             QStringLiteral("A data de vencimento %1 é anterior a 07/10/1997 e não tem fator de vencimento")
                 .arg(base::ToQDate(vencimento).toString(QStringLiteral("dd/MM/yyyy"))));
+    if (static_cast<long long>(vencimento - kDataBaseFator) > kUltimoDiaDoCiclo)
+        throw base::Exception(
+            QStringLiteral("A data de vencimento %1 é posterior a %2, fim do ciclo atual do fator de vencimento: "
+                           "o seu fator seria o de uma data anterior")
+                .arg(base::ToQDate(vencimento).toString(QStringLiteral("dd/MM/yyyy")),
+                     base::ToQDate(kDataBaseFator + kUltimoDiaDoCiclo).toString(QStringLiteral("dd/MM/yyyy"))));
     return int(digitos::FatorVencimento(vencimento));
+}
+
+// The title's fields that the bank rules read as digits, by the names the title's readers
+// use.
+std::vector<std::pair<const char*, const QString*>> camposNumericos(const TTitulo& t) {
+    const TContaBancaria& c = t.Cedente.ContaBancaria;
+    return {{"NossoNumero", &t.NossoNumero},
+            {"Carteira", &t.Carteira},
+            {"Cedente.CodigoCedente", &t.Cedente.CodigoCedente},
+            {"Cedente.DigitoCodigoCedente", &t.Cedente.DigitoCodigoCedente},
+            {"Cedente.CodigoConvenio", &t.Cedente.CodigoConvenio},
+            {"Cedente.ContaBancaria.CodigoAgencia", &c.CodigoAgencia},
+            {"Cedente.ContaBancaria.DigitoAgencia", &c.DigitoAgencia},
+            {"Cedente.ContaBancaria.PostoAgencia", &c.PostoAgencia},
+            {"Cedente.ContaBancaria.NumeroConta", &c.NumeroConta},
+            {"Cedente.ContaBancaria.DigitoConta", &c.DigitoConta},
+            {"Cedente.ContaBancaria.CodigoAgenciaCorrespondente", &c.CodigoAgenciaCorrespondente},
+            {"Cedente.ContaBancaria.NumeroContaCorrespondente", &c.NumeroContaCorrespondente},
+            {"Cedente.ContaBancaria.NumeroContrato", &c.NumeroContrato},
+            {"Cedente.ContaBancaria.UsoBanco", &c.UsoBanco},
+            {"Parcela", &t.Parcela},
+            {"DataJuliana", &t.DataJuliana},
+            {"NumeroDocumento", &t.NumeroDocumento},
+            {"SeuNumero", &t.SeuNumero}};
 }
 
 [[noreturn]] void campoValorInvalido(TCurrency valor) {
@@ -109,6 +145,26 @@ int numeroBanco(const QString& codigo) {
 
 }  // namespace
 
+void ErroConversaoDoTitulo(const TTitulo& t, const base::EConvertError& e) {
+    const QString texto = e.Message();
+    const qsizetype aspa = texto.indexOf(QLatin1Char('\''));
+    if (aspa >= 0 && aspa + 2 < texto.size() && texto[aspa + 2] == QLatin1Char('\'')) {
+        const QChar lido = texto[aspa + 1];
+        for (const auto& [nome, valor] : camposNumericos(t)) {
+            const QString aparado = valor->trimmed();
+            for (QChar c : aparado) {
+                if (c.unicode() >= u'0' && c.unicode() <= u'9') continue;
+                // The rules see the fitted text: a character outside ASCII is a blank there,
+                // or its letter without the accent.
+                if (AjustarTexto(QString(c), 1, false, QLatin1Char('0')) != QString(lido)) continue;
+                throw base::EConvertError(QStringLiteral("%1: '%2' não é um valor inteiro válido (\"%3\")")
+                                              .arg(QLatin1String(nome), QString(c), aparado));
+            }
+        }
+    }
+    throw e;
+}
+
 QString CodigoBarraDe(QStringView banco3, TDateTime vencimento, TCurrency valor, QStringView campoLivre) {
     int fator = 0;
     const std::int64_t centavos = centavosDoCodigo(vencimento, valor, fator);
@@ -139,8 +195,10 @@ QString TBanco::Nome() const {
 // ---- TTitulo --------------------------------------------------------------------------
 
 QString TTitulo::CalcularDigitoNossoNumero() const {
-    return ChamarBanco(Banco().Codigo(), TOperacaoBanco::CalcularDigitoNossoNumero, kMsgDigito,
-                       [this](const TBancoClasse& b) { return b.CalcularDigitoNossoNumero(*this); });
+    return NomeandoCampo(*this, [this] {
+        return ChamarBanco(Banco().Codigo(), TOperacaoBanco::CalcularDigitoNossoNumero, kMsgDigito,
+                           [this](const TBancoClasse& b) { return b.CalcularDigitoNossoNumero(*this); });
+    });
 }
 
 TCobCodBar TTitulo::CodigoBarra() {
@@ -167,9 +225,10 @@ TCobCodBar TTitulo::CodigoBarra() {
     const QString& codigoGuardado = Banco().Codigo();
     const QString codigoBanco =
         CodigoBancoAtendido(codigoGuardado.size() == 3 ? codigoGuardado : CodigoBancoConsulta(codigoGuardado));
-    const QString campoLivre =
-        ChamarBanco(codigoBanco, TOperacaoBanco::GetCampoLivreCodigoBarra, kMsgCodigoBarra,
-                    [this](const TBancoClasse& b) { return b.GetCampoLivreCodigoBarra(*this); });
+    const QString campoLivre = NomeandoCampo(*this, [&] {
+        return ChamarBanco(codigoBanco, TOperacaoBanco::GetCampoLivreCodigoBarra, kMsgCodigoBarra,
+                           [this](const TBancoClasse& b) { return b.GetCampoLivreCodigoBarra(*this); });
+    });
     QString codigo = CodigoBarraDe(codigoBanco, DataVencimento, ValorDocumento, campoLivre);
     ChaveASBACE = Banco().Codigo() == QLatin1String("021") ? campoLivre : QString();
     return TCobCodBar(std::move(codigo));

@@ -31,6 +31,19 @@ void CopiaCriterios(db::TQuery& From, db::TQuery& To) {
     To.Close();
     To.Open();
     if (!From.Active()) return;
+    // Grids on either query follow once, when the copy is done, not row by row.
+    struct SemControles {
+        db::TDataSet& a;
+        db::TDataSet& b;
+        SemControles(db::TDataSet& x, db::TDataSet& y) : a(x), b(y) {
+            a.DisableControls();
+            b.DisableControls();
+        }
+        ~SemControles() {
+            b.EnableControls();
+            a.EnableControls();
+        }
+    } semControles(From, To);
     From.First();
     while (!From.Eof()) {
         To.Append();

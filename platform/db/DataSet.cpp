@@ -3,6 +3,8 @@
 #include "platform/db/DataSource.h"
 #include "platform/db/FilterExpression.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -608,7 +610,7 @@ void TDataSet::Post() {
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
     // Controls write what the user typed but has not left yet, so it is not lost.
     {
-        auto copy = dataSources_;
+        const QVarLengthArray<TDataSource*, 4> copy(dataSources_.begin(), dataSources_.end());
         for (TDataSource* ds : copy) ds->UpdateData();
     }
     if (state_ != TDataSetState::dsEdit && state_ != TDataSetState::dsInsert) return;
@@ -616,6 +618,7 @@ void TDataSet::Post() {
     for (const auto& f : fields_)
         if (f->Required && buffer_[f->Index()].isNull())
             throw Exception(QStringLiteral("Field '%1' must have a value").arg(f->DisplayLabel));
+    int insertedRecNo = 0;  // where the posted row shows, when it does
     if (state_ == TDataSetState::dsInsert) {
         if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukInsert, buffer_, nullRow_);
         Row* raw = &store_.emplace_back();
@@ -638,6 +641,7 @@ void TDataSet::Post() {
             visible_.insert(visible_.begin() + std::min<size_t>(size_t(insertAt_), visible_.size()), raw);
             cur_ = std::min(insertAt_, int(visible_.size()) - 1);
         }
+        if (cur_ >= 0 && visible_[size_t(cur_)] == raw) insertedRecNo = cur_ + 1;
     } else {
         Row* r = currentRow();
         if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukModify, buffer_, originalsOf(*r));
@@ -659,6 +663,7 @@ void TDataSet::Post() {
     modified_ = false;
     bof_ = eof_ = false;
     SetStateValue(TDataSetState::dsBrowse);
+    if (insertedRecNo > 0) NotifyRowChange(true, insertedRecNo, visible_[size_t(insertedRecNo - 1)]->id);
     NotifyDataChange();
     if (AfterPost) AfterPost(this);
 }
@@ -683,6 +688,8 @@ void TDataSet::Delete() {
     if (state_ == TDataSetState::dsEdit) Cancel();
     if (BeforeDelete) BeforeDelete(this);
     Row* r = currentRow();
+    const int deletedRecNo = cur_ + 1;
+    const TBookmark deletedId = r->id;
     if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukDelete, valuesOf(*r), originalsOf(*r));
     if (CachedUpdates && r->status != TUpdateStatus::usInserted) {
         r->status = TUpdateStatus::usDeleted;
@@ -693,6 +700,7 @@ void TDataSet::Delete() {
     if (cur_ >= int(visible_.size())) cur_ = int(visible_.size()) - 1;
     eof_ = visible_.empty();
     bof_ = visible_.empty() || cur_ == 0;
+    NotifyRowChange(false, deletedRecNo, deletedId);
     NotifyDataChange();
     if (AfterDelete) AfterDelete(this);
     if (AfterScroll) AfterScroll(this);
@@ -846,13 +854,20 @@ void TDataSet::DetachDataSource(TDataSource* ds) {
 
 void TDataSet::NotifyDataChange(const TField* field) {
     if (disableCount_ > 0 || dataSources_.empty()) return;
-    auto copy = dataSources_;
+    const QVarLengthArray<TDataSource*, 4> copy(dataSources_.begin(), dataSources_.end());
     for (TDataSource* ds : copy) ds->DataChanged(field);
+}
+
+void TDataSet::NotifyRowChange(bool inserted, int recNo, TBookmark bookmark) {
+    if (disableCount_ > 0 || dataSources_.empty()) return;
+    const QVarLengthArray<TDataSource*, 4> copy(dataSources_.begin(), dataSources_.end());
+    for (TDataSource* ds : copy)
+        ds->RowChanged(inserted ? TDataSource::TRowChange::Inserted : TDataSource::TRowChange::Deleted, recNo, bookmark);
 }
 
 void TDataSet::NotifyStateChange() {
     if (dataSources_.empty()) return;
-    auto copy = dataSources_;
+    const QVarLengthArray<TDataSource*, 4> copy(dataSources_.begin(), dataSources_.end());
     for (TDataSource* ds : copy) ds->StateChanged();
 }
 

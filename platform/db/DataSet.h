@@ -163,6 +163,8 @@ protected:
     virtual void InternalClose() {}
 
     void NotifyDataChange(const TField* field = nullptr);
+    // One row came into (inserted) or left (deleted) the visible rows at 1-based `recNo`.
+    void NotifyRowChange(bool inserted, int recNo, TBookmark bookmark);
     void NotifyStateChange();
     void SetStateValue(TDataSetState s);
     void CheckActive() const;

@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/engine/Session.h"
 
 #include <algorithm>
@@ -48,8 +49,28 @@ void TDatabase::Open() {
 }
 
 void TDatabase::Close() {
+    CloseDataSets();
     attached_ = nullptr;
     own_.reset();
+}
+
+void TDatabase::CloseDataSets() {
+    // Closing a data set takes it off the list; one whose Close fails stays open and on it,
+    // and the failure goes to the caller.
+    const std::vector<TDataSet*> open = dataSets_;
+    for (TDataSet* ds : open) {
+        ds->Close();
+        UnregisterDataSet(ds);
+    }
+}
+
+void TDatabase::RegisterDataSet(TDataSet* dataSet) {
+    UnregisterDataSet(dataSet);  // a data set belongs to one connection at a time
+    dataSets_.push_back(dataSet);
+}
+
+void TDatabase::UnregisterDataSet(TDataSet* dataSet) {
+    for (TDatabase* d : registry()) d->dataSets_.erase(std::remove(d->dataSets_.begin(), d->dataSets_.end(), dataSet), d->dataSets_.end());
 }
 
 static ora::Session* requireSession(const TDatabase* db) {

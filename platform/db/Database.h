@@ -3,15 +3,21 @@
 // (compared without case). It either attaches a session owned by someone else (Handle:
 // the host's connection; no after-connect step, never closed here) or opens its own with
 // its Params ("SERVER NAME" = database file, "USER NAME", "PASSWORD"), running AfterConnect.
+// It knows the data sets open on it: a query registers itself when it opens and leaves when it
+// closes or goes away, and Close closes them first, so no data set keeps rows of a connection
+// that is gone.
 #include "platform/db/StringList.h"
 
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace ora { class Session; }
 
 namespace db {
+
+class TDataSet;
 
 // The name of the ERP connection ("Data_Base"): the module's shared data module opens it under
 // this name, the host attaches its session to it, and queries name it by default.
@@ -40,7 +46,16 @@ public:
     // Opens an own session with Params and runs AfterConnect. Throws EDatabaseError for a
     // wrong user or password.
     void Open();
-    void Close();  // closes an own session; detaches an attached one
+    // Closes the open data sets, then closes an own session or detaches an attached one.
+    void Close();
+
+    // The data sets open on this connection, in the order they opened.
+    int DataSetCount() const { return int(dataSets_.size()); }
+    TDataSet* DataSets(int index) const { return dataSets_.at(size_t(index)); }
+    void CloseDataSets();
+    // Called by the data sets themselves when they open and when they close or go away.
+    void RegisterDataSet(TDataSet* dataSet);
+    static void UnregisterDataSet(TDataSet* dataSet);
 
     void StartTransaction();
     void Commit();
@@ -58,6 +73,7 @@ private:
     QString databaseName_;
     ora::Session* attached_ = nullptr;
     std::unique_ptr<ora::Session> own_;
+    std::vector<TDataSet*> dataSets_;
 };
 
 }  // namespace db

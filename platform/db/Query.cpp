@@ -88,9 +88,12 @@ TQuery::TQuery() {
 }
 
 TQuery::~TQuery() {
+    TDatabase::UnregisterDataSet(this);
     SQL.OnChange = nullptr;
     if (master_ && masterListener_) master_->RemoveListener(masterListener_);
 }
+
+void TQuery::InternalClose() { TDatabase::UnregisterDataSet(this); }
 
 void TQuery::sqlChanged() {
     Close();
@@ -138,7 +141,8 @@ void TQuery::fillBinds(ora::Binds& binds) {
 }
 
 void TQuery::InternalOpen(std::vector<ColumnInfo>& columns, std::vector<std::vector<Variant>>& rows) {
-    ora::Session* s = sessionOf(DatabaseName);
+    TDatabase* database = TDatabase::ConnectedDatabase(DatabaseName);
+    ora::Session* s = database->Handle();
     ora::Binds binds;
     fillBinds(binds);
     ora::ExecResult r = s->execute(parsedText_, binds);
@@ -152,10 +156,12 @@ void TQuery::InternalOpen(std::vector<ColumnInfo>& columns, std::vector<std::vec
         columns.push_back(ci);
     }
     rows = std::move(r.resultSet.rows);
+    database->RegisterDataSet(this);
 }
 
 void TQuery::InternalFetch(std::vector<ColumnInfo>& columns) {
-    ora::Session* s = sessionOf(DatabaseName);
+    TDatabase* database = TDatabase::ConnectedDatabase(DatabaseName);
+    ora::Session* s = database->Handle();
     ora::Binds binds;
     fillBinds(binds);
     std::vector<ora::Column> read;
@@ -185,6 +191,7 @@ void TQuery::InternalFetch(std::vector<ColumnInfo>& columns) {
         ci.type = fieldTypeOf(c, ci.size);
         columns.push_back(ci);
     }
+    database->RegisterDataSet(this);
 }
 
 void TQuery::ExecSQL() {

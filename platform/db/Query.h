@@ -39,6 +39,7 @@ protected:
     void InternalFetch(std::vector<ColumnInfo>& columns) override;
     void ApplyRow(TUpdateKind kind, std::span<const Variant> values, std::span<const Variant> original) override;
     bool WritesImmediately() const override { return UpdateObject != nullptr; }
+    void InternalClose() override;
 
 private:
     void syncParams();

@@ -46,6 +46,25 @@ QColor colorOf(TColor c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+// The extent of a page in lines and default-pitch columns: the grid the form declares,
+// widened to the positions where its layout places texts (forms print a few texts beyond the
+// columns they declare, on the printer's wide carriage). A text counts by its first cell only:
+// what it holds is data, and the data must never move the form's positions.
+struct Extent {
+    double columns = 0, lines = 0;
+};
+
+Extent extentOf(const Page& page) {
+    const PageGeometry& g = page.geometry;
+    Extent e{double(g.columns), double(g.lines)};
+    for (const Placement& p : page.placements) {
+        const double cell = CharactersPerInch(g.pitch) / CharactersPerInch(p.fonts, p.defaultFont, g.pitch);
+        e.columns = std::max(e.columns, p.column - 1 + cell);
+        e.lines = std::max(e.lines, double(p.line));
+    }
+    return e;
+}
+
 }  // namespace
 
 struct JobRenderer::Impl {
@@ -69,18 +88,10 @@ struct JobRenderer::Impl {
 
         if (job.settings.shrinkToFit) {
             double width = 0, height = 0;
-            // The page grid, widened by any text placed past it: forms print some texts beyond
-            // the columns they declare (on the printer's wide carriage), and a PDF must not cut
-            // them off.
             for (const Page& page : job.pages) {
-                const PageGeometry& g = page.geometry;
-                double columns = g.columns, lines = g.lines;
-                for (const Placement& p : page.placements) {
-                    columns = std::max(columns, p.column - 1 + p.widthInColumns(g.pitch));
-                    lines = std::max(lines, double(p.line));
-                }
-                width = std::max(width, columns / CharactersPerInch(g.pitch));
-                height = std::max(height, lines / LinesPerInch(g.lpp));
+                const Extent e = extentOf(page);
+                width = std::max(width, e.columns / CharactersPerInch(page.geometry.pitch));
+                height = std::max(height, e.lines / LinesPerInch(page.geometry.lpp));
             }
             const TMargens& m = job.settings.margins;
             const double availW = paper.width() - (m.Left + m.Right) / kMmPerInch;
@@ -140,6 +151,8 @@ void JobRenderer::paintPage(QPainter& painter, int index, double dpi) const {
     const double emPx = kEmOfLine * lineH;
 
     painter.save();
+    // What runs past the paper is cut at its edge (PaperWarnings lists it).
+    painter.setClipRect(QRectF(0, 0, d.paper.width() * dpi, d.paper.height() * dpi), Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
 
@@ -185,6 +198,29 @@ void JobRenderer::paintPage(QPainter& painter, int index, double dpi) const {
         }
     }
     painter.restore();
+}
+
+std::vector<PrintWarning> JobRenderer::paperWarnings() const {
+    const Impl& d = *d_;
+    std::vector<PrintWarning> out;
+    const TMargens& m = d.job.settings.margins;
+    constexpr double kEps = 1e-9;
+    for (const Page& page : d.job.pages) {
+        const PageGeometry& g = page.geometry;
+        const double lineH = d.scale / LinesPerInch(g.lpp);  // inches
+        const double columnW = d.scale / CharactersPerInch(g.pitch);
+        for (const Placement& p : page.placements) {
+            if (CellCount(p.text) == 0) continue;
+            const double left = m.Left / kMmPerInch + (p.column - 1) * columnW;
+            const double right = left + p.widthInColumns(g.pitch) * columnW;
+            const double top = m.Top / kMmPerInch + (p.line - 1) * lineH;
+            const bool cut = left < -kEps || top < -kEps || right > d.paper.width() + kEps ||
+                             top + lineH > d.paper.height() + kEps;
+            if (cut)
+                out.push_back(PrintWarning{page.number, p.line, p.column, p.order, WarningKind::TextPastPaperEdge, 0, p.text});
+        }
+    }
+    return out;
 }
 
 QImage JobRenderer::pageImage(int index, double dpi) const {

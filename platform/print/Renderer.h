@@ -20,18 +20,23 @@
 // - sublinhado: a rule under the text's cells, 0.1 line height below the baseline, 0.05 line
 //   height thick. Colour: clNone is black, anything else its RGB value.
 // - Control characters take their cell and draw nothing.
-// - Texts outside the page's lines or columns are drawn where they fall; only the paper clips.
-// - Shrink to fit (ReduzParaCaber): when the largest page of the job (its grid of lines and
-//   columns, widened by any text placed past the grid) does not fit between the margins, the
-//   whole job is scaled down by one factor about the top-left margin corner, so every page
-//   keeps the same scale. Forms print a few texts beyond the columns they declare (the wide
-//   carriage takes them); counting them keeps them on the paper. Without it, scale 1.
+// - Texts outside the page's lines or columns are drawn where they fall; the paper's edge cuts
+//   them, and paperWarnings() lists every text so cut.
+// - Shrink to fit (ReduzParaCaber): the scale comes from the form, never from the data. The
+//   extent of a page is its declared grid (lines, columns, lines per inch, default pitch),
+//   widened to the positions where texts are placed (forms print a few texts beyond the
+//   columns they declare, on the wide carriage), each counted by its first cell only: how
+//   long a text runs is data. When the largest extent of the job does not fit between the
+//   margins, the whole job is scaled down by one factor about the top-left margin corner, so
+//   every page keeps the same scale. A long typed text thus never moves the other texts; what
+//   it runs past the paper is cut. Without it, scale 1.
 #include "platform/print/TextPrinter.h"
 
 #include <QImage>
 #include <QSizeF>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -50,6 +55,8 @@ public:
     QSizeF paperSizeInches() const;
     double scale() const;
     QString fontFamily() const;  // the family actually used
+    // The texts that run past the paper's edge at this scale, and are cut there.
+    std::vector<PrintWarning> paperWarnings() const;
 
     // Paints page `index` (0-based). The painter's coordinates are device pixels at `dpi`,
     // origin at the paper's top-left corner.

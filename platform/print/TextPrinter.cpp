@@ -76,6 +76,7 @@ QString PrintWarning::message() const {
     case WarningKind::TextPastLastColumn:
         what = QStringLiteral("text runs past the last column (%1)").arg(limit);
         break;
+    case WarningKind::TextPastPaperEdge: what = QStringLiteral("text cut at the edge of the paper"); break;
     }
     return QStringLiteral("page %1, line %2, column %3: %4").arg(page).arg(line).arg(column).arg(what);
 }

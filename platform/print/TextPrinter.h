@@ -126,7 +126,8 @@ struct Page {
     std::vector<Placement> placements;  // in call order
 };
 
-enum class WarningKind { LineBeforeFirst, LinePastLast, ColumnBeforeFirst, ColumnPastLast, TextPastLastColumn };
+// TextPastPaperEdge comes from the renderer (Renderer.h), which alone knows the paper's scale.
+enum class WarningKind { LineBeforeFirst, LinePastLast, ColumnBeforeFirst, ColumnPastLast, TextPastLastColumn, TextPastPaperEdge };
 
 struct PrintWarning {
     int page = 0;

@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QChildEvent>
 #include <QGridLayout>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -445,6 +446,17 @@ void TBevel::paintEvent(QPaintEvent*) {
 
 TToolBar::TToolBar(QWidget* parent, const QString& name) : TWinControlT(parent, name) {
     setFocusPolicy(Qt::NoFocus);
+    overflow_ = new QToolButton(this);
+    overflow_->setObjectName(name + QStringLiteral("_Overflow"));
+    overflow_->setText(QStringLiteral("»"));
+    overflow_->setToolTip(QStringLiteral("Mais opções"));
+    overflow_->setAutoRaise(true);
+    overflow_->setFocusPolicy(Qt::NoFocus);
+    overflow_->setPopupMode(QToolButton::InstantPopup);
+    overflowMenu_ = new QMenu(overflow_);
+    overflow_->setMenu(overflowMenu_);
+    QObject::connect(overflowMenu_, &QMenu::aboutToShow, this, [this] { fillOverflowMenu(); });
+    overflow_->hide();
 }
 
 TBevel* TToolBar::AddSeparator(const QString& name, int width) {
@@ -455,21 +467,86 @@ TBevel* TToolBar::AddSeparator(const QString& name, int width) {
 }
 
 void TToolBar::Arrange() {
-    int x = 0;
+    if (!overflow_ || arranging_) return;
+    arranging_ = true;
+    struct Item {
+        QWidget* widget;
+        int width;
+        bool divider;
+    };
+    std::vector<Item> items;
+    int total = 0;
     for (QObject* o : children()) {
-        if (!o->isWidgetType()) continue;
+        if (!o->isWidgetType() || o == overflow_) continue;
         auto* w = static_cast<QWidget*>(o);
         if (w->isHidden() || w->isWindow()) continue;
-        int h = ButtonHeight > 0 ? ButtonHeight : height();
+        const bool divider = dynamic_cast<TBevel*>(w) != nullptr;
         int width = w->width();
-        if (dynamic_cast<TBevel*>(w)) {
-            w->setGeometry(x, 0, width, height());
+        if (!divider) width = ButtonWidth > 0 ? ButtonWidth : std::max(width, w->sizeHint().width());
+        items.push_back({w, width, divider});
+        total += width;
+    }
+    const int h = ButtonHeight > 0 ? ButtonHeight : height();
+    const bool overflows = total > width();
+    const int overflowWidth = std::max(20, overflow_->sizeHint().width());
+    const int room = overflows ? width() - overflowWidth : width();
+    overflowed_.clear();
+    int x = 0;
+    for (const Item& item : items) {
+        if (overflows && (!overflowed_.empty() || x + item.width > room)) {
+            // Out of the bar but not hidden: its own visibility stays the screen's business.
+            overflowed_.push_back(item.widget);
+            item.widget->setGeometry(width() + x, 0, item.width, item.divider ? height() : h);
         } else {
-            if (ButtonWidth > 0) width = ButtonWidth;
-            else width = std::max(width, w->sizeHint().width());
-            w->setGeometry(x, 0, width, h);
+            item.widget->setGeometry(x, 0, item.width, item.divider ? height() : h);
         }
-        x += width;
+        x += item.width;
+    }
+    overflow_->setVisible(overflows);
+    if (overflows) {
+        overflow_->setGeometry(width() - overflowWidth, 0, overflowWidth, h);
+        overflow_->raise();
+    }
+    arranging_ = false;
+}
+
+QMenu* TToolBar::OverflowMenu() {
+    fillOverflowMenu();
+    return overflowMenu_;
+}
+
+void TToolBar::fillOverflowMenu() {
+    overflowMenu_->clear();
+    QString caption;  // of the label before a combo box
+    for (QWidget* w : overflowed_) {
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            caption = stripAccelerator(label->text());
+            continue;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            QAction* a = overflowMenu_->addAction(button->text());
+            a->setObjectName(w->objectName());
+            a->setToolTip(button->toolTip());
+            a->setEnabled(button->isEnabled());
+            QObject::connect(a, &QAction::triggered, button, [button] { button->click(); });
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            QMenu* list = overflowMenu_->addMenu(caption.isEmpty() ? combo->toolTip() : caption);
+            list->menuAction()->setObjectName(w->objectName());
+            list->setEnabled(combo->isEnabled());
+            for (int i = 0; i < combo->count(); ++i) {
+                QAction* a = list->addAction(combo->itemText(i));
+                a->setCheckable(true);
+                a->setChecked(i == combo->currentIndex());
+                QObject::connect(a, &QAction::triggered, combo, [combo, i] {
+                    // As a user's choice in the list: the combo's OnChange runs.
+                    combo->setCurrentIndex(i);
+                    emit combo->activated(i);
+                });
+            }
+        } else if (dynamic_cast<TBevel*>(w)) {
+            if (!overflowMenu_->isEmpty()) overflowMenu_->addSeparator();
+        }
+        caption.clear();
     }
 }
 
@@ -479,7 +556,8 @@ void TToolBar::childEvent(QChildEvent* event) {
 }
 
 bool TToolBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched->parent() == this && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    if (watched != overflow_ && watched->parent() == this &&
+        (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
         Arrange();
     return false;
 }

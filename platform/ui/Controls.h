@@ -19,6 +19,10 @@
 #include <QTimeEdit>
 #include <QToolButton>
 
+#include <vector>
+
+class QMenu;
+
 class QButtonGroup;
 
 namespace ui {
@@ -348,7 +352,10 @@ private:
     TBevelShape shape_;
 };
 
-// Lays its visible children out from left to right, in creation order.
+// Lays its visible children out from left to right, in creation order. When they do not fit,
+// the ones from the first that does not fit onwards leave the bar (they keep their state) and
+// an overflow button at the bar's right end offers them, as Qt's own toolbars do: a button as
+// a command, a combo box as the list of its items (under the caption of the label before it).
 class TToolBar : public TWinControlT<QWidget> {
 public:
     TToolBar(QWidget* parent, const QString& name);
@@ -361,11 +368,25 @@ public:
     TBevel* AddSeparator(const QString& name, int width = 8);
     void Arrange();
 
+    // The overflow button (named "<bar>_Overflow"), shown only while something does not fit.
+    QToolButton* OverflowButton() const { return overflow_; }
+    // The children that do not fit, in order.
+    const std::vector<QWidget*>& OverflowItems() const { return overflowed_; }
+    // The overflow button's menu, filled as it pops up.
+    QMenu* OverflowMenu();
+
 protected:
     void childEvent(QChildEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    void fillOverflowMenu();
+    QToolButton* overflow_ = nullptr;
+    QMenu* overflowMenu_ = nullptr;
+    std::vector<QWidget*> overflowed_;
+    bool arranging_ = false;
 };
 
 class TImage : public TWinControlT<QLabel> {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -25,11 +26,38 @@ public:
     void reset() {
         beginResetModel();
         visible_ = grid_->visibleColumns();
+        shown_ = grid_->RowCount();
         endResetModel();
     }
     void rowChanged(int row) {
         if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
+    // The grid's rows change inside `change`; the view hears of one row coming or going.
+    template <class F>
+    void insertRow(int row, F&& change) {
+        showAppended();
+        beginInsertRows(QModelIndex(), row, row);
+        change();
+        ++shown_;
+        endInsertRows();
+    }
+    template <class F>
+    void removeRow(int row, F&& change) {
+        showAppended();
+        beginRemoveRows(QModelIndex(), row, row);
+        change();
+        --shown_;
+        endRemoveRows();
+    }
+    // Rows appended at the end reach the view together, once: telling it row by row costs
+    // more than the appends themselves in a loop that fills a grid.
+    void showAppended() {
+        if (shown_ >= grid_->RowCount()) return;
+        beginInsertRows(QModelIndex(), shown_, grid_->RowCount() - 1);
+        shown_ = grid_->RowCount();
+        endInsertRows();
+    }
+    int shown() const { return shown_; }
     TColumn* column(int section) const {
         return section >= 0 && section < int(visible_.size()) ? grid_->Columns(visible_[section]) : nullptr;
     }
@@ -40,7 +68,7 @@ public:
     }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
-        return parent.isValid() ? 0 : grid_->RowCount();
+        return parent.isValid() ? 0 : shown_;
     }
     int columnCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() ? 0 : int(visible_.size());
@@ -48,7 +76,7 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override {
         TColumn* c = column(index.column());
-        if (!c || index.row() >= grid_->RowCount()) return {};
+        if (!c || index.row() >= shown_) return {};
         Variant v = grid_->RowValue(index.row(), c->FieldName);
         switch (role) {
         case Qt::DisplayRole:
@@ -79,7 +107,9 @@ public:
             try {
                 grid_->OnGetCellStyle(row, c, bg, fg);
             } catch (...) {
-                return {};  // painting never shows errors; the colour stays the default
+                // Painting goes on in the default colours; the error is reported after it.
+                grid_->cellStyleFailed(std::current_exception());
+                return {};
             }
             QColor chosen = role == Qt::BackgroundRole ? bg : fg;
             return chosen.isValid() ? QVariant(chosen) : QVariant();
@@ -146,6 +176,7 @@ public:
 private:
     TDBGrid* grid_;
     std::vector<int> visible_;
+    int shown_ = 0;  // rows the view knows of: the grid's, but for appended ones not yet shown
 };
 
 // The band captions above the titles and the footer below the rows: one cell per column
@@ -218,6 +249,9 @@ Variant TGridRow::Value(const QString& fieldName) const { return grid_->RowValue
 
 TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     : TWinControlT(parent, name, clWindow), link_([this] { dataChanged(); }, [this] { stateChanged(); }) {
+    link_.SetOnRowChange([this](db::TDataSource::TRowChange change, int recNo, db::TBookmark bookmark) {
+        rowCameOrWent(change, recNo, bookmark);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -316,6 +350,7 @@ int TDBGrid::SelectedIndex() const {
 }
 
 void TDBGrid::SetSelectedIndex(int index) {
+    showAllRows();
     int row = std::max(0, view_->currentIndex().row());
     if (index < 0 || index >= model_->columnCount() || row >= model_->rowCount()) return;
     syncing_ = true;
@@ -333,7 +368,10 @@ std::vector<db::TBookmark> TDBGrid::SelectedRows() const {
     return out;
 }
 
-void TDBGrid::SelectAll() { view_->selectAll(); }
+void TDBGrid::SelectAll() {
+    showAllRows();
+    view_->selectAll();
+}
 void TDBGrid::ClearSelection() { view_->clearSelection(); }
 
 Variant TDBGrid::RowValue(int row, const QString& fieldName) const {
@@ -410,13 +448,86 @@ void TDBGrid::RefreshRows() {
 
 void TDBGrid::patchCurrentRow() {
     db::TDataSet* ds = DataSet();
-    if (!ds || !ds->Active()) return;
+    // A record being inserted is not among the rows until it is posted: the current row is
+    // another one.
+    if (!ds || !ds->Active() || ds->State() == db::TDataSetState::dsInsert) return;
     int row = ds->RecNo() - 1;
     if (row < 0 || row >= RowCount() || int(rows_.values[row].size()) != ds->FieldCount()) return;
     if (ds->State() == db::TDataSetState::dsBrowse && rows_.bookmarks[row] != ds->GetBookmark()) return;
     for (int i = 0; i < ds->FieldCount(); ++i) rows_.values[row][i] = ds->CurrentValue(i);
     model_->rowChanged(row);
     updateStrips();
+}
+
+void TDBGrid::rowCameOrWent(db::TDataSource::TRowChange change, int recNo, db::TBookmark bookmark) {
+    db::TDataSet* ds = DataSet();
+    const int row = recNo - 1;
+    if (!ds || !ds->Active() || ds->State() != db::TDataSetState::dsBrowse) return;  // read when it browses again
+    if (change == db::TDataSource::TRowChange::Inserted) {
+        // The grid held every other row: the new one goes in alone.
+        if (RowCount() + 1 != ds->RecordCount() || row < 0 || row > RowCount()) return RefreshRows();
+        std::vector<Variant> values(size_t(ds->FieldCount()));
+        for (int i = 0; i < ds->FieldCount(); ++i) values[size_t(i)] = ds->RowValue(recNo, i);
+        if (row == RowCount()) {
+            // Appended: the view hears of it with the event loop, with any other appended row.
+            rows_.bookmarks.push_back(bookmark);
+            rows_.values.push_back(std::move(values));
+            scheduleSync();
+        } else {
+            // The view moves its current row along; that is no user's move of the data set.
+            syncing_ = true;
+            model_->insertRow(row, [&] {
+                rows_.bookmarks.insert(rows_.bookmarks.begin() + row, bookmark);
+                rows_.values.insert(rows_.values.begin() + row, std::move(values));
+            });
+            syncing_ = false;
+        }
+    } else {
+        if (RowCount() != ds->RecordCount() + 1 || row < 0 || row >= RowCount() || rows_.bookmarks[size_t(row)] != bookmark)
+            return RefreshRows();
+        syncing_ = true;
+        model_->removeRow(row, [&] {
+            rows_.bookmarks.erase(rows_.bookmarks.begin() + row);
+            rows_.values.erase(rows_.values.begin() + row);
+        });
+        syncing_ = false;
+    }
+    rowCameOrWent_ = true;
+    scheduleSync();  // the footer's sums follow with the view
+}
+
+void TDBGrid::scheduleSync() {
+    if (syncPending_) return;
+    syncPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            syncPending_ = false;
+            syncCurrentRow();
+            updateStrips();
+        },
+        Qt::QueuedConnection);
+}
+
+void TDBGrid::cellStyleFailed(std::exception_ptr error) {
+    // Reported once the paint is over, through the application's handler, and once per
+    // distinct text: the next paint would raise it again for every cell.
+    QString text;
+    try {
+        std::rethrow_exception(error);
+    } catch (const base::EAbort&) {
+        return;
+    } catch (const base::Exception& e) {
+        text = e.Message();
+    } catch (const std::exception& e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+        text = QStringLiteral("Unknown error");
+    }
+    if (text == lastStyleError_) return;
+    lastStyleError_ = text;
+    QMetaObject::invokeMethod(
+        this, [this, error] { Dispatch(this, [error] { std::rethrow_exception(error); }); }, Qt::QueuedConnection);
 }
 
 void TDBGrid::dataChanged() {
@@ -431,9 +542,17 @@ void TDBGrid::dataChanged() {
     }
     int row = ds->RecNo() - 1;
     bool sameRows = RowCount() == ds->RecordCount() && row >= 0 && row < RowCount() && rows_.bookmarks[row] == ds->GetBookmark();
+    const bool cameOrWent = std::exchange(rowCameOrWent_, false);
     if (sameRows) {
-        patchCurrentRow();
-        syncCurrentRow();
+        if (cameOrWent) {
+            // After a posted insert or a delete the row was read as it came and the view's
+            // current row follows once the event loop runs: moving the view's selection lays
+            // the view out again, which a loop of appends would pay for on every row.
+            scheduleSync();
+        } else {
+            patchCurrentRow();
+            syncCurrentRow();
+        }
     } else {
         RefreshRows();
     }
@@ -444,7 +563,15 @@ void TDBGrid::stateChanged() {
     if (!ds || !ds->Active()) RefreshRows();
 }
 
+void TDBGrid::showAllRows() {
+    if (model_->shown() >= RowCount()) return;
+    syncing_ = true;
+    model_->showAppended();
+    syncing_ = false;
+}
+
 void TDBGrid::syncCurrentRow() {
+    showAllRows();
     db::TDataSet* ds = DataSet();
     if (!ds || !ds->Active() || RowCount() == 0) return;
     int row = ds->RecNo() - 1;

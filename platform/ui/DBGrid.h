@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QTableView>
 
+#include <exception>
 #include <memory>
 
 class QAbstractTableModel;
@@ -102,6 +103,9 @@ public:
     void ClearSelection();
 
     std::function<void(TColumn* Column)> OnTitleClick;
+    // Asked while the grid paints. An exception leaves the cell in its default colours and is
+    // reported through the application's exception handler once the paint is over, once per
+    // distinct text (a failing callback fails again for every cell).
     std::function<void(const TGridRow& Row, const TColumn* Column, QColor& Background, QColor& Text)> OnGetCellStyle;
 
     // --- contents
@@ -121,6 +125,10 @@ private:
     friend class GridStrip;
     void dataChanged();
     void stateChanged();
+    void rowCameOrWent(db::TDataSource::TRowChange change, int recNo, db::TBookmark bookmark);
+    void cellStyleFailed(std::exception_ptr error);
+    void scheduleSync();
+    void showAllRows();  // appended rows the view has not heard of yet reach it now
     void syncCurrentRow();
     void patchCurrentRow();
     void viewRowChanged(int row);
@@ -139,6 +147,9 @@ private:
     bool readOnly_ = false;
     bool multiSelect_ = false;
     bool syncing_ = false;
+    QString lastStyleError_;
+    bool rowCameOrWent_ = false;  // the data change that follows a row's insert or delete
+    bool syncPending_ = false;
 };
 
 }  // namespace ui

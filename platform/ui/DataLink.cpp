@@ -16,9 +16,9 @@ TFieldDataLink::~TFieldDataLink() {
 
 void TFieldDataLink::detach() {
     if (!dataSource_) return;
-    for (int id : {dataListener_, stateListener_, updateListener_, destroyListener_})
+    for (int id : {dataListener_, stateListener_, updateListener_, destroyListener_, rowListener_})
         if (id) dataSource_->RemoveListener(id);
-    dataListener_ = stateListener_ = updateListener_ = destroyListener_ = 0;
+    dataListener_ = stateListener_ = updateListener_ = destroyListener_ = rowListener_ = 0;
     dataSource_ = nullptr;
 }
 
@@ -29,7 +29,7 @@ void TFieldDataLink::SetDataSource(db::TDataSource* ds) {
     if (ds) {
         // The data source tells us when it goes away, so we never call into it afterwards.
         destroyListener_ = ds->AddDestroyListener([this](db::TDataSource*) {
-            dataListener_ = stateListener_ = updateListener_ = destroyListener_ = 0;
+            dataListener_ = stateListener_ = updateListener_ = destroyListener_ = rowListener_ = 0;
             dataSource_ = nullptr;
         });
         if (onUpdateData_) {
@@ -47,6 +47,12 @@ void TFieldDataLink::SetDataSource(db::TDataSource* ds) {
             if (field && !fieldName_.isEmpty() && field != Field()) return;
             if (onChange_) onChange_();
         });
+        if (onRow_)
+            rowListener_ = ds->AddRowListener(
+                [this, alive](db::TDataSource*, db::TDataSource::TRowChange change, int recNo, db::TBookmark bookmark) {
+                    auto a = alive.lock();
+                    if (a && *a && !inEdit_) onRow_(change, recNo, bookmark);
+                });
         stateListener_ = ds->AddStateChangeListener([this, alive](db::TDataSource*) {
             auto a = alive.lock();
             if (!a || !*a || inEdit_) return;

@@ -21,6 +21,11 @@ public:
     TFieldDataLink(const TFieldDataLink&) = delete;
     TFieldDataLink& operator=(const TFieldDataLink&) = delete;
 
+    // A control that keeps the data set's rows (a grid) follows single rows coming and going
+    // (db::TDataSource::AddRowListener). Set before the data source.
+    using RowChange = std::function<void(db::TDataSource::TRowChange change, int recNo, db::TBookmark bookmark)>;
+    void SetOnRowChange(RowChange onRow) { onRow_ = std::move(onRow); }
+
     db::TDataSource* DataSource() const { return dataSource_; }
     void SetDataSource(db::TDataSource* ds);
     QString FieldName() const { return fieldName_; }
@@ -39,6 +44,7 @@ private:
     std::function<void()> onChange_;
     std::function<void()> onState_;
     std::function<void()> onUpdateData_;
+    RowChange onRow_;
     void detach();
     db::TDataSource* dataSource_ = nullptr;
     QString fieldName_;
@@ -48,6 +54,7 @@ private:
     int stateListener_ = 0;
     int updateListener_ = 0;
     int destroyListener_ = 0;
+    int rowListener_ = 0;
     bool inEdit_ = false;
 };
 

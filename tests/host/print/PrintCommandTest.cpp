@@ -15,8 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -189,3 +193,131 @@ TEST_F(PrintCommand, RefusesWhatItCannotPrint) {
     }
     EXPECT_FALSE(QFile::exists(text));
 }
+
+namespace {
+
+// The ten full-page layouts, which leave the document's consignee and destination to the host.
+const char* const kPaginaInteira[] = {
+    "ex_impressao_certificado_sanitario_qulmex",        "ex_impressao_guia_transito_qulmex",
+    "ex_impressao_certificado_sanitario_qulmex_dastrel", "ex_impressao_guia_transito_qulmex_dastrel",
+    "ex_impressao_certificado_sanitario_qulmex_belkuno", "ex_ImpressaoCertificadoSanitarioQulmexOvrika",
+    "ex_ImpressaoGuiaTransitoQulmexOvrika",              "ex_impressao_certificado_sanitario_ebrazo",
+    "ex_impressao_certificado_sanitario_wilsuna",        "ex_impressao_guia_transito_gorvilo",
+};
+
+// A copy of the demo database under the billing method "METODO_C", where order 1 (client
+// Maria Souza Oliveira, São Paulo) has one product, so the row after its first is another
+// client's; orders 3 and 5 are both of one client.
+class PrintMetodoC : public PrintCommand {
+protected:
+    static void SetUpTestSuite() {
+        PrintCommand::SetUpTestSuite();  // its own demo database
+        ASSERT_TRUE(QFile::copy(db(), metodoC()));
+        for (const char* sql :
+             {"UPDATE TORQA.CONFIG_TORQA SET CALCULO_FATURAMENTO = 'METODO_C'",
+              "DELETE FROM TORQA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA IN (SELECT SEQUENCIAL_NOTA_SAIDA "
+              "FROM TORQA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 1) AND SEQUENCIAL_PRODUTO > (SELECT "
+              "MIN(I.SEQUENCIAL_PRODUTO) FROM TORQA_VEN.ITEM_SAIDA_PRODUTO I JOIN TORQA_MAT.NOTA_SAIDA N ON "
+              "N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA WHERE N.SEQUENCIAL_PEDIDO = 1)"}) {
+            base::Settings settings(dir_->filePath(QStringLiteral("settings.ini")));
+            QString out, err;
+            QTextStream o(&out), e(&err);
+            ASSERT_EQ(host::runCommand({QStringLiteral("sql"), QStringLiteral("--db"), metodoC(), QString::fromUtf8(sql)},
+                                       host::CommandStreams{o, e, nullptr}, settings),
+                      0)
+                << err.toStdString();
+        }
+    }
+    static QString metodoC() { return dir_->filePath(QStringLiteral("metodo_c.db")); }
+    QStringList args(const char* exportName, const char* orders) {
+        return {QString::fromLatin1(exportName), QStringLiteral("--db"), metodoC(), QStringLiteral("--orders"),
+                QString::fromLatin1(orders)};
+    }
+};
+
+TEST_F(PrintMetodoC, FullPageLayoutsPrintDiversosOnlyForSeveralClients) {
+    struct Caso {
+        const char* orders;
+        QStringList sets;
+        bool diversos;
+        QStringList shown;
+    };
+    const Caso casos[] = {
+        // One client over several rows: its own consignee and destination.
+        {"3,5", {}, false, {QStringLiteral("Churrascaria Pantanal Eireli")}},
+        // The row after the first is another client's, elsewhere.
+        {"1,2", {}, true, {}},
+        // Typed overrides print as typed.
+        {"1,2", {QStringLiteral("edit_consignatario=CONSIGNATARIO DIGITADO"), QStringLiteral("edit_destino=DESTINO DIGITADO")},
+         false, {QStringLiteral("CONSIGNATARIO DIGITADO"), QStringLiteral("DESTINO DIGITADO")}},
+        // The document's own consignee and destination, given by name, decide as the host's would.
+        {"3,5", {QStringLiteral("ConsignatarioDocumento=OUTRO CLIENTE"), QStringLiteral("DestinoDocumento=OUTRA CIDADE")},
+         true, {}},
+    };
+    for (const char* exportName : kPaginaInteira) {
+        for (const Caso& c : casos) {
+            QStringList a = args(exportName, c.orders);
+            for (const QString& s : c.sets) a << QStringLiteral("--set") << s;
+            const Result r = print(a);
+            const std::string what = std::string(exportName) + " " + c.orders + " " + c.sets.join(' ').toStdString();
+            ASSERT_EQ(r.code, 0) << what << ": " << r.err.toStdString();
+            EXPECT_EQ(r.out.contains(QStringLiteral("|DIVERSOS|")), c.diversos) << what;
+            for (const QString& text : c.shown) EXPECT_TRUE(r.out.contains(text)) << what << ": " << text.toStdString();
+        }
+    }
+}
+
+// The words of a PDF with their boxes, as another program reads them.
+QStringList wordsOfPdf(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QStringList words;
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto m = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); m.hasNext();) {
+        const QRegularExpressionMatch w = m.next();
+        words << QStringLiteral("%1 @ %2,%3")
+                     .arg(w.captured(3), QString::number(w.captured(1).toDouble(), 'f', 2),
+                          QString::number(w.captured(2).toDouble(), 'f', 2));
+    }
+    return words;
+}
+
+// On a pre-printed form the positions are the product: a long typed text must not move any
+// other text of the page; what runs past the paper is cut there and reported.
+TEST_F(PrintMetodoC, ALongTypedTextMovesNoOtherTextOfThePdf) {
+    const QString curto = file(QStringLiteral("curto.pdf")), longo = file(QStringLiteral("longo.pdf"));
+    const QString remetente = QStringLiteral("FRIGOVALE");
+    QString comprido = remetente;
+    for (int i = 0; i < 12; ++i) comprido += QStringLiteral(" ALONGADO");
+    for (const char* exportName : {"ex_impressao_certificado_sanitario_qulmex", "ex_impressao_guia_transito_gorvilo"}) {
+        const Result a = print(args(exportName, "3") + QStringList{QStringLiteral("--set"),
+                                                                   QStringLiteral("edit_remetente=") + remetente,
+                                                                   QStringLiteral("--pdf"), curto});
+        const Result b = print(args(exportName, "3") + QStringList{QStringLiteral("--set"),
+                                                                   QStringLiteral("edit_remetente=") + comprido,
+                                                                   QStringLiteral("--pdf"), longo});
+        ASSERT_EQ(a.code, 0) << a.err.toStdString();
+        ASSERT_EQ(b.code, 0) << b.err.toStdString();
+        EXPECT_FALSE(a.err.contains(QStringLiteral("edge of the paper"))) << a.err.toStdString();
+        EXPECT_TRUE(b.err.contains(QStringLiteral("text cut at the edge of the paper"))) << b.err.toStdString();
+
+        // Every word but the typed sender's (the last one may be cut at the paper's edge).
+        auto others = [&](QStringList words) {
+            words.removeIf([&](const QString& w) {
+                const QString text = w.section(QStringLiteral(" @ "), 0, 0);
+                return text == remetente || (!text.isEmpty() && QStringLiteral("ALONGADO").startsWith(text));
+            });
+            return words.join(QLatin1Char('\n')).toStdString();
+        };
+        const QStringList wa = wordsOfPdf(curto), wb = wordsOfPdf(longo);
+        ASSERT_GT(wa.size(), 40) << exportName;
+        EXPECT_TRUE(std::any_of(wa.begin(), wa.end(), [&](const QString& w) { return w.startsWith(remetente + ' '); }))
+            << exportName << ": the typed sender is printed";
+        EXPECT_EQ(others(wa), others(wb)) << exportName;
+    }
+}
+
+}  // namespace

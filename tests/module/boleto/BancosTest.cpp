@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace boleto;
 using boleto::testes::TituloBase;
@@ -148,6 +149,64 @@ const CasoBanco kCasos[] = {
      {u"1234-5/000012345678-8"_qs, u"0000123456-P"_qs, u"02"_qs, u"DM"_qs, u"0000077"_qs}},
 };
 
+// Branches of the rules that the titles above do not reach, each with a title whose digits,
+// code or texts differ when the branch goes wrong.
+const CasoBanco kVariantes[] = {
+    // Rule P: remainder 0 gives "0" (237, 329, 457 and 094 share it).
+    {"237", [](TTitulo& t, TContaBancaria&) { t.NossoNumero = u"12349"_qs; },
+     "0", "1234090000001234900123450", "23791112800001234561234090000001234900123450",
+     "23791.23405 90000.001231 49001.234506 1 11280000123456",
+     {u"1234-5/7654321-8"_qs, u"09/00000012349-0"_qs, u"09"_qs, u"DM"_qs, u" 77 "_qs}},
+    {"329", [](TTitulo& t, TContaBancaria&) { t.NossoNumero = u"12349"_qs; },
+     "0", "1234090000001234900123450", "32996112800001234561234090000001234900123450",
+     "32991.23400 90000.001231 49001.234506 6 11280000123456",
+     {u"1234/7654321-8"_qs, u"00000012349-0"_qs, u"009"_qs, u"DM"_qs, u"0000077"_qs}},
+    {"457", [](TTitulo& t, TContaBancaria&) { t.NossoNumero = u"12349"_qs; },
+     "0", "1234090000001234900123450", "45798112800001234561234090000001234900123450",
+     "45791.23409 90000.001231 49001.234506 8 11280000123456",
+     {u"1234-5/7654321-8"_qs, u"09/00000012349-0"_qs, u"09"_qs, u"DM"_qs, u" 77 "_qs}},
+    {"094", [](TTitulo& t, TContaBancaria&) { t.NossoNumero = u"12348"_qs; },
+     "0", "0000076543210000012348093", "09495112800001234560000076543210000012348093",
+     "09490.00004 76543.210009 00123.480931 5 11280000123456",
+     {u"1234-5/7654321-8"_qs, u"0000012348-0"_qs, u"09"_qs, u"DM"_qs, u"0000077"_qs}},
+    // 021: the second digit weighs the first position of nine by 10 (base 10, not 9).
+    {"021", [](TTitulo& t, TContaBancaria& conta) { conta.NumeroConta = u"1234567890"_qs; conta.DigitoConta = u"1"_qs; t.NossoNumero = u"12345678"_qs; },
+     "90", "1234567812345678901402131", "02193112800001234561234567812345678901402131",
+     "02191.23452 67812.345675 89014.021318 3 11280000123456",
+     {u"1234/00007654321-8"_qs, u"12345678-90"_qs, u"09"_qs, u"DM"_qs, u"77"_qs}},
+    // 237 through 320: wallet, the correspondent's agency and a nine-digit own number.
+    {"237", [](TTitulo&, TContaBancaria& conta) { conta.BancoCorrespondente = u"320"_qs; conta.CodigoAgenciaCorrespondente = u"12"_qs; },
+     "3", "1234090001234567800123450", "23791112800001234561234090001234567800123450",
+     "23791.23405 90001.234567 78001.234505 1 11280000123456",
+     {u"1234-5/7654321-8"_qs, u"09/00012345678-3"_qs, u"09"_qs, u"DM"_qs, u" 77 "_qs}},
+    // 237 through 422 (Safra): the year of issue (2025 here) and the own number's own digit,
+    // whose remainder 0 gives 1 (modulo 11 alternative).
+    {"237", [](TTitulo& t, TContaBancaria& conta) { conta.BancoCorrespondente = u"422"_qs; t.NossoNumero = u"87654322"_qs; },
+     "9", "1234092587654322100123450", "23795112800001234561234092587654322100123450",
+     "23791.23405 92587.654325 21001.234505 5 11280000123456",
+     {u"1234-5/7654321-8"_qs, u"09/25876543221-9"_qs, u"09"_qs, u"DM"_qs, u"77"_qs}},
+    // 399 unregistered: modulo 11 base 9 over the own number; the Julian date in the code.
+    {"399", [](TTitulo& t, TContaBancaria&) { t.CobrancaRegistrada = 0; t.DataJuliana = u"1815"_qs; t.NossoNumero = u"1234567890"_qs; },
+     "0", "7654321000000123456718152", "39993112800001234567654321000000123456718152",
+     "39997.65435 21000.000121 34567.181523 3 11280000123456",
+     {u"AG"_qs, u"NN"_qs, u"CART"_qs, u""_qs, u"USO"_qs}},
+    // 399 through 637 with a one-digit account digit: six account positions.
+    {"399", [](TTitulo& t, TContaBancaria& conta) { conta.BancoCorrespondente = u"637"_qs; conta.NumeroConta = u"123456"_qs; t.NossoNumero = u"0000123456"_qs; },
+     "0", "0000123456012341234566001", "39991112800001234560000123456012341234566001",
+     "39990.00015 23456.012345 12345.660018 1 11280000123456",
+     {u"1234/123456-6"_qs, u"0000123456-0"_qs, u"CART"_qs, u""_qs, u"77"_qs}},
+    // 104 with seven-position cedent codes: the code's seventh position, not its own digit.
+    {"104", [](TTitulo& t, TContaBancaria&) { t.Cedente.Cedente7posicoes = true; t.Cedente.CodigoCedente = u"1234567"_qs; t.Cedente.DigitoCodigoCedente = u"9"_qs; t.NossoNumero = u"14000000000000123"_qs; },
+     "1", "1234567000100040000001231", "10497112800001234561234567000100040000001231",
+     "10491.23456 67000.100049 00000.012310 7 11280000123456",
+     {u"1234/1234567-9"_qs, u"14000000000000123-1"_qs, u"09"_qs, u"RC"_qs, u"77"_qs}},
+    // 347: a service invoice prints the kind code "08".
+    {"347", [](TTitulo& t, TContaBancaria& conta) { conta.CodigoAgencia = u"0501"_qs; t.Cedente.CodigoCedente = u"1234567"_qs; t.Carteira = u"20"_qs; t.NossoNumero = u"0000000123456"_qs; t.EspecieDocumento = edDuplicataServico; },
+     "4", "0501123456770000000123456", "34795112800001234560501123456770000000123456",
+     "34790.50118 23456.770009 00001.234566 5 11280000123456",
+     {u"0501.1234567.7"_qs, u"0000000123456"_qs, u"20"_qs, u"08"_qs, u"77"_qs}},
+};
+
 TTitulo TituloDoCaso(const CasoBanco& c) {
     TTitulo t = TituloBase(c.banco);
     c.prepara(t, t.Cedente.ContaBancaria);
@@ -156,10 +215,8 @@ TTitulo TituloDoCaso(const CasoBanco& c) {
 
 }  // namespace
 
-TEST(Bancos, EachOfThe28FollowsTheInterbankLayout) {
-    ASSERT_EQ(std::size(kCasos), 28u);
-    for (const CasoBanco& c : kCasos) {
-        SCOPED_TRACE(c.banco);
+void ConfereCaso(const CasoBanco& c) {
+    {
         TTitulo t = TituloDoCaso(c);
         EXPECT_EQ(t.CalcularDigitoNossoNumero(), QString::fromLatin1(c.digito));
         const TBancoClasse* classe = ClasseBanco(QString::fromLatin1(c.banco));
@@ -187,6 +244,24 @@ TEST(Bancos, EachOfThe28FollowsTheInterbankLayout) {
         EXPECT_EQ(x.especie, c.textos.especie);
         EXPECT_EQ(x.usoBanco, c.textos.usoBanco);
     }
+}
+
+TEST(Bancos, EachOfThe28FollowsTheInterbankLayout) {
+    ASSERT_EQ(std::size(kCasos), 28u);
+    for (const CasoBanco& c : kCasos) {
+        SCOPED_TRACE(c.banco);
+        ConfereCaso(c);
+    }
+}
+
+TEST(Bancos, BranchesOfTheRulesFollowTheInterbankLayout) {
+    base::Clock::Pin(base::EncodeDate(2025, 6, 2));
+    for (const CasoBanco& c : kVariantes) {
+        SCOPED_TRACE(c.banco);
+        SCOPED_TRACE(std::string("variant ") + std::to_string(&c - kVariantes));
+        ConfereCaso(c);
+    }
+    base::Clock::Reset();
 }
 
 TEST(Bancos, NamesAndRegistrationOrder) {
@@ -276,6 +351,34 @@ TEST(Bancos, BancoDoBrasilAgreementLengthChoosesTheLayout) {
     }
     t.NossoNumero = u"12A"_qs;
     EXPECT_THROW(t.CalcularDigitoNossoNumero(), base::EConvertError);
+}
+
+// A conversion error names the title's field and the character as it was typed, also when the
+// fitted text the rule saw holds a blank in its place (digits outside ASCII).
+TEST(Bancos, ConversionErrorsNameTheirField) {
+    struct Caso {
+        const char* banco;
+        void (*altera)(TTitulo&);
+        const char16_t* mensagem;
+    };
+    const Caso casos[] = {
+        {"001", [](TTitulo& t) { t.NossoNumero = u"12\u0663"_qs; }, u"NossoNumero: '\u0663' não é um valor inteiro válido (\"12\u0663\")"},
+        {"001", [](TTitulo& t) { t.NossoNumero = u"12A"_qs; }, u"NossoNumero: 'A' não é um valor inteiro válido (\"12A\")"},
+        {"237", [](TTitulo& t) { t.Carteira = u"\uff19"_qs; }, u"Carteira: '\uff19' não é um valor inteiro válido (\"\uff19\")"},
+        {"237", [](TTitulo& t) { t.Carteira = u"9\u00e9"_qs; }, u"Carteira: '\u00e9' não é um valor inteiro válido (\"9\u00e9\")"},
+    };
+    for (const Caso& c : casos) {
+        TTitulo t = TituloBase(c.banco);
+        t.NossoNumero = u"123"_qs;
+        t.Carteira = u"09"_qs;
+        c.altera(t);
+        try {
+            t.CalcularDigitoNossoNumero();
+            ADD_FAILURE() << c.banco << ": no error";
+        } catch (const base::EConvertError& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf16(c.mensagem)) << e.Message().toStdString();
+        }
+    }
 }
 
 TEST(Bancos, FreeFieldVariantsByTitleFields) {

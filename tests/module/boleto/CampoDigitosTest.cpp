@@ -33,8 +33,9 @@ QString codigoPelasRegrasDeTexto(const TTitulo& t) {
     try {
         const QString& codigo = t.Banco().Codigo();
         const QString servido = codigo == u"229" ? u"237"_qs : codigo;
-        return CodigoBarraDe(servido, t.DataVencimento, t.ValorDocumento,
-                             ClasseBanco(servido)->GetCampoLivreCodigoBarra(t));
+        // A conversion error names the title's field, as the title's own path does.
+        const QString campoLivre = NomeandoCampo(t, [&] { return ClasseBanco(servido)->GetCampoLivreCodigoBarra(t); });
+        return CodigoBarraDe(servido, t.DataVencimento, t.ValorDocumento, campoLivre);
     } catch (const base::Exception& e) {
         return u"erro: "_qs + e.Message();
     }

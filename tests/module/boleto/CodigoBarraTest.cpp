@@ -79,6 +79,17 @@ TEST(CodigoBarra, ValuesThatCannotMakeACodeAreErrors) {
 
     EXPECT_EQ(mensagem([&] { CodigoBarraDe(u"001", base::EncodeDate(1997, 10, 6), TCurrency(), campo); }),
               u"A data de vencimento 06/10/1997 é anterior a 07/10/1997 e não tem fator de vencimento"_qs);
+    // The factor repeats every 9,000 days: past the end of the cycle begun in 2025 a date would
+    // take the factor of one inside it (2100-01-01 that of 2026-01-29).
+    EXPECT_EQ(CodigoBarraDe(u"001", base::EncodeDate(2049, 10, 13), TCurrency(), campo).mid(5, 4), u"9999"_qs);
+    EXPECT_EQ(CodigoBarraDe(u"001", base::EncodeDate(2026, 1, 29), TCurrency(), campo).mid(5, 4), u"1341"_qs);
+    for (const base::TDateTime tarde : {base::EncodeDate(2049, 10, 14), base::EncodeDate(2100, 1, 1)})
+        EXPECT_TRUE(mensagem([&] { CodigoBarraDe(u"001", tarde, TCurrency(), campo); })
+                        .endsWith(u"é posterior a 13/10/2049, fim do ciclo atual do fator de vencimento: "
+                                  "o seu fator seria o de uma data anterior"_qs))
+            << mensagem([&] { CodigoBarraDe(u"001", tarde, TCurrency(), campo); }).toStdString();
+    EXPECT_EQ(mensagem([&] { CodigoBarraDe(u"001", base::EncodeDate(2100, 1, 1), TCurrency(), campo); }).left(31),
+              u"A data de vencimento 01/01/2100"_qs);
     EXPECT_EQ(mensagem([&] { CodigoBarraDe(u"001", venc, TCurrency::FromCents(10'000'000'000), campo); }),
               u"O valor do documento 100000000,00 não cabe no código de barras (de 0,00 a 99.999.999,99)"_qs);
     EXPECT_THROW(CodigoBarraDe(u"001", venc, TCurrency::FromCents(-1), campo), base::Exception);

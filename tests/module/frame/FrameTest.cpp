@@ -4,6 +4,8 @@
 #include "module/printing/PrintExports.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Controls.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
 
 using frametest::applicationForm;
 using frametest::languageDispatcher;
@@ -55,6 +57,33 @@ TEST_F(ModuleTest, EachDBSyncReplacesTheParametersAndTheLanguage) {
         EXPECT_EQ(languageDispatcher()->property("ActiveLanguage").toInt(), c.language)
             << (c.rows.isEmpty() ? "(none)" : c.rows[0].second.toStdString());
     }
+}
+
+// A screen left open (the non-modal list) keeps its queries; a new DBSync must not leave them
+// showing rows of the earlier session.
+TEST_F(ModuleTest, DBSyncClosesTheDataSetsOpenOnTheEarlierConnection) {
+    sync({});
+    db::TQuery list;
+    list.SQL.SetText(QStringLiteral("SELECT TORQA.PKG_TORQA.GET_EMPRESA EMPRESA FROM DUAL"));
+    list.Open();
+    EXPECT_EQ(list.Fields(0)->AsInteger(), 5);
+    db::TDatabase* database = db::TDatabase::FindDatabase(QStringLiteral("Data_Base"));
+    ASSERT_TRUE(database);
+    ASSERT_EQ(database->DataSetCount(), 1);
+    EXPECT_EQ(database->DataSets(0), &list);
+
+    std::unique_ptr<ora::Session> second = erp->open(session->user());
+    second->execute(QStringLiteral("BEGIN TORQA.PKG_TORQA.SET_EMPRESA(7); END;"));
+    host::writeSessionParams(*second, {});
+    module->DBSync(*second);
+    EXPECT_FALSE(list.Active()) << "a query of the earlier session stayed open";
+    EXPECT_EQ(database->DataSetCount(), 0);
+    list.Open();
+    EXPECT_EQ(list.Fields(0)->AsInteger(), 7);
+    EXPECT_EQ(database->DataSetCount(), 1);
+    list.Close();
+    EXPECT_EQ(database->DataSetCount(), 0);
+    module->DBSync(*session);  // the fixture's session again, before the second one goes
 }
 
 TEST_F(ModuleTest, ErrorsOfTheModulesHandlersReachItsErrorDialog) {

@@ -4,6 +4,8 @@
 #include "BaseScreensFixture.h"
 
 #include "module/framework/C_Consult_Form5.h"
+#include "module/framework/C_DetailGrid5.h"
+#include "module/framework/U_Preview.h"
 #include "module/framework/C_Filter.h"
 #include "module/framework/C_Single_Form5.h"
 #include "module/framework/U_TORQA.h"
@@ -14,9 +16,11 @@
 #include "platform/ui/DBGrid.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QHeaderView>
 #include <QTest>
 
+#include <initializer_list>
 #include <memory>
 
 using frameworktest::BaseScreensTest;
@@ -327,6 +331,71 @@ TEST_F(Preferencias, WithoutARowOrABooleanTheBoxesKeepTheirState) {
     CarregaPreferenciaUsuario("F_Manual", grupo);
     EXPECT_TRUE(rede->Checked());
     EXPECT_TRUE(cancelados->Checked());
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ toolbars on small screens
+
+namespace {
+
+// A toolbar item is within the user's reach when it lies inside the bar, or when the bar's
+// overflow button shows and offers it.
+bool reachable(ui::TToolBar* bar, QWidget* item) {
+    const QRect inside(QPoint(0, 0), bar->Widget()->size());
+    if (inside.contains(item->geometry())) return true;
+    if (bar->OverflowButton()->isHidden()) return false;
+    for (QAction* a : bar->OverflowMenu()->actions())
+        if (a->objectName() == item->objectName()) return true;
+    return false;
+}
+
+class ToolBars : public BaseScreensTest {};
+
+TEST_F(ToolBars, TheBrowseBasesKeepSairWithinReachAtSixHundredFortyPixels) {
+    TF_Consult_Form5 consulta(nullptr, QStringLiteral("F_Consulta"));
+    TF_DetailGrid5 detalhe;
+    for (ui::TForm* f : std::initializer_list<ui::TForm*>{&consulta, &detalhe}) {
+        f->resize(640, 420);
+        f->show();
+        QCoreApplication::processEvents();
+        auto* bar = f->Find<ui::TToolBar>(QStringLiteral("ToolBar1"));
+        ASSERT_TRUE(bar);
+        auto* sair = f->Find<ui::TSpeedButton>(QStringLiteral("B_Sair"));
+        ASSERT_TRUE(sair);
+        EXPECT_TRUE(reachable(bar, sair)) << f->objectName().toStdString();
+        // Every visible button is, and Sair from the overflow menu closes the screen as its button does.
+        for (QObject* o : bar->Widget()->children()) {
+            auto* b = qobject_cast<QToolButton*>(o);
+            if (!b || b == bar->OverflowButton() || b->isHidden()) continue;
+            EXPECT_TRUE(reachable(bar, b)) << f->objectName().toStdString() << " " << b->objectName().toStdString();
+        }
+        if (!bar->OverflowButton()->isHidden()) {
+            for (QAction* a : bar->OverflowMenu()->actions())
+                if (a->objectName() == QLatin1String("B_Sair")) a->trigger();
+            EXPECT_FALSE(f->isVisible()) << f->objectName().toStdString();
+        }
+        f->hide();
+    }
+}
+
+TEST_F(ToolBars, ThePreviewKeepsItsZoomListAtEightHundredPixels) {
+    TF_Preview preview;
+    preview.setWindowState(Qt::WindowNoState);
+    preview.resize(800, 600);
+    preview.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(reachable(preview.ToolBar1, preview.AdrockComboBox1));
+    EXPECT_TRUE(reachable(preview.ToolBar1, preview.B_Sair));
+    if (!preview.ToolBar1->OverflowButton()->isHidden()) {
+        for (QAction* a : preview.ToolBar1->OverflowMenu()->actions())
+            if (a->objectName() == QLatin1String("AdrockComboBox1")) {
+                ASSERT_TRUE(a->menu());
+                EXPECT_EQ(a->menu()->title(), "Zoom");
+                EXPECT_EQ(a->menu()->actions().size(), preview.AdrockComboBox1->Items().size());
+            }
+    }
+    preview.hide();
 }
 
 }  // namespace

@@ -32,12 +32,26 @@ TEST_F(DataModule, OwnConnectionRunsTheRoleNlsAndCompanySteps) {
         double expected;
     };
     const Case cases[] = {{"3", 3}, {"", 1}, {"abc", 1}, {QString(), 1}, {"2,0", 2}};
+    // The own connection's statements, logged from the moment it exists.
+    QStringList ownLog;
+    const auto afterConnect = dm->Database1.AfterConnect;
+    dm->Database1.AfterConnect = [&](db::TDatabase* d) {
+        d->Handle()->setStatementLog([&](const QString& statement) { ownLog << statement.trimmed(); });
+        afterConnect(d);
+    };
     for (const auto& c : cases) {
+        ownLog.clear();
         openOwn(c.company);
         EXPECT_DOUBLE_EQ(own().state().company, c.expected) << c.company.toStdString();
         EXPECT_TRUE(own().state().enabledRoles.contains("TORQA_USER", Qt::CaseInsensitive));
+        // The three steps, in this order; the role's statement is logged without its password.
+        ASSERT_EQ(ownLog.size(), 3) << ownLog.join(" | ").toStdString();
+        EXPECT_TRUE(ownLog[0].startsWith("SET ROLE TORQA_USER IDENTIFIED BY")) << ownLog[0].toStdString();
+        EXPECT_EQ(ownLog[1], "BEGIN TORQA.SET_NLS_PARAMETERS; END;");
+        EXPECT_EQ(ownLog[2], "BEGIN TORQA.PKG_TORQA.SET_EMPRESA(:empresa); END;");
         dm->Database1.Close();
     }
+    dm->Database1.AfterConnect = afterConnect;
 }
 
 TEST_F(DataModule, RolePasswordComesFromTheSettingsAndNeverShows) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 
 using namespace print;
@@ -166,8 +167,11 @@ TEST(Render, ShrinkToFitKeepsTextsPlacedPastTheGridOnThePaper) {
     p.Imp(44, 150, QStringLiteral("2026"));
     p.Fechar();
     const JobRenderer r(p.RecordedJob());
-    const double expected = (210 * kMm - 20 * kMm) / (153 / 10.0);  // the year ends at column 153
+    // The layout places the year at column 150: its first cell ends the form's extent (how
+    // long the text runs is data, and counts for nothing); the rest sits in the margin.
+    const double expected = (210 * kMm - 20 * kMm) / (150 / 10.0);
     EXPECT_NEAR(r.scale(), expected, 1e-9);
+    EXPECT_TRUE(r.paperWarnings().empty());
     const QImage img = r.pageImage(0, kDpi);
     const double x = (10 * kMm + 149 / 10.0 * expected) * kDpi;
     const double y = (10 * kMm + 43 / 6.0 * expected) * kDpi;
@@ -203,6 +207,44 @@ TEST(Render, ShrinkToFitScalesTheWholeJobToThePaper) {
     p.Imp(1, 136, QStringLiteral("H"));
     p.Fechar();
     EXPECT_DOUBLE_EQ(JobRenderer(p.RecordedJob()).scale(), 1.0);
+}
+
+// On a pre-printed form the positions are the product: a long typed text never rescales the
+// page; what it runs past the paper is cut at the edge and reported.
+TEST(Render, ScaleComesFromTheFormNeverFromTheData) {
+    auto job = [](const QString& sender) {
+        auto p = std::make_unique<TRDprint>();
+        designForm(*p);
+        p->ReduzParaCaber = true;
+        p->Abrir();
+        p->ImpF(5, 10, QStringLiteral("CERTIFICADO"), {comp17});
+        p->ImpF(20, 100, sender, {comp17});
+        p->ImpF(40, 150, QStringLiteral("2026"), {comp17});  // past the declared columns, on purpose
+        p->Fechar();
+        return p;
+    };
+    const auto shortName = job(QStringLiteral("FRIGORIFICO"));
+    const auto longName = job(QString(120, QLatin1Char('W')));
+    const JobRenderer a(shortName->RecordedJob()), b(longName->RecordedJob());
+    EXPECT_NEAR(a.scale(), (190 * kMm) / (150 / 17.0), 1e-9) << "the year's position widens the form";
+    EXPECT_DOUBLE_EQ(a.scale(), b.scale());
+    EXPECT_TRUE(a.paperWarnings().empty());
+    const std::vector<PrintWarning> cut = b.paperWarnings();
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].kind, WarningKind::TextPastPaperEdge);
+    EXPECT_EQ(cut[0].line, 20);
+    EXPECT_EQ(cut[0].column, 100);
+    EXPECT_EQ(cut[0].message(), QStringLiteral("page 1, line 20, column 100: text cut at the edge of the paper"));
+
+    // Every other text has the same ink; the long one ends at the paper's edge.
+    const QImage ia = a.pageImage(0, 100), ib = b.pageImage(0, 100);
+    const double s = a.scale() * 100;
+    const QRect title(int(10 * kMm * 100 + 9 / 17.0 * s), int(10 * kMm * 100 + 4 / 6.0 * s), int(11 / 17.0 * s) + 2,
+                      int(s / 6) + 2);
+    EXPECT_GT(inkIn(ia, title).count, 20);
+    EXPECT_EQ(ia.copy(title), ib.copy(title));
+    const QRect rightEdge(ib.width() - 3, int(10 * kMm * 100 + 19 / 6.0 * s), 3, int(s / 6));
+    EXPECT_GT(inkIn(ib, rightEdge).count, 0) << "the long text runs to the edge";
 }
 
 TEST(Render, LandscapeSwapsThePaper) {

@@ -3,6 +3,8 @@
 
 #include "platform/ui/Controls.h"
 
+#include <QMenu>
+
 using namespace ui;
 using uitest::UiTest;
 
@@ -103,6 +105,59 @@ TEST_F(ControlsTest, AlignedPanelsAndTheToolBarLayThemselvesOut) {
     f.resize(500, 400);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.Body->Widget()->geometry(), QRect(0, 30, 500, 370));
+    f.hide();
+}
+
+// What does not fit goes behind the overflow button, in order, and still works from there.
+TEST_F(ControlsTest, AToolBarThatDoesNotFitOffersTheRestBehindAnOverflowButton) {
+    ControlsForm f;
+    new TLabel(f.ToolBar1, "Label_Zoom", "&Zoom");
+    auto* zoom = new TComboBox(f.ToolBar1, "Zoom", csDropDownList);
+    zoom->SetItems({"50%", "100%", "150%"});
+    zoom->SetItemIndex(1);
+    zoom->SetWidth(80);
+    QStringList events;
+    f.B_Sair->OnClick = [&](TObject*) { events << "Sair"; };
+    zoom->OnChange = [&](TObject*) { events << "Zoom " + zoom->Text(); };
+    f.show();
+    QToolButton* overflow = f.ToolBar1->OverflowButton();
+    EXPECT_TRUE(overflow->isHidden()) << "everything fits at 400";
+    EXPECT_TRUE(f.ToolBar1->OverflowItems().empty());
+
+    f.resize(140, 300);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(overflow->isHidden());
+    EXPECT_EQ(overflow->geometry().right(), f.ToolBar1->Widget()->width() - 1);
+    // The first button that would cross the overflow button and everything after it leave the bar.
+    const std::vector<QWidget*> out = f.ToolBar1->OverflowItems();
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out.front(), f.B_Pesquisa);
+    EXPECT_EQ(out.back(), zoom);
+    EXPECT_EQ(f.B_Novo->Left(), 0);
+    for (QWidget* w : out) EXPECT_GE(w->x(), f.ToolBar1->Widget()->width()) << w->objectName().toStdString();
+
+    QMenu* menu = f.ToolBar1->OverflowMenu();
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(texts, (QStringList{"&Pesquisa", "-", "&Sair", "Zoom"}));
+    menu->actions()[2]->trigger();
+    QMenu* list = menu->actions()[3]->menu();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->actions()[1]->isChecked());
+    list->actions()[2]->trigger();
+    EXPECT_EQ(events, (QStringList{"Sair", "Zoom 150%"}));
+    EXPECT_EQ(zoom->ItemIndex(), 2);
+
+    f.B_Novo->SetEnabled(false);
+    f.resize(60, 300);  // even the first button leaves; its state goes with it
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.ToolBar1->OverflowMenu()->actions()[0]->isEnabled());
+
+    f.resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(overflow->isHidden());
+    EXPECT_EQ(f.B_Sair->Left(), 138);
+    EXPECT_TRUE(f.B_Sair->Widget()->isVisible());
     f.hide();
 }
 

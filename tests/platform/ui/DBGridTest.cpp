@@ -103,6 +103,7 @@ TEST_F(DBGridTest, RowsFollowInsertsEditsDeletesAndClosing) {
     orders.Post();
     ASSERT_EQ(grid->RowCount(), 4);
     EXPECT_EQ(grid->CellText(3, 0), "104");
+    QCoreApplication::sendPostedEvents();  // the view's current row follows with the event loop
     EXPECT_EQ(currentViewRow(), 3);
     EXPECT_EQ(grid->FooterText(2), "1.600,00");
 
@@ -116,6 +117,64 @@ TEST_F(DBGridTest, RowsFollowInsertsEditsDeletesAndClosing) {
     EXPECT_EQ(grid->CellText(0, 0), "102");
     orders.Close();
     EXPECT_EQ(grid->RowCount(), 0);
+}
+
+// A posted insert or a delete moves one row of the view, never the whole model: the order
+// detail appends and deletes items one by one on large grids.
+TEST_F(DBGridTest, APostedInsertOrADeleteMovesOneRowNotTheWholeGrid) {
+    QStringList events;
+    QObject::connect(model(), &QAbstractItemModel::modelReset, [&] { events << "reset"; });
+    QObject::connect(model(), &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int first, int last) { events << QString("insert %1-%2").arg(first).arg(last); });
+    QObject::connect(model(), &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { events << QString("remove %1-%2").arg(first).arg(last); });
+
+    orders.Next();
+    orders.Insert();  // before the second row
+    orders.FieldByName("PEDIDO")->SetAsInteger(150);
+    orders.Post();
+    orders.Last();
+    orders.Append();
+    orders.FieldByName("PEDIDO")->SetAsInteger(199);
+    orders.Post();
+    orders.First();
+    orders.Delete();
+    EXPECT_EQ(events, (QStringList{"insert 1-1", "insert 4-4", "remove 0-0"}));
+    ASSERT_EQ(grid->RowCount(), 4);
+    for (int row = 0; row < 4; ++row)  // the view's rows are the data set's, in order
+        EXPECT_EQ(grid->CellText(row, 0), orders.RowValue(row + 1, 0).toString()) << row;
+    EXPECT_EQ(grid->CellText(0, 0), "150");
+    QCoreApplication::sendPostedEvents();  // the view's current row follows with the event loop
+    EXPECT_EQ(currentViewRow(), 0);
+
+    // Changes the grid is not told of one by one still end in the right rows.
+    events.clear();
+    orders.DisableControls();
+    for (int i = 0; i < 3; ++i) {
+        orders.Append();
+        orders.FieldByName("PEDIDO")->SetAsInteger(300 + i);
+        orders.Post();
+    }
+    orders.EnableControls();
+    EXPECT_EQ(events, QStringList{"reset"});
+    EXPECT_EQ(grid->RowCount(), 7);
+    EXPECT_EQ(grid->CellText(6, 0), "302");
+}
+
+// A failing colour callback paints the default colours and reaches the application's handler
+// once the paint is over, once for the same error.
+TEST_F(DBGridTest, AFailingColourCallbackIsReportedNotSwallowed) {
+    grid->OnGetCellStyle = [](const TGridRow&, const TColumn*, QColor&, QColor&) {
+        throw base::Exception("Cor inválida");
+    };
+    EXPECT_FALSE(model()->data(model()->index(0, 0), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(model()->data(model()->index(1, 1), Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(raisedMessages().isEmpty()) << "never from inside the paint";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(raisedMessages(), QStringList{"Cor inválida"});
+    model()->data(model()->index(2, 0), Qt::BackgroundRole);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(raisedMessages(), QStringList{"Cor inválida"});
 }
 
 TEST_F(DBGridTest, CheckBoxColumnPostsAtOnceAndARefusedPostLeavesNothing) {

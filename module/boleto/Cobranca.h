@@ -11,6 +11,7 @@
 #include "module/boleto/Currency.h"
 #include "platform/base/DateTime.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,7 @@
 namespace boleto {
 
 using base::TDateTime;
+class TBoleto;
 
 class TEndereco {
 public:
@@ -193,6 +195,21 @@ public:
     // free field for bank 021, empty otherwise). A due date, amount or free field that
     // cannot make a valid code is an error, never a wrong code.
     TCobCodBar CodigoBarra();
+
+    // The slip: preview, print, PDF and pictures (SaidaBoleto.cpp). GerarPDF writes the
+    // slip into the user's private directory under the temporary location, under a name
+    // made of the own number, the document number and the moment, never over another file;
+    // it returns the path written and gives the slip's instruction lines. Operacao "I..."
+    // also prints, "V..." also previews; OrigemGeracao other than "A" prints on the first
+    // printer whose name holds "PDF".
+    void Visualizar();
+    void Imprimir();
+    QString GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao);
+    // The whole standard slip, black and white, one pixel a unit; and its compensation part.
+    QImage ImagemBoleto();
+    QImage ImagemFichaCompensacao();
+    // Writes the title into a fresh standard form (every value field of the enabled parts).
+    void PreencherBoleto(TBoleto& Boleto);
 
     // The sum of three numbers in the format settings' decimal notation, as text.
     QString ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const;

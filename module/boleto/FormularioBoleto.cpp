@@ -444,6 +444,14 @@ QImage LogoBanco(const QString& codigo, int largura, int altura) {
     return img;
 }
 
+// Value fields drawn above the caption label that frames them.
+constexpr const char* kAcimaDaLegenda[] = {
+    "txtSacadoNome",          "txtSacadoNome2",          "txtSacadoNome3",          "txtLocalPagamento",
+    "txtLocalPagamento2",     "txtLocalPagamento3",      "txtSacadoAvalistaNome",   "txtSacadoAvalistaNome3",
+    "txtSacadoAvalistaCPFCGC", "txtSacadoAvalistaCPFCGC3", "txtEspecieMoeda",        "txtEspecieMoeda2",
+    "txtEspecieMoeda3",
+};
+
 TBoleto::TBoleto() {
     Name = QStringLiteral("TBoleto");
     Page.PaperSize = TRPaperSize::A4;
@@ -521,6 +529,10 @@ TBoleto::TBoleto() {
             break;
         }
         }
+    }
+    for (const char* nome : kAcimaDaLegenda) {
+        TRComponent* c = FindComponent(QLatin1String(nome));
+        c->Band()->BringToFront(c);
     }
 }
 

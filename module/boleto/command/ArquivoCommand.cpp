@@ -7,6 +7,8 @@
 #include "platform/base/Exceptions.h"
 
 #include <QDate>
+#include <QGuiApplication>
+#include <QImage>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -22,6 +24,10 @@ const char kUsoRemessa[] =
     "                             [--teste] [--numero N] [--data dd/mm/aaaa]\n"
     "  Grava o arquivo remessa de uma lista de títulos em JSON (os nomes de propriedades de\n"
     "  --title) e escreve os registros e títulos gravados.\n";
+const char kUsoPdf[] =
+    "uso: erp-host boleto pdf --title ARQUIVO.json [--imagem PNG] [--ficha PNG] [--preview]\n"
+    "  Grava o boleto do título em PDF (escreve o caminho), e as figuras do boleto e da ficha de\n"
+    "  compensação quando pedidas; --preview mostra a visualização (exige uma tela).\n";
 const char kUsoRetorno[] =
     "uso: erp-host boleto retorno ARQUIVO [--relatorio]\n"
     "  Lê um arquivo retorno e escreve a cobrança e seus títulos em JSON, ou o relatório da\n"
@@ -180,6 +186,43 @@ int ComandoRemessa(const QStringList& args, std::ostream& out, std::ostream& err
             ++registros;
         }
     out << registros << " registros, " << cob.Titulos.Count() << " títulos gravados em " << utf8(saida) << '\n';
+    return 0;
+}
+
+int ComandoPdf(const QStringList& args, std::ostream& out, std::ostream& err) {
+    QString titulo, imagem, ficha;
+    bool preview = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            out << kUsoPdf;
+            return 0;
+        }
+        if (opcao(args, i, "--title", titulo) || opcao(args, i, "--imagem", imagem) || opcao(args, i, "--ficha", ficha))
+            continue;
+        if (a == QLatin1String("--preview")) {
+            preview = true;
+            continue;
+        }
+        return uso(err, kUsoPdf, QStringLiteral("argumento inesperado \"%1\"").arg(a));
+    }
+    if (titulo.isEmpty()) return uso(err, kUsoPdf, QStringLiteral("informe o título com --title ARQUIVO.json"));
+    if (preview && QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return erro(err, QStringLiteral("--preview exige uma tela"));
+    try {
+        TTitulo t;
+        LerTitulo(lerJson(titulo), t);
+        QStringList instrucoes;
+        const QString arquivo = t.GerarPDF(preview ? QStringLiteral("V") : QString(), QStringLiteral("A"), instrucoes);
+        out << utf8(arquivo) << '\n';
+        const auto salvar = [](const QImage& img, const QString& nome) {
+            if (!img.save(nome, "PNG")) throw base::Exception(QStringLiteral("não foi possível gravar %1").arg(nome));
+        };
+        if (!imagem.isEmpty()) salvar(t.ImagemBoleto(), imagem);
+        if (!ficha.isEmpty()) salvar(t.ImagemFichaCompensacao(), ficha);
+    } catch (const base::Exception& e) {
+        return erro(err, e.Message());
+    }
     return 0;
 }
 

@@ -18,7 +18,8 @@ const char kUso[] =
     "  ValorDocumento \"1234.56\", ...) e escreve em JSON o banco, o nosso número e seu dígito,\n"
     "  o código de barras e a linha digitável.\n"
     "      erp-host boleto remessa --titles LISTA.json --out ARQUIVO [...]\n"
-    "      erp-host boleto retorno ARQUIVO [--relatorio]\n";
+    "      erp-host boleto retorno ARQUIVO [--relatorio]\n"
+    "      erp-host boleto pdf --title ARQUIVO.json [--imagem PNG] [--ficha PNG] [--preview]\n";
 
 using Subcomando = int (*)(const QStringList& args, std::ostream& out, std::ostream& err);
 
@@ -34,6 +35,7 @@ const LinhaSubcomando kSubcomandos[] = {
              return c.GerarRelatorio().join(u'\n') + u'\n';
          });
      }},
+    {"pdf", [](const QStringList& a, std::ostream& o, std::ostream& e) { return boletojson::ComandoPdf(a, o, e); }},
 };
 
 std::string utf8(const QString& s) { return s.toStdString(); }

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -137,6 +139,31 @@ TEST_F(BoletoHost, RetornoWithRelatorioPrintsTheReport) {
     esperado.replace(QStringLiteral("Nome do arquivo  : retorno-341.ret"),
                      QStringLiteral("Nome do arquivo  : ") + dados("retorno-341.ret"));
     EXPECT_EQ(s.out, esperado);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoletoHost, PdfWritesTheSlipAndItsPictures) {
+    const QString imagem = dir.filePath(QStringLiteral("boleto.png"));
+    const QString ficha = dir.filePath(QStringLiteral("ficha.png"));
+    const Saida s = rodar({QStringLiteral("pdf"), QStringLiteral("--title"), dados("titulo-341.json"), QStringLiteral("--imagem"),
+                           imagem, QStringLiteral("--ficha"), ficha});
+    ASSERT_EQ(s.status, 0) << s.err.toStdString();
+    const QString pdf = s.out.trimmed();
+    EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(QStringLiteral("Tit1001NF501"))) << pdf.toStdString();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    f.close();
+    QFile::remove(pdf);
+    EXPECT_EQ(QImage(imagem).size(), QSize(794, 1123));
+    EXPECT_EQ(QImage(ficha).size(), QSize(794, 743));
+
+    const Saida ruim = rodar({QStringLiteral("pdf"), QStringLiteral("--title"), dados("titulos-341.json")});
+    EXPECT_EQ(ruim.status, 1);
+    EXPECT_TRUE(ruim.err.contains(QStringLiteral("título: esperado um objeto"))) << ruim.err.toStdString();
 }
 
 }  // namespace

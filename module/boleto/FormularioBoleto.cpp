@@ -5,11 +5,10 @@
 #include <QPainter>
 
 namespace boleto {
-namespace {
 
 using namespace report;
 
-enum class K : std::uint8_t {
+enum class TTipoComponente : std::uint8_t {
     Rotulo,        // a fixed caption
     Campo,         // a value field (its design text never prints: the fill writes it)
     Memo,          // instruction lines
@@ -25,7 +24,7 @@ enum class K : std::uint8_t {
 
 struct TComponente {
     char Parte;  // E delivery receipt, R payer's receipt, F registration slip, C compensation slip
-    K Tipo;
+    TTipoComponente Tipo;
     const char* Nome;
     short Left, Top, Width, Height;
     float Fonte;
@@ -33,6 +32,9 @@ struct TComponente {
     char Alinhamento;  // L, C, R
     const char* Texto;  // the caption, the design text, or the bank of a logo
 };
+
+namespace {
+using K = TTipoComponente;
 
 // The standard form, part by part, in drawing order (units of 1/96 inch from the part's
 // top-left corner).
@@ -75,23 +77,23 @@ constexpr TComponente kPadrao[] = {
     {'E', K::Rotulo, "lblLocalPagamentoEntrega", 3, 137, 613, 11, 6, false, 'L', "Local de Pagamento"},
     {'E', K::Campo, "txtLocalPagamentoEntrega", 3, 148, 613, 13, 7, false, 'L', ""},
     {'E', K::Campo, "txtDataProcessamentoEntrega", 619, 148, 90, 15, 7, false, 'L', ""},
-    {'E', K::RegraH, "", 0, 0, 716, 1, 0, false, 'L', ""},
-    {'E', K::RegraH, "", 0, 37, 716, 1, 0, false, 'L', ""},
-    {'E', K::RegraH, "", 0, 61, 441, 1, 0, false, 'L', ""},
-    {'E', K::RegraH, "", 0, 84, 441, 1, 0, false, 'L', ""},
-    {'E', K::RegraH, "", 0, 109, 716, 1, 0, false, 'L', ""},
-    {'E', K::RegraH, "", 0, 134, 716, 1, 0, false, 'L', ""},
-    {'E', K::RegraH, "", 1, 160, 716, 1, 0, false, 'L', ""},
-    {'E', K::RegraV, "", 0, 0, 1, 161, 0, false, 'L', ""},
-    {'E', K::RegraV, "", 716, 0, 1, 160, 0, false, 'L', ""},
-    {'E', K::RegraV, "", 300, 37, 1, 73, 0, false, 'L', ""},
-    {'E', K::RegraV, "", 440, 38, 1, 97, 0, false, 'L', ""},
-    {'E', K::RegraV, "", 85, 85, 1, 25, 0, false, 'L', ""},
-    {'E', K::RegraV, "", 203, 85, 1, 25, 0, false, 'L', ""},
-    {'E', K::RegraV, "", 143, 110, 1, 25, 0, false, 'L', ""},
-    {'E', K::RegraV, "", 232, 110, 1, 25, 0, false, 'L', ""},
-    {'E', K::RegraV, "", 529, 110, 1, 25, 0, false, 'L', ""},
-    {'E', K::RegraV, "", 617, 134, 1, 26, 0, false, 'L', ""},
+    {'E', K::RegraH, "regraHE0x0", 0, 0, 716, 1, 0, false, 'L', ""},
+    {'E', K::RegraH, "regraHE0x37", 0, 37, 716, 1, 0, false, 'L', ""},
+    {'E', K::RegraH, "regraHE0x61", 0, 61, 441, 1, 0, false, 'L', ""},
+    {'E', K::RegraH, "regraHE0x84", 0, 84, 441, 1, 0, false, 'L', ""},
+    {'E', K::RegraH, "regraHE0x109", 0, 109, 716, 1, 0, false, 'L', ""},
+    {'E', K::RegraH, "regraHE0x134", 0, 134, 716, 1, 0, false, 'L', ""},
+    {'E', K::RegraH, "regraHE1x160", 1, 160, 716, 1, 0, false, 'L', ""},
+    {'E', K::RegraV, "regraVE0x0", 0, 0, 1, 161, 0, false, 'L', ""},
+    {'E', K::RegraV, "regraVE716x0", 716, 0, 1, 160, 0, false, 'L', ""},
+    {'E', K::RegraV, "regraVE300x37", 300, 37, 1, 73, 0, false, 'L', ""},
+    {'E', K::RegraV, "regraVE440x38", 440, 38, 1, 97, 0, false, 'L', ""},
+    {'E', K::RegraV, "regraVE85x85", 85, 85, 1, 25, 0, false, 'L', ""},
+    {'E', K::RegraV, "regraVE203x85", 203, 85, 1, 25, 0, false, 'L', ""},
+    {'E', K::RegraV, "regraVE143x110", 143, 110, 1, 25, 0, false, 'L', ""},
+    {'E', K::RegraV, "regraVE232x110", 232, 110, 1, 25, 0, false, 'L', ""},
+    {'E', K::RegraV, "regraVE529x110", 529, 110, 1, 25, 0, false, 'L', ""},
+    {'E', K::RegraV, "regraVE617x134", 617, 134, 1, 26, 0, false, 'L', ""},
     {'E', K::Corte, "QRShape3", 1, 173, 721, 2, 0, false, 'L', ""},
     {'R', K::Campo, "lblReciboPagador", 224, 0, 481, 19, 10, false, 'R', "Recibo do Pagador"},
     {'R', K::CodigoBanco, "txtCodigoBanco", 136, 5, 84, 30, 18, true, 'C', ""},
@@ -282,68 +284,68 @@ constexpr TComponente kPadrao[] = {
     {'R', K::Rotulo, "lblRecebidoComChequeB", 8, 319, 233, 11, 6, false, 'L', "Esta quitação só terá validade após o pagamento do cheque pelo"},
     {'R', K::Rotulo, "lblRecebidoComChequeC", 8, 328, 233, 11, 6, false, 'L', "banco pagador."},
     {'C', K::Barras, "imgCodigoBarras3", 0, 316, 415, 49, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 0, 35, 717, 1, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 0, 58, 716, 1, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 1, 83, 716, 1, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 1, 108, 716, 1, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 1, 132, 716, 1, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 512, 156, 205, 1, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 512, 180, 205, 1, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 512, 204, 205, 1, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 512, 228, 205, 1, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 1, 252, 716, 1, 0, false, 'L', ""},
-    {'R', K::RegraH, "", 0, 309, 717, 1, 0, false, 'L', ""},
-    {'R', K::RegraV, "", 0, 36, 1, 273, 0, false, 'L', ""},
-    {'R', K::RegraV, "", 512, 36, 1, 216, 0, false, 'L', ""},
-    {'R', K::RegraV, "", 716, 36, 1, 273, 0, false, 'L', ""},
-    {'R', K::RegraV, "", 125, 84, 1, 48, 0, false, 'L', ""},
-    {'R', K::RegraV, "", 229, 84, 1, 48, 0, false, 'L', ""},
-    {'R', K::RegraV, "", 309, 84, 1, 24, 0, false, 'L', ""},
-    {'R', K::RegraV, "", 381, 84, 1, 48, 0, false, 'L', ""},
-    {'R', K::RegraV, "", 96, 109, 1, 25, 0, false, 'L', ""},
-    {'R', K::RegraV, "", 180, 109, 1, 24, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR0x35", 0, 35, 717, 1, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR0x58", 0, 58, 716, 1, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR1x83", 1, 83, 716, 1, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR1x108", 1, 108, 716, 1, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR1x132", 1, 132, 716, 1, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR512x156", 512, 156, 205, 1, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR512x180", 512, 180, 205, 1, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR512x204", 512, 204, 205, 1, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR512x228", 512, 228, 205, 1, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR1x252", 1, 252, 716, 1, 0, false, 'L', ""},
+    {'R', K::RegraH, "regraHR0x309", 0, 309, 717, 1, 0, false, 'L', ""},
+    {'R', K::RegraV, "regraVR0x36", 0, 36, 1, 273, 0, false, 'L', ""},
+    {'R', K::RegraV, "regraVR512x36", 512, 36, 1, 216, 0, false, 'L', ""},
+    {'R', K::RegraV, "regraVR716x36", 716, 36, 1, 273, 0, false, 'L', ""},
+    {'R', K::RegraV, "regraVR125x84", 125, 84, 1, 48, 0, false, 'L', ""},
+    {'R', K::RegraV, "regraVR229x84", 229, 84, 1, 48, 0, false, 'L', ""},
+    {'R', K::RegraV, "regraVR309x84", 309, 84, 1, 24, 0, false, 'L', ""},
+    {'R', K::RegraV, "regraVR381x84", 381, 84, 1, 48, 0, false, 'L', ""},
+    {'R', K::RegraV, "regraVR96x109", 96, 109, 1, 25, 0, false, 'L', ""},
+    {'R', K::RegraV, "regraVR180x109", 180, 109, 1, 24, 0, false, 'L', ""},
     {'R', K::Corte, "QRShape1", 1, 343, 721, 2, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 0, 30, 717, 1, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 0, 55, 716, 1, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 1, 80, 716, 1, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 1, 104, 716, 1, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 1, 128, 716, 1, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 512, 153, 205, 1, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 512, 176, 205, 1, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 512, 200, 205, 1, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 512, 224, 205, 1, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 1, 248, 716, 1, 0, false, 'L', ""},
-    {'F', K::RegraH, "", 1, 304, 716, 1, 0, false, 'L', ""},
-    {'F', K::RegraV, "", 0, 31, 1, 273, 0, false, 'L', ""},
-    {'F', K::RegraV, "", 512, 31, 1, 217, 0, false, 'L', ""},
-    {'F', K::RegraV, "", 716, 31, 1, 273, 0, false, 'L', ""},
-    {'F', K::RegraV, "", 126, 81, 1, 48, 0, false, 'L', ""},
-    {'F', K::RegraV, "", 229, 81, 1, 48, 0, false, 'L', ""},
-    {'F', K::RegraV, "", 309, 81, 1, 24, 0, false, 'L', ""},
-    {'F', K::RegraV, "", 381, 81, 1, 48, 0, false, 'L', ""},
-    {'F', K::RegraV, "", 96, 105, 1, 25, 0, false, 'L', ""},
-    {'F', K::RegraV, "", 180, 105, 1, 24, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF0x30", 0, 30, 717, 1, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF0x55", 0, 55, 716, 1, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF1x80", 1, 80, 716, 1, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF1x104", 1, 104, 716, 1, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF1x128", 1, 128, 716, 1, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF512x153", 512, 153, 205, 1, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF512x176", 512, 176, 205, 1, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF512x200", 512, 200, 205, 1, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF512x224", 512, 224, 205, 1, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF1x248", 1, 248, 716, 1, 0, false, 'L', ""},
+    {'F', K::RegraH, "regraHF1x304", 1, 304, 716, 1, 0, false, 'L', ""},
+    {'F', K::RegraV, "regraVF0x31", 0, 31, 1, 273, 0, false, 'L', ""},
+    {'F', K::RegraV, "regraVF512x31", 512, 31, 1, 217, 0, false, 'L', ""},
+    {'F', K::RegraV, "regraVF716x31", 716, 31, 1, 273, 0, false, 'L', ""},
+    {'F', K::RegraV, "regraVF126x81", 126, 81, 1, 48, 0, false, 'L', ""},
+    {'F', K::RegraV, "regraVF229x81", 229, 81, 1, 48, 0, false, 'L', ""},
+    {'F', K::RegraV, "regraVF309x81", 309, 81, 1, 24, 0, false, 'L', ""},
+    {'F', K::RegraV, "regraVF381x81", 381, 81, 1, 48, 0, false, 'L', ""},
+    {'F', K::RegraV, "regraVF96x105", 96, 105, 1, 25, 0, false, 'L', ""},
+    {'F', K::RegraV, "regraVF180x105", 180, 105, 1, 24, 0, false, 'L', ""},
     {'F', K::Corte, "QRShape2", -1, 333, 721, 2, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 0, 36, 717, 1, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 0, 59, 716, 1, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 0, 84, 716, 1, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 0, 108, 716, 1, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 0, 132, 716, 1, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 512, 156, 205, 1, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 512, 180, 205, 1, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 512, 204, 205, 1, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 512, 228, 205, 1, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 0, 252, 716, 1, 0, false, 'L', ""},
-    {'C', K::RegraH, "", 0, 309, 716, 1, 0, false, 'L', ""},
-    {'C', K::RegraV, "", 0, 37, 1, 273, 0, false, 'L', ""},
-    {'C', K::RegraV, "", 512, 37, 1, 216, 0, false, 'L', ""},
-    {'C', K::RegraV, "", 716, 37, 1, 273, 0, false, 'L', ""},
-    {'C', K::RegraV, "", 125, 85, 1, 48, 0, false, 'L', ""},
-    {'C', K::RegraV, "", 229, 85, 1, 47, 0, false, 'L', ""},
-    {'C', K::RegraV, "", 309, 85, 1, 24, 0, false, 'L', ""},
-    {'C', K::RegraV, "", 381, 85, 1, 48, 0, false, 'L', ""},
-    {'C', K::RegraV, "", 96, 109, 1, 25, 0, false, 'L', ""},
-    {'C', K::RegraV, "", 180, 109, 1, 24, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC0x36", 0, 36, 717, 1, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC0x59", 0, 59, 716, 1, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC0x84", 0, 84, 716, 1, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC0x108", 0, 108, 716, 1, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC0x132", 0, 132, 716, 1, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC512x156", 512, 156, 205, 1, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC512x180", 512, 180, 205, 1, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC512x204", 512, 204, 205, 1, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC512x228", 512, 228, 205, 1, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC0x252", 0, 252, 716, 1, 0, false, 'L', ""},
+    {'C', K::RegraH, "regraHC0x309", 0, 309, 716, 1, 0, false, 'L', ""},
+    {'C', K::RegraV, "regraVC0x37", 0, 37, 1, 273, 0, false, 'L', ""},
+    {'C', K::RegraV, "regraVC512x37", 512, 37, 1, 216, 0, false, 'L', ""},
+    {'C', K::RegraV, "regraVC716x37", 716, 37, 1, 273, 0, false, 'L', ""},
+    {'C', K::RegraV, "regraVC125x85", 125, 85, 1, 48, 0, false, 'L', ""},
+    {'C', K::RegraV, "regraVC229x85", 229, 85, 1, 47, 0, false, 'L', ""},
+    {'C', K::RegraV, "regraVC309x85", 309, 85, 1, 24, 0, false, 'L', ""},
+    {'C', K::RegraV, "regraVC381x85", 381, 85, 1, 48, 0, false, 'L', ""},
+    {'C', K::RegraV, "regraVC96x109", 96, 109, 1, 25, 0, false, 'L', ""},
+    {'C', K::RegraV, "regraVC180x109", 180, 109, 1, 24, 0, false, 'L', ""},
     {'E', K::LogoNatural, "imgNomeBancoEntrega", 17, 7, 108, 27, 0, false, 'L', "399"},
     {'R', K::LogoNatural, "imgNomeBanco", 4, 4, 120, 27, 0, false, 'L', "399"},
     {'F', K::LogoNatural, "imgNomeBanco2", 17, 2, 108, 27, 0, false, 'L', "399"},
@@ -408,6 +410,148 @@ constexpr TComponente kPadrao[] = {
     {'C', K::LogoEsticado, "imgNomeBancoFinaxis3", 3, 3, 128, 31, 0, false, 'L', "094"},
 };
 
+// Differences of the other forms from the standard one.
+enum class Op : std::uint8_t {
+    Remover,       // the component is absent
+    RemoverLogos,  // every bank logo of the standard form is absent
+    Caixa,         // new box values (kMantem keeps one)
+    Legenda,       // new caption (a memo's lines, separated by "\n")
+    Fonte,         // new font size
+    Novo,          // a component of its own (part, kind, box, font, alignment, text)
+    AlturaBanda,   // the part's new height (in Height)
+};
+constexpr short kMantem = -32768;
+
+struct TDiferenca {
+    TModeloBoleto Modelo;
+    Op Operacao;
+    const char* Nome;
+    short Left = kMantem, Top = kMantem, Width = kMantem, Height = kMantem;
+    float Fonte = 0;
+    const char* Texto = nullptr;
+    char Parte = 0;
+    K Tipo = K::Rotulo;
+    char Alinhamento = 'L';
+    bool Negrito = false;
+};
+
+constexpr TModeloBoleto B021 = TModeloBoleto::Banco021;
+constexpr TModeloBoleto B104 = TModeloBoleto::Banco104;
+
+constexpr TDiferenca kDiferencas[] = {
+    // Bank 021: its logo alone, no bank-name label, the ASBACE key line below the instructions.
+    {B021, Op::Remover, "txtNomeBancoEntrega"},
+    {B021, Op::Remover, "txtNomeBanco"},
+    {B021, Op::Remover, "txtNomeBanco2"},
+    {B021, Op::Remover, "txtNomeBanco3"},
+    {B021, Op::RemoverLogos, ""},
+    {B021, Op::Novo, "imgNomeBancoEntregaBanestes", 2, 3, 136, 32, 0, "021", 'E', K::LogoEsticado},
+    {B021, Op::Novo, "imgNomeBancoBanestes1", 2, 2, 131, 32, 0, "021", 'R', K::LogoEsticado},
+    {B021, Op::Novo, "imgNomeBancoBanestes2", 1, 0, 132, 28, 0, "021", 'F', K::LogoEsticado},
+    {B021, Op::Novo, "imgNomeBancoBanestes3", 4, 5, 128, 26, 0, "021", 'C', K::LogoEsticado},
+    {B021, Op::Novo, "txtChaveASBACE1", 5, 240, 504, 12, 6, "", 'R', K::Campo, 'L', true},
+    {B021, Op::Novo, "txtChaveASBACE2", 5, 236, 504, 12, 6, "", 'F', K::Campo, 'L', true},
+    {B021, Op::Novo, "txtChaveASBACE3", 5, 239, 504, 12, 6, "", 'C', K::Campo, 'L', true},
+    {B021, Op::Caixa, "txtInstrucoes", 7, 144, 502, 96},
+    {B021, Op::Caixa, "txtInstrucoes2", 8, 140, 502, 96},
+    {B021, Op::Caixa, "txtInstrucoes3", 8, 145, 502, 95},
+    {B021, Op::Caixa, "lblLocalPagamento", 2, 37, 510, 20},
+    {B021, Op::Caixa, "txtCodigoBanco", 135, 6, 84, 30},
+
+    // Bank 104: its logo, no CIP column, narrower date and portfolio columns, its own captions,
+    // the typeable line always on the payer's receipt and the bank's service lines.
+    {B104, Op::AlturaBanda, "QRSubDetail1", kMantem, kMantem, kMantem, 390},
+    {B104, Op::AlturaBanda, "bandDetalhe", kMantem, kMantem, kMantem, 380},
+    {B104, Op::RemoverLogos, ""},
+    {B104, Op::Novo, "imgNomeBancoEntrega", 3, 3, 136, 32, 0, "104", 'E', K::LogoEsticado},
+    {B104, Op::Novo, "imgNomeBanco", 1, 2, 134, 32, 0, "104", 'R', K::LogoEsticado},
+    {B104, Op::Novo, "imgNomeBanco2", 1, -1, 132, 32, 0, "104", 'F', K::LogoEsticado},
+    {B104, Op::Novo, "imgNomeBanco3", 1, 2, 132, 32, 0, "104", 'C', K::LogoEsticado},
+    {B104, Op::Caixa, "txtNomeBanco", 0, 10, 136, 19},
+    {B104, Op::Caixa, "txtNomeBanco3", 0, 10, 136, 19},
+    {B104, Op::Caixa, "txtSacadoNomeEntrega", 3, 73, 291, 15},
+    {B104, Op::Legenda, "lblLocalPagamento", kMantem, kMantem, kMantem, kMantem, 0, "Local de Pagamento"},
+    {B104, Op::Legenda, "lblLocalPagamento2", kMantem, kMantem, kMantem, kMantem, 0, "Local de Pagamento"},
+    {B104, Op::Legenda, "lblLocalPagamento3", kMantem, kMantem, kMantem, kMantem, 0, "Local de Pagamento"},
+    {B104, Op::Remover, "QRLabel1"},
+    {B104, Op::Remover, "QRLabel2"},
+    {B104, Op::Remover, "QRLabel3"},
+    {B104, Op::Remover, "txtCIP"},
+    {B104, Op::Remover, "txtCip2"},
+    {B104, Op::Remover, "txtCIP3"},
+    {B104, Op::Remover, "regraVR96x109"},
+    {B104, Op::Remover, "regraVF96x105"},
+    {B104, Op::Remover, "regraVC96x109"},
+    {B104, Op::Caixa, "lblDataDocumento", 2, 84, 99, 11},
+    {B104, Op::Caixa, "lblDataDocumento2", 3, 81, 107, 11},
+    {B104, Op::Caixa, "lblDataDocumento3", 2, 85, 106, 11},
+    {B104, Op::Caixa, "txtDataDocumento", 1, 96, 100, 15},
+    {B104, Op::Caixa, "txtDataDocumento2", 8, 92, 100, 15},
+    {B104, Op::Caixa, "txtDataDocumento3", 8, 96, 100, 15},
+    {B104, Op::Caixa, "regraVR125x84", 110},
+    {B104, Op::Caixa, "regraVF126x81", 110},
+    {B104, Op::Caixa, "regraVC125x85", 110},
+    {B104, Op::Caixa, "lblNumeroDocumento", 113},
+    {B104, Op::Caixa, "lblNumeroDocumento2", 113},
+    {B104, Op::Caixa, "lblNumeroDocumento3", 113},
+    {B104, Op::Caixa, "txtNumeroDocumento", 113},
+    {B104, Op::Caixa, "txtNumeroDocumento2", 113},
+    {B104, Op::Caixa, "txtNumeroDocumento3", 113},
+    {B104, Op::Caixa, "lblCarteira", 114, 109, 45, 11},
+    {B104, Op::Caixa, "lblCarteira2", 114, 105, 45, 11},
+    {B104, Op::Caixa, "lblCarteira3", 116, 109, 46, 11},
+    {B104, Op::Caixa, "txtCarteira", 113},
+    {B104, Op::Caixa, "txtCarteira2", 113},
+    {B104, Op::Caixa, "txtCarteira3", 113},
+    {B104, Op::Caixa, "regraVR180x109", 168},
+    {B104, Op::Caixa, "regraVF180x105", 168},
+    {B104, Op::Caixa, "regraVC180x109", 168},
+    {B104, Op::Caixa, "lblEspecieMoeda", 172, kMantem, 55},
+    {B104, Op::Caixa, "lblEspecieMoeda2", 172, kMantem, 55},
+    {B104, Op::Caixa, "lblEspecieMoeda3", 172, kMantem, 55},
+    {B104, Op::Legenda, "lblEspecieMoeda", kMantem, kMantem, kMantem, kMantem, 0, "Espécie Moeda"},
+    {B104, Op::Legenda, "lblEspecieMoeda2", kMantem, kMantem, kMantem, kMantem, 0, "Espécie Moeda"},
+    {B104, Op::Legenda, "lblEspecieMoeda3", kMantem, kMantem, kMantem, kMantem, 0, "Espécie Moeda"},
+    {B104, Op::Caixa, "txtEspecieMoeda", 172, kMantem, 55},
+    {B104, Op::Caixa, "txtEspecieMoeda2", 172, kMantem, 55},
+    {B104, Op::Caixa, "txtEspecieMoeda3", 172, kMantem, 55},
+    {B104, Op::Legenda, "lblQuantidadeMoeda", kMantem, kMantem, kMantem, kMantem, 0, "Quantidade Moeda "},
+    {B104, Op::Legenda, "lblQuantidadeMoeda2", kMantem, kMantem, kMantem, kMantem, 0, "Quantidade Moeda "},
+    {B104, Op::Legenda, "lblQuantidadeMoeda3", kMantem, kMantem, kMantem, kMantem, 0, "Quantidade Moeda "},
+    {B104, Op::Caixa, "lblQuantidadeMoeda", kMantem, kMantem, 68},
+    {B104, Op::Legenda, "lblValorMoeda", kMantem, kMantem, kMantem, kMantem, 0, "xValor"},
+    {B104, Op::Legenda, "lblValorMoeda2", kMantem, kMantem, kMantem, kMantem, 0, "xValor"},
+    {B104, Op::Legenda, "lblValorMoeda3", kMantem, kMantem, kMantem, kMantem, 0, "xValor"},
+    {B104, Op::Legenda, "lblValorDescontoAbatimento", kMantem, kMantem, kMantem, kMantem, 0, "(-) Desconto"},
+    {B104, Op::Legenda, "lblValorDescontoAbatimento2", kMantem, kMantem, kMantem, kMantem, 0, "(-) Desconto"},
+    {B104, Op::Legenda, "lblValorDescontoAbatimento3", kMantem, kMantem, kMantem, kMantem, 0, "(-) Desconto"},
+    {B104, Op::Legenda, "lblOutrasDeducoes", kMantem, kMantem, kMantem, kMantem, 0, "(-) Outras Deduções/Abatimentos"},
+    {B104, Op::Legenda, "lblOutrasDeducoes2", kMantem, kMantem, kMantem, kMantem, 0, "(-) Outras Deduções/Abatimentos"},
+    {B104, Op::Legenda, "lblOutrasDeducoes3", kMantem, kMantem, kMantem, kMantem, 0, "(-) Outras Deduções/Abatimentos"},
+    {B104, Op::Legenda, "lblValorMoraMulta", kMantem, kMantem, kMantem, kMantem, 0, "(+) Mora/Multa/Juros"},
+    {B104, Op::Legenda, "lblMoraMulta2", kMantem, kMantem, kMantem, kMantem, 0, "(+) Mora/Multa/Juros"},
+    {B104, Op::Legenda, "lblMoraMulta3", kMantem, kMantem, kMantem, kMantem, 0, "(+) Mora/Multa/Juros"},
+    {B104, Op::Caixa, "txtInstrucoes", kMantem, kMantem, 500},
+    {B104, Op::Caixa, "txtInstrucoes2", kMantem, 140, 500},
+    {B104, Op::Caixa, "txtInstrucoes3", kMantem, kMantem, 500},
+    {B104, Op::Fonte, "txtInstrucoes", kMantem, kMantem, kMantem, kMantem, 6},
+    {B104, Op::Fonte, "txtInstrucoes2", kMantem, kMantem, kMantem, kMantem, 6},
+    {B104, Op::Fonte, "txtInstrucoes3", kMantem, kMantem, kMantem, kMantem, 6},
+    {B104, Op::Caixa, "imgCodigoBarras3", 21, 316, 413, 50},
+    {B104, Op::Caixa, "lblReciboSacado", 581, 1, 125, 19},
+    {B104, Op::Fonte, "lblReciboSacado", kMantem, kMantem, kMantem, kMantem, 9},
+    {B104, Op::Remover, "txtLinhaDigitavel"},
+    {B104, Op::Remover, "lblReciboPagador"},
+    {B104, Op::Novo, "txtLinhaDigitavel4", 224, 16, 481, 19, 12, "", 'R', K::Campo, 'C'},
+    {B104, Op::Novo, "QRMemo1", 43, 343, 633, 36, 7,
+     "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)\n"
+     "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492\n"
+     "Ouvidoria: 0800 725 7474    www.caixa.gov.br",
+     'R', K::Memo, 'C'},
+    {B104, Op::Caixa, "QRShape1", 1, 380, 721, 2},
+    {B104, Op::Caixa, "lblFichaCaixa", 222, 11, 483, 19},
+};
+
 TRAlignment alinhamento(char a) {
     return a == 'C' ? TRAlignment::taCenter : a == 'R' ? TRAlignment::taRightJustify : TRAlignment::taLeftJustify;
 }
@@ -452,8 +596,10 @@ constexpr const char* kAcimaDaLegenda[] = {
     "txtEspecieMoeda3",
 };
 
-TBoleto::TBoleto() {
-    Name = QStringLiteral("TBoleto");
+TBoleto::TBoleto(TModeloBoleto modelo) : Modelo(modelo) {
+    Name = modelo == TModeloBoleto::Banco021 ? QStringLiteral("TBoleto021")
+           : modelo == TModeloBoleto::Banco104 ? QStringLiteral("TBoleto104")
+                                               : QStringLiteral("TBoleto");
     Page.PaperSize = TRPaperSize::A4;
     Page.Orientation = TROrientation::poPortrait;
     Page.TopMargin = 5;
@@ -467,7 +613,54 @@ TBoleto::TBoleto() {
     bandDetalhe = AddBand(TRBandType::rbSummary, 378, QStringLiteral("bandDetalhe"));
     bandDetalhe->BeforePrint = [this](TRBand* b, bool& imprimir) { bandDetalheBeforePrint(b, imprimir); };
 
-    for (const TComponente& c : kPadrao) {
+    for (const TComponente& c : kPadrao) adicionar(c);
+    for (const char* nome : kAcimaDaLegenda) {
+        TRComponent* c = FindComponent(QLatin1String(nome));
+        c->Band()->BringToFront(c);
+    }
+    for (const TDiferenca& d : kDiferencas) {
+        if (d.Modelo != Modelo) continue;
+        const QString nome = QString::fromUtf8(d.Nome);
+        switch (d.Operacao) {
+        case Op::Remover: {
+            TRComponent* c = FindComponent(nome);
+            if (!c) throw std::logic_error("form difference names no component: " + nome.toStdString());
+            c->Band()->Remove(c);
+            break;
+        }
+        case Op::RemoverLogos:
+            for (int b = 0; b < BandCount(); ++b)
+                for (int i = Bands(b)->ComponentCount() - 1; i >= 0; --i)
+                    if (!BancoDoLogo(Bands(b)->Components(i)).isEmpty()) Bands(b)->Remove(Bands(b)->Components(i));
+            break;
+        case Op::Caixa: {
+            TRComponent* c = FindComponent(nome);
+            if (!c) throw std::logic_error("form difference names no component: " + nome.toStdString());
+            if (d.Left != kMantem) c->Left = d.Left;
+            if (d.Top != kMantem) c->Top = d.Top;
+            if (d.Width != kMantem) c->Width = d.Width;
+            if (d.Height != kMantem) c->Height = d.Height;
+            break;
+        }
+        case Op::Legenda:
+            if (auto* m = dynamic_cast<TRMemo*>(FindComponent(nome))) m->Lines = QString::fromUtf8(d.Texto).split(u'\n');
+            else Rotulo(nome)->Caption = QString::fromUtf8(d.Texto);
+            break;
+        case Op::Fonte:
+            if (auto* t = dynamic_cast<TRCustomText*>(FindComponent(nome))) t->Font.Size = d.Fonte;
+            break;
+        case Op::Novo:
+            adicionar(TComponente{d.Parte, d.Tipo, d.Nome, d.Left, d.Top, d.Width, d.Height, d.Fonte, d.Negrito,
+                                  d.Alinhamento, d.Texto});
+            if (d.Tipo == K::Memo) Memo(nome)->Lines = QString::fromUtf8(d.Texto).split(u'\n');
+            break;
+        case Op::AlturaBanda: FindBand(nome)->Height = d.Height; break;
+        }
+    }
+}
+
+void TBoleto::adicionar(const TComponente& c) {
+    {
         TRBand* banda = c.Parte == 'E' ? QRBandComprovanteEntrega
                         : c.Parte == 'R' ? QRSubDetail1
                         : c.Parte == 'F' ? QRFichaRegistro
@@ -529,10 +722,6 @@ TBoleto::TBoleto() {
             break;
         }
         }
-    }
-    for (const char* nome : kAcimaDaLegenda) {
-        TRComponent* c = FindComponent(QLatin1String(nome));
-        c->Band()->BringToFront(c);
     }
 }
 

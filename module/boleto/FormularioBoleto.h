@@ -11,9 +11,17 @@
 
 namespace boleto {
 
+struct TComponente;
+
+// The forms: the standard one, and those of bank 021 and bank 104, each the standard form with
+// its table of differences applied.
+enum class TModeloBoleto { Padrao, Banco021, Banco104 };
+
 class TBoleto : public report::TReport {
 public:
-    TBoleto();
+    explicit TBoleto(TModeloBoleto modelo = TModeloBoleto::Padrao);
+
+    const TModeloBoleto Modelo;
 
     report::TRBand* QRBandComprovanteEntrega;  // delivery receipt (title band)
     report::TRBand* QRSubDetail1;              // payer's receipt
@@ -27,6 +35,10 @@ public:
     // The bank whose logo a picture component holds ("341"), empty for other components.
     QString BancoDoLogo(const report::TRComponent* c) const;
 
+private:
+    void adicionar(const TComponente& c);
+
+public:
     // The compensation slip's print-time handler: the bar code prints as set; the band prints.
     void bandDetalheBeforePrint(report::TRBand* Sender, bool& PrintBand);
 };

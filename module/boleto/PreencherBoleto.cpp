@@ -85,16 +85,43 @@ bool logoSemNome(const QString& codigo) {
     return false;
 }
 
+// What each form does differently from the standard fill.
+struct TRegras {
+    bool AgenciaSo399;         // code 399: the agency and code is the cedent code alone
+    bool Instrucoes329Antes;   // code 329: the title's lines before the standard ones
+    bool Linhas320;            // correspondent 320: the fiduciary lines
+    bool RegrasDoBanco;        // the per-bank header, code label, captions and exceptions
+    bool TemNomeBanco;         // the form has bank-name labels
+    bool LegendaLocalFixa;     // payment-place captions always "Local de Pagamento"
+    bool LegendaLocalDoForm;   // payment-place captions keep the form's texts
+    int FonteLocal;            // payment place's font in R, F, C: 0 by code (7 for 001, else 8), -1 unchanged
+    bool NomeCedenteSoNaFicha; // the correspondent rules on the registration slip only
+    bool EnderecoNaCompensacao;
+    bool ChaveASBACE;
+    bool InstrucoesCaixa;      // the bank 104 instruction captions
+    bool CIP;
+    bool LinhaSempre;          // the typeable line always on the payer's receipt (txtLinhaDigitavel4)
+};
+
+const TRegras& regras(TModeloBoleto m) {
+    static constexpr TRegras kPadrao{true, true, true, true, true, false, false, 0, false, true, false, false, true, false};
+    static constexpr TRegras k021{false, false, false, false, false, false, true, 8, true, false, true, false, true, false};
+    static constexpr TRegras k104{false, false, true, false, true, true, false, -1, false, true, false, true, false, true};
+    return m == TModeloBoleto::Banco021 ? k021 : m == TModeloBoleto::Banco104 ? k104 : kPadrao;
+}
+
 }  // namespace
 
 void TTitulo::PreencherBoleto(TBoleto& Boleto) {
+    const TRegras& r = regras(Boleto.Modelo);
     const TContaBancaria& conta = Cedente.ContaBancaria;
     const QString codigo = conta.Banco.Codigo();
     const QString correspondente = conta.BancoCorrespondente;
 
     // 1. Working texts.
-    QString AAgenciaCodigoCedente =
-        codigo == QLatin1String("399") ? Cedente.CodigoCedente : conta.CodigoAgencia + u'/' + Cedente.CodigoCedente;
+    QString AAgenciaCodigoCedente = r.AgenciaSo399 && codigo == QLatin1String("399")
+                                        ? Cedente.CodigoCedente
+                                        : conta.CodigoAgencia + u'/' + Cedente.CodigoCedente;
     QString ACarteira = Carteira;
     QString AEspecieDocumento;
     QString AUsoBanco;
@@ -111,7 +138,8 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
 
     // 5. Instruction lines.
     QStringList instrucoes;
-    if (codigo == QLatin1String("329")) instrucoes << Instrucoes;
+    const bool antes = r.Instrucoes329Antes && codigo == QLatin1String("329");
+    if (antes) instrucoes << Instrucoes;
     if (GeraObsevacaoPadraoVariaveis == 1) {
         const auto rs = [](TCurrency v) { return valorTexto(v, "R$ #,##0.00"); };
         if (DataProtesto != 0) instrucoes << QStringLiteral("Protestar em ") + dataTexto(DataProtesto);
@@ -131,8 +159,8 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
                                : QString(QStringLiteral("Cobrar juros de ") + rs(ValorMoraJuros) +
                                          QStringLiteral(" por dia de atraso")));
     }
-    if (codigo != QLatin1String("329")) instrucoes << Instrucoes;
-    if (correspondente == QLatin1String("320")) {
+    if (!antes) instrucoes << Instrucoes;
+    if (r.Linhas320 && correspondente == QLatin1String("320")) {
         const TEndereco& e = Cedente.Endereco;
         instrucoes << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") + Cedente.RazaoSocial;
         instrucoes << Cedente.RazaoSocial + QStringLiteral(" CNPJ: ") + Cedente.NumeroCPFCGC;
@@ -164,33 +192,32 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
     };
 
     // Header: bank name and logos, then the bank code.
-    escrever(kNomeBanco, conta.Banco.Nome());
-    const bool semNome = logoSemNome(codigo);
+    if (r.TemNomeBanco) escrever(kNomeBanco, conta.Banco.Nome());
+    const bool semNome = r.RegrasDoBanco ? logoSemNome(codigo) : codigo == QLatin1String("104");
     for (TRBand* banda : {Boleto.QRBandComprovanteEntrega, Boleto.QRSubDetail1, Boleto.QRFichaRegistro, Boleto.bandDetalhe}) {
         if (!banda->Enabled) continue;
-        for (int i = banda->ComponentCount() - 1; i >= 0; --i) {
+        TRComponent* mantido = nullptr;
+        for (int i = 0; i < banda->ComponentCount(); ++i) {
             TRComponent* c = banda->Components(i);
             const QString banco = Boleto.BancoDoLogo(c);
             if (banco.isEmpty()) continue;
-            if (banco == codigo) Boleto.Imagem(c->Name)->Picture = LogoBanco(codigo, int(c->Width), int(c->Height));
+            const bool manter = Boleto.Modelo == TModeloBoleto::Banco021 ||
+                                (Boleto.Modelo == TModeloBoleto::Banco104 ? codigo == QLatin1String("104") : banco == codigo);
+            if (manter) mantido = c;
             else Boleto.Imagem(c->Name)->Picture = QImage();
         }
-        for (int i = banda->ComponentCount() - 1; i >= 0; --i) {
-            TRComponent* c = banda->Components(i);
-            if (Boleto.BancoDoLogo(c) == codigo) {
-                banda->BringToFront(c);
-                break;
-            }
-        }
+        if (mantido) banda->BringToFront(mantido);  // above the bank-name label
     }
-    partes(kNomeBanco, [&](const char* nome, char) {
-        TRLabel* l = Boleto.Rotulo(QLatin1String(nome));
-        if (semNome) l->Caption.clear();
-        else if (codigo == QLatin1String("004")) l->Font.Size = 8;
-        else if (codigo != QLatin1String("399") && codigo != QLatin1String("356")) l->Font.Size = 10;
-    });
+    if (r.TemNomeBanco)
+        partes(kNomeBanco, [&](const char* nome, char) {
+            TRLabel* l = Boleto.Rotulo(QLatin1String(nome));
+            if (semNome) l->Caption.clear();
+            else if (r.RegrasDoBanco && codigo == QLatin1String("004")) l->Font.Size = 8;
+            else if (!r.RegrasDoBanco || (codigo != QLatin1String("399") && codigo != QLatin1String("356"))) l->Font.Size = 10;
+        });
     QString codigoBanco;
-    if (codigo == QLatin1String("237") && correspondente == QLatin1String("229")) codigoBanco = QStringLiteral("237-2");
+    if (!r.RegrasDoBanco) codigoBanco = codigo + u'-' + conta.Banco.Digito();
+    else if (codigo == QLatin1String("237") && correspondente == QLatin1String("229")) codigoBanco = QStringLiteral("237-2");
     else if (codigo == QLatin1String("094")) codigoBanco = QStringLiteral("094-1");
     else if (codigo == QLatin1String("748")) codigoBanco = QStringLiteral("748-X");
     else if (codigo == QLatin1String("237") && correspondente == QLatin1String("707")) codigoBanco = QStringLiteral("237-4");
@@ -199,9 +226,11 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
     escrever(kCodigoBanco, codigoBanco);
 
     // Payment-place caption, reading the part's bank-name label as the header left it.
-    partes(kLblLocal, [&](const char* nome, char parte) {
+    if (!r.LegendaLocalDoForm) partes(kLblLocal, [&](const char* nome, char parte) {
         QString texto;
-        if (codigo == QLatin1String("341"))
+        if (r.LegendaLocalFixa)
+            texto = QStringLiteral("Local de Pagamento");
+        else if (codigo == QLatin1String("341"))
             texto = QStringLiteral("Local de Pagamento (ATÉ O VENCIMENTO PAGUE PREFERENCIALMENTE NO ITAU)");
         else if (codigo == QLatin1String("399"))
             texto = QStringLiteral("Local de Pagamento (Pagar preferencialmente em agência do HSBC)");
@@ -220,30 +249,36 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
     });
 
     // The fields.
-    escrever(kLocal, codigo == QLatin1String("409") ? LocalPagamento : maiusculo(LocalPagamento));
-    partes(kLocal, [&](const char* nome, char parte) {
-        if (parte != 'E') Boleto.Rotulo(QLatin1String(nome))->Font.Size = codigo == QLatin1String("001") ? 7 : 8;
-    });
+    escrever(kLocal, r.RegrasDoBanco && codigo == QLatin1String("409") ? LocalPagamento : maiusculo(LocalPagamento));
+    if (r.FonteLocal >= 0)
+        partes(kLocal, [&](const char* nome, char parte) {
+            if (parte != 'E')
+                Boleto.Rotulo(QLatin1String(nome))->Font.Size =
+                    r.FonteLocal > 0 ? r.FonteLocal : codigo == QLatin1String("001") ? 7 : 8;
+        });
     escrever(kVencimento, dataTexto(DataVencimento));
     const QString nomeCedente = maiusculo(Cedente.Nome);
-    if (correspondente == QLatin1String("707")) {
-        escrever(kNomeCedente, nomeCedente + QStringLiteral(" / BANCO DAYCOVAL S.A"));
+    const QString nomeCorrespondente =
+        correspondente == QLatin1String("707") ? nomeCedente + QStringLiteral(" / BANCO DAYCOVAL S.A")
+        : correspondente == QLatin1String("637") && !Cedente.NumeroCPFCGC.isEmpty()
+            ? QString(nomeCedente + QStringLiteral("      CNPJ: ") + Cedente.NumeroCPFCGC)
+            : nomeCedente;
+    if (r.NomeCedenteSoNaFicha) {
+        escrever(kNomeCedente, nomeCedente, true, true, false, true);
+        escrever(kNomeCedente, nomeCorrespondente, false, false, true, false);
     } else {
-        escrever(kNomeCedente, nomeCedente, true, false, false, false);
-        escrever(kNomeCedente,
-                 correspondente == QLatin1String("637") && !Cedente.NumeroCPFCGC.isEmpty()
-                     ? nomeCedente + QStringLiteral("      CNPJ: ") + Cedente.NumeroCPFCGC
-                     : nomeCedente,
-                 false);
+        escrever(kNomeCedente, correspondente == QLatin1String("707") ? nomeCorrespondente : nomeCedente, true, false,
+                 false, false);
+        escrever(kNomeCedente, nomeCorrespondente, false);
     }
     // Beneficiary's address: beside the name, or the name moves down into the freed line.
-    const bool comEndereco = !Cedente.EnderecoCedente.isEmpty();
     struct Posicoes { int nome, endereco, rotulo, nomeVazio, rotuloVazio; };
     partes(kEnderecoCedente, [&](const char* nome, char parte) {
         const Posicoes p = parte == 'R' ? Posicoes{61, 74, 63, 71, 61}
                            : parte == 'F' ? Posicoes{59, 72, 61, 68, 59}
                                           : Posicoes{63, 76, 65, 72, 61};
         TRLabel* endereco = Boleto.Rotulo(QLatin1String(nome));
+        const bool comEndereco = !Cedente.EnderecoCedente.isEmpty() && (parte != 'C' || r.EnderecoNaCompensacao);
         TRLabel* nomeCampo = Boleto.Rotulo(QLatin1String(parte == 'R' ? kNomeCedente.R : parte == 'F' ? kNomeCedente.F : kNomeCedente.C));
         TRLabel* rotulo = Boleto.Rotulo(QLatin1String(parte == 'R' ? kLblNomeCedente.R : parte == 'F' ? kLblNomeCedente.F : kLblNomeCedente.C));
         endereco->Top = p.endereco;
@@ -266,10 +301,12 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
 
     // Typeable line or receipt title on the payer's receipt.
     const TCobCodBar codigoBarra = CodigoBarra();
-    TRLabel* linha = Boleto.Rotulo(QStringLiteral("txtLinhaDigitavel"));
-    TRLabel* reciboSacado = Boleto.Rotulo(QStringLiteral("lblReciboSacado"));
-    TRLabel* reciboPagador = Boleto.Rotulo(QStringLiteral("lblReciboPagador"));
-    if (Cedente.LinhaDigitavelRecibPagador == QLatin1String("1")) {
+    if (r.LinhaSempre) {
+        Boleto.Rotulo(QStringLiteral("txtLinhaDigitavel4"))->Caption = codigoBarra.LinhaDigitavel();
+    } else if (Cedente.LinhaDigitavelRecibPagador == QLatin1String("1")) {
+        TRLabel* linha = Boleto.Rotulo(QStringLiteral("txtLinhaDigitavel"));
+        TRLabel* reciboSacado = Boleto.Rotulo(QStringLiteral("lblReciboSacado"));
+        TRLabel* reciboPagador = Boleto.Rotulo(QStringLiteral("lblReciboPagador"));
         linha->Caption = codigoBarra.LinhaDigitavel();
         linha->Enabled = true;
         Boleto.QRSubDetail1->BringToFront(linha);
@@ -278,6 +315,9 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
         reciboPagador->Enabled = true;
         reciboPagador->Caption = QStringLiteral("Recibo Pagador");
     } else {
+        TRLabel* linha = Boleto.Rotulo(QStringLiteral("txtLinhaDigitavel"));
+        TRLabel* reciboSacado = Boleto.Rotulo(QStringLiteral("lblReciboSacado"));
+        TRLabel* reciboPagador = Boleto.Rotulo(QStringLiteral("lblReciboPagador"));
         linha->Caption.clear();
         linha->Enabled = false;
         Boleto.QRSubDetail1->SendToBack(linha);
@@ -287,7 +327,15 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
         reciboPagador->Enabled = false;
     }
 
-    escrever(kLblInstrucoes,
+    if (r.InstrucoesCaixa) {
+        const bool avalista = conta.BoletoResponsabilidade == QLatin1String("S");
+        const QString texto = avalista ? QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista)")
+                                       : QStringLiteral("Instruções (Texto de Responsabilidade do Beneficiário)");
+        escrever(kLblInstrucoes, texto, false, true, false, true);
+        escrever(kLblInstrucoes,
+                 avalista ? QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista.)") : texto, false,
+                 false, true, false);
+    } else escrever(kLblInstrucoes,
              conta.BoletoResponsabilidade == QLatin1String("S")
                  ? QStringLiteral("Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do "
                                   "Sacador/Avalista.)")
@@ -295,27 +343,30 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
                                   "beneficiário.)"));
     escrever(kDataDocumento, dataTexto(DataDocumento));
     escrever(kNumeroDocumento, NumeroDocumento);
-    escrever(kCIP, CIP);
-    escrever(kEspecieDocumento, codigo == QLatin1String("399") ? QStringLiteral("PD") : AEspecieDocumento);
+    if (r.CIP) escrever(kCIP, CIP);
+    escrever(kEspecieDocumento,
+             r.RegrasDoBanco && codigo == QLatin1String("399") ? QStringLiteral("PD") : AEspecieDocumento);
     escrever(kAceite, AceiteDocumento == adSim ? QStringLiteral("S") : QStringLiteral("N"));
     escrever(kDataProcessamento, dataTexto(base::Clock::Date()));
     escrever(kNossoNumero, ANossoNumero);
     escrever(kUsoBanco, AUsoBanco);
-    escrever(kEspecieMoeda, codigo == QLatin1String("399") ? QStringLiteral("REAL") : QStringLiteral("R$"));
+    escrever(kEspecieMoeda,
+             r.RegrasDoBanco && codigo == QLatin1String("399") ? QStringLiteral("REAL") : QStringLiteral("R$"));
     escrever(kQuantidadeMoeda, QString());
     escrever(kValorMoeda, QString());
     escrever(kValorDocumento, valorTexto(ValorDocumento));
     partes(kInstrucoes, [&](const char* nome, char) { Boleto.Memo(QLatin1String(nome))->Lines = instrucoes; });
 
-    const bool itauSemRegistro = codigo == QLatin1String("341") && CobrancaRegistrada == 0;
+    const bool itauSemRegistro = r.RegrasDoBanco && codigo == QLatin1String("341") && CobrancaRegistrada == 0;
     const auto positivo = [](TCurrency v) { return v > TCurrency() ? valorTexto(v) : QString(); };
     if (itauSemRegistro) {
         for (const TCampoPartes* c : {&kCarteira, &kDescontoAbatimento, &kValorCobrado, &kOutrosCreditos,
                                       &kLblOutrasDeducoes, &kLblOutrosAcrescimos})
             escrever(*c, QString());
     } else {
-        escrever(kCarteira, codigo == QLatin1String("033") && ACarteira == QLatin1String("101") ? QStringLiteral("RCR")
-                                                                                               : ACarteira);
+        escrever(kCarteira, r.RegrasDoBanco && codigo == QLatin1String("033") && ACarteira == QLatin1String("101")
+                                ? QStringLiteral("RCR")
+                                : ACarteira);
         escrever(kDescontoAbatimento, positivo(DescontoAbatimento));
         escrever(kValorCobrado, positivo(ValorCobrado));
         escrever(kOutrosCreditos, positivo(ValorOutrosCreditos));
@@ -337,7 +388,7 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
     escrever(kSacadoCEP, maiusculo(AplicarMascara(u"00000-000;0; ", en.CEP()) + QStringLiteral("    ") + en.Bairro +
                                    QStringLiteral("    ") + en.Cidade + QStringLiteral("    ") + en.Estado()));
     escrever(kCodigoBaixa,
-             codigo != QLatin1String("399") || CobrancaRegistrada != 0 ? ANossoNumero : QString());
+             !r.RegrasDoBanco || codigo != QLatin1String("399") || CobrancaRegistrada != 0 ? ANossoNumero : QString());
     if (!SacadoAvalista.Nome.isEmpty()) {
         escrever(kAvalistaNome, maiusculo(SacadoAvalista.Nome));
         escrever(kAvalistaCPFCGC,
@@ -346,6 +397,13 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
         escrever(kLblAvalista, QString());
         escrever(kAvalistaNome, QString());
         escrever(kAvalistaCPFCGC, QString());
+    }
+
+    if (r.ChaveASBACE) {
+        const QString chave = QStringLiteral("CHAVE ASBACE: ") + ChaveASBACE;
+        Boleto.Rotulo(QStringLiteral("txtChaveASBACE1"))->Caption = chave;
+        if (fr) Boleto.Rotulo(QStringLiteral("txtChaveASBACE2"))->Caption = chave;
+        Boleto.Rotulo(QStringLiteral("txtChaveASBACE3"))->Caption = chave;
     }
 
     // The compensation slip's typeable line and bars.

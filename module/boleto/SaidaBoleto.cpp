@@ -76,16 +76,25 @@ bool posicaoCompensacao(const PreparedReport& r, int& pagina, double& topo) {
     return false;
 }
 
+// The form of a title's slip by its bank code. (The unregistered form of bank 399 is not
+// built yet: those titles print on the standard form.)
+TModeloBoleto modeloDe(const TTitulo& t) {
+    const QString& codigo = t.Banco().Codigo();
+    if (codigo == QLatin1String("104")) return TModeloBoleto::Banco104;
+    if (codigo == QLatin1String("021")) return TModeloBoleto::Banco021;
+    return TModeloBoleto::Padrao;
+}
+
 }  // namespace
 
 void TTitulo::Visualizar() {
-    TBoleto f;
+    TBoleto f(modeloDe(*this));
     PreencherBoleto(f);
     f.Preview();
 }
 
 void TTitulo::Imprimir() {
-    TBoleto f;
+    TBoleto f(modeloDe(*this));
     PreencherBoleto(f);
     f.Print();
 }
@@ -93,7 +102,7 @@ void TTitulo::Imprimir() {
 QString TTitulo::GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao) {
     const QString base = QStringLiteral("Tit") + nomeSeguro(NossoNumero) + nomeSeguro(NumeroDocumento) +
                          nomeSeguro(base::DateTimeToStr(base::Clock::Now()).remove(QRegularExpression(QStringLiteral("\\D"))));
-    TBoleto f;
+    TBoleto f(modeloDe(*this));
     PreencherBoleto(f);
     MensagemInstrucao = f.Memo(QStringLiteral("txtInstrucoes3"))->Lines;
     const PreparedReport& paginas = f.Prepare();

@@ -96,8 +96,23 @@ TEST_F(Slip, GoldenPagesOfTheBranchesThatChangeAPage) {
         const char* nome;
         const char* banco;
         void (*mexe)(TTitulo&);
+        TModeloBoleto modelo = TModeloBoleto::Padrao;
     };
     const Caso casos[] = {
+        {"021", "021",
+         [](TTitulo& t) {
+             t.ImprimeFichaRegistro = tSim;
+             t.Cedente.EnderecoCedente = QStringLiteral("Rodovia GO-060, km 12 - Trindade/GO");
+         },
+         TModeloBoleto::Banco021},
+        {"104", "104",
+         [](TTitulo& t) {
+             t.NossoNumero = QStringLiteral("14000000000012345");
+             t.Cedente.ContaBancaria.BoletoResponsabilidade = QStringLiteral("S");
+             t.ImprimeFichaRegistro = tSim;
+         },
+         TModeloBoleto::Banco104},
+        {"104-outro-banco", "237", [](TTitulo&) {}, TModeloBoleto::Banco104},
         {"341", "341", [](TTitulo&) {}},
         {"341-sem-registro", "341", [](TTitulo& t) { t.CobrancaRegistrada = 0; }},
         {"033-rcr", "033", [](TTitulo& t) { t.Carteira = QStringLiteral("101"); }},
@@ -121,7 +136,7 @@ TEST_F(Slip, GoldenPagesOfTheBranchesThatChangeAPage) {
         SCOPED_TRACE(k.nome);
         TTitulo t = tituloSlip(k.banco);
         k.mexe(t);
-        TBoleto f;
+        TBoleto f(k.modelo);
         t.PreencherBoleto(f);
         const QString atual = canonico(f.Prepare());
         EXPECT_EQ(atual, golden(QString::fromLatin1(k.nome), atual));

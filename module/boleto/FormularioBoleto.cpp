@@ -419,6 +419,8 @@ enum class Op : std::uint8_t {
     Fonte,         // new font size
     Novo,          // a component of its own (part, kind, box, font, alignment, text)
     AlturaBanda,   // the part's new height (in Height)
+    RemoverParte,  // every component of the part (named by its band) is absent
+    RemoverRegras, // every rule of the part is absent
 };
 constexpr short kMantem = -32768;
 
@@ -437,6 +439,7 @@ struct TDiferenca {
 
 constexpr TModeloBoleto B021 = TModeloBoleto::Banco021;
 constexpr TModeloBoleto B104 = TModeloBoleto::Banco104;
+constexpr TModeloBoleto SR = TModeloBoleto::SemRegistro;
 
 constexpr TDiferenca kDiferencas[] = {
     // Bank 021: its logo alone, no bank-name label, the ASBACE key line below the instructions.
@@ -550,6 +553,233 @@ constexpr TDiferenca kDiferencas[] = {
      'R', K::Memo, 'C'},
     {B104, Op::Caixa, "QRShape1", 1, 380, 721, 2},
     {B104, Op::Caixa, "lblFichaCaixa", 222, 11, 483, 19},
+
+    // Unregistered collection: the older vocabulary ("Cedente", "Sacado"), the instalment, the
+    // beneficiary's address lines, no CIP; the payer's receipt laid out in full.
+    {SR, Op::Legenda, "QRLabel8", kMantem, kMantem, kMantem, kMantem, 0, "Cedente"},
+    {SR, Op::Legenda, "QRLabel9", kMantem, kMantem, kMantem, kMantem, 0, "Agência/Código Cedente"},
+    {SR, Op::Legenda, "QRLabel10", kMantem, kMantem, kMantem, kMantem, 0, "Sacado"},
+    {SR, Op::Caixa, "QRLabel7", 223, 15, 481, 19},
+    {SR, Op::Caixa, "txtSacadoNomeEntrega", 3, 73, 291, 15},
+    {SR, Op::Caixa, "txtNossoNumeroEntrega", 304, 73, 137, 13},
+    {SR, Op::Caixa, "txtNomeBancoEntrega", 2, 5, 137, 29},
+    {SR, Op::RemoverLogos, ""},
+    {SR, Op::RemoverParte, "QRSubDetail1"},
+    {SR, Op::AlturaBanda, "QRSubDetail1", kMantem, kMantem, kMantem, 388},
+    {SR, Op::Novo, "txtNomeBanco", 0, 5, 136, 30, 10, "", 'R', K::Campo, 'C', true},
+    {SR, Op::Novo, "txtCodigoBanco", 136, 5, 84, 30, 18, "", 'R', K::CodigoBanco, 'C', true},
+    {SR, Op::Novo, "lblReciboSacado", 406, 14, 296, 19, 12, "Recibo do Sacado", 'R', K::Rotulo, 'R', false},
+    {SR, Op::Novo, "QRLabel5", 225, 14, 285, 19, 12, "CNR - COBRANÇA NÃO REGISTRADA", 'R', K::Rotulo, 'R', false},
+    {SR, Op::Novo, "lblParcela", 516, 36, 53, 11, 6, "Parcela", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblDataVencimento", 608, 36, 53, 11, 6, "Vencimento", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblLocalPagamento", 2, 37, 510, 19, 6, "Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "txtLocalPagamento", 8, 46, 502, 15, 8, "", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "txtParcela", 519, 46, 78, 17, 9, "", 'R', K::Campo, 'C', true},
+    {SR, Op::Novo, "txtDataVencimento", 615, 46, 98, 17, 9, "", 'R', K::Campo, 'C', true},
+    {SR, Op::Novo, "lblNomeCedente", 2, 61, 510, 11, 6, "Cedente", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblAgenciaCodigoCedente", 516, 61, 190, 11, 6, "Agência/Código Cedente", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtNomeCedente", 8, 71, 502, 15, 8, "", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "txtAgenciaCodigoCedente", 510, 71, 179, 15, 8, "", 'R', K::Campo, 'R', false},
+    {SR, Op::Novo, "txtCedenteRuaNumeroComplementoBairro", 8, 86, 475, 15, 8, "", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "lbUsoBanco", 516, 86, 190, 13, 6, "Para Uso do Banco", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtCedenteCEPEstado", 8, 100, 475, 15, 8, "", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "lblDataDocumento", 2, 114, 129, 11, 6, "Data de Emissão", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblNumeroDocumento", 132, 114, 95, 11, 6, "Número do Documento", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblEspecieDocumento", 234, 114, 69, 11, 6, "Espécie Doc.", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblAceite", 314, 114, 61, 11, 6, "Aceite", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblDataProcessamento", 386, 114, 117, 11, 6, "Data do Processamento", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblNossoNumero", 516, 114, 190, 13, 6, "Nosso Número", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtDataDocumento", 1, 126, 117, 15, 8, "", 'R', K::Campo, 'C', false},
+    {SR, Op::Novo, "txtNumeroDocumento", 128, 126, 103, 15, 8, "", 'R', K::Campo, 'C', false},
+    {SR, Op::Novo, "txtEspecieDocumento", 230, 126, 79, 15, 8, "", 'R', K::Campo, 'C', false},
+    {SR, Op::Novo, "txtAceite", 310, 126, 71, 15, 8, "", 'R', K::Campo, 'C', false},
+    {SR, Op::Novo, "txtDataProcessamento", 381, 126, 128, 15, 8, "", 'R', K::Campo, 'C', false},
+    {SR, Op::Novo, "txtNossoNumero", 514, 126, 175, 15, 8, "nosso número", 'R', K::Rotulo, 'R', false},
+    {SR, Op::Novo, "lblUsoBanco", 2, 139, 129, 11, 6, "Uso do Banco", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblCarteira", 132, 139, 45, 11, 6, "Carteira", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblEspecieMoeda", 184, 139, 47, 33, 6, "Espécie", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblValorDocumento", 516, 139, 101, 11, 6, "(=) Valor do Documento", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblQuantidadeMoeda", 233, 140, 54, 11, 6, "Quantidade", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblValorMoeda", 386, 140, 117, 13, 6, "Valor", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtValorDocumento", 512, 148, 177, 23, 9, "", 'R', K::Campo, 'R', true},
+    {SR, Op::Novo, "txtUsoBanco", 8, 150, 117, 15, 8, "", 'R', K::Campo, 'C', false},
+    {SR, Op::Novo, "txtCarteira", 128, 150, 53, 15, 8, "", 'R', K::Campo, 'C', false},
+    {SR, Op::Novo, "txtEspecieMoeda", 179, 150, 52, 15, 8, "", 'R', K::Campo, 'C', false},
+    {SR, Op::Novo, "txtQuantidadeMoeda", 230, 150, 153, 15, 8, "", 'R', K::Campo, 'C', false},
+    {SR, Op::Novo, "txtValorMoeda", 381, 150, 128, 15, 8, "", 'R', K::Campo, 'C', false},
+    {SR, Op::Novo, "lblInstrucoes", 2, 162, 510, 11, 6, "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do cedente.)", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "lblValorDescontoAbatimento", 516, 163, 190, 11, 6, "(-) Desconto/Abatimento", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtInstrucoes", 7, 174, 502, 105, 7, "", 'R', K::Memo, 'L', false},
+    {SR, Op::Novo, "txtValorDescontoAbatimento", 510, 174, 179, 15, 8, "", 'R', K::Campo, 'R', false},
+    {SR, Op::Novo, "QRLabel1", 516, 187, 190, 11, 6, "(-) Outras Deduções", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtValorDescontoAbatimentoB", 510, 198, 179, 15, 8, "", 'R', K::Campo, 'R', false},
+    {SR, Op::Novo, "lblValorMoraMulta", 516, 211, 190, 11, 6, "(+) Mora/Multa", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtValorMoraMulta", 510, 222, 179, 15, 8, "", 'R', K::Campo, 'R', false},
+    {SR, Op::Novo, "QRLabel2", 516, 236, 190, 11, 6, "(+) Outros Acréscimos", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtValorMoraMultaB", 510, 246, 179, 16, 8, "", 'R', K::Campo, 'R', false},
+    {SR, Op::Novo, "lblValorCobrado", 516, 259, 190, 11, 6, "(=) Valor Cobrado", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtValorCobrado", 510, 270, 179, 15, 8, "", 'R', K::Campo, 'R', false},
+    {SR, Op::Novo, "lblSacadoCPFCGC", 516, 283, 190, 11, 6, "CPF/CNPJ do Sacado", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtSacadoNome", 32, 286, 475, 15, 8, "", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "lblSacado", 2, 288, 510, 11, 6, "Sacado", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtSacadoCPFCGC", 528, 294, 181, 25, 8, "", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "txtSacadoRuaNumeroComplemento", 32, 300, 475, 15, 8, "", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "lblCodigoBaixa", 516, 313, 190, 11, 6, "Código de Baixa", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtSacadoCEPBairroCidadeEstado", 32, 314, 475, 15, 8, "", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "txtCodigoBaixa", 528, 324, 181, 16, 8, "", 'R', K::Campo, 'L', false},
+    {SR, Op::Novo, "lblSacadoAvalista", 2, 328, 510, 11, 6, "Sacador / Avalista ", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtSacadoAvalistaNome", 70, 328, 306, 11, 6, "", 'R', K::Campo, 'L', true},
+    {SR, Op::Novo, "txtSacadoAvalistaCPFCGC", 381, 328, 121, 11, 6, "", 'R', K::Campo, 'L', true},
+    {SR, Op::Novo, "lblRecebidoComCheque", 8, 340, 233, 11, 6, "Recebimento através do cheque núm.                             do banco", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblAutenticacaoMecanica", 516, 341, 190, 11, 6, "Autenticação mecânica", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblRecebidoComChequeB", 8, 349, 233, 11, 6, "Esta quitação só terá validade após o pagamento do cheque pelo", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "lblRecebidoComChequeC", 8, 358, 233, 11, 6, "banco sacado.", 'R', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "regraHR0x35", 0, 35, 717, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR0x59", 0, 59, 716, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR1x83", 1, 83, 716, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR1x113", 1, 113, 716, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR1x138", 1, 138, 716, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR1x162", 1, 162, 716, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR512x186", 512, 186, 205, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR512x210", 512, 210, 205, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR512x234", 512, 234, 205, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR512x258", 512, 258, 205, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR1x282", 1, 282, 716, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHR0x340", 0, 340, 717, 1, 0, "", 'R', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraVR0x35", 0, 35, 1, 306, 0, "", 'R', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVR603x35", 603, 35, 1, 25, 0, "", 'R', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVR716x35", 716, 35, 1, 306, 0, "", 'R', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVR511x36", 511, 36, 1, 246, 0, "", 'R', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVR125x114", 125, 114, 1, 48, 0, "", 'R', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVR229x114", 229, 114, 1, 48, 0, "", 'R', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVR309x114", 309, 114, 1, 24, 0, "", 'R', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVR382x114", 382, 114, 1, 48, 0, "", 'R', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVR181x139", 181, 139, 1, 24, 0, "", 'R', K::RegraV, 'L', false},
+    {SR, Op::Novo, "QRShape1", 1, 383, 721, 2, 0, "", 'R', K::Corte, 'L', false},
+    {SR, Op::Novo, "imgNomeBancoEntrega", 17, 7, 108, 27, 0, "399", 'E', K::LogoNatural, 'L', false},
+    {SR, Op::Novo, "imgNomeBancoEntregaReal", 2, 3, 136, 32, 0, "356", 'E', K::LogoEsticado, 'L', false},
+    {SR, Op::Novo, "imgNomeBanco", 17, 6, 108, 27, 0, "399", 'R', K::LogoNatural, 'L', false},
+    {SR, Op::Novo, "imgNomeBancoReal", 2, 2, 132, 32, 0, "356", 'R', K::LogoEsticado, 'L', false},
+    {SR, Op::Novo, "imgNomeBanco2", 17, 2, 108, 27, 0, "399", 'F', K::LogoNatural, 'L', false},
+    {SR, Op::Novo, "imgNomeBancoReal2", 2, 0, 133, 29, 0, "356", 'F', K::LogoEsticado, 'L', false},
+    {SR, Op::Novo, "imgNomeBanco03", 17, 6, 108, 27, 0, "399", 'C', K::LogoNatural, 'L', false},
+    {SR, Op::Novo, "imgNomeBancoReal3", 2, 2, 132, 32, 0, "356", 'C', K::LogoEsticado, 'L', false},
+    {SR, Op::Remover, "QRLabel2"},
+    {SR, Op::Remover, "txtCip2"},
+    {SR, Op::Remover, "txtEnderecoCedente2"},
+    {SR, Op::RemoverRegras, "QRFichaRegistro"},
+    {SR, Op::Novo, "lblParcela2", 516, 33, 53, 11, 6, "Parcela", 'F', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtParcela2", 519, 43, 78, 18, 9, "", 'F', K::Campo, 'C', true},
+    {SR, Op::Remover, "lblDataVencimento2"},
+    {SR, Op::Novo, "lblDataVencimento2", 608, 33, 53, 11, 6, "Vencimento", 'F', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "txtDataVencimento2"},
+    {SR, Op::Novo, "txtDataVencimento2", 615, 43, 98, 16, 9, "", 'F', K::Campo, 'C', true},
+    {SR, Op::Remover, "txtLocalPagamento2"},
+    {SR, Op::Novo, "txtLocalPagamento2", 8, 44, 502, 15, 8, "", 'F', K::Campo, 'L', false},
+    {SR, Op::Remover, "lblNomeCedente2"},
+    {SR, Op::Novo, "lblNomeCedente2", 3, 58, 510, 11, 6, "Cedente", 'F', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "lblAgenciaCodigoCedente2"},
+    {SR, Op::Novo, "lblAgenciaCodigoCedente2", 516, 59, 190, 18, 6, "Agência/Código Cedente", 'F', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "txtNomeCedente2"},
+    {SR, Op::Novo, "txtNomeCedente2", 8, 68, 502, 15, 8, "", 'F', K::Campo, 'L', false},
+    {SR, Op::Remover, "txtAgenciaCodigoCedente2"},
+    {SR, Op::Novo, "txtAgenciaCodigoCedente2", 517, 68, 179, 15, 8, "", 'F', K::Campo, 'R', false},
+    {SR, Op::Remover, "lblDataDocumento2"},
+    {SR, Op::Novo, "lblDataDocumento2", 3, 81, 129, 11, 6, "Data de Emissão", 'F', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "lblUsoBanco2"},
+    {SR, Op::Novo, "lblUsoBanco2", 3, 105, 129, 11, 6, "Uso do Banco", 'F', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "txtUsoBanco2"},
+    {SR, Op::Novo, "txtUsoBanco2", 8, 116, 117, 15, 8, "", 'F', K::Campo, 'C', false},
+    {SR, Op::Remover, "txtInstrucoes2"},
+    {SR, Op::Novo, "txtInstrucoes2", 8, 140, 502, 105, 7, "", 'F', K::Memo, 'L', false},
+    {SR, Op::Remover, "lblOutrasDeducoes2"},
+    {SR, Op::Novo, "QRLabel11", 516, 155, 190, 11, 6, "(-) Outras Deduções", 'F', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "lblOutrosAcrescimos2"},
+    {SR, Op::Novo, "QRLabel13", 516, 202, 190, 11, 6, "(+) Outros Acréscimos", 'F', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "lblSacadoCPFCGC2"},
+    {SR, Op::Novo, "lblSacadoCPFCGC2", 516, 249, 190, 11, 6, "CPF/CNPJ do Sacado", 'F', K::Rotulo, 'L', false},
+    {SR, Op::Caixa, "txtSacadoNome2", 32, kMantem, 475},
+    {SR, Op::Caixa, "txtSacadoRuaNumeroComplemento2", 32, kMantem, 475},
+    {SR, Op::Remover, "txtSacadoCEPBairroCidadeEstado2"},
+    {SR, Op::Novo, "txtSacadoCEPBairroCidadeEstado2", 31, 280, 475, 16, 8, "", 'F', K::Campo, 'L', false},
+    {SR, Op::Remover, "lblSacado2"},
+    {SR, Op::Novo, "lblSacado2", 3, 254, 510, 11, 6, "Sacado", 'F', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "regraHF0x30", 0, 30, 717, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHF0x57", 0, 57, 716, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHF1x80", 1, 80, 716, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHF1x104", 1, 104, 716, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHF1x128", 1, 128, 716, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHF512x153", 512, 153, 205, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHF512x176", 512, 176, 205, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHF512x200", 512, 200, 205, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHF512x224", 512, 224, 205, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHF1x248", 1, 248, 716, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHF1x304", 1, 304, 716, 1, 0, "", 'F', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraVF603x30", 603, 30, 1, 28, 0, "", 'F', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVF0x31", 0, 31, 1, 273, 0, "", 'F', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVF512x31", 512, 31, 1, 217, 0, "", 'F', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVF716x31", 716, 31, 1, 273, 0, "", 'F', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVF126x81", 126, 81, 1, 48, 0, "", 'F', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVF229x81", 229, 81, 1, 48, 0, "", 'F', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVF309x81", 309, 81, 1, 24, 0, "", 'F', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVF381x81", 381, 81, 1, 48, 0, "", 'F', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVF180x105", 180, 105, 1, 24, 0, "", 'F', K::RegraV, 'L', false},
+    {SR, Op::Remover, "QRLabel3"},
+    {SR, Op::Remover, "txtCIP3"},
+    {SR, Op::Remover, "txtEnderecoCedente3"},
+    {SR, Op::RemoverRegras, "bandDetalhe"},
+    {SR, Op::Remover, "txtLinhaDigitavel3"},
+    {SR, Op::Novo, "txtLinhaDigitavel3", 224, 17, 481, 19, 12, "", 'C', K::Campo, 'C', false},
+    {SR, Op::Novo, "lblParcela3", 516, 37, 53, 11, 6, "Parcela", 'C', K::Rotulo, 'L', false},
+    {SR, Op::Novo, "txtParcela3", 519, 47, 78, 16, 9, "", 'C', K::Campo, 'C', true},
+    {SR, Op::Remover, "lblDataVencimento3"},
+    {SR, Op::Novo, "lblDataVencimento3", 608, 37, 53, 11, 6, "Vencimento", 'C', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "txtDataVencimento3"},
+    {SR, Op::Novo, "txtDataVencimento3", 615, 47, 98, 16, 9, "", 'C', K::Campo, 'C', true},
+    {SR, Op::Remover, "txtLocalPagamento3"},
+    {SR, Op::Novo, "txtLocalPagamento3", 8, 48, 502, 15, 8, "", 'C', K::Campo, 'L', false},
+    {SR, Op::Remover, "lblNomeCedente3"},
+    {SR, Op::Novo, "lblNomeCedente3", 2, 61, 510, 11, 6, "Cedente", 'C', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "lblAgenciaCodigoCedente3"},
+    {SR, Op::Novo, "lblAgenciaCodigoCedente3", 516, 61, 190, 11, 6, "Agência/Código Cedente", 'C', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "txtNomeCedente3"},
+    {SR, Op::Novo, "txtNomeCedente3", 6, 72, 502, 15, 8, "", 'C', K::Campo, 'L', false},
+    {SR, Op::Remover, "lblDataDocumento3"},
+    {SR, Op::Novo, "lblDataDocumento3", 2, 85, 129, 11, 6, "Data de Emissão", 'C', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "lblUsoBanco3"},
+    {SR, Op::Novo, "lblUsoBanco3", 2, 109, 129, 11, 6, "Uso do Banco", 'C', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "txtUsoBanco3"},
+    {SR, Op::Novo, "txtUsoBanco3", 8, 120, 117, 15, 8, "", 'C', K::Campo, 'C', false},
+    {SR, Op::Remover, "lblOutrasDeducoes3"},
+    {SR, Op::Novo, "QRLabel3", 516, 159, 190, 11, 6, "(-) Outras Deduções", 'C', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "lblOutrosAcrescimos3"},
+    {SR, Op::Novo, "QRLabel4", 516, 206, 190, 11, 6, "(+) Outros Acréscimos", 'C', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "lblSacadoCPFCGC3"},
+    {SR, Op::Novo, "lblSacadoCPFCGC3", 516, 253, 190, 11, 6, "CPF/CNPJ do Sacado", 'C', K::Rotulo, 'L', false},
+    {SR, Op::Remover, "lblSacado3"},
+    {SR, Op::Novo, "lblSacado3", 2, 258, 510, 11, 6, "Sacado", 'C', K::Rotulo, 'L', false},
+    {SR, Op::Caixa, "imgCodigoBarras3", 0, 316, 389, 49},
+    {SR, Op::Novo, "regraHC0x36", 0, 36, 717, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHC0x60", 0, 60, 716, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHC0x84", 0, 84, 716, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHC0x108", 0, 108, 716, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHC0x132", 0, 132, 716, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHC512x156", 512, 156, 205, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHC512x180", 512, 180, 205, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHC512x204", 512, 204, 205, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHC512x228", 512, 228, 205, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHC0x252", 0, 252, 716, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraHC0x309", 0, 309, 716, 1, 0, "", 'C', K::RegraH, 'L', false},
+    {SR, Op::Novo, "regraVC0x37", 0, 37, 1, 273, 0, "", 'C', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVC512x37", 512, 37, 1, 216, 0, "", 'C', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVC603x37", 603, 37, 1, 24, 0, "", 'C', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVC716x37", 716, 37, 1, 273, 0, "", 'C', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVC125x85", 125, 85, 1, 48, 0, "", 'C', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVC229x85", 229, 85, 1, 47, 0, "", 'C', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVC309x85", 309, 85, 1, 24, 0, "", 'C', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVC381x85", 381, 85, 1, 48, 0, "", 'C', K::RegraV, 'L', false},
+    {SR, Op::Novo, "regraVC180x109", 180, 109, 1, 24, 0, "", 'C', K::RegraV, 'L', false},
+
 };
 
 TRAlignment alinhamento(char a) {
@@ -599,7 +829,8 @@ constexpr const char* kAcimaDaLegenda[] = {
 TBoleto::TBoleto(TModeloBoleto modelo) : Modelo(modelo) {
     Name = modelo == TModeloBoleto::Banco021 ? QStringLiteral("TBoleto021")
            : modelo == TModeloBoleto::Banco104 ? QStringLiteral("TBoleto104")
-                                               : QStringLiteral("TBoleto");
+           : modelo == TModeloBoleto::SemRegistro ? QStringLiteral("TBoletoSemRegistro")
+                                                  : QStringLiteral("TBoleto");
     Page.PaperSize = TRPaperSize::A4;
     Page.Orientation = TROrientation::poPortrait;
     Page.TopMargin = 5;
@@ -614,10 +845,6 @@ TBoleto::TBoleto(TModeloBoleto modelo) : Modelo(modelo) {
     bandDetalhe->BeforePrint = [this](TRBand* b, bool& imprimir) { bandDetalheBeforePrint(b, imprimir); };
 
     for (const TComponente& c : kPadrao) adicionar(c);
-    for (const char* nome : kAcimaDaLegenda) {
-        TRComponent* c = FindComponent(QLatin1String(nome));
-        c->Band()->BringToFront(c);
-    }
     for (const TDiferenca& d : kDiferencas) {
         if (d.Modelo != Modelo) continue;
         const QString nome = QString::fromUtf8(d.Nome);
@@ -655,8 +882,18 @@ TBoleto::TBoleto(TModeloBoleto modelo) : Modelo(modelo) {
             if (d.Tipo == K::Memo) Memo(nome)->Lines = QString::fromUtf8(d.Texto).split(u'\n');
             break;
         case Op::AlturaBanda: FindBand(nome)->Height = d.Height; break;
+        case Op::RemoverParte:
+        case Op::RemoverRegras: {
+            TRBand* b = FindBand(nome);
+            for (int i = b->ComponentCount() - 1; i >= 0; --i)
+                if (d.Operacao == Op::RemoverParte || b->Components(i)->Name.startsWith(QLatin1String("regra")))
+                    b->Remove(b->Components(i));
+            break;
+        }
         }
     }
+    for (const char* nome : kAcimaDaLegenda)
+        if (TRComponent* c = FindComponent(QLatin1String(nome))) c->Band()->BringToFront(c);
 }
 
 void TBoleto::adicionar(const TComponente& c) {

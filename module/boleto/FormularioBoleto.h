@@ -13,9 +13,9 @@ namespace boleto {
 
 struct TComponente;
 
-// The forms: the standard one, and those of bank 021 and bank 104, each the standard form with
-// its table of differences applied.
-enum class TModeloBoleto { Padrao, Banco021, Banco104 };
+// The forms: the standard one, those of bank 021 and bank 104 and the unregistered collection
+// form, each the standard form with its table of differences applied.
+enum class TModeloBoleto { Padrao, Banco021, Banco104, SemRegistro };
 
 class TBoleto : public report::TReport {
 public:

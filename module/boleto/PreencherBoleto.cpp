@@ -101,13 +101,18 @@ struct TRegras {
     bool InstrucoesCaixa;      // the bank 104 instruction captions
     bool CIP;
     bool LinhaSempre;          // the typeable line always on the payer's receipt (txtLinhaDigitavel4)
+    bool SemRegistro;          // the unregistered form: instalment, address lines, its own header and title
 };
 
 const TRegras& regras(TModeloBoleto m) {
-    static constexpr TRegras kPadrao{true, true, true, true, true, false, false, 0, false, true, false, false, true, false};
-    static constexpr TRegras k021{false, false, false, false, false, false, true, 8, true, false, true, false, true, false};
-    static constexpr TRegras k104{false, false, true, false, true, true, false, -1, false, true, false, true, false, true};
-    return m == TModeloBoleto::Banco021 ? k021 : m == TModeloBoleto::Banco104 ? k104 : kPadrao;
+    static constexpr TRegras kPadrao{true, true, true, true, true, false, false, 0, false, true, false, false, true, false, false};
+    static constexpr TRegras k021{false, false, false, false, false, false, true, 8, true, false, true, false, true, false, false};
+    static constexpr TRegras k104{false, false, true, false, true, true, false, -1, false, true, false, true, false, true, false};
+    static constexpr TRegras kSemRegistro{false, false, false, true, true, false, false, -1, false, false, false, false, false, false, true};
+    return m == TModeloBoleto::Banco021 ? k021
+           : m == TModeloBoleto::Banco104 ? k104
+           : m == TModeloBoleto::SemRegistro ? kSemRegistro
+                                             : kPadrao;
 }
 
 }  // namespace
@@ -119,7 +124,8 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
     const QString correspondente = conta.BancoCorrespondente;
 
     // 1. Working texts.
-    QString AAgenciaCodigoCedente = r.AgenciaSo399 && codigo == QLatin1String("399")
+    const bool hsbcSemRegistro = r.SemRegistro && codigo == QLatin1String("399") && CobrancaRegistrada == 0;
+    QString AAgenciaCodigoCedente = (r.AgenciaSo399 && codigo == QLatin1String("399")) || hsbcSemRegistro
                                         ? Cedente.CodigoCedente
                                         : conta.CodigoAgencia + u'/' + Cedente.CodigoCedente;
     QString ACarteira = Carteira;
@@ -131,8 +137,9 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
     if (NossoNumero.isEmpty() || base::StrToFloat(NossoNumero) == 0)
         throw base::Exception(QStringLiteral("Nosso Número em branco ou Inválido (") + NossoNumero + QStringLiteral(")!"));
     // 3.
-    QString ANossoNumero =
-        conta.ImprimirDigitoBoleto == 1 ? NossoNumero + u'-' + CalcularDigitoNossoNumero() : NossoNumero;
+    QString ANossoNumero = conta.ImprimirDigitoBoleto == 1 && !hsbcSemRegistro
+                               ? NossoNumero + u'-' + CalcularDigitoNossoNumero()
+                               : NossoNumero;
     // 4. The bank's own formatting, when it has one.
     FormatarBoletoDoBanco(*this, AAgenciaCodigoCedente, ANossoNumero, ACarteira, AEspecieDocumento, AUsoBanco);
 
@@ -160,6 +167,12 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
                                          QStringLiteral(" por dia de atraso")));
     }
     if (!antes) instrucoes << Instrucoes;
+    if (r.SemRegistro && correspondente == QLatin1String("320")) {
+        const TEndereco& e = Cedente.Endereco;
+        instrucoes << Cedente.RazaoSocial + QStringLiteral(" CNPJ: ") + Cedente.NumeroCPFCGC;
+        instrucoes << e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral(" - ") + e.CEP() + u' ' + e.Bairro + u' ' +
+                          e.Cidade + u' ' + e.Estado();
+    }
     if (r.Linhas320 && correspondente == QLatin1String("320")) {
         const TEndereco& e = Cedente.Endereco;
         instrucoes << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") + Cedente.RazaoSocial;
@@ -169,8 +182,10 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
     }
 
     // 6. Report title.
-    Boleto.ReportTitle = QStringLiteral(" Cobrança - ") + NumeroDocumento + QStringLiteral("  ") + conta.Banco.Nome() +
-                         QStringLiteral(" - Sacado: ") + Sacado.Nome;
+    Boleto.ReportTitle = r.SemRegistro ? QStringLiteral("Cobrança - ") + NumeroDocumento + QStringLiteral(" - ") +
+                                             conta.Banco.Nome() + QStringLiteral(" - Sacado: ") + Sacado.Nome
+                                       : QStringLiteral(" Cobrança - ") + NumeroDocumento + QStringLiteral("  ") +
+                                             conta.Banco.Nome() + QStringLiteral(" - Sacado: ") + Sacado.Nome;
 
     // 7-10: which parts print.
     const bool e = ImprimeComprovanteEntrega == aSim;
@@ -193,7 +208,7 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
 
     // Header: bank name and logos, then the bank code.
     if (r.TemNomeBanco) escrever(kNomeBanco, conta.Banco.Nome());
-    const bool semNome = r.RegrasDoBanco ? logoSemNome(codigo) : codigo == QLatin1String("104");
+    const bool semNome = r.SemRegistro ? false : r.RegrasDoBanco ? logoSemNome(codigo) : codigo == QLatin1String("104");
     for (TRBand* banda : {Boleto.QRBandComprovanteEntrega, Boleto.QRSubDetail1, Boleto.QRFichaRegistro, Boleto.bandDetalhe}) {
         if (!banda->Enabled) continue;
         TRComponent* mantido = nullptr;
@@ -212,6 +227,7 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
         partes(kNomeBanco, [&](const char* nome, char) {
             TRLabel* l = Boleto.Rotulo(QLatin1String(nome));
             if (semNome) l->Caption.clear();
+            else if (r.SemRegistro && codigo == QLatin1String("033")) l->Font.Size = 15;
             else if (r.RegrasDoBanco && codigo == QLatin1String("004")) l->Font.Size = 8;
             else if (!r.RegrasDoBanco || (codigo != QLatin1String("399") && codigo != QLatin1String("356"))) l->Font.Size = 10;
         });
@@ -263,7 +279,18 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
         : correspondente == QLatin1String("637") && !Cedente.NumeroCPFCGC.isEmpty()
             ? QString(nomeCedente + QStringLiteral("      CNPJ: ") + Cedente.NumeroCPFCGC)
             : nomeCedente;
-    if (r.NomeCedenteSoNaFicha) {
+    if (r.SemRegistro) {
+        escrever(kNomeCedente, correspondente == QLatin1String("707") ? nomeCorrespondente : nomeCedente, true, false,
+                 false, false);
+        escrever(kNomeCedente,
+                 correspondente == QLatin1String("707") ? nomeCorrespondente
+                 : !Cedente.NumeroCPFCGC.isEmpty()      ? QString(nomeCedente + QStringLiteral("      CNPJ: ") + Cedente.NumeroCPFCGC)
+                                                        : nomeCedente,
+                 false);
+        escrever(TCampoPartes{nullptr, "txtParcela", "txtParcela2", "txtParcela3"}, Parcela);
+        Boleto.Rotulo(QStringLiteral("txtCedenteRuaNumeroComplementoBairro"))->Caption = Cedente.Endereco.Rua;
+        Boleto.Rotulo(QStringLiteral("txtCedenteCEPEstado"))->Caption = Cedente.Endereco.Complemento;
+    } else if (r.NomeCedenteSoNaFicha) {
         escrever(kNomeCedente, nomeCedente, true, true, false, true);
         escrever(kNomeCedente, nomeCorrespondente, false, false, true, false);
     } else {
@@ -273,7 +300,7 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
     }
     // Beneficiary's address: beside the name, or the name moves down into the freed line.
     struct Posicoes { int nome, endereco, rotulo, nomeVazio, rotuloVazio; };
-    partes(kEnderecoCedente, [&](const char* nome, char parte) {
+    if (!r.SemRegistro) partes(kEnderecoCedente, [&](const char* nome, char parte) {
         const Posicoes p = parte == 'R' ? Posicoes{61, 74, 63, 71, 61}
                            : parte == 'F' ? Posicoes{59, 72, 61, 68, 59}
                                           : Posicoes{63, 76, 65, 72, 61};
@@ -301,7 +328,9 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
 
     // Typeable line or receipt title on the payer's receipt.
     const TCobCodBar codigoBarra = CodigoBarra();
-    if (r.LinhaSempre) {
+    if (r.SemRegistro) {
+        // The payer's receipt of this form has no typeable line.
+    } else if (r.LinhaSempre) {
         Boleto.Rotulo(QStringLiteral("txtLinhaDigitavel4"))->Caption = codigoBarra.LinhaDigitavel();
     } else if (Cedente.LinhaDigitavelRecibPagador == QLatin1String("1")) {
         TRLabel* linha = Boleto.Rotulo(QStringLiteral("txtLinhaDigitavel"));
@@ -344,10 +373,12 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
     escrever(kDataDocumento, dataTexto(DataDocumento));
     escrever(kNumeroDocumento, NumeroDocumento);
     if (r.CIP) escrever(kCIP, CIP);
-    escrever(kEspecieDocumento,
-             r.RegrasDoBanco && codigo == QLatin1String("399") ? QStringLiteral("PD") : AEspecieDocumento);
-    escrever(kAceite, AceiteDocumento == adSim ? QStringLiteral("S") : QStringLiteral("N"));
-    escrever(kDataProcessamento, dataTexto(base::Clock::Date()));
+    escrever(kEspecieDocumento, hsbcSemRegistro ? QString()
+                                : r.RegrasDoBanco && codigo == QLatin1String("399") ? QStringLiteral("PD")
+                                                                                  : AEspecieDocumento);
+    escrever(kAceite, hsbcSemRegistro ? QString() : AceiteDocumento == adSim ? QStringLiteral("S") : QStringLiteral("N"));
+    escrever(kDataProcessamento, dataTexto(base::Clock::Date()), true, false, false, false);
+    escrever(kDataProcessamento, hsbcSemRegistro ? QString() : dataTexto(base::Clock::Date()), false);
     escrever(kNossoNumero, ANossoNumero);
     escrever(kUsoBanco, AUsoBanco);
     escrever(kEspecieMoeda,
@@ -357,7 +388,8 @@ void TTitulo::PreencherBoleto(TBoleto& Boleto) {
     escrever(kValorDocumento, valorTexto(ValorDocumento));
     partes(kInstrucoes, [&](const char* nome, char) { Boleto.Memo(QLatin1String(nome))->Lines = instrucoes; });
 
-    const bool itauSemRegistro = r.RegrasDoBanco && codigo == QLatin1String("341") && CobrancaRegistrada == 0;
+    const bool itauSemRegistro =
+        r.RegrasDoBanco && !r.SemRegistro && codigo == QLatin1String("341") && CobrancaRegistrada == 0;
     const auto positivo = [](TCurrency v) { return v > TCurrency() ? valorTexto(v) : QString(); };
     if (itauSemRegistro) {
         for (const TCampoPartes* c : {&kCarteira, &kDescontoAbatimento, &kValorCobrado, &kOutrosCreditos,

@@ -76,10 +76,10 @@ bool posicaoCompensacao(const PreparedReport& r, int& pagina, double& topo) {
     return false;
 }
 
-// The form of a title's slip by its bank code. (The unregistered form of bank 399 is not
-// built yet: those titles print on the standard form.)
+// The form of a title's slip by its bank code and registration.
 TModeloBoleto modeloDe(const TTitulo& t) {
     const QString& codigo = t.Banco().Codigo();
+    if (codigo == QLatin1String("399") && t.CobrancaRegistrada == 0) return TModeloBoleto::SemRegistro;
     if (codigo == QLatin1String("104")) return TModeloBoleto::Banco104;
     if (codigo == QLatin1String("021")) return TModeloBoleto::Banco021;
     return TModeloBoleto::Padrao;

@@ -113,6 +113,16 @@ TEST_F(Slip, GoldenPagesOfTheBranchesThatChangeAPage) {
          },
          TModeloBoleto::Banco104},
         {"104-outro-banco", "237", [](TTitulo&) {}, TModeloBoleto::Banco104},
+        {"399-sem-registro", "399",
+         [](TTitulo& t) {
+             t.CobrancaRegistrada = 0;
+             t.Parcela = QStringLiteral("001/003");
+             t.ImprimeComprovanteEntrega = aSim;
+             t.Cedente.Endereco.Rua = QStringLiteral("Rodovia GO-060, km 12");
+             t.Cedente.Endereco.Complemento = QStringLiteral("74000-000 Trindade GO");
+         },
+         TModeloBoleto::SemRegistro},
+        {"033-sem-registro-form", "033", [](TTitulo& t) { t.ImprimeFichaRegistro = tSim; }, TModeloBoleto::SemRegistro},
         {"341", "341", [](TTitulo&) {}},
         {"341-sem-registro", "341", [](TTitulo& t) { t.CobrancaRegistrada = 0; }},
         {"033-rcr", "033", [](TTitulo& t) { t.Carteira = QStringLiteral("101"); }},

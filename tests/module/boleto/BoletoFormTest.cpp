@@ -6,6 +6,7 @@
 #include "module/boleto/FormularioBoleto.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Exceptions.h"
+#include "platform/report/Output.h"
 #include "platform/report/Pages.h"
 
 #include <QDir>
@@ -294,6 +295,57 @@ TEST_F(Slip, PicturesOfTheSlipAndOfItsCompensationPart) {
         EXPECT_EQ(ficha.width(), 794);
         EXPECT_EQ(ficha.height(), k.altura);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The output operations through recording report services: the form chosen by bank and
+// registration, and "I"/"V" printing or previewing besides writing the file.
+TEST_F(Slip, OutputChoosesTheFormAndPrintsOrPreviews) {
+    std::vector<QStringList> impressos;
+    int previews = 0;
+    report::OutputServices s;
+    s.print = [&](const PreparedReport& r, QPrinter&, int, int) {
+        QStringList textos;
+        for (const auto& p : r.pages) textos += p.texts();
+        impressos.push_back(textos);
+    };
+    s.runPreview = [&](QDialog&) { ++previews; };
+    report::ScopedOutputServices servicos(s);
+
+    struct Caso {
+        const char* banco;
+        int registrada;
+        const char* marca;  // a text only that form prints
+    };
+    const Caso casos[] = {{"104", 1, "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)"},
+                          {"021", 1, "CHAVE ASBACE: "},
+                          {"399", 0, "CNR - COBRANÇA NÃO REGISTRADA"},
+                          {"399", 1, "Local de Pagamento (Pagar preferencialmente em agência do HSBC)"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.banco) + "/" + std::to_string(k.registrada));
+        TTitulo t = tituloSlip(k.banco);
+        t.CobrancaRegistrada = k.registrada;
+        impressos.clear();
+        t.Imprimir();
+        ASSERT_EQ(impressos.size(), 1u);
+        EXPECT_TRUE(std::any_of(impressos[0].begin(), impressos[0].end(),
+                                [&](const QString& x) { return x.startsWith(QString::fromUtf8(k.marca)); }));
+    }
+
+    TTitulo t = tituloSlip("341");
+    QStringList instrucoes;
+    impressos.clear();
+    const QString a = t.GerarPDF(QStringLiteral("Imprimir"), QStringLiteral("A"), instrucoes);
+    EXPECT_EQ(impressos.size(), 1u);
+    const QString b = t.GerarPDF(QStringLiteral("Visualizar"), QStringLiteral("A"), instrucoes);
+    EXPECT_EQ(previews, 1);
+    const QString c = t.GerarPDF(QStringLiteral("X"), QStringLiteral("A"), instrucoes);
+    EXPECT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(previews, 1);
+    for (const QString& f : {a, b, c}) QFile::remove(f);
 }
 
 }  // namespace

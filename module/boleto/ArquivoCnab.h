@@ -136,7 +136,7 @@ const char* EspecieItau(TEspecieDocumento e);
 
 // Bank 104, both layouts.
 namespace b104 {
-// CNAB240 codes: movement (nullptr: none), issue pair, document kind; the agency/account digit.
+// CNAB240 codes: movement (nullptr: none), issue pair of EmissaoBoleto, document kind.
 const char* Movimento(TTipoOcorrencia t);
 const char* Emissao(TEmissaoBoleto e);
 const char* Especie(TEspecieDocumento e);

@@ -349,3 +349,64 @@ TEST_F(Slip, OutputChoosesTheFormAndPrintsOrPreviews) {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts of a filled standard slip by component, for the rules that change one field.
+TEST_F(Slip, FieldRulesByBank) {
+    struct Caso {
+        const char* nome;
+        const char* banco;
+        void (*mexe)(TTitulo&);
+        const char* componente;
+        QStringList esperado;  // the component's text runs, in order
+    };
+    const Caso casos[] = {
+        {"329: the title's lines first", "329",
+         [](TTitulo& t) { t.DataProtesto = base::EncodeDate(2025, 7, 10); }, "txtInstrucoes3",
+         {QStringLiteral("Não receber após 30 dias"), QStringLiteral("Protestar em 10/07/2025"),
+          QStringLiteral("Conceder desconto de R$ 5,00")}},
+        {"748: a logo bank leaves the caption's bank text empty", "748", [](TTitulo&) {}, "lblLocalPagamento3",
+         {QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer Agência )")}},
+        {"707: no logo and no name on the delivery receipt", "707",
+         [](TTitulo& t) { t.ImprimeComprovanteEntrega = aSim; }, "txtNomeBancoEntrega", {QString()}},
+        {"zero or negative amounts print empty", "001",
+         [](TTitulo& t) {
+             t.DescontoAbatimento = TCurrency::FromCents(-100);
+             t.ValorCobrado = TCurrency();
+         },
+         "txtValorDescontoAbatimento3", {QString()}},
+        {"processing date is the day of printing", "001",
+         [](TTitulo& t) { t.DataProcessamento = base::EncodeDate(2020, 1, 1); }, "txtDataProcessamento3",
+         {QStringLiteral("02/06/2025")}},
+        {"guarantor with a CPF still gets the CNPJ mask", "001",
+         [](TTitulo& t) {
+             t.SacadoAvalista.Nome = QStringLiteral("João");
+             t.SacadoAvalista.TipoInscricao = tiPessoaFisica;
+             t.SacadoAvalista.NumeroCPFCGC = QStringLiteral("12345678909");
+         },
+         "txtSacadoAvalistaCPFCGC3", {QStringLiteral("CNPJ:   . 12.345/6789-09")}},
+        {"bank 001's payment place at 7 pt", "001", [](TTitulo&) {}, "lblLocalPagamento",
+         {QStringLiteral("Local de Pagamento")}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        TTitulo t = tituloSlip(k.banco);
+        k.mexe(t);
+        TBoleto f;
+        t.PreencherBoleto(f);
+        const PreparedReport& r = f.Prepare();
+        QStringList textos;
+        for (const auto& p : r.pages)
+            for (const TextItem* i : p.textsOf(QString::fromLatin1(k.componente))) textos << i->text;
+        EXPECT_EQ(textos, k.esperado);
+        if (QLatin1String(k.banco) == QLatin1String("707")) {
+            for (const ImageItem* i : r.pages[0].itemsOf<ImageItem>()) EXPECT_GT(i->target.top(), 200) << i->name.toStdString();
+        }
+        if (QLatin1String(k.banco) == QLatin1String("001")) {
+            EXPECT_EQ(r.pages[0].textOf(QStringLiteral("txtLocalPagamento3"))->font.Size, 7);
+        }
+    }
+}
+
+}  // namespace

@@ -157,7 +157,8 @@ public:
     void relatorioC23() {
         QStringList consulta = ConsultaPorNotaObservacao();
         consulta.removeLast();  // its ORDER BY
-        abreRelatorio(QStringLiteral("SELECT X.*, '1234' SIF_EMPRESA, 'FANTASIA EXEMPLO' NOME_FANTASIA, 1 CODIGO_EMPRESA,\n"
+        abreRelatorio(QStringLiteral("SELECT X.*, '1234' SIF_EMPRESA, 'FANTASIA EXEMPLO' NOME_FANTASIA, ") +
+                      QString::number(codigoEmpresaRelatorio) + QStringLiteral(" CODIGO_EMPRESA,\n"
                                      "       X.QUANTIDADE NUMERO_VOLUMES, 'CAIXA DE PAPELAO' EMBALAGEM\n  FROM (") +
                       consulta.join(QLatin1Char('\n')) + QStringLiteral(") X\n ORDER BY NOTAS, CODIGO_PRODUTO"));
     }
@@ -199,6 +200,7 @@ public:
     }
 
     std::unique_ptr<hostforms::TF_CertificadoInspecao> form;
+    int codigoEmpresaRelatorio = 1;
 };
 
 }  // namespace printing::testing

@@ -120,6 +120,26 @@ TEST_F(C23, ThreePiecesLoseNoCharacter) {
     }
 }
 
+TEST_F(C23, DravenaRunningPiecesStopAtAOneCharacterRest) {
+    // Items at 15, closing line at 16, pieces from 17.
+    struct Caso {
+        int n;
+        int linhas;
+    };
+    carregaC23({{101, 1, 1}});
+    for (const Caso& c : {Caso{1, 0}, Caso{126, 1}, Caso{127, 1}, Caso{128, 2}}) {
+        SCOPED_TRACE(c.n);
+        form->Memo1->SetText(QString(c.n, QLatin1Char('K')));
+        relatorioC23();
+        const print::Job& job = imprime(kCertDravena);
+        for (int i = 0; i < 3; ++i) {
+            const QString t = em(job, 1, 17 + i, 6).value_or(QString());
+            EXPECT_EQ(!t.isEmpty() && !t.startsWith(QLatin1String("Temp.:")), i < c.linhas) << i;
+        }
+        EXPECT_EQ(em(job, 1, 17 + c.linhas, 6).value_or(QString()).left(6), QStringLiteral("Temp.:"));
+    }
+}
+
 TEST_F(C23, YendravSplitTakesOnlyAFilledEdit) {
     SettingC1 marca("Printing/MarcaFixaYendrav", QStringLiteral("MARCA YENDRAV TESTE"));
     carregaC23({{101, 1, 1}});
@@ -193,11 +213,30 @@ TEST_F(C23, FooterDates) {
     }
 }
 
-TEST_F(C23, TheBillingDateAnswersOrLeavesTheDateToTheCaller) {
-    EXPECT_TRUE(printing::ConsultaDataFaturamento(1).has_value());
-    // A failure in the database leaves the date to the caller.
-    exec(QStringLiteral("DELETE FROM TORQA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
-    (void)printing::ConsultaDataFaturamento(1);
+TEST_F(C23, PraxiloDateIsTheEditTheBillingDateOrToday) {
+    // The database's billing date follows the server's clock; the workstation's is pinned to
+    // 05/03/2027.
+    carregaC23({{101, 1, 1}});
+    const QString faturamento =
+        scalar(QStringLiteral("SELECT TO_CHAR(TORQA_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(1), 'DD') FROM DUAL")).toString();
+    struct Caso {
+        const char* caso;
+        base::TDateTime edicao;
+        int empresa;
+        QString dia;
+    };
+    const Caso casos[] = {
+        {"edit date", base::EncodeDate(2027, 1, 20), 1, QStringLiteral("20")},
+        {"billing date", 0, 1, faturamento},
+        {"billing date query fails", 0, 99, QStringLiteral("05")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        form->edit_data_emissao->SetDate(c.edicao);
+        codigoEmpresaRelatorio = c.empresa;
+        relatorioC23();
+        EXPECT_EQ(em(imprime(kCertPraxilo), 1, 34, 66).value_or(QString()), c.dia);
+    }
 }
 
 TEST_F(C23, TheHostMemoKeepsWhatTheUserTyped) {

@@ -148,13 +148,15 @@ private:
         switch (L.Data) {
         case DataC23::EdicaoOuEmissao: DataImpressao = edicao > 0 ? edicao : emissao; break;
         case DataC23::EmissaoSeFaturamento:
-            DataImpressao = ConsultaDataFaturamento(Q.FieldByName("CODIGO_EMPRESA")->AsInteger()) ? emissao : base::Clock::Date();
+            DataImpressao =
+                ConsultaDataFaturamento(Q.FieldByName("CODIGO_EMPRESA")->AsInteger()).Respondeu ? emissao : base::Clock::Date();
             break;
         case DataC23::EdicaoOuFaturamento:
             if (edicao > 0) {
                 DataImpressao = edicao;
             } else {
-                const auto faturamento = ConsultaDataFaturamento(Q.FieldByName("CODIGO_EMPRESA")->AsInteger());
+                // A null date is no date (not 30/12/1899): today.
+                const auto faturamento = ConsultaDataFaturamento(Q.FieldByName("CODIGO_EMPRESA")->AsInteger()).Data;
                 DataImpressao = faturamento ? *faturamento : base::Clock::Date();
             }
             break;
@@ -347,20 +349,22 @@ QString SqlDataFaturamento() {
     return QStringLiteral("SELECT Torqa_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento   FROM dual ");
 }
 
-std::optional<base::TDateTime> ConsultaDataFaturamento(int64_t codigoEmpresa) {
+RespostaFaturamento ConsultaDataFaturamento(int64_t codigoEmpresa) {
+    RespostaFaturamento r;
     try {
         auto q = NovaQuery();
         q->SQL.SetText(SqlDataFaturamento());
         q->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsInteger(codigoEmpresa);
         q->Open();
-        if (q->IsEmpty()) return std::nullopt;
+        if (q->IsEmpty()) return r;
+        r.Respondeu = true;
         db::TField* data = q->FieldByName(QStringLiteral("DATA_FATURAMENTO"));
-        if (data->IsNull()) return std::nullopt;
-        return data->AsDateTime();
+        if (!data->IsNull()) r.Data = data->AsDateTime();
     } catch (const base::EDatabaseError&) {
-        // The date is then the workstation's; the document still prints.
-        return std::nullopt;
+        // No answer: the caller takes the workstation's date and the document still prints.
+        r = {};
     }
+    return r;
 }
 
 void ImprimeC23(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao, const TLayoutC23& layout) {

@@ -24,8 +24,12 @@ void ImprimeC23(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao, const
 
 // The billing date of a company, bound as :CODIGO_EMPRESA.
 QString SqlDataFaturamento();
-// The billing date of the company, or nothing when the query answers no row or a null date, or
-// fails in the database (other failures pass on).
-std::optional<base::TDateTime> ConsultaDataFaturamento(int64_t codigoEmpresa);
+// The billing date of the company: `Respondeu` when the query answered a row; `Data` when that
+// row holds a date. A database failure is no answer; other failures pass on.
+struct RespostaFaturamento {
+    bool Respondeu = false;
+    std::optional<base::TDateTime> Data;
+};
+RespostaFaturamento ConsultaDataFaturamento(int64_t codigoEmpresa);
 
 }  // namespace printing

@@ -196,16 +196,19 @@ TEST_F(C23, FooterDates) {
         const char* dia;
         const char* ano;  // at the cell of the year
         int linha, colunaDia, colunaAno;
+        int empresa = 1;
     };
     const base::TDateTime edicao = base::EncodeDate(2027, 1, 20);
     const Caso casos[] = {
         {kCertDravena, edicao, "20", "27", 35, 92, 132},
         {kCertDravena, 0, "05", "26", 35, 92, 132},    // the invoice's emission date
         {kGuiaYendrav, edicao, "05", "26", 35, 88, 126},  // never the edit
+        {kGuiaYendrav, 0, "05", "27", 35, 88, 126, 99},   // no billing date: the workstation's today
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.exportacao) + (c.edicao > 0 ? " with date" : ""));
+        SCOPED_TRACE(std::string(c.exportacao) + (c.edicao > 0 ? " with date" : "") + " company " + std::to_string(c.empresa));
         form->edit_data_emissao->SetDate(c.edicao);
+        codigoEmpresaRelatorio = c.empresa;
         relatorioC23();
         const print::Job& job = imprime(c.exportacao);
         EXPECT_EQ(em(job, 1, c.linha, c.colunaDia).value_or(QString()), QString::fromLatin1(c.dia));

@@ -64,8 +64,8 @@ PrintDemoSummary createPrintDemo(ora::Session& s, uint64_t seed, int loadLists, 
     for (int i = 0; i < int(std::size(kProducts)); ++i) {
         const Product& p = kProducts[i];
         insert(s,
-               QStringLiteral("INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, UNIDADE, "
-                              "COMESTIVEL, NATUREZA_VOLUME, EMBALAGEM, PESO_MEDIO_VOLUME, DIAS_VALIDADE) VALUES "
+               QStringLiteral("INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, "
+                              "COMESTIVEL, NATUREZA_VOLUME, EMBALAGEM, PESO_LIQUIDO, DIAS_VALIDADE) VALUES "
                               "(TORQA_VEN.SQ_PRODUTO.NEXTVAL, :CODIGO, :DESCRICAO, 'KG', :COMESTIVEL, :NATUREZA, "
                               ":EMBALAGEM, :PESO, :DIAS)"),
                {{"CODIGO", text(QString::fromLatin1(p.codigo))},
@@ -97,7 +97,7 @@ PrintDemoSummary createPrintDemo(ora::Session& s, uint64_t seed, int loadLists, 
                                   .arg(10 + rng.below(90));
         insert(s,
                QStringLiteral("INSERT INTO TORQA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_SAIDA, "
-                              "PLACA_VEICULO, PLACA_CARRETA1, NUMERO_LACRE, HORA_LACRE, MOTORISTA, LIBERADO, EXPEDIDO) "
+                              "PLACA_VEICULO, PLACA_CARRETA, NUMERO_LACRE, HORA_LACRE, MOTORISTA, LIBERADO, EXPEDIDO) "
                               "VALUES (:ID, :EMPRESA, :SAIDA, :PLACA, :CARRETA, :LACRE, :HORA, :MOTORISTA, 1, 1)"),
                {{"ID", romaneio},
                 {"EMPRESA", num(empresa)},
@@ -114,7 +114,7 @@ PrintDemoSummary createPrintDemo(ora::Session& s, uint64_t seed, int loadLists, 
             const int cliente = 1001 + rng.below(clients > 0 ? clients : 1);
             insert(s,
                    QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
-                                  "SEQUENCIAL_CATEGORIA_PEDIDO, DATA_PEDIDO, DATA_SAIDA, SEQUENCIAL_ROMANEIO, "
+                                  "SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO, DATA_SAIDA, SEQUENCIAL_ROMANEIO, "
                                   "ORDEM_CARREGAMENTO, FECHADO, OBSERVACAO_CERTIFICADO) VALUES (:ID, :EMPRESA, :CLIENTE, "
                                   "1, :DATA, :SAIDA, :ROMANEIO, :ORDEM, 1, :OBS)"),
                    {{"ID", pedido},
@@ -146,8 +146,8 @@ PrintDemoSummary createPrintDemo(ora::Session& s, uint64_t seed, int loadLists, 
                 nota = nextval(s, "TORQA_MAT.SQ_NOTA_SAIDA");
                 insert(s,
                        QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
-                                      "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, NUMERO_NOTA, SERIE, DATA_EMISSAO, CANCELADA) "
-                                      "VALUES (:ID, :EMPRESA, :PEDIDO, :CLIENTE, :NUMERO, '1', :DATA, 0)"),
+                                      "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, NOTA_SAIDA, SERIE, DATA_EMISSAO, SITUACAO) "
+                                      "VALUES (:ID, :EMPRESA, :PEDIDO, :CLIENTE, :NUMERO, '1', :DATA, 'I')"),
                        {{"ID", nota},
                         {"EMPRESA", num(empresa)},
                         {"PEDIDO", pedido},

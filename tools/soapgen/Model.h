@@ -58,6 +58,7 @@ struct Service {
     std::map<QString, ComplexType> complexTypes;  // by QNameRef::key()
     std::map<QString, EnumType> enums;
     QHash<QString, std::vector<Element>> wrapperElements;  // global elements with inline sequences
+    std::map<QString, QNameRef> simpleAliases;  // named simple types restricting a built-in (no values)
 };
 
 // Reads the WSDL and every schema it imports (transitively). Throws std::runtime_error.

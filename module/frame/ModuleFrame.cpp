@@ -21,7 +21,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "WSCTeRegister.h"
 #include "WSCargasRegister.h"
+#include "WSMDFeRegister.h"
+#include "WSNFeRegister.h"
+#include "ZavirodIrarServices1Register.h"
 #include "platform/hostforms/Contract.h"
 
 namespace frame {
@@ -40,7 +44,12 @@ const TsiTexts kRelogioDivergente{
 // The registrations of the units linked into the library (their tables are constant; this
 // only indexes them).
 void RegisterUnits() {
+    // in the order loads, NF-e, CT-e, MDF-e, invoice-care
     cargo::loads::RegisterWSCargas();
+    cargo::nfe::RegisterWSNFe();
+    cargo::cte::RegisterWSCTe();
+    cargo::mdfe::RegisterWSMDFe();
+    cargo::invoicecare::RegisterZavirodIrarServices1();
 }
 
 void FreeModuleObjects() {

@@ -98,6 +98,12 @@ public:
         for (auto* t : types_) Ns(t->id.ns);
         for (auto* e : enums_) Ns(e->id.ns);
         for (auto* a : arrays_) Ns(a->id.ns);
+        for (const auto& [k, base] : s.simpleAliases)  // named simple types: byte streams, text results
+            if (reach.contains(k)) {
+                const qsizetype close = k.indexOf(QLatin1Char('}'));
+                named_.push_back({k.mid(1, close - 1), k.mid(close + 1)});
+                Ns(named_.back().ns);
+            }
     }
 
     Files Run();
@@ -113,7 +119,7 @@ private:
     QString Q(const QString& cls) const { return QStringLiteral("::") + o_.cppNamespace + QStringLiteral("::") + cls; }
     // A type's C++ name, in the unit that generates it.
     QString Q(const QNameRef& id, const QString& cls) const {
-        return Own(id) ? Q(cls) : QStringLiteral("::") + o_.baseNamespace + QStringLiteral("::") + cls;
+        return Own(id) ? Q(cls) : QStringLiteral("::") + o_.external.value(id.key()) + QStringLiteral("::") + cls;
     }
     bool Own(const QNameRef& id) const { return !o_.external.contains(id.key()); }
 
@@ -196,6 +202,7 @@ private:
     std::vector<const ComplexType*> types_;
     std::vector<const EnumType*> enums_;
     std::vector<const ComplexType*> arrays_;
+    std::vector<QNameRef> named_;
     QHash<QString, int> nsIndex_;
     QStringList nsList_;
 };
@@ -203,7 +210,7 @@ private:
 void Emitter::Header(QString& h) {
     h += QStringLiteral("// Generated from %1 by soapgen. Do not edit.\n#pragma once\n\n").arg(o_.sourceName);
     h += "#include \"platform/soap/Call.h\"\n";
-    if (!o_.baseUnit.isEmpty()) h += QStringLiteral("#include \"%1.h\"\n").arg(o_.baseUnit);
+    for (const QString& base : o_.baseUnits) h += QStringLiteral("#include \"%1.h\"\n").arg(base);
     h += "\n#include <QByteArray>\n#include <QString>\n#include <memory>\n#include <vector>\n\n";
     h += QStringLiteral("namespace %1 {\n\nnamespace ns {\n").arg(o_.cppNamespace);
     for (int i = 0; i < nsList_.size(); ++i) h += QStringLiteral("inline constexpr char k%1[] = %2;\n").arg(i).arg(Str(nsList_[i]));
@@ -359,7 +366,11 @@ void Emitter::Proxy(QString& c) {
     }
     c += "\nnamespace {\n\n";
     // The template is used when every action follows it; an operation that differs keeps its own.
-    const QString prefix = s_.ns + s_.portType + QLatin1Char('/');
+    QString prefix = s_.ns + s_.portType + QLatin1Char('/');
+    // A service whose actions are the namespace and the operation alone has that as its template.
+    if (!s_.operations.empty() &&
+        std::all_of(s_.operations.begin(), s_.operations.end(), [&](const Operation& op) { return op.soapAction == s_.ns + op.name; }))
+        prefix = s_.ns;
     QStringList ops;
     for (size_t i = 0; i < s_.operations.size(); ++i) {
         const Operation& op = s_.operations[i];
@@ -370,8 +381,8 @@ void Emitter::Proxy(QString& c) {
                                             : QStringLiteral("{nullptr, soap::Kind::String, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr}");
         const QString action = op.soapAction == prefix + op.name ? QStringLiteral("nullptr") : Str(op.soapAction);
         ops << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7},")
-                   .arg(Str(op.name), op.hasResult ? Str(op.result.name) : "nullptr",
-                        op.hasResult ? QString(op.result.optional ? "soap::kOptional | " : "") + (op.result.nillable ? "soap::kNillable" : "0") : "0",
+                   .arg(Str(op.name), op.hasResult && !s_.noRecords ? Str(op.result.name) : "nullptr",
+                        op.hasResult && !s_.noRecords ? QString(op.result.optional ? "soap::kOptional | " : "") + (op.result.nillable ? "soap::kNillable" : "0") : "0",
                         ps.isEmpty() ? "nullptr" : QStringLiteral("kParams%1").arg(i))
                    .arg(op.params.size())
                    .arg(result, action);
@@ -390,6 +401,8 @@ void Emitter::Proxy(QString& c) {
     for (auto* e : enums_) enums << QStringLiteral("&%1").arg(Q(e->id, QStringLiteral("soapEnum_") + e->cls));
     for (auto* a : arrays_)
         arrays << QStringLiteral("{%1, %2, %3, %4}").arg(Str(a->cls), Ns(a->id.ns), Str(a->id.name), Str(a->members[0].name));
+    for (const QNameRef& n : named_)  // registered by name, without items
+        arrays << QStringLiteral("{%1, %2, %1, nullptr}").arg(Str(n.name), Ns(n.ns));
     c += QStringLiteral("constinit const soap::TypeInfo* const kTypes[] = {\n    %1};\n").arg(types.join(",\n    "));
     c += aliases.isEmpty() ? QString() : QStringLiteral("constinit const soap::AliasInfo kAliases[] = {\n    %1};\n").arg(aliases.join(",\n    "));
     c += enums.isEmpty() ? QString() : QStringLiteral("constinit const soap::EnumInfo* const kEnums[] = {\n    %1};\n").arg(enums.join(",\n    "));
@@ -425,7 +438,15 @@ void Emitter::Proxy(QString& c) {
         if (!op.hasResult) ret = QStringLiteral("call.InvokeValue<int>();");
         else if (rt.startsWith("std::unique_ptr<")) ret = QStringLiteral("return call.Invoke<%1>();").arg(rt.mid(16, rt.size() - 17));
         else ret = QStringLiteral("return call.InvokeValue<%1>();").arg(rt);
-        const QString argLine = calls.isEmpty() ? QString() : QStringLiteral("    call%1;\n").arg(calls.join(QString()));
+        QString argLine = calls.isEmpty() ? QString() : QStringLiteral("    call%1;\n").arg(calls.join(QString()));
+        // A byte stream parameter is not nillable and the services refuse an empty one: say so
+        // before anything is sent.
+        for (const Element& p : op.params) {
+            const Mapped m = Map(p, op.name + "." + p.name);
+            if (m.kind.endsWith("Base64") && !m.list && !p.nillable)
+                argLine.prepend(QStringLiteral("    if (%1.isEmpty()) throw soap::ESOAPError(QStringLiteral(\"%2: the byte stream %3 is empty; an empty stream cannot be sent\"));\n")
+                                    .arg(Ident(p.name), op.name, p.name));
+        }
         c += QStringLiteral("%1 %2::%3(%4) {\n    soap::Call call(kPort, kOperations[%5], &endpoint_);\n%6    %7\n}\n\n")
                  .arg(rt, s_.portType, Ident(op.name), args.join(", "))
                  .arg(i)
@@ -457,7 +478,7 @@ QSet<QString> Reachable(const Service& service) {
         todo.pop_back();
         const QString key = t.key();
         if (seen.contains(key)) continue;
-        if (service.enums.count(key)) {
+        if (service.enums.count(key) || service.simpleAliases.count(key)) {
             seen.insert(key);
         } else if (service.complexTypes.count(key)) {
             seen.insert(key);

@@ -1,7 +1,9 @@
 #pragma once
 #include "tools/soapgen/Model.h"
 
+#include <QHash>
 #include <QSet>
+#include <QStringList>
 #include <map>
 
 namespace soapgen {
@@ -11,10 +13,10 @@ struct Options {
     QString cppNamespace;  // e.g. cargo::loads
     QString sourceName;    // for the banner
     int chunks = 8;        // number of <unit>_types<N>.cpp files (also written: <unit>.h, <unit>Register.h, <unit>.cpp)
-    // Types another unit already generates (keys of QNameRef): referenced from there, not emitted.
-    QString baseUnit;       // that unit's header stem
-    QString baseNamespace;  // and its C++ namespace
-    QSet<QString> external;
+    // Units whose types this one uses (header stems, in include order), and for each type they
+    // already generate (key of QNameRef) the C++ namespace of its unit: referenced, not emitted.
+    QStringList baseUnits;
+    QHash<QString, QString> external;
 };
 
 using Files = std::map<QString, QString>;  // file name -> content

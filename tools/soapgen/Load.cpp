@@ -190,6 +190,7 @@ struct Loader {
         }
         if (!portType) Fail(QStringLiteral("no port type"));
         s.portType = portType->attr("name");
+        s.noRecords = portType->attrNs(kCodegen, "records") == QLatin1String("none");
         QHash<QString, QString> actions;
         if (binding) {
             for (const auto& b : binding->kids) {

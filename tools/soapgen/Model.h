@@ -52,6 +52,7 @@ struct Service {
     QString ns;  // target namespace of the WSDL
     QStringList sources;  // every file read
     QString portType;
+    bool noRecords = false;  // cg:records="none" on the port type: no result name is registered
     QString style = QStringLiteral("document");
     QString use = QStringLiteral("literal");
     std::vector<Operation> operations;

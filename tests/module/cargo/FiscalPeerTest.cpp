@@ -182,4 +182,28 @@ TEST_F(FiscalPeer, InvoiceCareResultIsTheOnlyChildOrTheOneNamedResult) {
     EXPECT_THROW(care.ObterDadosNFe(QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("CH")), soap::ESOAPError);
 }
 
+TEST_F(FiscalPeer, CredentialsNeverReachAnErrorText) {
+    const QString user = QStringLiteral("usuario-secreto"), password = QStringLiteral("senha-secreta"), token = QStringLiteral("token-secreto");
+    const auto check = [&](const std::function<void()>& call) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const soap::ESOAPError& e) {
+            for (const QString& secret : {user, password, token}) {
+                EXPECT_FALSE(e.Message().contains(secret)) << e.Message().toStdString();
+                EXPECT_FALSE(QString::fromUtf8(e.what()).contains(secret));
+            }
+        }
+    };
+    for (const QString& path : {QStringLiteral("/__status/401"), QStringLiteral("/__status/500")}) {
+        cargo::invoicecare::ZavirodIrarServicesSoap care(soap::MakeEndpoint(Url("ZavirodIrarServices", path)));
+        check([&] { care.ObterDadosNFe(user, password, QStringLiteral("CH")); });
+        cargo::cte::ICTe cte(soap::MakeEndpoint(Url("CTe", path)));
+        check([&] { cte.BuscarCTesTk(nullptr, cargo::cte::TipoDocumentoRetorno::XML, token, 0, 10); });
+    }
+    // Nobody listens there: a transport failure.
+    cargo::invoicecare::ZavirodIrarServicesSoap nowhere(soap::MakeEndpoint(QStringLiteral("http://127.0.0.1:1/ZavirodIrarServices.svc")));
+    check([&] { nowhere.ObterListagemNFe(user, password, 55, QStringLiteral("01/2024")); });
+}
+
 }  // namespace

@@ -137,6 +137,8 @@ TEST_F(FiscalPeer, WeReadEnvelopesPagesAbsentAndNilResults) {
     EXPECT_EQ(page->Objeto()->Itens()[0]->Numero(), 10);
     EXPECT_FALSE(page->Objeto()->Itens()[1]->Numero_Specified());
     EXPECT_FALSE(nfe.BuscarCanhoto(5));  // no result element: no envelope
+    Fixture("NFe", R"({"BuscarCanhotoPorChaveNFe": {"BuscarCanhotoPorChaveNFeResult": {"attributes": {"xmlns:xsi": "http://www.w3.org/2001/XMLSchema-instance", "xsi:nil": "true"}}}})");
+    EXPECT_FALSE(nfe.BuscarCanhotoPorChaveNFe(QStringLiteral("CH")));  // nil: no envelope either
     const auto id = nfe.IntegrarNotaFiscal(nullptr);
     ASSERT_TRUE(id);
     EXPECT_EQ(id->Objeto(), 77);

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -209,6 +210,60 @@ TEST(FiscalRegistration, TheModuleRegistersEveryPortType) {
     ASSERT_NE(cte, nullptr);
     EXPECT_STREQ(cte->className, "CTeFatura2");
     EXPECT_NE(RemotableTypeRegistry::FindArray(QStringLiteral("http://schemas.microsoft.com/Message"), QStringLiteral("StreamBody")), nullptr);
+}
+
+TEST(FiscalRegistration, SpellingsAndTheTwoCTeContracts) {
+    const auto param = [](const InterfaceInfo& port, const char* op, int index) -> const ParamInfo& {
+        const OperationInfo* o = InvokeRegistry::FindOperation(port, QString::fromUtf8(op));
+        if (!o || index >= o->paramCount) throw std::runtime_error(op);
+        return o->params[index];
+    };
+    const InterfaceInfo& nfe = cargo::nfe::INFe::Port();
+    const InterfaceInfo& cte = cargo::cte::ICTe::Port();
+    struct Case {
+        const InterfaceInfo& port;
+        const char* op;
+        int index;
+        const char* name;
+        std::uint8_t flags;
+    };
+    const Case cases[] = {
+        {nfe, "IntegrarNotasFiscaisComAverbacaoeValePedagio", 1, "TokensXMLNotasFiscais", kNillable},
+        {nfe, "IntegrarNotasFiscaisComAverbacaoeValePedagio", 3, "ValePedagio", kNillable},
+        {nfe, "EnviarImagemCanhoto", 5, "dataEntregaNotaCliente", kNillable},
+        {nfe, "EnvioNFeColeta", 2, "taraContainer", 0},
+        {nfe, "EnviarStreamImagemCanhoto", 0, "imagem", 0},
+        {cte, "AnularCTe", 2, "valorCTeSustituicao", 0},
+        {cte, "AnularCTe", 5, "observacaoCTeSustituicao", kNillable},
+        {cte, "IntegrarCTesAnteriores", 1, "TokensXMLCtes", kNillable},
+        {cte, "IntegrarDadosCTesAnteriores", 1, "Ctes", kNillable},
+        {cte, "IntegrarDadosCTeAnteriores", 0, "dadosCtes", kNillable},
+        {cte, "BuscarCTesTk", 2, "token", kNillable},
+    };
+    for (const Case& c : cases) {
+        const ParamInfo& p = param(c.port, c.op, c.index);
+        EXPECT_STREQ(p.name, c.name) << c.op;
+        EXPECT_EQ(p.flags, c.flags) << c.op << "." << c.name;
+    }
+    EXPECT_STREQ(param(nfe, "EnviarStreamImagemCanhoto", 0).ns, "http://schemas.microsoft.com/Message");
+    EXPECT_STREQ(param(cte, "IntegrarDadosCTesAnteriores", 1).itemName, "CTe");
+
+    // BuscarCTePorChave carries the CT-e a client sends, BuscarCTePorProtocolo the one the service
+    // reports: two contracts named CTe.
+    const auto carried = [&](const char* op) {
+        const TypeInfo& envelope = *InvokeRegistry::FindOperation(cte, QString::fromUtf8(op))->result.object;
+        for (int i = 0; i < envelope.memberCount; ++i)
+            if (QLatin1String(envelope.members[i].name) == QLatin1String("Objeto")) return envelope.members[i].object;
+        return static_cast<const TypeInfo*>(nullptr);
+    };
+    const TypeInfo* byKey = carried("BuscarCTePorChave");
+    const TypeInfo* byProtocol = carried("BuscarCTePorProtocolo");
+    ASSERT_TRUE(byKey && byProtocol);
+    EXPECT_STREQ(byKey->name, "CTe");
+    EXPECT_STREQ(byProtocol->name, "CTe");
+    EXPECT_STREQ(byKey->ns, "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe");
+    EXPECT_STREQ(byProtocol->ns, "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe");
+    EXPECT_EQ(carried("BuscarCTeCanceladoPorProtocolo"), byProtocol);
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST_F(FiscalPeer, NilContractsTravelAsNil) {
     token.setToken(QStringLiteral("tk"));
     ASSERT_TRUE(nfe.IntegrarNotaFiscalPorPedido(nullptr, &token));
     const QJsonObject args = Args("NFe", "IntegrarNotaFiscalPorPedido");
-    EXPECT_FALSE(args["Pedido"].isObject() && args["Pedido"].toObject().contains(QStringLiteral("Protocolo"))) << QJsonDocument(args).toJson().toStdString();
+    // The server reads the nil element as no value at all (an empty one would be an empty object).
+    EXPECT_FALSE(args.contains(QStringLiteral("Pedido"))) << QJsonDocument(args).toJson().toStdString();
     EXPECT_EQ(args["TokenXMLNotaFiscal"].toObject()["Token"].toString(), QStringLiteral("tk"));
 }
 

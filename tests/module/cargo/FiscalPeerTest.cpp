@@ -115,7 +115,7 @@ TEST_F(FiscalPeer, NilContractsTravelAsNil) {
     token.setToken(QStringLiteral("tk"));
     ASSERT_TRUE(nfe.IntegrarNotaFiscalPorPedido(nullptr, &token));
     const QJsonObject args = Args("NFe", "IntegrarNotaFiscalPorPedido");
-    // The server reads the nil element as no value at all (an empty one would be an empty object).
+    // The server reads the nil element as no value at all.
     EXPECT_FALSE(args.contains(QStringLiteral("Pedido"))) << QJsonDocument(args).toJson().toStdString();
     EXPECT_EQ(args["TokenXMLNotaFiscal"].toObject()["Token"].toString(), QStringLiteral("tk"));
 }

@@ -20,6 +20,11 @@ const char* const kScripts[] = {
     "print_torqa_mat.sql",
     "print_torqa_pcp.sql",
     "print_fullpage.sql",
+    "torqa_fin.sql",
+    "torqa_mat.sql",
+    "torqa_nfe.sql",
+    "torqa_others.sql",
+    "torqa_ven_comercial.sql",
 };
 
 QString readResource(const QString& name) {

@@ -12,33 +12,19 @@
 
 #include <QLocale>
 
+#include <limits>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 namespace host {
-
-namespace {
-
-std::optional<int> positiveInt(const Args& a, const QString& option, int def, QTextStream& err) {
-    auto it = a.values.find(option);
-    if (it == a.values.end())
-        return def;
-    bool ok = false;
-    const int v = it->second.toInt(&ok);
-    if (!ok || v < 0) {
-        err << "erp-host: " << option << " espera um número inteiro não negativo\n";
-        return std::nullopt;
-    }
-    return v;
-}
-
-}  // namespace
 
 QString usage() {
     return QStringLiteral(
         "Uso:\n"
-        "  erp-host init-db ARQUIVO [--demo] [--seed N] [--clients N]\n"
-        "      cria o banco de dados do ERP (esquema, papel, usuários; dados de demonstração com --demo)\n"
+        "  erp-host init-db ARQUIVO [--demo [--orders N] [--seed S] [--clients N]]\n"
+        "      cria o banco de dados do ERP (esquema, papel, usuários; com --demo, uma empresa de\n"
+        "      demonstração com N pedidos, padrão 120; a mesma semente S dá os mesmos dados)\n"
         "  erp-host sql --db ARQUIVO [--user USUARIO --password SENHA|-] [--company N] COMANDO|-\n"
         "      executa um comando SQL ou bloco PL/SQL (\"-\": lido da entrada padrão)\n"
         "      sem --user, entra com o usuário do próprio erp-host (Database/HostUser)\n"
@@ -187,18 +173,36 @@ int runCommand(const QStringList& args, CommandStreams io, base::Settings& setti
 }
 
 int initDbCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
-    const auto parsed = parseArgs(args, {QStringLiteral("--seed"), QStringLiteral("--clients")},
+    const auto parsed = parseArgs(args, {QStringLiteral("--seed"), QStringLiteral("--clients"), QStringLiteral("--orders")},
                                   {QStringLiteral("--demo")}, io.err);
     if (!parsed || parsed->positional.size() != 1)
         return usageError(io.err);
     erpdb::InitOptions options;
     options.demo = parsed->flags.contains(QStringLiteral("--demo"));
-    const auto seed = positiveInt(*parsed, QStringLiteral("--seed"), static_cast<int>(options.demoOptions.seed), io.err);
-    const auto clients = positiveInt(*parsed, QStringLiteral("--clients"), options.demoOptions.clients, io.err);
-    if (!seed || !clients)
+    erpdb::demo::DemoOptions& demo = options.demoOptions;
+    // Each demo option as an integer within its bounds; anything else is refused by name.
+    auto integer = [&](const QString& option, int64_t min, int64_t max, auto& target) {
+        const auto it = parsed->values.find(option);
+        if (it == parsed->values.end())
+            return true;
+        bool ok = false;
+        const qlonglong v = it->second.trimmed().toLongLong(&ok);
+        if (!ok || v < min || v > max) {
+            io.err << "erp-host: " << option << " espera um número inteiro entre " << min << " e " << max << ", não \""
+                   << it->second << "\"\n";
+            return false;
+        }
+        if (!options.demo) {
+            io.err << "erp-host: " << option << " só vale com --demo\n";
+            return false;
+        }
+        target = static_cast<std::remove_reference_t<decltype(target)>>(v);
+        return true;
+    };
+    if (!integer(QStringLiteral("--seed"), 0, std::numeric_limits<qlonglong>::max(), demo.seed) ||
+        !integer(QStringLiteral("--clients"), 1, erpdb::demo::kMaxDemoClients, demo.clients) ||
+        !integer(QStringLiteral("--orders"), 2 * demo.loadLists, erpdb::demo::kMaxDemoOrders, demo.orders))
         return usageError(io.err);
-    options.demoOptions.seed = static_cast<uint64_t>(*seed);
-    options.demoOptions.clients = *clients;
 
     const QString file = parsed->positional.first();
     try {
@@ -209,7 +213,8 @@ int initDbCommand(const QStringList& args, CommandStreams io, base::Settings& se
         if (options.demo)
             io.out << "Demonstração: " << report.demo.companies << " empresas, " << report.demo.staff
                    << " funcionários, " << report.demo.categories << " categorias de pedido, " << report.demo.clients
-                   << " clientes\n";
+                   << " clientes, " << report.demo.products << " produtos, " << report.demo.orders << " pedidos, "
+                   << report.demo.loadLists << " romaneios, " << report.demo.invoices << " notas fiscais\n";
         // Where the passwords are, never the passwords.
         io.out << "Senhas do papel e dos usuários: " << settings.filePath() << "\n";
         io.out.flush();

@@ -2,7 +2,7 @@
 // The commands of erp-host that run without windows, callable in-process (tests call them
 // the way main() does).
 //
-//   erp-host init-db FILE [--demo] [--seed N] [--clients N]
+//   erp-host init-db FILE [--demo [--orders N] [--seed S] [--clients N]]
 //   erp-host sql --db FILE [--user U --password P|-] [--company N] STATEMENT|-
 //   erp-host exports [--module PATH]
 //   erp-host session --db FILE [LOGIN] [--param NAME=VALUE ...] [--module PATH]

@@ -36,6 +36,10 @@ echo
 echo "== First clients"
 sql "SELECT CODIGO_ENTIDADE, FANTASIA, CPF_CNPJ, CIDADE, TO_CHAR(DATA_CADASTRO, 'DD/MM/YYYY') CADASTRO FROM TORQA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE <= 1008 ORDER BY CODIGO_ENTIDADE"
 echo
+echo "== Orders by situation and load lists by state"
+sql "SELECT DECODE(SITUACAO, 'E', DECODE(FECHADO, 1, 'Fechado', 'Aberto'), 'A', 'Aprovado', 'F', 'Faturado', 'C', 'Cancelado', 'R', 'Reprovado') SITUACAO, COUNT(*) PEDIDOS, TO_CHAR(SUM(VALOR_TOTAL), 'FM999G999G990D00') VALOR FROM TORQA_VEN.PEDIDO GROUP BY SITUACAO, FECHADO ORDER BY 1"
+sql "SELECT DECODE(EXPEDIDO, 1, 'Expedido', DECODE(LIBERADO, 1, 'Liberado', 'Aberto')) ROMANEIO, COUNT(*) ROMANEIOS FROM TORQA_VEN.ROMANEIO GROUP BY EXPEDIDO, LIBERADO ORDER BY 1"
+echo
 echo "== A database error as the user sees it"
 sql "SELECT TORQA.PKG_ERRO.MENSAGEM_ERRO('ORA-00001: unique constraint (TORQA_VEN.UK_ENTIDADE_CODIGO) violated') MENSAGEM FROM DUAL"
 echo
@@ -61,4 +65,9 @@ echo "== Compact guide and certificate (one line per product, observation, foote
     --pdf "$out/guia-transito-xemburo.pdf" --text "$out/guia-transito-xemburo.txt"
 "$host" print ex_impressao_certificado_sanitario_ostrevi --db "$db" --orders 3,4 --set CheckBox1=1 \
     --pdf "$out/certificado-sanitario-ostrevi.pdf" --text "$out/certificado-sanitario-ostrevi.txt"
+echo "== Individual certificate and guide (one certificate per invoice; the Praxilo page of 94 columns)"
+"$host" print ex_impressao_certificado_sanitario_norvaka --db "$db" --orders 1,2 \
+    --pdf "$out/certificado-sanitario-norvaka.pdf" --text "$out/certificado-sanitario-norvaka.txt"
+"$host" print ex_impressao_certificado_sanitario_praxilo --db "$db" --orders 3,4 \
+    --pdf "$out/certificado-sanitario-praxilo.pdf" --text "$out/certificado-sanitario-praxilo.txt"
 ls -1 "$out"/*.pdf

@@ -40,7 +40,7 @@ public:
         s.execute(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
                                  "OBSERVACAO_CERTIFICADO) VALUES (10, 1, 1, 'PRODUTO MANTIDO SOB REFRIGERACAO')"));
         s.execute(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
-                                 "SEQUENCIAL_PEDIDO, NUMERO_NOTA, SERIE, DATA_EMISSAO) VALUES (1, 1, 10, 4701, '1', "
+                                 "SEQUENCIAL_PEDIDO, NOTA_SAIDA, SERIE, DATA_EMISSAO) VALUES (1, 1, 10, 4701, '1', "
                                  "TO_DATE('05/03/2026', 'DD/MM/YYYY'))"));
         for (int i = 1; i <= items; ++i) {
             s.execute(QStringLiteral("INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, "

@@ -1,13 +1,17 @@
 #include "erpdb/demo/DemoGenerator.h"
 
 #include "erpdb/demo/PrintDemo.h"
+#include "erpdb/demo/SalesDemo.h"
 
 #include "platform/base/DateTime.h"
+#include "platform/base/Exceptions.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/db/engine/Session.h"
 
 #include <QByteArray>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace erpdb::demo {
 
@@ -241,6 +245,36 @@ int createClients(ora::Session& s, DemoRandom& rng, int count) {
     return count;
 }
 
+// The print demo's orders get the commercial terms of their client, and the situation their
+// load list and invoice give them.
+void completePrintOrders(ora::Session& s, int orders) {
+    ora::Binds b;
+    b.set(QStringLiteral("ULTIMO"), Variant::FromInt(orders));
+    s.execute(QStringLiteral(
+                  "UPDATE TORQA_VEN.PEDIDO P SET NUMERO_PEDIDO = SEQUENCIAL_PEDIDO, CODIGO_ENTIDADE_CLIENTE = CODIGO_CLIENTE, "
+                  "SITUACAO = CASE WHEN EXISTS (SELECT 1 FROM TORQA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) "
+                  "THEN 'F' ELSE 'A' END, "
+                  "DATA_FATURAMENTO = CASE WHEN EXISTS (SELECT 1 FROM TORQA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) "
+                  "THEN DATA_SAIDA END, "
+                  "EXPEDIDO = 1, SITUACAO_SINTEGRA = 'H', DATA_CRIACAO = DATA_EMISSAO, USUARIO_CRIACAO = 'VENDAS', "
+                  "VALOR_TOTAL = (SELECT SUM(ROUND(I.QUANTIDADE_PESO * I.VALOR_UNITARIO, 2)) FROM TORQA_VEN.ITEM_PEDIDO I "
+                  "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), "
+                  "DATA_APROVACAO = DATA_EMISSAO, USUARIO_APROVACAO = 'SUPERVISOR', "
+                  "SEQUENCIAL_REGIAO_VENDA = (SELECT C.SEQUENCIAL_REGIAO_VENDA FROM TORQA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE), "
+                  "CODIGO_REPRESENTANTE = (SELECT MIN(R.CODIGO_REPRESENTANTE) FROM TORQA_FIN.CLIENTE_REPRESENTANTE R "
+                  "WHERE R.CODIGO_CLIENTE = P.CODIGO_CLIENTE), "
+                  "SEQUENCIAL_TABELA_PRECO = 1, NUMERO_TABELA = 100, SEQUENCIAL_CONDICAO_PAGAMENTO = 3, CODIGO_CONDICAO_PAGAMENTO = '14', "
+                  "ID_ESPECIE_COBRANCA = 1, SEQUENCIAL_LOCAL_ENTREGA = (SELECT MIN(L.SEQUENCIAL_LOCAL_ENTREGA) FROM TORQA_FIN.LOCAL_ENTREGA L "
+                  "WHERE L.CODIGO_CLIENTE = P.CODIGO_CLIENTE) WHERE SEQUENCIAL_PEDIDO <= :ULTIMO"),
+              b);
+    s.execute(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO I SET TIPO_UNIDADE_MEDIDA = 'P', SEQUENCIAL_TABELA_PRECO = 1, "
+                             "VALOR_UNITARIO_TABELA = VALOR_UNITARIO WHERE SEQUENCIAL_PEDIDO <= :ULTIMO"),
+              b);
+    s.execute(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET SQ_PEDIDO = 'TORQA_VEN.SQ_PEDIDO', FRETE_PADRAO = 0, "
+                             "TIPO_NOME_CLIENTE = DECODE(CODIGO_EMPRESA, 1, 'F', 'R'), DIAS_MAXIMO_ENTREGA = 30, "
+                             "TIPO_DIAS_MAXIMO_ENTREGA = 'C', DIAS_CANCELAMENTO_PEDIDO = 15, HORA_LIMITE_FATURAMENTO = '17:00'"));
+}
+
 void configure(ora::Session& s) {
     s.execute(QStringLiteral(
         "UPDATE TORQA.CONFIG_TORQA SET ATIVA_LOG_AUDITORIA = 0, CONTROLA_NUMERACAO_PEDIDO = 1, "
@@ -308,17 +342,49 @@ const QStringList& funcionarioPermissionColumns() {
     return columns;
 }
 
+QString checkDemoOptions(const DemoOptions& o) {
+    if (o.clients < 1 || o.clients > kMaxDemoClients)
+        return QStringLiteral("o número de clientes deve estar entre 1 e %1").arg(kMaxDemoClients);
+    if (o.loadLists < 0 || o.loadLists > 1000)
+        return QStringLiteral("o número de romaneios de impressão deve estar entre 0 e 1000");
+    if (o.orders < 2 * o.loadLists || o.orders > kMaxDemoOrders)
+        return QStringLiteral("o número de pedidos deve estar entre %1 (os pedidos dos romaneios de impressão) e %2")
+            .arg(2 * o.loadLists)
+            .arg(kMaxDemoOrders);
+    return {};
+}
+
 DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, const QString& hostUser) {
+    if (const QString problem = checkDemoOptions(options); !problem.isEmpty())
+        throw base::Exception(QStringLiteral("Demonstração: ") + problem + QLatin1Char('.'));
     DemoRandom rng(options.seed);
     DemoSummary summary;
+    // The sequences are moved past the demo's keys by DDL, which commits: the demo runs in a
+    // transaction of its own, never inside a caller's.
+    if (session.inTransaction())
+        throw base::Exception(QStringLiteral("Demonstração: a sessão já tem uma transação aberta."));
+    const int clients = std::max(options.clients, options.orders / 40);
     db::TransactionScope transaction(session);
     summary.companies = createCompanies(session);
     summary.categories = createCategories(session);
     summary.staff = createStaff(session, hostUser);
-    summary.clients = createClients(session, rng, options.clients);
+    summary.clients = createClients(session, rng, clients);
     configure(session);
-    summary.loadLists = createPrintDemo(session, options.seed, options.loadLists, options.clients).loadLists;
+    const PrintDemoSummary print = createPrintDemo(session, options.seed, options.loadLists, options.clients);
+
+    SessionWriter writer(session);
+    SalesCatalog catalog = salesCatalog(options.seed, clients, print.products, clients + 1);
+    writeSalesSetup(session, writer, catalog);
+    completePrintOrders(session, print.orders);
+    OrderKeys keys = readOrderKeys(session);
+    const OrderSummary orders = generateOrders(writer, catalog, options.seed, options.orders - print.orders, keys);
+    summary.products = int(catalog.products.size());
+    summary.loadLists = print.loadLists + orders.loadLists;
+    summary.orders = print.orders + orders.orders;
+    summary.items = orders.items;
+    summary.invoices = orders.invoices;
     transaction.Commit();
+    resetSequences(session);
     return summary;
 }
 

@@ -19,9 +19,17 @@ namespace erpdb::demo {
 
 struct DemoOptions {
     uint64_t seed = 51730;
-    int clients = 24;
-    int loadLists = 3;  // load lists with orders, batches and invoices for printing
+    int clients = 24;    // at least; a large company gets one client per 40 orders
+    int loadLists = 3;   // load lists with orders, batches and invoices for printing (2 orders each)
+    int orders = 120;    // every order, the printed load lists' included
 };
+
+// Bounds of the options (erp-host checks its arguments against them).
+constexpr int kMaxDemoOrders = 1000000;
+constexpr int kMaxDemoClients = 100000;
+
+// Empty when the options make a company; else what is wrong with them.
+QString checkDemoOptions(const DemoOptions& options);
 
 // A staff login of the demo: the database user init-db creates and its TORQA_RH.FUNCIONARIO
 // row (the permission columns listed in `grants` are 1, the others 0; "*" grants all).
@@ -42,11 +50,16 @@ struct DemoSummary {
     int staff = 0;
     int categories = 0;
     int clients = 0;
+    int products = 0;
     int loadLists = 0;
+    int orders = 0;
+    int items = 0;
+    int invoices = 0;
 };
 
 // Writes the demo rows into a database that has the schema (and no demo rows yet), in one
-// transaction. The host user gets a staff row with every permission.
+// transaction, then moves the sequences past the keys it used. The host user gets a staff
+// row with every permission. Options that checkDemoOptions refuses throw base::Exception.
 DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, const QString& hostUser);
 
 // A small deterministic source of numbers (splitmix64), the same on every platform.

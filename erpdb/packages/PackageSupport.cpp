@@ -31,4 +31,31 @@ Variant arg(const std::vector<Variant>& args, size_t index) {
     return index < args.size() ? args[index] : Variant();
 }
 
+namespace {
+ora::Binds toBinds(NamedBinds binds) {
+    ora::Binds b;
+    for (const auto& [name, value] : binds) b.set(QString::fromLatin1(name), value);
+    return b;
+}
+}  // namespace
+
+ora::ResultSet query(ora::Session& s, const QString& sql, NamedBinds binds) {
+    ora::Binds b = toBinds(binds);
+    return s.execute(sql, b).resultSet;
+}
+
+Variant scalar(ora::Session& s, const QString& sql, NamedBinds binds) {
+    const ora::ResultSet r = query(s, sql, binds);
+    return r.rows.empty() || r.rows.front().empty() ? Variant() : r.rows.front().front();
+}
+
+int64_t execute(ora::Session& s, const QString& sql, NamedBinds binds) {
+    ora::Binds b = toBinds(binds);
+    return s.execute(sql, b).rowsAffected;
+}
+
+double num(const Variant& v) {
+    return v.isNull() ? 0.0 : v.toFloat();
+}
+
 }  // namespace erpdb::packages

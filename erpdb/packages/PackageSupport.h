@@ -21,4 +21,16 @@ ora::ServerRoutine function(int arity, std::function<Variant(ora::Session&, std:
 // The argument at `index`, Null when the caller passed fewer.
 Variant arg(const std::vector<Variant>& args, size_t index);
 
+// Named binds for the statements a package runs: {{"NAME", value}, ...}.
+using NamedBinds = std::initializer_list<std::pair<const char*, Variant>>;
+
+// Runs a query of the package; the rows.
+ora::ResultSet query(ora::Session& s, const QString& sql, NamedBinds binds = {});
+// The first column of the first row; Null when there is no row.
+Variant scalar(ora::Session& s, const QString& sql, NamedBinds binds = {});
+// Runs DML of the package; the rows it touched.
+int64_t execute(ora::Session& s, const QString& sql, NamedBinds binds = {});
+// A number argument as a double, 0 for Null.
+double num(const Variant& v);
+
 }  // namespace erpdb::packages

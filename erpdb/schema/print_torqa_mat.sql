@@ -1,15 +1,21 @@
--- TORQA_MAT: outgoing invoices, as the printing of guides and certificates reads them.
+-- TORQA_MAT: outgoing invoices. NOTA_SAIDA is the invoice number; SITUACAO "G" generated,
+-- "I" issued, "C" cancelled.
 
 CREATE TABLE TORQA_MAT.NOTA_SAIDA (
   SEQUENCIAL_NOTA_SAIDA  NUMBER(10) NOT NULL,
   CODIGO_EMPRESA         NUMBER(4) NOT NULL,
   SEQUENCIAL_PEDIDO      NUMBER(10),
   CODIGO_CLIENTE         NUMBER(10),
-  NUMERO_NOTA            NUMBER(10) NOT NULL,
+  SEQUENCIAL_ROMANEIO    NUMBER(10),
+  ID_NOTA_FISCAL         NUMBER(10),
+  NOTA_SAIDA             NUMBER(10) NOT NULL,
   SERIE                  VARCHAR2(3),
   DATA_EMISSAO           DATE,
   VALOR_TOTAL            NUMBER(14,2),
-  CANCELADA              NUMBER(1) DEFAULT 0,
+  PESO_BRUTO             NUMBER(14,3),
+  PESO_LIQUIDO           NUMBER(14,3),
+  MARCA                  VARCHAR2(60),
+  SITUACAO               VARCHAR2(1),
   CONSTRAINT PK_NOTA_SAIDA PRIMARY KEY (SEQUENCIAL_NOTA_SAIDA)
 );
 

@@ -76,8 +76,8 @@ FirstOrder firstOrder(int64_t pedido) {
     f.sif = s(11);
 
     auto notas = query(QStringLiteral(
-        "SELECT MIN(NUMERO_NOTA) PRIMEIRA, MAX(NUMERO_NOTA) ULTIMA, MIN(SERIE) SERIE FROM TORQA_MAT.NOTA_SAIDA "
-        "WHERE NVL(CANCELADA, 0) = 0 AND SEQUENCIAL_PEDIDO IN ") + kOrdersOfKey0);
+        "SELECT MIN(NOTA_SAIDA) PRIMEIRA, MAX(NOTA_SAIDA) ULTIMA, MIN(SERIE) SERIE FROM TORQA_MAT.NOTA_SAIDA "
+        "WHERE NVL(SITUACAO, 'X') <> 'C' AND SEQUENCIAL_PEDIDO IN ") + kOrdersOfKey0);
     notas->Open();
     if (!notas->Fields(0)->IsNull()) {
         const QString first = notas->Fields(0)->AsString(), last = notas->Fields(1)->AsString();
@@ -99,10 +99,10 @@ QString ReportStatement() {
                "       PROD.NATUREZA_VOLUME,\n"
                "       CLI.NOME CONSIGNATARIO,\n"
                "       CLI.CIDADE || ' - ' || CLI.UF DESTINO,\n"
-               "       (SELECT DECODE(MIN(N2.NUMERO_NOTA), MAX(N2.NUMERO_NOTA), TO_CHAR(MIN(N2.NUMERO_NOTA)),\n"
-               "                      TO_CHAR(MIN(N2.NUMERO_NOTA)) || ' a ' || TO_CHAR(MAX(N2.NUMERO_NOTA)))\n"
+               "       (SELECT DECODE(MIN(N2.NOTA_SAIDA), MAX(N2.NOTA_SAIDA), TO_CHAR(MIN(N2.NOTA_SAIDA)),\n"
+               "                      TO_CHAR(MIN(N2.NOTA_SAIDA)) || ' a ' || TO_CHAR(MAX(N2.NOTA_SAIDA)))\n"
                "          FROM TORQA_MAT.NOTA_SAIDA N2\n"
-               "         WHERE NVL(N2.CANCELADA, 0) = 0 AND N2.SEQUENCIAL_PEDIDO IN %1) NOTAS,\n"
+               "         WHERE NVL(N2.SITUACAO, 'X') <> 'C' AND N2.SEQUENCIAL_PEDIDO IN %1) NOTAS,\n"
                "       E.RAZAO_SOCIAL REMETENTE,\n"
                "       E.RAZAO_SOCIAL EMBARCADOR,\n"
                "       E.CIDADE || ' - ' || E.UF PONTO_EMBARQUE,\n"
@@ -117,7 +117,7 @@ QString ReportStatement() {
                "       P.OBSERVACAO_CERTIFICADO,\n"
                "       P.CODIGO_EMPRESA,\n"
                "       R.PLACA_VEICULO,\n"
-               "       R.PLACA_VEICULO || ' ' || R.PLACA_CARRETA1 || ' ' || R.PLACA_CARRETA2 PLACAS,\n"
+               "       R.PLACA_VEICULO || ' ' || R.PLACA_CARRETA || ' ' || R.PLACA_CARRETA2 PLACAS,\n"
                "       TO_CHAR(E.SIF) SIF_EMPRESA,\n"
                "       E.NOME_FANTASIA,\n"
                "       PROD.EMBALAGEM,\n"
@@ -138,11 +138,11 @@ QString ReportStatement() {
                "  JOIN TORQA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
                "  LEFT JOIN TORQA_VEN.ENTIDADE CLI ON CLI.CODIGO_ENTIDADE = P.CODIGO_CLIENTE\n"
                "  LEFT JOIN TORQA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO\n"
-               " WHERE NVL(NOTA.CANCELADA, 0) = 0\n"
+               " WHERE NVL(NOTA.SITUACAO, 'X') <> 'C'\n"
                "   AND NOTA.SEQUENCIAL_PEDIDO IN %1\n"
                " GROUP BY PROD.DESCRICAO, PROD.NATUREZA_VOLUME, CLI.NOME, CLI.CIDADE, CLI.UF, E.RAZAO_SOCIAL, E.CIDADE,\n"
                "          E.UF, E.NOME_FANTASIA, E.SIF, R.PLACA_VEICULO, R.NUMERO_LACRE, R.HORA_LACRE,\n"
-               "          P.OBSERVACAO_CERTIFICADO, P.CODIGO_EMPRESA, R.PLACA_CARRETA1, R.PLACA_CARRETA2,\n"
+               "          P.OBSERVACAO_CERTIFICADO, P.CODIGO_EMPRESA, R.PLACA_CARRETA, R.PLACA_CARRETA2,\n"
                "          PROD.EMBALAGEM, P.SEQUENCIAL_PEDIDO, PROD.SEQUENCIAL_PRODUTO\n"
                " ORDER BY P.SEQUENCIAL_PEDIDO, PROD.DESCRICAO")
         .arg(kOrdersOfKey0);

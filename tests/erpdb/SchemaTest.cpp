@@ -72,6 +72,64 @@ TEST_F(Schema, HasTheTablesAndColumnsTheModuleNames) {
     EXPECT_EQ(scalar(admin(), QStringLiteral("SELECT COUNT(*) FROM TORQA.CONFIG_TORQA")).toInt(), 1);
 }
 
+// The stand-in's first names were renamed to the ERP's: the ERP's name is there and the old
+// one is gone (no parallel columns).
+TEST_F(Schema, ColumnsCarryTheErpsNamesOnly) {
+    const struct {
+        const char* table;
+        const char* erpName;
+        const char* oldName;
+    } cases[] = {
+        {"TORQA_MAT.NOTA_SAIDA", "NOTA_SAIDA", "NUMERO_NOTA"},
+        {"TORQA_MAT.NOTA_SAIDA", "SITUACAO", "CANCELADA"},
+        {"TORQA_VEN.ROMANEIO", "SEQUENCIAL_REGIAO_VENDA", "SEQUENCIAL_REGIAO"},
+        {"TORQA_VEN.ROMANEIO", "PLACA_CARRETA", "PLACA_CARRETA1"},
+        {"TORQA_VEN.ROMANEIO", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_TRANSPORTADORA"},
+        {"TORQA_VEN.PEDIDO", "DATA_EMISSAO", "DATA_PEDIDO"},
+        {"TORQA_VEN.PRODUTO", "CODIGO_UNIDADE_MEDIDA", "UNIDADE"},
+        {"TORQA_VEN.PRODUTO", "PESO_LIQUIDO", "PESO_MEDIO_VOLUME"},
+    };
+    for (const auto& c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        EXPECT_NO_THROW(admin().execute(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(QLatin1String(c.erpName), table)))
+            << c.table << "." << c.erpName;
+        try {
+            admin().execute(QStringLiteral("SELECT %1 FROM %2 WHERE 1 = 0").arg(QLatin1String(c.oldName), table));
+            ADD_FAILURE() << c.table << "." << c.oldName << " still exists";
+        } catch (const base::EDatabaseError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QLatin1String("ORA-00904"))) << e.Message().toStdString();
+        }
+    }
+}
+
+// Rows that point to another table need it: the foreign keys hold.
+TEST_F(Schema, ForeignKeysHold) {
+    const struct {
+        const char* sql;
+        const char* error;  // empty: accepted
+    } cases[] = {
+        {"INSERT INTO TORQA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (1001, 1)", "ORA-02291"},
+        {"INSERT INTO TORQA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO) VALUES (1, 'Boleto', 'CO')", ""},
+        {"INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL) VALUES (1001, 'Mercado Sul Ltda')", ""},
+        {"INSERT INTO TORQA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (1001, 1)", ""},
+        {"DELETE FROM TORQA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1", "ORA-02292"},
+        {"INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) VALUES (7, 1, 10)", "ORA-02291"},
+        {"INSERT INTO TORQA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (3, 'ADMIN')", "ORA-02291"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        try {
+            admin().execute(QString::fromLatin1(c.sql));
+        } catch (const base::EDatabaseError& e) {
+            error = e.Message();
+        }
+        if (*c.error == 0)
+            EXPECT_TRUE(error.isEmpty()) << c.sql << ": " << error.toStdString();
+        else
+            EXPECT_TRUE(error.startsWith(QLatin1String(c.error))) << c.sql << ": " << error.toStdString();
+    }
+}
+
 TEST_F(Schema, SessionTablesArePrivateToEachSession) {
     auto a = open(QStringLiteral("VENDAS"));
     auto b = open(QStringLiteral("VENDAS"));

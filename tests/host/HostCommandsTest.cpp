@@ -112,6 +112,39 @@ TEST_F(InitDb, AFailureLeavesNoHalfMadeFile) {
     EXPECT_FALSE(noDir.err.isEmpty());
 }
 
+TEST_F(InitDb, RefusesDemoNumbersItCannotUseAndCreatesNothing) {
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--demo", "--orders", "-1"}, "--orders espera um número inteiro entre 6 e 1000000, não \"-1\""},
+        {{"--demo", "--orders", "mil"}, "--orders espera um número inteiro entre 6 e 1000000, não \"mil\""},
+        {{"--demo", "--orders", "5"}, "--orders espera um número inteiro entre 6 e 1000000"},
+        {{"--demo", "--orders=1000001"}, "--orders espera um número inteiro entre 6 e 1000000"},
+        {{"--demo", "--orders", "1e3"}, "--orders espera um número inteiro"},
+        {{"--demo", "--seed", "-3"}, "--seed espera um número inteiro entre 0 e"},
+        {{"--demo", "--clients", "0"}, "--clients espera um número inteiro entre 1 e 100000"},
+        {{"--orders", "100"}, "--orders só vale com --demo"},
+        {{"--demo", "--orders"}, "falta o valor de --orders"},
+    };
+    for (const Case& c : cases) {
+        const auto r = run(QStringList{QStringLiteral("init-db"), db} + c.args);
+        EXPECT_EQ(r.code, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(db)) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(InitDb, DemoOrdersAsAsked) {
+    const auto r = run({QStringLiteral("init-db"), db, QStringLiteral("--demo"), QStringLiteral("--orders"), QStringLiteral("40"),
+                        QStringLiteral("--seed"), QStringLiteral("7")});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral(" 40 pedidos, "))) << r.out.toStdString();
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO")).out, QStringLiteral("N\n40\n"));
+}
+
+
 int mode(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
@@ -170,7 +203,7 @@ protected:
 TEST_F(Sql, AnswersQueriesAsTabSeparatedRowsWithAHeader) {
     const auto r = sql(QStringLiteral("SELECT CODIGO_EMPRESA, SIF FROM TORQA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA;"));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("CODIGO_EMPRESA\tSIF\n1\t1234\n2\t2345\n"));
+    EXPECT_EQ(r.out, QStringLiteral("CODIGO_EMPRESA\tSIF\n1\t1234\n2\t2345\n3\t\n"));
     EXPECT_TRUE(r.err.isEmpty());
 
     const auto v = sql(QStringLiteral(
@@ -196,7 +229,7 @@ TEST_F(Sql, RunsTheAfterConnectSequenceOfAnErpClient) {
 TEST_F(Sql, CountsTheRowsOfDmlAndReportsBlocks) {
     const auto upd = sql(QStringLiteral("UPDATE TORQA_VEN.ENTIDADE SET ATIVA = 1 WHERE ATIVA = 0"));
     ASSERT_EQ(upd.code, 0) << upd.err.toStdString();
-    EXPECT_EQ(upd.out, QStringLiteral("2 linha(s) afetada(s)\n"));  // every tenth of the 24 demo clients
+    EXPECT_EQ(upd.out, QStringLiteral("3 linha(s) afetada(s)\n"));  // every tenth of the 24 demo clients, one representative
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.ENTIDADE WHERE ATIVA = 0")).out,
               QStringLiteral("N\n0\n"));
 

@@ -207,7 +207,7 @@ private:
         case K::Integer: return number(base::RoundHalfAwayFromZero(dbl(toNumber(v)), 0));
         case K::Text: {
             Variant s = toText(v);
-            if (t.length > 0 && !s.isNull() && s.rawText().size() > t.length)
+            if (t.length > 0 && !s.isNull() && ora::characterLength(s.rawText()) > t.length)
                 valueError(QStringLiteral("character string buffer too small"));
             if (!s.isNull()) checkLength(s.rawText().size(), [&] { return s.rawText().toUtf8().size(); });
             return s;

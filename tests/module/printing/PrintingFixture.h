@@ -85,7 +85,7 @@ protected:
 
     void invoice(int seq, int pedido, const std::vector<int>& produtos) {
         exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
-                            "SEQUENCIAL_PEDIDO, NUMERO_NOTA, SERIE) VALUES (%1, 1, %2, %1, '1')")
+                            "SEQUENCIAL_PEDIDO, NOTA_SAIDA, SERIE) VALUES (%1, 1, %2, %1, '1')")
                  .arg(seq)
                  .arg(pedido));
         int n = 0;

@@ -87,7 +87,7 @@ public:
                 b);
             ++nota;
             exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
-                                "SEQUENCIAL_PEDIDO, NUMERO_NOTA, SERIE, DATA_EMISSAO) VALUES (%1, %2, %3, %4, '1', "
+                                "SEQUENCIAL_PEDIDO, NOTA_SAIDA, SERIE, DATA_EMISSAO) VALUES (%1, %2, %3, %4, '1', "
                                 "TO_DATE('05/03/2026', 'DD/MM/YYYY'))")
                      .arg(nota)
                      .arg(p.empresa)

@@ -185,6 +185,18 @@ std::vector<Entry> parse(const QString& text) {
             if (current.noRunReason.isEmpty()) fail(lineNo, QStringLiteral("--@norun needs a reason"));
             continue;
         }
+        if (!inText && line.startsWith(QLatin1String("--@expect "))) {
+            static const QRegularExpression code(QStringLiteral(R"(^ORA-(\d{5})$)"));
+            const auto m = code.match(line.mid(10).trimmed());
+            if (!m.hasMatch()) fail(lineNo, QStringLiteral("expected \"--@expect ORA-nnnnn\""));
+            current.expectedOraCode = m.captured(1).toInt();
+            continue;
+        }
+        if (!inText && line.startsWith(QLatin1String("--@engine"))) {
+            current.pendingEngine = line.mid(9).trimmed();
+            if (current.pendingEngine.isEmpty()) fail(lineNo, QStringLiteral("--@engine needs the construct"));
+            continue;
+        }
         if (line.startsWith(QLatin1String("--@"))) fail(lineNo, QStringLiteral("unexpected directive"));
         inText = true;
         body << line;

@@ -17,6 +17,8 @@ struct Entry {
     QString text;
     std::vector<std::pair<QString, base::Variant>> binds;  // name without the colon, sample value
     QString noRunReason;                                   // non-empty: translate only
+    int expectedOraCode = 0;   // non-zero: the statement must fail with this ORA code
+    QString pendingEngine;     // non-empty: the engine construct it waits for
     int line = 0;                                          // line of the "--@ " header
 };
 
@@ -24,8 +26,9 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Parses the corpus text. Throws FormatError naming the line for a malformed entry (unknown
-// directive, bad bind type or value, text outside an entry that is not a comment, missing
+// Parses the corpus text. Directives before the text: --@bind, --@norun <reason>,
+// --@expect ORA-nnnnn, --@engine <construct>. Throws FormatError naming the line for a
+// malformed entry (unknown directive, bad bind type or value, text outside an entry that is not a comment, missing
 // --@end, duplicate id, empty text).
 std::vector<Entry> parse(const QString& text);
 

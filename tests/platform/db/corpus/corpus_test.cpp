@@ -1,16 +1,20 @@
-// The module's statements, as it sends them, against the database engine: each must
-// translate, and each whose tables, sequences and server routines exist must run (inside a
-// transaction that is rolled back). Data errors of a run with sample or Null binds (a NOT NULL
+// The module's statements, as it sends them, and those of the ERP's programs, against the
+// database engine on the demo company: each must translate and run (inside a transaction
+// that is rolled back); a table, sequence or server routine the database lacks is a failure. Data errors of a run with sample or Null binds (a NOT NULL
 // column, no row found, a package's ORA-20xxx, a duplicate key) count as running.
 #include "tests/platform/db/corpus/CorpusFile.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/db/engine/Session.h"
-#include "erpdb/Schema.h"
+#include "erpdb/Credentials.h"
+#include "erpdb/Database.h"
 #include "erpdb/packages/Packages.h"
+#include "platform/base/Settings.h"
 #include "platform/db/plsql/Plsql.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -30,15 +34,24 @@ using corpus::Entry;
 
 QString g_loadError;
 
+std::vector<Entry> loadEntries(const char* file) {
+    try {
+        return corpus::load(QString::fromUtf8(file));
+    } catch (const corpus::FormatError& e) {
+        g_loadError += QString::fromUtf8(e.what()) + QLatin1Char('\n');
+        return {};
+    }
+}
+
+// The module's statements.
 std::vector<Entry> corpusEntries() {
-    static const std::vector<Entry> entries = [] {
-        try {
-            return corpus::load(QStringLiteral(CORPUS_FILE));
-        } catch (const corpus::FormatError& e) {
-            g_loadError = QString::fromUtf8(e.what());
-            return std::vector<Entry>{};
-        }
-    }();
+    static const std::vector<Entry> entries = loadEntries(CORPUS_FILE);
+    return entries;
+}
+
+// The statements of the ERP's programs that the module's share the database with.
+std::vector<Entry> erpEntries() {
+    static const std::vector<Entry> entries = loadEntries(ERP_STATEMENTS_FILE);
     return entries;
 }
 
@@ -73,16 +86,41 @@ bool isUnknownObject(const base::EDatabaseError& e) {
            e.Message().contains(QLatin1String("PLS-00201"));
 }
 
+// The role password of the test's installation: the one the sample SET ROLE entries carry.
+const char* const kSampleRolePassword = "AUDITROLEPASSWORD0123456789XY";
+
+// The demo database as `erp-host init-db --demo` makes it (schema, role, users, demo company),
+// created once per run into a temporary folder with its own settings; every entry runs on a
+// copy of it, so that what one entry commits is not seen by the next.
+const QString& demoDatabaseFile() {
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        qunsetenv("ERP_DATABASE_ROLEPASSWORD");
+        qunsetenv("ERP_DATABASE_HOSTUSER");
+        base::Settings settings(dir.filePath(QStringLiteral("settings.ini")));
+        settings.setValue(QStringLiteral("Database/RolePassword"), QString::fromLatin1(kSampleRolePassword));
+        erpdb::Credentials credentials(settings);
+        erpdb::InitOptions options;
+        options.demo = true;
+        const QString path = dir.filePath(QStringLiteral("demo.db"));
+        erpdb::initDatabase(path, options, credentials);
+        return path;
+    }();
+    return file;
+}
+
 std::unique_ptr<ora::Session> openDatabase() {
     plsql::install();
     erpdb::registerPackages();
     ora::OpenOptions options;
-    options.file = QStringLiteral(":memory:");
-    options.user = QStringLiteral("CORPUS");
     options.trusted = true;
-    auto session = ora::Session::open(options);
-    erpdb::createSchema(*session);
-    return session;
+    options.user = QStringLiteral("ADMIN");  // the host's own user, as erp-host logs in
+    static QTemporaryDir copies;
+    static int copy = 0;
+    options.file = copies.filePath(QStringLiteral("entry%1.db").arg(++copy));
+    if (!QFile::copy(demoDatabaseFile(), options.file))
+        throw base::Exception(QStringLiteral("cannot copy the demo database to ") + options.file);
+    return ora::Session::open(options);
 }
 
 // The objects the statement names that the database lacks, as "table X", "sequence Y",
@@ -139,34 +177,44 @@ TEST_P(CorpusStatement, TranslatesAndRuns) {
     }
     if (session->inTransaction()) session->rollback();
 
-    // (a) Translation.
+    const QString missingText =
+        missing.isEmpty() ? QString() : QStringLiteral(" (the database lacks %1)").arg(missing.join(QStringLiteral(", ")));
+
+    // (a) Translation. An entry waiting for an engine construct is reported as pending while
+    // the engine refuses it, and fails once it runs, so that its mark goes.
     try {
         session->check(entry.text);
     } catch (const base::EDatabaseError& e) {
-        if (!missing.isEmpty() && isUnknownObject(e))
-            GTEST_SKIP() << "[missing] cannot translate without " << missing.join(QStringLiteral(", ")).toStdString()
-                         << ": " << e.Message().toStdString();
-        // The tables exist but the ERP database does not have this column yet: the schema grows
-        // with the screens that read it. Named, so it shows in the test output.
-        if (e.oraCode() == 904 || e.Message().startsWith(QLatin1String("ORA-00904")))
-            GTEST_SKIP() << "[missing column] " << e.Message().toStdString();
-        FAIL() << "[translate] " << e.Message().toStdString();
+        if (entry.expectedOraCode != 0 && oraCodeOf(e) == entry.expectedOraCode) return;
+        if (!entry.pendingEngine.isEmpty())
+            GTEST_SKIP() << "[pending engine: " << entry.pendingEngine.toStdString() << "] " << e.Message().toStdString();
+        FAIL() << "[translate] " << e.Message().toStdString() << missingText.toStdString();
     } catch (const std::exception& e) {
         FAIL() << "[translate] " << e.what();
     }
-
-    if (!missing.isEmpty())
-        GTEST_SKIP() << "[missing] translates; not run without " << missing.join(QStringLiteral(", ")).toStdString();
+    if (!missing.isEmpty()) FAIL() << "[missing]" << missingText.toStdString();
     if (!entry.noRunReason.isEmpty()) return;
 
     // (b) Run, rolled back.
     ora::Binds binds = bindsFor(entry);
     session->startTransaction();
+    bool ran = true;
     try {
         session->execute(entry.text, binds);
+        if (entry.expectedOraCode != 0)
+            ADD_FAILURE() << "[run] ran; expected ORA-" << QString::number(entry.expectedOraCode).rightJustified(5, QLatin1Char('0')).toStdString();
     } catch (const base::EDatabaseError& e) {
-        if (!isDataError(oraCodeOf(e))) ADD_FAILURE() << "[run] " << e.Message().toStdString();
-        else std::cout << "  ran, with a data error: " << e.Message().toStdString() << "\n";
+        const int code = oraCodeOf(e);
+        if (entry.expectedOraCode != 0 && code == entry.expectedOraCode) {
+            // the error the entry expects
+        } else if (!entry.pendingEngine.isEmpty()) {
+            ran = false;
+            std::cout << "  pending engine (" << entry.pendingEngine.toStdString() << "): " << e.Message().toStdString() << "\n";
+        } else if (!isDataError(code)) {
+            ADD_FAILURE() << "[run] " << e.Message().toStdString();
+        } else {
+            std::cout << "  ran, with a data error: " << e.Message().toStdString() << "\n";
+        }
     } catch (const std::exception& e) {
         ADD_FAILURE() << "[run] " << e.what();
     }
@@ -174,6 +222,12 @@ TEST_P(CorpusStatement, TranslatesAndRuns) {
         if (session->inTransaction()) session->rollback();
     } catch (const std::exception& e) {
         ADD_FAILURE() << "[rollback] " << e.what();
+    }
+    if (!entry.pendingEngine.isEmpty()) {
+        if (ran)
+            ADD_FAILURE() << "the engine runs " << entry.pendingEngine.toStdString() << " now: remove the --@engine mark";
+        else
+            GTEST_SKIP() << "[pending engine: " << entry.pendingEngine.toStdString() << "]";
     }
 }
 
@@ -185,12 +239,15 @@ std::string entryName(const ::testing::TestParamInfo<Entry>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Module, CorpusStatement, ::testing::ValuesIn(corpusEntries()), entryName);
+INSTANTIATE_TEST_SUITE_P(ErpPrograms, CorpusStatement, ::testing::ValuesIn(erpEntries()), entryName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CorpusStatement);
 
 TEST(CorpusFile, Loads) {
     const auto entries = corpusEntries();
+    const auto erp = erpEntries();
     EXPECT_TRUE(g_loadError.isEmpty()) << g_loadError.toStdString();
     EXPECT_FALSE(entries.empty());
+    EXPECT_FALSE(erp.empty());
 }
 
 TEST(CorpusFile, RejectsMalformedEntries) {
@@ -205,6 +262,8 @@ TEST(CorpusFile, RejectsMalformedEntries) {
         {"--@ a sql\n--@bind :X money 1\nx\n--@end\n", "unknown bind type"},
         {"--@ a sql\n--@bind :X date 31/02/2024\nx\n--@end\n", "bad date value"},
         {"SELECT 1 FROM DUAL\n", "text outside an entry"},
+        {"--@ a sql\n--@expect 923\nx\n--@end\n", "--@expect ORA-nnnnn"},
+        {"--@ a sql\n--@engine\nx\n--@end\n", "--@engine needs the construct"},
     };
     for (const auto& c : cases) {
         try {
@@ -228,6 +287,15 @@ TEST(CorpusFile, KeepsTextExactlyAndReadsBinds) {
     EXPECT_EQ(entries[0].binds[0].second, base::Variant::FromInt(2));
     EXPECT_EQ(entries[0].binds[1].second, base::Variant::FromText(QStringLiteral("a b ")));
     EXPECT_EQ(entries[0].noRunReason, QStringLiteral("secret"));
+    EXPECT_EQ(entries[0].expectedOraCode, 0);
+    EXPECT_TRUE(entries[0].pendingEngine.isEmpty());
+
+    const auto marked = corpus::parse(QString::fromUtf8(
+        "--@ y sql\n--@expect ORA-00923\n--@engine (+) outer joins\n SELECT 1\n--@end\n"));
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(marked[0].expectedOraCode, 923);
+    EXPECT_EQ(marked[0].pendingEngine, QStringLiteral("(+) outer joins"));
+    EXPECT_EQ(marked[0].text, QStringLiteral(" SELECT 1"));
 }
 
 // The name scanners decide what is probed before a run; a wrong answer hides a failure

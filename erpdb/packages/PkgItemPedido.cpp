@@ -1,0 +1,66 @@
+#include "erpdb/packages/PkgItemPedido.h"
+
+#include "erpdb/packages/PackageSupport.h"
+
+#include <cmath>
+
+namespace erpdb::packages {
+
+namespace {
+
+Variant calcularValorTotal(ora::Session&, std::vector<Variant>& a) {
+    const bool shipped = num(arg(a, 0)) == 1;
+    const QString unit = arg(a, 1).isNull() ? QString() : arg(a, 1).toString().trimmed().toUpper();
+    const double price = num(arg(a, 3));
+    double quantity = 0;
+    if (unit == QLatin1String("U") || unit == QLatin1String("UN")) {
+        quantity = shipped ? num(arg(a, 4)) : num(arg(a, 5));
+    } else if (shipped && num(arg(a, 2)) > 0) {
+        quantity = num(arg(a, 2));
+    } else {
+        double average = num(arg(a, 6));
+        if (average <= 0) average = num(arg(a, 9));
+        if (average <= 0) average = 1;
+        quantity = num(arg(a, 5)) * average;
+    }
+    const int decimals = arg(a, 13).isNull() ? 2 : static_cast<int>(num(arg(a, 13)));
+    const double scale = std::pow(10.0, decimals);
+    return Variant::FromFloat(std::round(quantity * price * scale) / scale);
+}
+
+Variant aguardandoLiberacao(ora::Session& s, std::vector<Variant>& a) {
+    const ora::ResultSet items = query(
+        s,
+        QStringLiteral("SELECT I.SEQUENCIAL_PRODUTO, I.VALOR_UNITARIO, P.SEQUENCIAL_LINHA FROM TORQA_VEN.ITEM_PEDIDO I "
+                       "LEFT JOIN TORQA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO WHERE I.SEQUENCIAL_PEDIDO = :P"),
+        {{"P", arg(a, 0)}});
+    const ora::ServerRoutine* least = ora::ServerRegistry::global().find(QStringLiteral("TORQA_VEN.PKG_TABELA_PRECO.PRECO_MINIMO"));
+    int waiting = 0;
+    for (const auto& item : items.rows) {
+        std::vector<Variant> args = {arg(a, 1), item[0], arg(a, 2), arg(a, 3), arg(a, 4), arg(a, 5), item[2], arg(a, 6)};
+        const Variant minimum = least ? least->call(s, args) : Variant();
+        if (!minimum.isNull() && num(item[1]) < num(minimum)) ++waiting;
+    }
+    return Variant::FromInt(waiting);
+}
+
+Variant pesoMedio(ora::Session& s, std::vector<Variant>& a) {
+    const ora::ResultSet r = query(
+        s,
+        QStringLiteral("SELECT SUM(QUANTIDADE), SUM(PESO) FROM TORQA_MAT.SALDO_ESTOQUE WHERE SEQUENCIAL_PRODUTO = :P "
+                       "AND CODIGO_EMPRESA = :E AND (NVL(:A, 0) = 0 OR CODIGO_ALMOXARIFADO = :A)"),
+        {{"P", arg(a, 0)}, {"E", arg(a, 1)}, {"A", arg(a, 3)}});
+    if (r.rows.empty() || num(r.rows[0][0]) <= 0) return Variant();
+    return Variant::FromFloat(std::round(num(r.rows[0][1]) / num(r.rows[0][0]) * 1000.0) / 1000.0);
+}
+
+}  // namespace
+
+void registerPkgItemPedido(ora::ServerRegistry& registry) {
+    const QString pkg = QStringLiteral("TORQA_VEN.PKG_ITEM_PEDIDO.");
+    registry.add(pkg + "CALCULAR_VALOR_TOTAL", function(14, calcularValorTotal));
+    registry.add(pkg + "AGUARDANDO_LIBERACAO_PRECO", function(11, aguardandoLiberacao));
+    registry.add(pkg + "PESO_MEDIO", function(4, pesoMedio));
+}
+
+}  // namespace erpdb::packages

@@ -21,7 +21,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "WSCTeRegister.h"
 #include "WSCargasRegister.h"
+#include "WSMDFeRegister.h"
+#include "WSNFeRegister.h"
+#include "ZavirodIrarServices1Register.h"
 #include "module/services/CartaoCheckout.h"
 #include "platform/hostforms/Contract.h"
 
@@ -41,7 +45,12 @@ const TsiTexts kRelogioDivergente{
 // The registrations of the units linked into the library (their tables are constant; this
 // only indexes them).
 void RegisterUnits() {
+    // in the order loads, NF-e, CT-e, MDF-e, invoice-care
     cargo::loads::RegisterWSCargas();
+    cargo::nfe::RegisterWSNFe();
+    cargo::cte::RegisterWSCTe();
+    cargo::mdfe::RegisterWSMDFe();
+    cargo::invoicecare::RegisterZavirodIrarServices1();
     services::UsaCieloCheckout();
 }
 

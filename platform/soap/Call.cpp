@@ -32,6 +32,32 @@ QString Excerpt(const QByteArray& body) {
 
 bool Is(QStringView actual, const char* expected) { return actual == QLatin1String(expected); }
 
+// A port type registered without method records names no result element: the result is the
+// response element's only child, or among several the one named "Result" or "Return" (any case).
+// `inner` is the response element's content.
+void ReadUnnamedResult(const QString& inner, const ReadLimits& limits, const char* operation, void (*read)(void*, Reader&, const Slot&),
+                       void* context, const Slot& slot) {
+    const QByteArray doc = "<r>" + inner.toUtf8() + "</r>";
+    int count = 0, chosen = -1;
+    Reader scan(doc, limits);
+    scan.ToRoot();
+    while (scan.NextChild()) {
+        const QStringView n = scan.Name();
+        if (chosen < 0 && (n.compare(QLatin1String("Result"), Qt::CaseInsensitive) == 0 || n.compare(QLatin1String("Return"), Qt::CaseInsensitive) == 0))
+            chosen = count;
+        ++count;
+        scan.Skip();
+    }
+    if (count == 1) chosen = 0;
+    if (chosen < 0)
+        throw ESOAPError(QStringLiteral("No element of the response of %1 matches the function's return").arg(QString::fromUtf8(operation)));
+    Reader r(doc, limits);
+    r.ToRoot();
+    for (int i = 0; r.NextChild(); ++i) {
+        if (i == chosen && read) read(context, r, slot); else r.Skip();
+    }
+}
+
 }  // namespace
 
 Call::Call(const InterfaceInfo& port, const OperationInfo& op, const Endpoint* endpoint)
@@ -149,6 +175,10 @@ void Call::ReadEnvelope(const QByteArray& body, void (*read)(void*, Reader&, con
                            .arg(r.NamespaceUri().left(120), r.Name().left(120), QString::fromUtf8(port_.ns), responseName));
             const ParamInfo& res = op_.result;
             const Slot slot{nullptr, op_.returnName, op_.flags, res.object, res.enumeration, res.itemName, res.ns, res.xsdType};
+            if (!op_.returnName) {
+                ReadUnnamedResult(r.ReadInnerXml(), endpoint_ ? endpoint_->limits : ReadLimits{}, op_.name, read, context, slot);
+                continue;
+            }
             bool taken = false;
             while (r.NextChild()) {
                 if (!taken && op_.returnName && SameName(r.Name(), op_.returnName)) {

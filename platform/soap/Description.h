@@ -78,7 +78,8 @@ struct AliasInfo {
     const TypeInfo* type;
 };
 
-// A list type registered by name (ArrayOfX), for look-ups and the rpc/encoded array type.
+// A list type registered by name (ArrayOfX), for look-ups and the rpc/encoded array type; with
+// no item name, a named simple type (a byte stream, a text result) registered the same way.
 struct ArrayInfo {
     const char* className;
     const char* ns;

@@ -78,23 +78,32 @@ struct Mapped {
     QString itemNs = QStringLiteral("nullptr");
     QString typeNs = QStringLiteral("nullptr");  // namespace of the element's type (parameters)
     QString xsdType = QStringLiteral("nullptr");
+    bool named = false;    // a named simple type (its namespace goes into the parameter record)
 };
 
 class Emitter {
 public:
     Emitter(const Service& s, const Options& o) : s_(s), o_(o) {
+        const QSet<QString> reach = Reachable(s);
         for (const auto& [k, t] : s.complexTypes)
-            if (!t.isArray) types_.push_back(&t);
+            if (!t.isArray && reach.contains(k)) types_.push_back(&t);
         std::sort(types_.begin(), types_.end(), [](auto* a, auto* b) { return a->order < b->order; });
-        for (const auto& [k, e] : s.enums) enums_.push_back(&e);
+        for (const auto& [k, e] : s.enums)
+            if (reach.contains(k)) enums_.push_back(&e);
         std::sort(enums_.begin(), enums_.end(), [](auto* a, auto* b) { return a->order < b->order; });
         for (const auto& [k, t] : s.complexTypes)
-            if (t.isArray) arrays_.push_back(&t);
+            if (t.isArray && reach.contains(k)) arrays_.push_back(&t);
         std::sort(arrays_.begin(), arrays_.end(), [](auto* a, auto* b) { return a->order < b->order; });
         Ns(s.ns);
         for (auto* t : types_) Ns(t->id.ns);
         for (auto* e : enums_) Ns(e->id.ns);
         for (auto* a : arrays_) Ns(a->id.ns);
+        for (const auto& [k, base] : s.simpleAliases)  // named simple types: byte streams, text results
+            if (reach.contains(k)) {
+                const qsizetype close = k.indexOf(QLatin1Char('}'));
+                named_.push_back({k.mid(1, close - 1), k.mid(close + 1)});
+                Ns(named_.back().ns);
+            }
     }
 
     Files Run();
@@ -108,10 +117,23 @@ private:
         return QStringLiteral("ns::k%1").arg(nsIndex_.value(uri));
     }
     QString Q(const QString& cls) const { return QStringLiteral("::") + o_.cppNamespace + QStringLiteral("::") + cls; }
+    // A type's C++ name, in the unit that generates it.
+    QString Q(const QNameRef& id, const QString& cls) const {
+        return Own(id) ? Q(cls) : QStringLiteral("::") + o_.external.value(id.key()) + QStringLiteral("::") + cls;
+    }
+    bool Own(const QNameRef& id) const { return !o_.external.contains(id.key()); }
 
     Mapped Map(const Element& e, const QString& where) {
         Mapped m;
         const QString key = e.type.key();
+        if (s_.simpleAliases.count(key)) {
+            Element base = e;
+            base.type = s_.simpleAliases.at(key);
+            m = Map(base, where);
+            m.typeNs = Ns(e.type.ns);
+            m.named = true;
+            return m;
+        }
         if (const Builtin* b = FindBuiltin(e.type)) {
             m.kind = QStringLiteral("soap::Kind::") + b->kind;
             m.value = b->cpp;
@@ -127,9 +149,9 @@ private:
         if (s_.enums.count(key)) {
             const EnumType& en = s_.enums.at(key);
             m.kind = QStringLiteral("soap::Kind::Enum");
-            m.value = Q(en.cls);
+            m.value = Q(en.id, en.cls);
             m.field = m.value;
-            m.enumInfo = QStringLiteral("&") + Q(QStringLiteral("soapEnum_") + en.cls);
+            m.enumInfo = QStringLiteral("&") + Q(en.id, QStringLiteral("soapEnum_") + en.cls);
             m.typeNs = Ns(en.id.ns);
             return m;
         }
@@ -139,7 +161,7 @@ private:
         if (!t.isArray) {
             m.kind = QStringLiteral("soap::Kind::Object");
             m.object = m.owned = true;
-            m.value = Q(t.cls);
+            m.value = Q(t.id, t.cls);
             m.field = QStringLiteral("std::unique_ptr<%1>").arg(m.value);
             m.objectInfo = QStringLiteral("&%1::soapType").arg(m.value);
             return m;
@@ -180,27 +202,33 @@ private:
     std::vector<const ComplexType*> types_;
     std::vector<const EnumType*> enums_;
     std::vector<const ComplexType*> arrays_;
+    std::vector<QNameRef> named_;
     QHash<QString, int> nsIndex_;
     QStringList nsList_;
 };
 
 void Emitter::Header(QString& h) {
     h += QStringLiteral("// Generated from %1 by soapgen. Do not edit.\n#pragma once\n\n").arg(o_.sourceName);
-    h += "#include \"platform/soap/Call.h\"\n\n#include <QByteArray>\n#include <QString>\n#include <memory>\n#include <vector>\n\n";
+    h += "#include \"platform/soap/Call.h\"\n";
+    for (const QString& base : o_.baseUnits) h += QStringLiteral("#include \"%1.h\"\n").arg(base);
+    h += "\n#include <QByteArray>\n#include <QString>\n#include <memory>\n#include <vector>\n\n";
     h += QStringLiteral("namespace %1 {\n\nnamespace ns {\n").arg(o_.cppNamespace);
     for (int i = 0; i < nsList_.size(); ++i) h += QStringLiteral("inline constexpr char k%1[] = %2;\n").arg(i).arg(Str(nsList_[i]));
     h += "}  // namespace ns\n\n// Enumerations: a value is its position; it travels as its name.\n";
     for (auto* e : enums_) {
+        if (!Own(e->id)) continue;
         QStringList vals;
         for (const QString& v : e->values) vals << Ident(v);
         h += QStringLiteral("enum class %1 : int { %2 };\nextern const soap::EnumInfo soapEnum_%1;\n").arg(e->cls, vals.join(", "));
     }
     h += "\n";
-    for (auto* t : types_) h += QStringLiteral("class %1;\n").arg(t->cls);
     for (auto* t : types_)
-        if (!t->elementCls.isEmpty()) h += QStringLiteral("class %1;\n").arg(t->elementCls);
+        if (Own(t->id)) h += QStringLiteral("class %1;\n").arg(t->cls);
+    for (auto* t : types_)
+        if (Own(t->id) && !t->elementCls.isEmpty()) h += QStringLiteral("class %1;\n").arg(t->elementCls);
     h += "\n";
     for (auto* t : types_) {
+        if (!Own(t->id)) continue;
         h += QStringLiteral("// %1 (%2)\nclass %3 : public soap::TRemotable {\npublic:\n    %3();\n    ~%3() override;\n"
                             "    static const soap::TypeInfo soapType;\n    const soap::TypeInfo& typeInfo() const override { return soapType; }\n")
                  .arg(t->id.name, t->id.ns, t->cls);
@@ -237,7 +265,7 @@ void Emitter::Header(QString& h) {
     }
     h += "// Element classes: the same contracts under their element names.\n";
     for (auto* t : types_)
-        if (!t->elementCls.isEmpty()) h += QStringLiteral("class %1 : public %2 {};\n").arg(t->elementCls, t->cls);
+        if (Own(t->id) && !t->elementCls.isEmpty()) h += QStringLiteral("class %1 : public %2 {};\n").arg(t->elementCls, t->cls);
 
     h += QStringLiteral("\n// The %1 port type: one method per operation; a call blocks until the answer is read.\n"
                         "// Failures (transport, SOAP fault, unreadable answer) are soap::ESOAPError.\n"
@@ -283,8 +311,11 @@ void Emitter::RegisterHeader(QString& h) {
 void Emitter::Chunk(QString& c, int index) {
     c += QStringLiteral("// Generated from %1 by soapgen. Do not edit.\n#include \"%2.h\"\n\nnamespace %3 {\n\n")
              .arg(o_.sourceName, o_.unit, o_.cppNamespace);
-    for (size_t i = size_t(index); i < types_.size(); i += size_t(o_.chunks)) {
-        const ComplexType* t = types_[i];
+    std::vector<const ComplexType*> own;
+    for (auto* t : types_)
+        if (Own(t->id)) own.push_back(t);
+    for (size_t i = size_t(index); i < own.size(); i += size_t(o_.chunks)) {
+        const ComplexType* t = own[i];
         c += QStringLiteral("%1::%1() = default;\n%1::~%1() = default;\n").arg(t->cls);
         QStringList rows;
         for (const Element& e : t->members) {
@@ -317,7 +348,7 @@ QString Emitter::ParamInfo(const Element& p, const QString& where) {
     const Mapped m = Map(p, where);
     return QStringLiteral("{%1, %2, %3, %4, %5, %6, %7, %8, %9}")
         .arg(Str(p.name), m.kind, m.list ? "true" : "false", p.nillable ? "soap::kNillable" : "0",
-             m.list || m.object || m.kind.endsWith("Enum") ? m.typeNs : QStringLiteral("nullptr"), m.objectInfo, m.enumInfo, m.itemName, m.xsdType);
+             m.list || m.object || m.named || m.kind.endsWith("Enum") ? m.typeNs : QStringLiteral("nullptr"), m.objectInfo, m.enumInfo, m.itemName, m.xsdType);
 }
 
 void Emitter::Proxy(QString& c) {
@@ -325,6 +356,7 @@ void Emitter::Proxy(QString& c) {
                         "namespace %3 {\n\n")
              .arg(o_.sourceName, o_.unit, o_.cppNamespace);
     for (auto* e : enums_) {
+        if (!Own(e->id)) continue;
         QStringList vals;
         for (const QString& v : e->values) vals << Str(v);
         c += QStringLiteral("static constexpr const char* soapEnumValues_%1[] = {%2};\n"
@@ -334,7 +366,11 @@ void Emitter::Proxy(QString& c) {
     }
     c += "\nnamespace {\n\n";
     // The template is used when every action follows it; an operation that differs keeps its own.
-    const QString prefix = s_.ns + s_.portType + QLatin1Char('/');
+    QString prefix = s_.ns + s_.portType + QLatin1Char('/');
+    // A service whose actions are the namespace and the operation alone has that as its template.
+    if (!s_.operations.empty() &&
+        std::all_of(s_.operations.begin(), s_.operations.end(), [&](const Operation& op) { return op.soapAction == s_.ns + op.name; }))
+        prefix = s_.ns;
     QStringList ops;
     for (size_t i = 0; i < s_.operations.size(); ++i) {
         const Operation& op = s_.operations[i];
@@ -345,8 +381,8 @@ void Emitter::Proxy(QString& c) {
                                             : QStringLiteral("{nullptr, soap::Kind::String, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr}");
         const QString action = op.soapAction == prefix + op.name ? QStringLiteral("nullptr") : Str(op.soapAction);
         ops << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7},")
-                   .arg(Str(op.name), op.hasResult ? Str(op.result.name) : "nullptr",
-                        op.hasResult ? QString(op.result.optional ? "soap::kOptional | " : "") + (op.result.nillable ? "soap::kNillable" : "0") : "0",
+                   .arg(Str(op.name), op.hasResult && !s_.noRecords ? Str(op.result.name) : "nullptr",
+                        op.hasResult && !s_.noRecords ? QString(op.result.optional ? "soap::kOptional | " : "") + (op.result.nillable ? "soap::kNillable" : "0") : "0",
                         ps.isEmpty() ? "nullptr" : QStringLiteral("kParams%1").arg(i))
                    .arg(op.params.size())
                    .arg(result, action);
@@ -358,12 +394,15 @@ void Emitter::Proxy(QString& c) {
              .arg(s_.operations.size());
     QStringList types, aliases, enums, arrays;
     for (auto* t : types_) {
-        types << QStringLiteral("&%1::soapType").arg(t->cls);
-        if (!t->elementCls.isEmpty()) aliases << QStringLiteral("{%1, &%2::soapType}").arg(Str(t->elementCls), t->cls);
+        // A type another unit generates is that unit's table: one description per XML identity.
+        types << QStringLiteral("&%1::soapType").arg(Q(t->id, t->cls));
+        if (!t->elementCls.isEmpty()) aliases << QStringLiteral("{%1, &%2::soapType}").arg(Str(t->elementCls), Q(t->id, t->cls));
     }
-    for (auto* e : enums_) enums << QStringLiteral("&soapEnum_%1").arg(e->cls);
+    for (auto* e : enums_) enums << QStringLiteral("&%1").arg(Q(e->id, QStringLiteral("soapEnum_") + e->cls));
     for (auto* a : arrays_)
         arrays << QStringLiteral("{%1, %2, %3, %4}").arg(Str(a->cls), Ns(a->id.ns), Str(a->id.name), Str(a->members[0].name));
+    for (const QNameRef& n : named_)  // registered by name, without items
+        arrays << QStringLiteral("{%1, %2, %1, nullptr}").arg(Str(n.name), Ns(n.ns));
     c += QStringLiteral("constinit const soap::TypeInfo* const kTypes[] = {\n    %1};\n").arg(types.join(",\n    "));
     c += aliases.isEmpty() ? QString() : QStringLiteral("constinit const soap::AliasInfo kAliases[] = {\n    %1};\n").arg(aliases.join(",\n    "));
     c += enums.isEmpty() ? QString() : QStringLiteral("constinit const soap::EnumInfo* const kEnums[] = {\n    %1};\n").arg(enums.join(",\n    "));
@@ -399,7 +438,15 @@ void Emitter::Proxy(QString& c) {
         if (!op.hasResult) ret = QStringLiteral("call.InvokeValue<int>();");
         else if (rt.startsWith("std::unique_ptr<")) ret = QStringLiteral("return call.Invoke<%1>();").arg(rt.mid(16, rt.size() - 17));
         else ret = QStringLiteral("return call.InvokeValue<%1>();").arg(rt);
-        const QString argLine = calls.isEmpty() ? QString() : QStringLiteral("    call%1;\n").arg(calls.join(QString()));
+        QString argLine = calls.isEmpty() ? QString() : QStringLiteral("    call%1;\n").arg(calls.join(QString()));
+        // A byte stream parameter is not nillable and the services refuse an empty one: say so
+        // before anything is sent.
+        for (const Element& p : op.params) {
+            const Mapped m = Map(p, op.name + "." + p.name);
+            if (m.kind.endsWith("Base64") && !m.list && !p.nillable)
+                argLine.prepend(QStringLiteral("    if (%1.isEmpty()) throw soap::ESOAPError(QStringLiteral(\"%2: the byte stream %3 is empty; an empty stream cannot be sent\"));\n")
+                                    .arg(Ident(p.name), op.name, p.name));
+        }
         c += QStringLiteral("%1 %2::%3(%4) {\n    soap::Call call(kPort, kOperations[%5], &endpoint_);\n%6    %7\n}\n\n")
                  .arg(rt, s_.portType, Ident(op.name), args.join(", "))
                  .arg(i)
@@ -418,6 +465,28 @@ Files Emitter::Run() {
 }
 
 }  // namespace
+
+QSet<QString> Reachable(const Service& service) {
+    QSet<QString> seen;
+    std::vector<QNameRef> todo;
+    for (const Operation& op : service.operations) {
+        for (const Element& p : op.params) todo.push_back(p.type);
+        if (op.hasResult) todo.push_back(op.result.type);
+    }
+    while (!todo.empty()) {
+        const QNameRef t = todo.back();
+        todo.pop_back();
+        const QString key = t.key();
+        if (seen.contains(key)) continue;
+        if (service.enums.count(key) || service.simpleAliases.count(key)) {
+            seen.insert(key);
+        } else if (service.complexTypes.count(key)) {
+            seen.insert(key);
+            for (const Element& m : service.complexTypes.at(key).members) todo.push_back(m.type);
+        }
+    }
+    return seen;
+}
 
 Files Emit(const Service& service, const Options& options) { return Emitter(service, options).Run(); }
 

@@ -120,10 +120,18 @@ struct Loader {
                 e.id = {tns, k->attr("name")};
                 e.cls = k->attrNs(kCodegen, "class");
                 if (e.cls.isEmpty()) e.cls = e.id.name;
+                QNameRef base;
                 for (const auto& r : k->kids) {
                     if (!r->is(kXs, "restriction")) continue;
+                    if (!r->attr("base").isEmpty()) base = r->resolve(r->attr("base"));
                     for (const auto& v : r->kids)
                         if (v->is(kXs, "enumeration")) e.values << v->attr("value");
+                }
+                // A named restriction of a built-in without values (a byte stream, a text result)
+                // travels as that built-in.
+                if (e.values.isEmpty() && base.ns == QLatin1String(kXs)) {
+                    s.simpleAliases[e.id.key()] = base;
+                    continue;
                 }
                 if (e.values.isEmpty()) Fail(QStringLiteral("simple type %1 is not an enumeration").arg(e.id.name));
                 e.order = order++;
@@ -182,6 +190,7 @@ struct Loader {
         }
         if (!portType) Fail(QStringLiteral("no port type"));
         s.portType = portType->attr("name");
+        s.noRecords = portType->attrNs(kCodegen, "records") == QLatin1String("none");
         QHash<QString, QString> actions;
         if (binding) {
             for (const auto& b : binding->kids) {

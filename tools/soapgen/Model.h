@@ -52,12 +52,14 @@ struct Service {
     QString ns;  // target namespace of the WSDL
     QStringList sources;  // every file read
     QString portType;
+    bool noRecords = false;  // cg:records="none" on the port type: no result name is registered
     QString style = QStringLiteral("document");
     QString use = QStringLiteral("literal");
     std::vector<Operation> operations;
     std::map<QString, ComplexType> complexTypes;  // by QNameRef::key()
     std::map<QString, EnumType> enums;
     QHash<QString, std::vector<Element>> wrapperElements;  // global elements with inline sequences
+    std::map<QString, QNameRef> simpleAliases;  // named simple types restricting a built-in (no values)
 };
 
 // Reads the WSDL and every schema it imports (transitively). Throws std::runtime_error.

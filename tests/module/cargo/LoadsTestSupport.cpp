@@ -93,7 +93,7 @@ const soaptest::XsdValidator& ContractSchema() {
         static QTemporaryDir tmp;
         if (!tmp.isValid()) throw std::runtime_error("no temporary directory");
         QString imports;
-        const QDir dir(WsdlDir());
+        const QDir dir(QStringLiteral(CARGO_SCHEMAS_DIR));
         for (const QString& name : dir.entryList({QStringLiteral("*.xsd")}, QDir::Files, QDir::Name)) {
             QFile f(dir.filePath(name));
             if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + name.toStdString());

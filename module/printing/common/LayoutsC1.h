@@ -6,12 +6,17 @@
 
 namespace printing {
 
+// Constant data: a program that links the layouts and the module it loads each use their own
+// copy, so the tables are not exported (one exported definition in each would break the
+// one-definition rule).
+#pragma GCC visibility push(hidden)
 extern const TLayoutC1 kLayoutCertificadoSanitarioTirelo;
 extern const TLayoutC1 kLayoutCertificadoSanitarioTireloNorte;
 extern const TLayoutC1 kLayoutCertificadoSanitarioNorvaka;
 extern const TLayoutC1 kLayoutGuiaTransitoTirelo;
 extern const TLayoutC1 kLayoutGuiaTransitoTireloNorte;
 extern const TLayoutC1 kLayoutGuiaTransitoNorvaka;
+#pragma GCC visibility pop
 
 void Impressao_Certificado_Sanitario_Tirelo(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
 void Impressao_Certificado_Sanitario_TireloNorte(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);

@@ -6,6 +6,10 @@
 
 namespace printing {
 
+// Constant data: a program that links the layouts and the module it loads each use their own
+// copy, so the tables are not exported (one exported definition in each would break the
+// one-definition rule).
+#pragma GCC visibility push(hidden)
 extern const TLayoutC23 kLayoutCertificadoSanitarioDravena;
 extern const TLayoutC23 kLayoutCertificadoSanitarioDravenaPara;
 extern const TLayoutC23 kLayoutGuiaTransitoYendrav;
@@ -13,6 +17,7 @@ extern const TLayoutC23 kLayoutGuiaTransitoDravena;
 extern const TLayoutC23 kLayoutGuiaTransitoDravenaPara;
 extern const TLayoutC23 kLayoutCertificadoSanitarioPraxilo;
 extern const TLayoutC23 kLayoutGuiaTransitoLorvasi;
+#pragma GCC visibility pop
 
 void Impressao_Certificado_Sanitario_Dravena(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
 void Impressao_Certificado_Sanitario_Dravena_Para(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);

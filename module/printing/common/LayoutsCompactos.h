@@ -7,6 +7,10 @@
 
 namespace printing {
 
+// Constant data: a program that links the layouts and the module it loads each use their own
+// copy, so the tables are not exported (one exported definition in each would break the
+// one-definition rule).
+#pragma GCC visibility push(hidden)
 // Nested footers, under their own names.
 extern const TRodapeCompacto ImprimeRodapeCertificadoWumbrek;
 extern const TRodapeCompacto ImprimeRodapeGuiaWumbrek;
@@ -32,6 +36,7 @@ extern const TLayoutCompacto kLayoutGuiaTransitoOvrika;
 extern const TLayoutCompacto kLayoutCertificadoSanitarioOstrevi;
 extern const TLayoutCompacto kLayoutGuiaTransitoOstrevi;
 extern const TLayoutCompacto kLayoutGuiaTransitoMuxetaFremosta;
+#pragma GCC visibility pop
 
 using hostforms::TF_CertificadoInspecao;
 

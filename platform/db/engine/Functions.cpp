@@ -6,13 +6,19 @@
 #include "platform/base/DateTime.h"
 #include "platform/base/Rounding.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QUuid>
 
 #include <sqlite3.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace ora {
 
@@ -28,10 +34,10 @@ QString rawText(sqlite3_value* v) {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
 }
 
-// Length in QString units (UTF-16) of valid UTF-8, or -1 when the bytes are not valid UTF-8
+// Length in characters (code points) of valid UTF-8, or -1 when the bytes are not valid UTF-8
 // (those go the slow way, so that they are repaired exactly as before).
-int utf16Length(const unsigned char* p, int n) {
-    int units = 0;
+int utf8Characters(const unsigned char* p, int n) {
+    int characters = 0;
     for (int i = 0; i < n;) {
         const unsigned char b = p[i];
         int len;
@@ -50,20 +56,20 @@ int utf16Length(const unsigned char* p, int n) {
             const unsigned char b1 = p[i + 1];
             if ((b == 0xF0 && b1 < 0x90) || (b == 0xF4 && b1 >= 0x90)) return -1;  // overlong, > U+10FFFF
         }
-        units += len == 4 ? 2 : 1;
+        ++characters;
         i += len;
     }
-    return units;
+    return characters;
 }
 
 // A text argument that would come back byte for byte from a trip through QString: returned
-// as it is, with its length in QString units. False when it needs the full conversion.
-bool plainText(sqlite3_value* v, int* units) {
+// as it is, with its length in characters. False when it needs the full conversion.
+bool plainText(sqlite3_value* v, int* characters) {
     if (sqlite3_value_type(v) != SQLITE_TEXT) return false;
     const int n = sqlite3_value_bytes(v);
     if (n == 0) return false;  // '' is NULL: the slow way says so
-    *units = utf16Length(sqlite3_value_text(v), n);
-    return *units >= 0;
+    *characters = utf8Characters(sqlite3_value_text(v), n);
+    return *characters >= 0;
 }
 
 // Oracle's implicit conversions of an argument.
@@ -209,14 +215,14 @@ void f_sts(sqlite3_context* c, int, sqlite3_value** argv) {
     guarded(c, [&] {
         NULL_IF_ANY_NULL(1);
         const int max = sqlite3_value_int(argv[1]);
-        int units = 0;
-        if (plainText(argv[0], &units) && units <= max) {
+        int characters = 0;
+        if (plainText(argv[0], &characters) && characters <= max) {
             sqlite3_result_value(c, argv[0]);
             return;
         }
         QString t = text(implOf(c), argv[0]);
-        if (t.size() > max)
-            throwOra(12899, QStringLiteral("value too large for column \"%1\" (actual: %2, maximum: %3)").arg(rawText(argv[2])).arg(t.size()).arg(max));
+        if (const int length = characterLength(t); length > max)
+            throwOra(12899, QStringLiteral("value too large for column \"%1\" (actual: %2, maximum: %3)").arg(rawText(argv[2])).arg(length).arg(max));
         resultText(c, t);
     });
 }
@@ -241,8 +247,8 @@ void f_text(sqlite3_context* c, int, sqlite3_value** argv) {
 void f_btext(sqlite3_context* c, int, sqlite3_value** argv) {
     guarded(c, [&] {
         NULL_IF_ANY_NULL(1);
-        int units = 0;
-        if (plainText(argv[0], &units)) {  // text is never formatted as a date
+        int characters = 0;
+        if (plainText(argv[0], &characters)) {  // text is never formatted as a date
             sqlite3_result_value(c, argv[0]);
             return;
         }
@@ -635,13 +641,22 @@ void f_to_number(sqlite3_context* c, int, sqlite3_value** argv) {
 
 // ---- text ----
 
+// SUBSTR and INSTR count characters (code points), as LENGTH does. Where a text has characters
+// outside the basic plane, a character position is found in its UTF-16 units by a walk.
+qsizetype unitOffset(const QString& s, qsizetype characters) {
+    qsizetype u = 0;
+    for (; characters > 0 && u < s.size(); --characters)
+        u += (s[u].isHighSurrogate() && u + 1 < s.size() && s[u + 1].isLowSurrogate()) ? 2 : 1;
+    return u;
+}
+
 void f_substr(sqlite3_context* c, int, sqlite3_value** argv) {
     guarded(c, [&] {
         NULL_IF_ANY_NULL(2);
         Impl* d = implOf(c);
         const QString s = text(d, argv[0]);
         int pos = intArg(d, argv[1]);
-        const int n = s.size();
+        const int n = characterLength(s);
         if (pos == 0) pos = 1;
         if (pos < 0) pos = n + pos + 1;
         if (pos < 1 || pos > n) { sqlite3_result_null(c); return; }
@@ -651,7 +666,12 @@ void f_substr(sqlite3_context* c, int, sqlite3_value** argv) {
             if (l < 1) { sqlite3_result_null(c); return; }
             len = std::min(len, int(std::trunc(l)));
         }
-        resultText(c, s.mid(pos - 1, len));
+        if (n == s.size()) {
+            resultText(c, s.mid(pos - 1, len));
+            return;
+        }
+        const qsizetype from = unitOffset(s, pos - 1);
+        resultText(c, s.mid(from, unitOffset(s, pos - 1 + len) - from));
     });
 }
 
@@ -664,17 +684,20 @@ void f_instr(sqlite3_context* c, int, sqlite3_value** argv) {
         const int occ = intArg(d, argv[3]);
         if (occ <= 0) throwOra(1428, QStringLiteral("argument '%1' is out of range").arg(occ));
         if (start == 0 || sub.isEmpty()) { sqlite3_result_int(c, 0); return; }
+        const int n = characterLength(s);
+        auto units = [&](int characters) { return n == s.size() ? qsizetype(characters) : unitOffset(s, characters); };
+        auto position = [&](qsizetype p) { return (n == s.size() ? int(p) : characterLength(s.left(p))) + 1; };
         int found = 0;
         if (start > 0) {
-            int p = start - 1;
+            qsizetype p = units(start - 1);
             while ((p = s.indexOf(sub, p)) >= 0) {
-                if (++found == occ) { sqlite3_result_int(c, p + 1); return; }
+                if (++found == occ) { sqlite3_result_int(c, position(p)); return; }
                 ++p;
             }
         } else {
-            int p = s.size() + start;  // backwards from this position
+            qsizetype p = n + start < 0 ? -1 : units(n + start);  // backwards from this position
             while (p >= 0 && (p = s.lastIndexOf(sub, p)) >= 0) {
-                if (++found == occ) { sqlite3_result_int(c, p + 1); return; }
+                if (++found == occ) { sqlite3_result_int(c, position(p)); return; }
                 --p;
             }
         }
@@ -687,7 +710,7 @@ void f_length(sqlite3_context* c, int, sqlite3_value** argv) {
         NULL_IF_ANY_NULL(1);
         const QString s = text(implOf(c), argv[0]);
         if (s.isEmpty()) sqlite3_result_null(c);
-        else sqlite3_result_int(c, int(s.size()));
+        else sqlite3_result_int(c, characterLength(s));
     });
 }
 
@@ -869,6 +892,41 @@ void f_sys_guid(sqlite3_context* c, int, sqlite3_value**) {
     sqlite3_result_blob(c, b.constData(), b.size(), SQLITE_TRANSIENT);
 }
 
+// ---- SYS_CONTEXT(namespace, parameter [, length]) ----
+// USERENV is the session's environment. The engine runs inside the client's process, so the
+// client's host and the server's are the same machine, and the database is the file's name.
+// A namespace nobody set gives Null, as Oracle's application contexts do.
+
+QString osUser() {
+    if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name) return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+QString userenv(Impl* d, const QString& parameter) {
+    if (parameter == QLatin1String("SESSION_USER")) return d->user;
+    if (parameter == QLatin1String("OS_USER")) return osUser();
+    if (parameter == QLatin1String("HOST") || parameter == QLatin1String("SERVER_HOST")) return QSysInfo::machineHostName();
+    if (parameter == QLatin1String("DB_NAME")) {
+        const char* file = sqlite3_db_filename(d->db, "main");
+        return file && *file ? QFileInfo(QString::fromUtf8(file)).completeBaseName() : QString();
+    }
+    throwOra(2003, QStringLiteral("invalid USERENV parameter"));
+}
+
+void f_sys_context(sqlite3_context* c, int, sqlite3_value** argv) {
+    guarded(c, [&] {
+        NULL_IF_ANY_NULL(2);
+        Impl* d = implOf(c);
+        const QString ns = text(d, argv[0]).trimmed().toUpper();
+        if (ns != QLatin1String("USERENV")) { sqlite3_result_null(c); return; }
+        QString value = userenv(d, text(d, argv[1]).trimmed().toUpper());
+        // the longest value returned: 1 to 4000, 256 when out of range or not given
+        const double length = isNull(argv[2]) ? 256 : num(d, argv[2]);
+        value.truncate(length >= 1 && length <= 4000 ? int(length) : 256);
+        resultText(c, value);
+    });
+}
+
 // ---- LISTAGG(value, separator) WITHIN GROUP (ORDER BY keys) ----
 
 struct ListAgg {
@@ -934,12 +992,122 @@ void listaggFinal(sqlite3_context* c) {
     agg->dirs.~QString();
 }
 
+// ---- COUNT/SUM/AVG(DISTINCT x) OVER (...) ----
+// SQLite's window functions take no DISTINCT. These keep the distinct values of the frame with
+// the number of rows that hold each, so that rows leaving a moving frame (xInverse) take their
+// value out again; the result is worked out again only after the set changed.
+
+enum class DistinctOf { Count, Sum, Avg };
+
+struct DistinctKey {
+    bool isNumber = true;
+    double number = 0;
+    QByteArray bytes;  // text and blobs, compared byte by byte
+    bool operator<(const DistinctKey& o) const {
+        if (isNumber != o.isNumber) return isNumber;
+        return isNumber ? number < o.number : bytes < o.bytes;
+    }
+};
+
+struct DistinctFrame {
+    std::map<DistinctKey, int64_t> values;  // value -> rows of the frame holding it
+    bool dirty = true;
+    double sum = 0;
+};
+
+struct DistinctContext {
+    DistinctFrame* frame;
+};
+
+DistinctFrame* distinctFrame(sqlite3_context* c, bool create) {
+    auto* ctx = static_cast<DistinctContext*>(sqlite3_aggregate_context(c, create ? int(sizeof(DistinctContext)) : 0));
+    if (!ctx) return nullptr;
+    if (!ctx->frame && create) ctx->frame = new DistinctFrame;
+    return ctx->frame;
+}
+
+template <DistinctOf Of>
+DistinctKey distinctKey(sqlite3_context* c, sqlite3_value* v) {
+    DistinctKey k;
+    const int type = sqlite3_value_type(v);
+    if (Of != DistinctOf::Count) {
+        k.number = num(implOf(c), v);  // SUM and AVG read text as numbers (ORA-01722 when it is none)
+    } else if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+        k.number = sqlite3_value_double(v);
+    } else {
+        k.isNumber = false;
+        k.bytes = QByteArray(static_cast<const char*>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+    }
+    return k;
+}
+
+template <DistinctOf Of>
+void distinctStep(sqlite3_context* c, int, sqlite3_value** argv) {
+    guarded(c, [&] {
+        if (isNull(argv[0])) return;
+        DistinctFrame* f = distinctFrame(c, true);
+        if (!f) { sqlite3_result_error_nomem(c); return; }
+        if (++f->values[distinctKey<Of>(c, argv[0])] == 1) f->dirty = true;
+    });
+}
+
+template <DistinctOf Of>
+void distinctInverse(sqlite3_context* c, int, sqlite3_value** argv) {
+    guarded(c, [&] {
+        if (isNull(argv[0])) return;
+        DistinctFrame* f = distinctFrame(c, false);
+        if (!f) return;
+        auto it = f->values.find(distinctKey<Of>(c, argv[0]));
+        if (it == f->values.end()) return;
+        if (--it->second == 0) {
+            f->values.erase(it);
+            f->dirty = true;
+        }
+    });
+}
+
+template <DistinctOf Of>
+void distinctResult(sqlite3_context* c, DistinctFrame* f) {
+    const size_t n = f ? f->values.size() : 0;
+    if (Of == DistinctOf::Count) { sqlite3_result_int64(c, sqlite3_int64(n)); return; }
+    if (n == 0) { sqlite3_result_null(c); return; }
+    if (f->dirty) {
+        f->sum = 0;
+        for (const auto& [k, rows] : f->values) f->sum += k.number;
+        f->dirty = false;
+    }
+    resultNumber(c, Of == DistinctOf::Sum ? f->sum : f->sum / double(n));
+}
+
+template <DistinctOf Of>
+void distinctValue(sqlite3_context* c) { distinctResult<Of>(c, distinctFrame(c, false)); }
+
+template <DistinctOf Of>
+void distinctFinal(sqlite3_context* c) {
+    DistinctFrame* f = distinctFrame(c, false);
+    distinctResult<Of>(c, f);
+    delete f;
+}
+
+template <DistinctOf Of>
+void addDistinctWindow(sqlite3* db, Impl* impl, const char* name) {
+    sqlite3_create_window_function(db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, impl, distinctStep<Of>, distinctFinal<Of>,
+                                   distinctValue<Of>, distinctInverse<Of>, nullptr);
+}
+
 void add(sqlite3* db, Impl* impl, const char* name, int argc, Fn fn, bool deterministic = true) {
     int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
     sqlite3_create_function_v2(db, name, argc, flags, impl, fn, nullptr, nullptr, nullptr);
 }
 
 }  // namespace
+
+int characterLength(const QString& text) {
+    int length = int(text.size());
+    for (const QChar ch : text)
+        if (ch.isLowSurrogate()) --length;
+    return length;
+}
 
 void registerFunctions(sqlite3* db, Session::Impl* impl) {
     add(db, impl, "ora_num", 1, f_num);
@@ -1003,7 +1171,11 @@ void registerFunctions(sqlite3* db, Session::Impl* impl) {
     add(db, impl, "ora_regexp_replace", 6, f_regexp_replace);
     add(db, impl, "ora_regexp_substr", 5, f_regexp_substr);
     add(db, impl, "ora_sys_guid", 0, f_sys_guid, false);
+    add(db, impl, "ora_sys_context", 3, f_sys_context, false);
     sqlite3_create_function_v2(db, "ora_listagg", -1, SQLITE_UTF8, impl, nullptr, listaggStep, listaggFinal, nullptr);
+    addDistinctWindow<DistinctOf::Count>(db, impl, "ora_count_distinct");
+    addDistinctWindow<DistinctOf::Sum>(db, impl, "ora_sum_distinct");
+    addDistinctWindow<DistinctOf::Avg>(db, impl, "ora_avg_distinct");
 }
 
 }  // namespace ora

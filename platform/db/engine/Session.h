@@ -23,8 +23,9 @@
 //   triggers and MERGE into a table with triggers are refused.
 // - Errors: EDatabaseError with "ORA-nnnnn: text" and oraCode(); statement texts in errors and
 //   in the log have passwords replaced by ***.
-// - Not supported (clear ORA-00900 errors): Oracle's (+) outer joins (write ANSI joins),
-//   CONNECT BY, an aggregate with DISTINCT as a window function, ROWNUM in a grouped query.
+// - Oracle's forms run as written: (+) outer joins (the refused forms give Oracle's errors),
+//   COUNT/SUM/AVG(DISTINCT ...) OVER (PARTITION BY ...), SYS_CONTEXT('USERENV', ...).
+// - Not supported (clear ORA-00900 errors): CONNECT BY, ROWNUM in a grouped query.
 #include "platform/base/Exceptions.h"
 #include "platform/base/Variant.h"
 
@@ -143,6 +144,10 @@ struct OpenOptions {
 // Builds an Oracle error: "ORA-01722: invalid number" with oraCode 1722 (text is what follows
 // the colon). `statement` is kept for diagnosis (pass it without secrets).
 base::EDatabaseError oraError(int code, const QString& text, const QString& statement = {});
+
+// Length of a text in characters (code points), as Oracle counts VARCHAR2 lengths with
+// character semantics: a character outside the basic plane (two UTF-16 units) counts one.
+int characterLength(const QString& text);
 
 // The statement text with secrets removed ("IDENTIFIED BY x" -> "IDENTIFIED BY ***"), as
 // logs and error texts show it.

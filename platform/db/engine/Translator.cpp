@@ -87,6 +87,7 @@ struct X {
     bool isNull = false;
     bool isRownum = false;
     bool isColumn = false;  // a plain column reference: its name names the result column
+    bool isSubquery = false;  // a scalar sub-query
     QString name;  // default column name in a select list
 };
 
@@ -169,7 +170,13 @@ private:
     QueryOut parseQuery(Scope* outer);
     QueryOut parseQueryTerm(Scope* outer, bool inCompound, bool* consumedOrder);
     QueryOut parseSelectCore(Scope* outer, bool inCompound, bool* consumedOrder);
-    void parseFrom(Scope& scope, QString& out);
+    // One comma-separated element of a FROM clause: its text, as offsets into the clause. One
+    // without ANSI joins holds one source, the k-th element the k-th source.
+    struct FromPart {
+        qsizetype start = 0, end = 0;
+        bool ansi = false;  // holds JOIN ... ON / USING
+    };
+    void parseFrom(Scope& scope, QString& out, std::vector<FromPart>* parts = nullptr);
     void parseFromItem(Scope& scope, QString& out);
     QString parseOrderBy(Scope& scope);
     QString parseOrderItems(Scope& scope);
@@ -186,17 +193,51 @@ private:
     X parsePrimary(Scope& s);
     X parseNamed(Scope& s);
     X parseFunction(Scope& s, const QStringList& parts);
-    X parseWindow(Scope& s, X fn);
+    struct BuiltinCall;
+    struct Builtin;
+    static const QHash<QString, Builtin>& builtins();
+    X routineCall(const QString& qualified, const ServerRoutine& rt, const std::vector<X>& args, const QString& columnName);
+    X parseCast(Scope& s, const QString& name);
+    X parseExtract(Scope& s, const QString& name);
+    X parseTrim(Scope& s, const QString& name);
+    X parseListagg(Scope& s, const QString& name);
+    X parseAggregate(Scope& s, const QString& name);
+    X parseAnalytic(Scope& s, const QString& name);
+    X parseAggregateOrAnalytic(Scope& s, const QString& name, bool aggregate);
+    X parseWindow(Scope& s, X fn, bool distinct = false);
     std::vector<X> parseArgs(Scope& s);
     QString parseSubqueryInParens(Scope& s, QueryOut* out = nullptr);
     X columnRef(Scope& s, const QStringList& parts);
     QString conditionSql(Scope& s);  // a condition
 
+    // ---- Oracle's outer joins: column(+) in the WHERE clause ----
+    // The WHERE clause of the query block being read: which of its sources the condition being
+    // read references, with and without (+).
+    struct OuterJoinScan {
+        const Scope* scope = nullptr;
+        std::vector<unsigned char> plain, marked;  // by source
+        int marks = 0;                             // (+) read in the clause so far
+    };
+    // A WHERE condition that joins an optional source (the one marked (+)) to the others.
+    struct OuterJoinCondition {
+        size_t optional = 0;
+        std::vector<size_t> drivers;  // the other sources it references
+        QString sql;
+    };
+    OuterJoinScan* outerScan_ = nullptr;
+    bool inJoinOn_ = false;                 // reading the ON condition of an ANSI join
+    const Source* lastSource_ = nullptr;    // the source of the column columnRef resolved last
+    void noteSource(const Source* src);
+    void markOuterJoin();
+    int outerMarks() const { return outerScan_ ? outerScan_->marks : 0; }
+    QString outerJoinFrom(const Scope& scope, const QString& from, const std::vector<FromPart>& parts,
+                          const std::vector<OuterJoinCondition>& joins, QStringList& filters, std::vector<size_t>& order);
+
     // ---- conversions ----
     static X toNumber(X e);
     static X toDate(X e);
     static QString asText(const X& e);
-    void compareConvert(X& a, X& b);
+    static void compareConvert(X& a, X& b);
     QString storeValue(const ColumnDef& c, const X& e);
     bool isAggregateQuery_ = false;
     bool dualRead_ = false;  // the current core reads DUAL's column (or *)
@@ -432,6 +473,10 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
     expect("SELECT");
     const bool savedAggregate = isAggregateQuery_;
     const bool savedDualRead = dualRead_;
+    OuterJoinScan* const savedScan = outerScan_;
+    const bool savedOn = inJoinOn_;
+    outerScan_ = nullptr;  // (+) belongs to this block's own WHERE clause
+    inJoinOn_ = false;
     isAggregateQuery_ = false;
     QString head = QStringLiteral("SELECT ");
     if (accept("DISTINCT") || accept("UNIQUE")) head += QStringLiteral("DISTINCT ");
@@ -456,7 +501,8 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
     scope.parent = outer;
     i_ = k + 1;
     QString from;
-    parseFrom(scope, from);
+    std::vector<FromPart> fromParts;
+    parseFrom(scope, from, &fromParts);
     const size_t afterFrom = i_;
     // A lone DUAL is left out (SELECT without FROM is cheaper and gives the same one row),
     // unless the statement reads its column.
@@ -468,10 +514,12 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
     i_ = listStart;
     QueryOut out;
     QStringList items;
+    std::vector<int> starItems;  // positions of a bare * in `items`
     bool rownumInList = false;
     for (;;) {
         if (at("*")) {
             ++i_;
+            starItems.push_back(int(items.size()));
             items << QStringLiteral("*");
             dualRead_ = true;
             for (const auto& src : scope.sources) {
@@ -534,10 +582,14 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
 
     QString sql;  // from WHERE on; the head is put in front at the end
 
-    // WHERE, with ROWNUM limits taken out as LIMIT
+    // WHERE, with ROWNUM limits taken out as LIMIT and (+) conditions taken out as joins
     QString limit;
+    std::vector<OuterJoinCondition> outerJoins;
     if (accept("WHERE")) {
         QStringList conj;
+        OuterJoinScan scan;
+        scan.scope = &scope;
+        outerScan_ = &scan;
         for (;;) {
             // ROWNUM <= n | ROWNUM < n | ROWNUM = 1 | n >= ROWNUM
             auto isLimitValue = [](const Token& t) { return t.kind == TokenKind::Number || t.kind == TokenKind::Bind; };
@@ -562,18 +614,54 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
                 i_ += 3;
                 limit = op == QLatin1String(">=") ? v : QStringLiteral("(%1) - 1").arg(v);
             } else {
+                scan.plain.assign(scope.sources.size(), 0);
+                scan.marked.assign(scope.sources.size(), 0);
+                const int marks = scan.marks;
                 X c = parseNot(scope);
-                conj << c.sql;
+                if (scan.marks == marks) {
+                    conj << c.sql;
+                } else {
+                    // a join condition of the one source it marks (+)
+                    OuterJoinCondition j;
+                    j.sql = c.sql;
+                    int optional = -1;
+                    for (size_t k = 0; k < scope.sources.size(); ++k) {
+                        if (!scan.marked[k]) continue;
+                        if (optional >= 0) throwOra(1468, QStringLiteral("a predicate may reference only one outer-joined table"));
+                        optional = int(k);
+                    }
+                    j.optional = size_t(optional);
+                    for (size_t k = 0; k < scope.sources.size(); ++k)
+                        if (scan.plain[k] && !scan.marked[k]) j.drivers.push_back(k);
+                    outerJoins.push_back(std::move(j));
+                }
             }
             if (!accept("AND")) break;
         }
-        QString where = conj.join(QStringLiteral(" AND "));
         if (at("OR")) {
             // AND binds tighter: what was read so far is the first operand of the OR
-            if (!limit.isEmpty() || conj.isEmpty()) unsupported(QStringLiteral("ROWNUM inside OR"));
-            where = QLatin1Char('(') + where + QLatin1Char(')');
+            if (!limit.isEmpty() || (conj.isEmpty() && outerJoins.empty())) unsupported(QStringLiteral("ROWNUM inside OR"));
+            if (!outerJoins.empty()) throwOra(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
+            QString where = QLatin1Char('(') + conj.join(QStringLiteral(" AND ")) + QLatin1Char(')');
             while (accept("OR")) where = QLatin1Char('(') + where + QStringLiteral(" OR ") + parseAnd(scope).sql + QLatin1Char(')');
+            conj = QStringList{where};
         }
+        outerScan_ = nullptr;
+        if (!outerJoins.empty()) {
+            std::vector<size_t> order;
+            from = outerJoinFrom(scope, from, fromParts, outerJoins, conj, order);
+            // a bare * keeps Oracle's column order: the sources as the FROM clause lists them
+            bool moved = false, aliased = true;
+            for (size_t k = 0; k < order.size(); ++k) moved = moved || order[k] != k;
+            QStringList all;
+            for (const auto& src : scope.sources) {
+                aliased = aliased && !src.alias.isEmpty();
+                all << quoteIdent(src.alias) + QStringLiteral(".*");
+            }
+            if (moved && aliased)
+                for (int k : starItems) items[k] = all.join(QStringLiteral(", "));
+        }
+        const QString where = conj.join(QStringLiteral(" AND "));
         if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
     }
     if (at("CONNECT") || at("START")) unsupported(QStringLiteral("CONNECT BY"));
@@ -618,6 +706,8 @@ QueryOut Translator::parseSelectCore(Scope* outer, bool inCompound, bool* consum
     }
     isAggregateQuery_ = savedAggregate;
     dualRead_ = savedDualRead;
+    outerScan_ = savedScan;
+    inJoinOn_ = savedOn;
     out.sql = full;
     return out;
 }
@@ -654,11 +744,23 @@ QString Translator::parseOrderItems(Scope& scope) {
     return parts.join(QStringLiteral(", "));
 }
 
-void Translator::parseFrom(Scope& scope, QString& out) {
+void Translator::parseFrom(Scope& scope, QString& out, std::vector<FromPart>* parts) {
+    auto startPart = [&] {
+        if (!parts) return;
+        FromPart part;
+        part.start = out.size();
+        parts->push_back(part);
+    };
+    auto endPart = [&] {
+        if (parts) parts->back().end = out.size();
+    };
+    startPart();
     parseFromItem(scope, out);
     for (;;) {
         if (accept(",")) {
+            endPart();
             out += QStringLiteral(", ");
+            startPart();
             parseFromItem(scope, out);
             continue;
         }
@@ -680,10 +782,14 @@ void Translator::parseFrom(Scope& scope, QString& out) {
             expect("JOIN");
             join = QStringLiteral(" NATURAL ") + side + QStringLiteral("JOIN ");
         } else break;
+        if (parts) parts->back().ansi = true;
         out += join;
         parseFromItem(scope, out);
         if (accept("ON")) {
+            const bool savedOn = inJoinOn_;
+            inJoinOn_ = true;
             out += QStringLiteral(" ON ") + parseExpr(scope).sql;
+            inJoinOn_ = savedOn;
         } else if (accept("USING")) {
             expect("(");
             QStringList cols;
@@ -692,6 +798,7 @@ void Translator::parseFrom(Scope& scope, QString& out) {
             out += QStringLiteral(" USING (") + cols.join(QStringLiteral(", ")) + QLatin1Char(')');
         }
     }
+    endPart();
 }
 
 void Translator::parseFromItem(Scope& scope, QString& out) {
@@ -784,10 +891,100 @@ void Translator::parseFromItem(Scope& scope, QString& out) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Oracle's outer joins
+//
+// A WHERE condition with column(+) joins the source of that column (the optional one) to the
+// sources its other columns name (its driver). Every such condition on one optional source
+// becomes the ON condition of one LEFT JOIN, comparisons with constants included; a condition
+// on the optional source without (+) stays a filter, as in Oracle. Refused as Oracle refuses
+// them: (+) under OR or IN, on two sources in one condition, a source outer-joined to two
+// others, two sources outer-joined to each other, (+) beside ANSI joins.
+
+void Translator::noteSource(const Source* src) {
+    lastSource_ = src;
+    if (!outerScan_) return;
+    const auto& sources = outerScan_->scope->sources;
+    for (size_t k = 0; k < sources.size(); ++k)
+        if (&sources[k] == src) { outerScan_->plain[k] = 1; return; }
+}
+
+void Translator::markOuterJoin() {
+    if (!outerScan_) {
+        if (inJoinOn_) throwOra(25156, QStringLiteral("old style outer join (+) cannot be used with ANSI joins"));
+        throwOra(30563, QStringLiteral("outer join operator (+) is not allowed here"));
+    }
+    const auto& sources = outerScan_->scope->sources;
+    for (size_t k = 0; k < sources.size(); ++k)
+        if (&sources[k] == lastSource_) {
+            outerScan_->marked[k] = 1;
+            ++outerScan_->marks;
+            return;
+        }
+    if (lastSource_) throwOra(1705, QStringLiteral("an outer join cannot be specified on a correlation column"));
+    unsupported(QStringLiteral("(+) on a column whose table is not known"));
+}
+
+// The FROM clause with the optional sources as LEFT JOINs. Sources keep their FROM order but
+// an optional one waits for its driver. `filters` gets the conditions that stay in WHERE;
+// `order` the sources in the order written.
+QString Translator::outerJoinFrom(const Scope& scope, const QString& from, const std::vector<FromPart>& parts,
+                                  const std::vector<OuterJoinCondition>& joins, QStringList& filters, std::vector<size_t>& order) {
+    for (const FromPart& part : parts)
+        if (part.ansi) throwOra(25156, QStringLiteral("old style outer join (+) cannot be used with ANSI joins"));
+    const size_t n = scope.sources.size();
+    constexpr int kInner = -2, kNoDriver = -1;
+    std::vector<int> driver(n, kInner);
+    std::vector<QStringList> on(n);
+    for (const OuterJoinCondition& j : joins) {
+        int& d = driver[j.optional];
+        if (d == kInner) d = kNoDriver;
+        for (size_t other : j.drivers) {
+            if (d >= 0 && d != int(other)) throwOra(1417, QStringLiteral("a table may be outer joined to at most one other table"));
+            d = int(other);
+        }
+        on[j.optional] << j.sql;
+    }
+    for (size_t k = 0; k < n; ++k)
+        if (driver[k] >= 0 && driver[size_t(driver[k])] == int(k))
+            throwOra(1416, QStringLiteral("two tables cannot be outer-joined to each other"));
+
+    std::vector<bool> placed(n, false);
+    QString out;
+    auto ready = [&](size_t k) {
+        if (driver[k] == kInner) return true;
+        if (driver[k] == kNoDriver) return !order.empty();  // joined to what comes before it
+        return bool(placed[size_t(driver[k])]);
+    };
+    while (order.size() < n) {
+        size_t next = n;
+        for (size_t k = 0; k < n && next == n; ++k)
+            if (!placed[k] && ready(k)) next = k;
+        if (next == n) {
+            // nothing to join to: a source with only constant (+) conditions is read as if it
+            // had none; otherwise the optional sources wait for each other
+            for (size_t k = 0; k < n && next == n; ++k)
+                if (!placed[k] && driver[k] == kNoDriver) next = k;
+            if (next == n) throwOra(1416, QStringLiteral("two tables cannot be outer-joined to each other"));
+            driver[next] = kInner;
+            filters << on[next];
+        }
+        const FromPart& part = parts[next];
+        const QString text = from.mid(part.start, part.end - part.start);
+        if (driver[next] == kInner) out += (order.empty() ? QString() : QStringLiteral(", ")) + text;
+        else out += QStringLiteral(" LEFT JOIN ") + text + QStringLiteral(" ON ") + on[next].join(QStringLiteral(" AND "));
+        placed[next] = true;
+        order.push_back(next);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
 // expressions
 
 X Translator::parseOr(Scope& s) {
+    const int marks = outerMarks();
     X a = parseAnd(s);
+    if (!at("OR")) return a;
     while (accept("OR")) {
         X b = parseAnd(s);
         a.sql = QLatin1Char('(') + a.sql + QStringLiteral(" OR ") + b.sql + QLatin1Char(')');
@@ -795,6 +992,7 @@ X Translator::parseOr(Scope& s) {
         a.name.clear();
         a.isBind = a.isTextLiteral = a.isNumberLiteral = false;
     }
+    if (outerMarks() != marks) throwOra(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
     return a;
 }
 
@@ -839,6 +1037,7 @@ X Translator::parseComparison(Scope& s) {
         r.ty = Ty::of(Kind::Number);
         return r;
     }
+    const int marks = outerMarks();
     X a = parseAdditive(s);
     auto result = [](const QString& sql) {
         X r;
@@ -846,8 +1045,6 @@ X Translator::parseComparison(Scope& s) {
         r.ty = Ty::of(Kind::Number);
         return r;
     };
-    if (at("(") && peek().is("+") && peek(2).is(")"))
-        throwOra(900, QStringLiteral("invalid SQL statement: the (+) outer-join operator is not supported; write an ANSI join (LEFT JOIN ... ON)"));
     static const char* const ops[] = {"=", "<>", "!=", "^=", "~=", "<", ">", "<=", ">="};
     for (const char* op : ops) {
         if (at(op)) {
@@ -865,8 +1062,8 @@ X Translator::parseComparison(Scope& s) {
                 unsupported(QStringLiteral("%1 %2 (subquery)").arg(o, q));
             }
             X b = parseAdditive(s);
-            if (at("(") && peek().is("+") && peek(2).is(")"))
-                throwOra(900, QStringLiteral("invalid SQL statement: the (+) outer-join operator is not supported; write an ANSI join (LEFT JOIN ... ON)"));
+            if ((a.isSubquery || b.isSubquery) && outerMarks() != marks)
+                throwOra(1799, QStringLiteral("a column may not be outer-joined to a subquery"));
             compareConvert(a, b);
             return result(QLatin1Char('(') + a.sql + QLatin1Char(' ') + o + QLatin1Char(' ') + b.sql + QLatin1Char(')'));
         }
@@ -897,6 +1094,7 @@ X Translator::parseComparison(Scope& s) {
     }
     if (accept("IN")) {
         if (!at("(")) syntax();
+        if (outerMarks() != marks) throwOra(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
         if (peek().is("SELECT") || peek().is("WITH")) {
             QString sub = parseSubqueryInParens(s);
             return result(QLatin1Char('(') + a.sql + notSql + QStringLiteral(" IN ") + sub + QLatin1Char(')'));
@@ -910,6 +1108,7 @@ X Translator::parseComparison(Scope& s) {
             items << v.sql;
         } while (accept(","));
         expect(")");
+        if (outerMarks() != marks) throwOra(1719, QStringLiteral("outer join operator (+) not allowed in operand of OR or IN"));
         return result(QLatin1Char('(') + a.sql + notSql + QStringLiteral(" IN (") + items.join(QStringLiteral(", ")) + QStringLiteral("))"));
     }
     if (neg) syntax();
@@ -1061,6 +1260,7 @@ X Translator::parsePrimary(Scope& s) {
                 r.sql = parseSubqueryInParens(s, &q);
                 if (q.itemsKnown && q.items.size() == 1) r.ty = q.items[0].ty;
                 r.name = QStringLiteral("(SUBQUERY)");
+                r.isSubquery = true;
                 return r;
             }
             ++i_;
@@ -1187,10 +1387,16 @@ X Translator::parseNamed(Scope& s) {
         parts << identifier();
     }
     if (at("(") && !(peek().is("+") && peek(2).is(")"))) return parseFunction(s, parts);
-    return columnRef(s, parts);
+    X x = columnRef(s, parts);
+    if (at("(") && peek().is("+") && peek(2).is(")")) {
+        i_ += 3;
+        markOuterJoin();
+    }
+    return x;
 }
 
 X Translator::columnRef(Scope& s, const QStringList& parts) {
+    lastSource_ = nullptr;
     X r;
     r.name = parts.last();
     r.isColumn = true;
@@ -1233,6 +1439,7 @@ X Translator::columnRef(Scope& s, const QStringList& parts) {
         for (const Scope* sc = &s; sc; sc = sc->parent) {
             for (const auto& src : sc->sources)
                 if (const SourceCol* c = src.find(n)) {
+                    noteSource(&src);
                     if (src.isDual) dualRead_ = true;
                     r.sql = quoteIdent(n);
                     r.ty = c->ty;
@@ -1261,6 +1468,7 @@ X Translator::columnRef(Scope& s, const QStringList& parts) {
     if (parts.size() == 2) {
         const QString a = parts[0].toUpper(), b = parts[1];
         if (const Source* src = s.findAlias(parts[0])) {
+            noteSource(src);
             if (src->isDual) dualRead_ = true;
             if (b.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0) { r.sql = quoteIdent(src->alias) + QStringLiteral(".rowid"); return r; }
             r.sql = quoteIdent(src->alias) + QLatin1Char('.') + quoteIdent(b);
@@ -1277,6 +1485,7 @@ X Translator::columnRef(Scope& s, const QStringList& parts) {
         const QString schema = parts[0].toUpper(), mid = parts[1];
         if (const Source* src = s.findAlias(mid); src && !src->qualified.isEmpty() &&
             src->qualified.compare(schema + QLatin1Char('.') + mid, Qt::CaseInsensitive) == 0) {
+            noteSource(src);
             r.sql = quoteIdent(src->alias) + QLatin1Char('.') + quoteIdent(parts[2]);
             if (const SourceCol* c = src->find(parts[2])) r.ty = c->ty;
             else if (src->columnsKnown) invalid();
@@ -1289,7 +1498,7 @@ X Translator::columnRef(Scope& s, const QStringList& parts) {
     return invalid();
 }
 
-X Translator::parseWindow(Scope& s, X fn) {
+X Translator::parseWindow(Scope& s, X fn, bool distinct) {
     if (!accept("OVER")) return fn;
     expect("(");
     QString w = QStringLiteral(" OVER (");
@@ -1299,6 +1508,8 @@ X Translator::parseWindow(Scope& s, X fn) {
         do p << parseExpr(s).sql; while (accept(","));
         w += QStringLiteral("PARTITION BY ") + p.join(QStringLiteral(", "));
     }
+    // an aggregate of distinct values runs over the whole partition
+    if (distinct && (at("ORDER") || at("ROWS") || at("RANGE"))) throwOra(30487, QStringLiteral("ORDER BY not allowed here"));
     if (accept("ORDER")) {
         expect("BY");
         w += QStringLiteral(" ORDER BY ") + parseOrderItems(s);
@@ -1320,358 +1531,246 @@ X Translator::parseWindow(Scope& s, X fn) {
     return fn;
 }
 
-X Translator::parseFunction(Scope& s, const QStringList& partsIn) {
-    QStringList parts;
-    for (const auto& p : partsIn) parts << p.toUpper();
-    const QString name = parts.join(QLatin1Char('.'));
-    X r;
-    r.name = name + QStringLiteral("(...)");
-    auto call = [&](const QString& fn, const std::vector<X>& args, Kind k) {
-        QStringList a;
-        for (const auto& x : args) a << x.sql;
+// ---------------------------------------------------------------------------------------
+// built-in functions
+//
+// One table, by name: the arity and value kind of each function and the routine that writes
+// its SQLite form. Functions with syntax of their own (CAST(x AS t), TRIM(LEADING ...),
+// LISTAGG ... WITHIN GROUP, aggregates and window functions) read their arguments themselves.
+
+struct Translator::BuiltinCall {
+    const QString& name;  // upper-case, as called
+    std::vector<X>& a;
+    Kind kind;            // the table's kind of the value
+    Translator& t;
+
+    QString text(size_t k) const { return asText(a[k]); }
+    QString num(size_t k) const { return toNumber(a[k]).sql; }
+    QString dat(size_t k) const { return toDate(a[k]).sql; }
+    QString sqlOf(size_t k) const { return a[k].sql; }
+    // argument k written by `conv`, or `absent` when the call does not give it
+    QString opt(size_t k, QString (BuiltinCall::*conv)(size_t) const, const char* absent) const {
+        return k < a.size() ? (this->*conv)(k) : QString::fromLatin1(absent);
+    }
+    X mk(const QString& sql, Ty ty) const {
         X x;
-        x.sql = fn + QLatin1Char('(') + a.join(QStringLiteral(", ")) + QLatin1Char(')');
-        x.ty = Ty::of(k);
-        x.name = r.name;
+        x.sql = sql;
+        x.ty = ty;
+        x.name = name + QStringLiteral("(...)");
         return x;
-    };
-    auto argc = [&](const std::vector<X>& a, size_t lo, size_t hi) {
-        if (a.size() < lo || a.size() > hi)
-            throwOra(909, QStringLiteral("invalid number of arguments"));
-    };
+    }
+    X mk(const QString& sql) const { return mk(sql, Ty::of(kind)); }
+    // fn(a0, a1, ...) with the arguments as they are
+    X call(const QString& fn, const std::vector<X>& args) const {
+        QStringList parts;
+        for (const auto& x : args) parts << x.sql;
+        return mk(fn + QLatin1Char('(') + parts.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    }
+};
 
-    if (parts.size() == 1) {
-        // special syntax first
-        if (name == QLatin1String("CAST")) {
-            expect("(");
-            X a = parseExpr(s);
-            expect("AS");
-            QString type = identifier();
-            if (accept("(")) { while (!atEnd() && !at(")")) ++i_; expect(")"); }
-            if (type == QLatin1String("DOUBLE")) accept("PRECISION");
-            expect(")");
-            Kind k = kindOfDeclType(type);
-            if (k == Kind::Number) { a.sql = QStringLiteral("ora_to_number(") + a.sql + QStringLiteral(", NULL)"); a.ty = Ty::of(Kind::Number); }
-            else if (k == Kind::Date) { a = toDate(a); a.ty = Ty::of(Kind::Date); if (!a.sql.startsWith(QLatin1String("ora_date("))) a.sql = QStringLiteral("ora_date(") + a.sql + QLatin1Char(')'); }
-            else if (k == Kind::Text) { a.sql = asText(a); a.ty = Ty::of(Kind::Text); }
-            a.isBind = false;
-            a.isColumn = false;
-            a.name = r.name;
-            return a;
-        }
-        if (name == QLatin1String("EXTRACT")) {
-            expect("(");
-            QString part = identifier();
-            expect("FROM");
-            X d = parseExpr(s);
-            expect(")");
-            X x;
-            x.sql = QStringLiteral("ora_extract(%1, %2)").arg(quoteText(part), toDate(d).sql);
-            x.ty = Ty::of(Kind::Number);
-            x.name = r.name;
-            return x;
-        }
-        if (name == QLatin1String("TRIM") ) {
-            expect("(");
-            QString mode = QStringLiteral("B");
-            QString set = QStringLiteral("' '");
-            X subject;
-            bool explicitMode = false;
-            if (at("LEADING") || at("TRAILING") || at("BOTH")) {
-                mode = upper().left(1);
-                ++i_;
-                explicitMode = true;
-            }
-            if (explicitMode && accept("FROM")) {
-                subject = parseExpr(s);
-            } else {
-                X first = parseExpr(s);
-                if (accept("FROM")) {
-                    set = asText(first);
-                    subject = parseExpr(s);
-                } else {
-                    subject = first;
-                }
-            }
-            expect(")");
-            X x;
-            x.sql = QStringLiteral("ora_trim(%1, %2, '%3')").arg(asText(subject), set, mode);
-            x.ty = Ty::of(Kind::Text);
-            x.name = r.name;
-            return x;
-        }
-        if (name == QLatin1String("LISTAGG")) {
-            expect("(");
-            X v = parseExpr(s);
-            QString sep = QStringLiteral("NULL");
-            if (accept(",")) sep = parseExpr(s).sql;
-            expect(")");
-            QString dirs;
-            QStringList keys;
-            if (accept("WITHIN")) {
-                expect("GROUP");
-                expect("(");
-                expect("ORDER");
-                expect("BY");
-                do {
-                    keys << parseExpr(s).sql;
-                    if (accept("DESC")) dirs += QLatin1Char('D');
-                    else { accept("ASC"); dirs += QLatin1Char('A'); }
-                    if (accept("NULLS")) { if (!accept("FIRST")) expect("LAST"); }
-                } while (accept(","));
-                expect(")");
-            }
-            if (at("OVER")) unsupported(QStringLiteral("LISTAGG ... OVER"));
-            X x;
-            x.sql = QStringLiteral("ora_listagg(%1, %2, '%3'%4)").arg(asText(v), sep, dirs,
-                                                                     keys.isEmpty() ? QString() : QStringLiteral(", ") + keys.join(QStringLiteral(", ")));
-            x.ty = Ty::of(Kind::Text);
-            x.name = r.name;
-            isAggregateQuery_ = true;
-            return x;
-        }
-        // aggregates and window functions (SQLite's own)
-        static const std::set<QString> aggregates = {
-            QStringLiteral("COUNT"), QStringLiteral("SUM"), QStringLiteral("MIN"), QStringLiteral("MAX"), QStringLiteral("AVG")};
-        static const std::set<QString> windows = {
-            QStringLiteral("ROW_NUMBER"), QStringLiteral("RANK"), QStringLiteral("DENSE_RANK"), QStringLiteral("LAG"),
-            QStringLiteral("LEAD"), QStringLiteral("FIRST_VALUE"), QStringLiteral("LAST_VALUE"), QStringLiteral("NTILE"),
-            QStringLiteral("PERCENT_RANK"), QStringLiteral("CUME_DIST"), QStringLiteral("NTH_VALUE")};
-        if (aggregates.count(name) || windows.count(name)) {
-            expect("(");
-            QString inner;
-            Ty ty = Ty::of(Kind::Number);
-            if (accept("*")) inner = QStringLiteral("*");
-            else if (!at(")")) {
-                if (accept("DISTINCT") || accept("UNIQUE")) inner = QStringLiteral("DISTINCT ");
-                else accept("ALL");
-                QStringList a;
-                bool first = true;
-                do {
-                    X x = parseExpr(s);
-                    if (first && (name == QLatin1String("MIN") || name == QLatin1String("MAX") || name == QLatin1String("LAG") ||
-                                  name == QLatin1String("LEAD") || name == QLatin1String("FIRST_VALUE") ||
-                                  name == QLatin1String("LAST_VALUE") || name == QLatin1String("NTH_VALUE")))
-                        ty = x.ty;
-                    first = false;
-                    a << x.sql;
-                } while (accept(","));
-                inner += a.join(QStringLiteral(", "));
-            }
-            expect(")");
-            if (at("KEEP")) unsupported(QStringLiteral("KEEP (DENSE_RANK ...)"));
-            X x;
-            x.sql = name + QLatin1Char('(') + inner + QLatin1Char(')');
-            x.ty = ty;
-            x.name = name + QLatin1Char('(') + (inner == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral("...")) + QLatin1Char(')');
-            if (inner == QLatin1String("*")) x.name = name + QStringLiteral("(*)");
-            if (!at("OVER") && aggregates.count(name)) isAggregateQuery_ = true;
-            if (!at("OVER") && windows.count(name)) syntax();
-            return parseWindow(s, x);
-        }
+struct Translator::Builtin {
+    int minArgs = 0;
+    int maxArgs = -1;           // -1: no upper bound
+    Kind kind = Kind::Unknown;  // kind of the value; Unknown: it depends on the arguments
+    X (*build)(BuiltinCall&) = nullptr;
+    X (Translator::*parse)(Scope&, const QString& name) = nullptr;  // functions with their own syntax
+};
 
-        std::vector<X> a = parseArgs(s);
-        auto text = [&](size_t k) { return asText(a[k]); };
-        auto num = [&](size_t k) { return toNumber(a[k]).sql; };
-        auto dat = [&](size_t k) { return toDate(a[k]).sql; };
-        auto mk = [&](const QString& sql, Ty ty) { X x; x.sql = sql; x.ty = ty; x.name = r.name; return x; };
-        auto K = [](Kind k) { return Ty::of(k); };
+const QHash<QString, Translator::Builtin>& Translator::builtins() {
+    using C = BuiltinCall;
+    using T = Ty;
+    static const QHash<QString, Builtin> table = [] {
+        QHash<QString, Builtin> b;
+        auto args = [&](const char* name, int lo, int hi, Kind kind, X (*build)(C&)) {
+            b.insert(QString::fromLatin1(name), Builtin{lo, hi, kind, build, nullptr});
+        };
+        auto syntax = [&](const char* name, X (Translator::*parse)(Scope&, const QString&)) {
+            b.insert(QString::fromLatin1(name), Builtin{0, -1, Kind::Unknown, nullptr, parse});
+        };
 
-        if (name == QLatin1String("NVL")) {
-            argc(a, 2, 2);
-            Ty ty = a[0].ty.known() ? a[0].ty : a[1].ty;
-            X b = a[1];
-            if (a[0].ty.kind == Kind::Number) b = toNumber(b);
-            else if (a[0].ty.kind == Kind::Date) b = toDate(b);
-            return mk(QStringLiteral("coalesce(%1, %2)").arg(a[0].sql, b.sql), ty);
-        }
-        if (name == QLatin1String("NVL2")) {
-            argc(a, 3, 3);
-            return mk(QStringLiteral("(CASE WHEN %1 IS NOT NULL THEN %2 ELSE %3 END)").arg(a[0].sql, a[1].sql, a[2].sql),
-                      a[1].ty.known() ? a[1].ty : a[2].ty);
-        }
-        if (name == QLatin1String("COALESCE")) {
-            if (a.size() < 2) argc(a, 2, 99);
+        // own syntax
+        syntax("CAST", &Translator::parseCast);
+        syntax("EXTRACT", &Translator::parseExtract);
+        syntax("TRIM", &Translator::parseTrim);
+        syntax("LISTAGG", &Translator::parseListagg);
+        for (const char* n : {"COUNT", "SUM", "MIN", "MAX", "AVG"}) syntax(n, &Translator::parseAggregate);
+        for (const char* n : {"ROW_NUMBER", "RANK", "DENSE_RANK", "LAG", "LEAD", "FIRST_VALUE", "LAST_VALUE", "NTILE",
+                              "PERCENT_RANK", "CUME_DIST", "NTH_VALUE"})
+            syntax(n, &Translator::parseAnalytic);
+
+        // NULL handling and comparison
+        args("NVL", 2, 2, Kind::Unknown, [](C& c) {
+            X second = c.a[1];
+            if (c.a[0].ty.kind == Kind::Number) second = toNumber(second);
+            else if (c.a[0].ty.kind == Kind::Date) second = toDate(second);
+            return c.mk(QStringLiteral("coalesce(%1, %2)").arg(c.a[0].sql, second.sql), c.a[0].ty.known() ? c.a[0].ty : c.a[1].ty);
+        });
+        args("NVL2", 3, 3, Kind::Unknown, [](C& c) {
+            return c.mk(QStringLiteral("(CASE WHEN %1 IS NOT NULL THEN %2 ELSE %3 END)").arg(c.a[0].sql, c.a[1].sql, c.a[2].sql),
+                        c.a[1].ty.known() ? c.a[1].ty : c.a[2].ty);
+        });
+        args("COALESCE", 2, -1, Kind::Unknown, [](C& c) {
             Ty ty;
-            for (const auto& x : a) if (!ty.known()) ty = x.ty;
-            return mk(call(QStringLiteral("coalesce"), a, Kind::Unknown).sql, ty);
-        }
-        if (name == QLatin1String("NULLIF")) {
-            argc(a, 2, 2);
-            X x = a[0], y = a[1];
+            for (const auto& x : c.a)
+                if (!ty.known()) ty = x.ty;
+            X x = c.call(QStringLiteral("coalesce"), c.a);
+            x.ty = ty;
+            return x;
+        });
+        args("NULLIF", 2, 2, Kind::Unknown, [](C& c) {
+            X x = c.a[0], y = c.a[1];
             compareConvert(x, y);
-            return mk(QStringLiteral("nullif(%1, %2)").arg(x.sql, y.sql), a[0].ty);
-        }
-        if (name == QLatin1String("DECODE")) {
-            if (a.size() < 3) argc(a, 3, 255);
+            return c.mk(QStringLiteral("nullif(%1, %2)").arg(x.sql, y.sql), c.a[0].ty);
+        });
+        args("DECODE", 3, -1, Kind::Unknown, [](C& c) {
             QString sql = QStringLiteral("(CASE");
             Ty ty;
             size_t k = 1;
-            for (; k + 1 < a.size(); k += 2) {
-                X subj = a[0], search = a[k];
+            for (; k + 1 < c.a.size(); k += 2) {
+                X subj = c.a[0], search = c.a[k];
                 compareConvert(subj, search);
                 // NULL matches NULL in DECODE
-                sql += QStringLiteral(" WHEN %1 IS %2 THEN %3").arg(subj.sql, search.sql, a[k + 1].sql);
-                if (!ty.known()) ty = a[k + 1].ty;
+                sql += QStringLiteral(" WHEN %1 IS %2 THEN %3").arg(subj.sql, search.sql, c.a[k + 1].sql);
+                if (!ty.known()) ty = c.a[k + 1].ty;
             }
-            if (k < a.size()) {
-                sql += QStringLiteral(" ELSE ") + a[k].sql;
-                if (!ty.known()) ty = a[k].ty;
+            if (k < c.a.size()) {
+                sql += QStringLiteral(" ELSE ") + c.a[k].sql;
+                if (!ty.known()) ty = c.a[k].ty;
             }
-            return mk(sql + QStringLiteral(" END)"), ty);
-        }
-        if (name == QLatin1String("GREATEST") || name == QLatin1String("LEAST")) {
-            if (a.empty()) argc(a, 1, 255);
-            if (a.size() == 1) return a[0];
-            std::vector<X> c = a;
-            for (size_t k = 1; k < c.size(); ++k) { X f = c[0]; compareConvert(f, c[k]); }
-            return mk(call(name == QLatin1String("GREATEST") ? QStringLiteral("max") : QStringLiteral("min"), c, Kind::Unknown).sql, a[0].ty);
-        }
-        if (name == QLatin1String("TRUNC") || name == QLatin1String("ROUND")) {
-            argc(a, 1, 2);
-            const bool trunc = name == QLatin1String("TRUNC");
-            bool dateForm = a[0].ty.kind == Kind::Date ||
-                            (a.size() == 2 && (a[1].ty.kind == Kind::Text) && a[0].ty.kind != Kind::Number);
-            if (dateForm) {
-                return mk(QStringLiteral("%1(%2, %3)").arg(trunc ? QStringLiteral("ora_trunc_date") : QStringLiteral("ora_round_date"),
-                                                            dat(0), a.size() == 2 ? a[1].sql : QStringLiteral("NULL")),
-                          K(Kind::Date));
-            }
-            Ty ty = a[0].ty.kind == Kind::Bind ? a[0].ty : K(Kind::Number);
-            return mk(QStringLiteral("%1(%2, %3)").arg(trunc ? QStringLiteral("ora_trunc") : QStringLiteral("ora_round"), num(0),
-                                                        a.size() == 2 ? num(1) : QStringLiteral("0")),
-                      ty);
-        }
-        if (name == QLatin1String("TO_CHAR")) {
-            argc(a, 1, 3);
-            const QString fmt = a.size() >= 2 ? a[1].sql : QStringLiteral("NULL");
-            switch (a[0].ty.kind) {
-            case Kind::Date: return mk(QStringLiteral("ora_to_char_date(%1, %2)").arg(a[0].sql, fmt), K(Kind::Text));
-            case Kind::Number: return mk(QStringLiteral("ora_to_char_num(%1, %2)").arg(a[0].sql, fmt), K(Kind::Text));
-            case Kind::Text: return mk(a.size() >= 2 ? QStringLiteral("ora_to_char_num(ora_num(%1), %2)").arg(a[0].sql, fmt) : a[0].sql, K(Kind::Text));
-            case Kind::Bind:
-                return mk(QStringLiteral("ora_to_char_bind(%1, %2, %3)").arg(a[0].sql, fmt, quoteText(a[0].ty.bind)), K(Kind::Text));
-            default:
-                return mk(QStringLiteral("ora_to_char(%1, %2)").arg(a[0].sql, fmt), K(Kind::Text));
-            }
-        }
-        if (name == QLatin1String("TO_DATE")) {
-            argc(a, 1, 3);
-            if (a[0].ty.kind == Kind::Date && a.size() == 1) return a[0];
-            return mk(QStringLiteral("ora_to_date(%1, %2)").arg(a[0].sql, a.size() >= 2 ? a[1].sql : QStringLiteral("NULL")), K(Kind::Date));
-        }
-        if (name == QLatin1String("TO_NUMBER")) {
-            argc(a, 1, 3);
-            return mk(QStringLiteral("ora_to_number(%1, %2)").arg(a[0].sql, a.size() >= 2 ? a[1].sql : QStringLiteral("NULL")), K(Kind::Number));
-        }
-        if (name == QLatin1String("SUBSTR") || name == QLatin1String("SUBSTRB")) {
-            argc(a, 2, 3);
-            return mk(QStringLiteral("ora_substr(%1, %2, %3)").arg(text(0), num(1), a.size() == 3 ? num(2) : QStringLiteral("NULL")), K(Kind::Text));
-        }
-        if (name == QLatin1String("INSTR")) {
-            argc(a, 2, 4);
-            return mk(QStringLiteral("ora_instr(%1, %2, %3, %4)").arg(text(0), text(1), a.size() > 2 ? num(2) : QStringLiteral("1"),
-                                                                         a.size() > 3 ? num(3) : QStringLiteral("1")),
-                      K(Kind::Number));
-        }
-        if (name == QLatin1String("LENGTH") || name == QLatin1String("LENGTHB")) {
-            argc(a, 1, 1);
-            return mk(QStringLiteral("ora_length(%1)").arg(text(0)), K(Kind::Number));
-        }
-        if (name == QLatin1String("LPAD") || name == QLatin1String("RPAD")) {
-            argc(a, 2, 3);
-            return mk(QStringLiteral("ora_%1(%2, %3, %4)").arg(name.toLower(), text(0), num(1), a.size() == 3 ? text(2) : QStringLiteral("' '")),
-                      K(Kind::Text));
-        }
-        if (name == QLatin1String("UPPER") || name == QLatin1String("LOWER") || name == QLatin1String("INITCAP")) {
-            argc(a, 1, 1);
-            return mk(QStringLiteral("ora_%1(%2)").arg(name.toLower(), text(0)), K(Kind::Text));
-        }
-        if (name == QLatin1String("LTRIM") || name == QLatin1String("RTRIM")) {
-            argc(a, 1, 2);
-            return mk(QStringLiteral("ora_trim(%1, %2, '%3')").arg(text(0), a.size() == 2 ? text(1) : QStringLiteral("' '"),
-                                                                    name == QLatin1String("LTRIM") ? QStringLiteral("L") : QStringLiteral("T")),
-                      K(Kind::Text));
-        }
-        if (name == QLatin1String("REPLACE")) {
-            argc(a, 2, 3);
-            return mk(QStringLiteral("ora_replace(%1, %2, %3)").arg(text(0), text(1), a.size() == 3 ? text(2) : QStringLiteral("NULL")), K(Kind::Text));
-        }
-        if (name == QLatin1String("TRANSLATE")) {
-            argc(a, 3, 3);
-            return mk(QStringLiteral("ora_translate(%1, %2, %3)").arg(text(0), text(1), text(2)), K(Kind::Text));
-        }
-        if (name == QLatin1String("CONCAT")) {
-            argc(a, 2, 2);
-            return mk(QStringLiteral("ora_concat(%1, %2)").arg(text(0), text(1)), K(Kind::Text));
-        }
-        if (name == QLatin1String("CHR")) { argc(a, 1, 1); return mk(QStringLiteral("ora_chr(%1)").arg(num(0)), K(Kind::Text)); }
-        if (name == QLatin1String("ASCII")) { argc(a, 1, 1); return mk(QStringLiteral("ora_ascii(%1)").arg(text(0)), K(Kind::Number)); }
-        if (name == QLatin1String("REGEXP_REPLACE")) {
-            argc(a, 2, 6);
-            return mk(QStringLiteral("ora_regexp_replace(%1, %2, %3, %4, %5, %6)")
-                          .arg(text(0), a[1].sql, a.size() > 2 ? text(2) : QStringLiteral("NULL"), a.size() > 3 ? num(3) : QStringLiteral("1"),
-                               a.size() > 4 ? num(4) : QStringLiteral("0"), a.size() > 5 ? a[5].sql : QStringLiteral("NULL")),
-                      K(Kind::Text));
-        }
-        if (name == QLatin1String("REGEXP_SUBSTR")) {
-            argc(a, 2, 5);
-            return mk(QStringLiteral("ora_regexp_substr(%1, %2, %3, %4, %5)")
-                          .arg(text(0), a[1].sql, a.size() > 2 ? num(2) : QStringLiteral("1"), a.size() > 3 ? num(3) : QStringLiteral("1"),
-                               a.size() > 4 ? a[4].sql : QStringLiteral("NULL")),
-                      K(Kind::Text));
-        }
-        if (name == QLatin1String("REGEXP_LIKE")) syntax();
-        if (name == QLatin1String("ADD_MONTHS")) { argc(a, 2, 2); return mk(QStringLiteral("ora_add_months(%1, %2)").arg(dat(0), num(1)), K(Kind::Date)); }
-        if (name == QLatin1String("LAST_DAY")) { argc(a, 1, 1); return mk(QStringLiteral("ora_last_day(%1)").arg(dat(0)), K(Kind::Date)); }
-        if (name == QLatin1String("MONTHS_BETWEEN")) {
-            argc(a, 2, 2);
-            return mk(QStringLiteral("ora_months_between(%1, %2)").arg(dat(0), dat(1)), K(Kind::Number));
-        }
-        if (name == QLatin1String("NEXT_DAY")) { argc(a, 2, 2); return mk(QStringLiteral("ora_next_day(%1, %2)").arg(dat(0), text(1)), K(Kind::Date)); }
-        static const std::map<QString, std::pair<int, int>> numeric = {
-            {QStringLiteral("ABS"), {1, 1}},   {QStringLiteral("MOD"), {2, 2}},   {QStringLiteral("SIGN"), {1, 1}},
-            {QStringLiteral("FLOOR"), {1, 1}}, {QStringLiteral("CEIL"), {1, 1}},  {QStringLiteral("POWER"), {2, 2}},
-            {QStringLiteral("SQRT"), {1, 1}},  {QStringLiteral("EXP"), {1, 1}},   {QStringLiteral("LN"), {1, 1}},
-            {QStringLiteral("LOG"), {2, 2}},   {QStringLiteral("REMAINDER"), {2, 2}}};
-        if (auto it = numeric.find(name); it != numeric.end()) {
-            argc(a, size_t(it->second.first), size_t(it->second.second));
-            std::vector<X> c;
-            for (size_t k = 0; k < a.size(); ++k) c.push_back(toNumber(a[k]));
-            return call(QStringLiteral("ora_") + name.toLower(), c, Kind::Number);
-        }
-        if (name == QLatin1String("SYS_GUID")) return mk(QStringLiteral("ora_sys_guid()"), K(Kind::Text));
-        if (name == QLatin1String("DUMP") || name == QLatin1String("VSIZE")) unsupported(name);
-        if (name == QLatin1String("EMPTY_BLOB") || name == QLatin1String("EMPTY_CLOB")) return mk(QStringLiteral("NULL"), K(Kind::Unknown));
-        // a server function without schema
-        QString qualified;
-        if (const ServerRoutine* rt = ServerRegistry::global().resolve(name, &qualified)) {
-            Q_UNUSED(rt);
-            i_ -= 0;
-            // fall through to the routine call below with the arguments already read
-            QStringList hint, sqlArgs;
-            for (const auto& x : a) {
-                sqlArgs << x.sql;
-                hint << (x.ty.kind == Kind::Date ? QStringLiteral("D") : x.isBind ? QStringLiteral("@") + x.ty.bind : QString());
-            }
-            X x;
-            x.sql = QStringLiteral("ora_call(%1, %2%3)").arg(quoteText(qualified), quoteText(hint.join(QLatin1Char(','))),
-                                                           sqlArgs.isEmpty() ? QString() : QStringLiteral(", ") + sqlArgs.join(QStringLiteral(", ")));
-            x.ty = rt->returnType == Variant::Type::Date ? K(Kind::Date) : rt->returnType == Variant::Type::Text ? K(Kind::Text)
-                 : (rt->returnType == Variant::Type::Float || rt->returnType == Variant::Type::Integer) ? K(Kind::Number) : Ty();
-            x.name = r.name;
-            mayWrite_ = true;
+            return c.mk(sql + QStringLiteral(" END)"), ty);
+        });
+        auto extreme = [](C& c) {
+            if (c.a.size() == 1) return c.a[0];
+            std::vector<X> v = c.a;
+            for (size_t k = 1; k < v.size(); ++k) { X first = v[0]; compareConvert(first, v[k]); }
+            X x = c.call(c.name == QLatin1String("GREATEST") ? QStringLiteral("max") : QStringLiteral("min"), v);
+            x.ty = c.a[0].ty;
             return x;
-        }
-        throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(name));
-    }
+        };
+        args("GREATEST", 1, -1, Kind::Unknown, extreme);
+        args("LEAST", 1, -1, Kind::Unknown, extreme);
 
-    // schema.function(...), schema.package.function(...)
-    QString qualified;
-    const ServerRoutine* rt = ServerRegistry::global().resolve(name, &qualified);
-    if (!rt) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(parts.join(QStringLiteral("\".\""))));
-    if (!rt->isFunction) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(parts.join(QStringLiteral("\".\""))));
-    std::vector<X> a = parseArgs(s);
+        // numbers and dates
+        auto truncRound = [](C& c) {
+            const bool trunc = c.name == QLatin1String("TRUNC");
+            const bool dateForm = c.a[0].ty.kind == Kind::Date ||
+                                  (c.a.size() == 2 && c.a[1].ty.kind == Kind::Text && c.a[0].ty.kind != Kind::Number);
+            if (dateForm)
+                return c.mk(QStringLiteral("%1(%2, %3)").arg(trunc ? QStringLiteral("ora_trunc_date") : QStringLiteral("ora_round_date"),
+                                                              c.dat(0), c.a.size() == 2 ? c.a[1].sql : QStringLiteral("NULL")),
+                            T::of(Kind::Date));
+            return c.mk(QStringLiteral("%1(%2, %3)").arg(trunc ? QStringLiteral("ora_trunc") : QStringLiteral("ora_round"), c.num(0),
+                                                          c.opt(1, &C::num, "0")),
+                        c.a[0].ty.kind == Kind::Bind ? c.a[0].ty : T::of(Kind::Number));
+        };
+        args("TRUNC", 1, 2, Kind::Unknown, truncRound);
+        args("ROUND", 1, 2, Kind::Unknown, truncRound);
+        auto numeric = [](C& c) {
+            std::vector<X> v;
+            for (const auto& x : c.a) v.push_back(toNumber(x));
+            return c.call(QStringLiteral("ora_") + c.name.toLower(), v);
+        };
+        args("ABS", 1, 1, Kind::Number, numeric);
+        args("MOD", 2, 2, Kind::Number, numeric);
+        args("SIGN", 1, 1, Kind::Number, numeric);
+        args("FLOOR", 1, 1, Kind::Number, numeric);
+        args("CEIL", 1, 1, Kind::Number, numeric);
+        args("POWER", 2, 2, Kind::Number, numeric);
+        args("SQRT", 1, 1, Kind::Number, numeric);
+        args("EXP", 1, 1, Kind::Number, numeric);
+        args("LN", 1, 1, Kind::Number, numeric);
+        args("LOG", 2, 2, Kind::Number, numeric);
+        args("REMAINDER", 2, 2, Kind::Number, numeric);
+        args("ADD_MONTHS", 2, 2, Kind::Date, [](C& c) { return c.mk(QStringLiteral("ora_add_months(%1, %2)").arg(c.dat(0), c.num(1))); });
+        args("LAST_DAY", 1, 1, Kind::Date, [](C& c) { return c.mk(QStringLiteral("ora_last_day(%1)").arg(c.dat(0))); });
+        args("MONTHS_BETWEEN", 2, 2, Kind::Number,
+             [](C& c) { return c.mk(QStringLiteral("ora_months_between(%1, %2)").arg(c.dat(0), c.dat(1))); });
+        args("NEXT_DAY", 2, 2, Kind::Date, [](C& c) { return c.mk(QStringLiteral("ora_next_day(%1, %2)").arg(c.dat(0), c.text(1))); });
+
+        // conversions
+        args("TO_CHAR", 1, 3, Kind::Text, [](C& c) {
+            const QString fmt = c.opt(1, &C::sqlOf, "NULL");
+            const X& v = c.a[0];
+            switch (v.ty.kind) {
+            case Kind::Date: return c.mk(QStringLiteral("ora_to_char_date(%1, %2)").arg(v.sql, fmt));
+            case Kind::Number: return c.mk(QStringLiteral("ora_to_char_num(%1, %2)").arg(v.sql, fmt));
+            case Kind::Text: return c.mk(c.a.size() >= 2 ? QStringLiteral("ora_to_char_num(ora_num(%1), %2)").arg(v.sql, fmt) : v.sql);
+            case Kind::Bind: return c.mk(QStringLiteral("ora_to_char_bind(%1, %2, %3)").arg(v.sql, fmt, quoteText(v.ty.bind)));
+            default: return c.mk(QStringLiteral("ora_to_char(%1, %2)").arg(v.sql, fmt));
+            }
+        });
+        args("TO_DATE", 1, 3, Kind::Date, [](C& c) {
+            if (c.a[0].ty.kind == Kind::Date && c.a.size() == 1) return c.a[0];
+            return c.mk(QStringLiteral("ora_to_date(%1, %2)").arg(c.a[0].sql, c.opt(1, &C::sqlOf, "NULL")));
+        });
+        args("TO_NUMBER", 1, 3, Kind::Number,
+             [](C& c) { return c.mk(QStringLiteral("ora_to_number(%1, %2)").arg(c.a[0].sql, c.opt(1, &C::sqlOf, "NULL"))); });
+
+        // text
+        auto substr = [](C& c) {
+            return c.mk(QStringLiteral("ora_substr(%1, %2, %3)").arg(c.text(0), c.num(1), c.opt(2, &C::num, "NULL")));
+        };
+        args("SUBSTR", 2, 3, Kind::Text, substr);
+        args("SUBSTRB", 2, 3, Kind::Text, substr);
+        args("INSTR", 2, 4, Kind::Number, [](C& c) {
+            return c.mk(QStringLiteral("ora_instr(%1, %2, %3, %4)").arg(c.text(0), c.text(1), c.opt(2, &C::num, "1"), c.opt(3, &C::num, "1")));
+        });
+        auto length = [](C& c) { return c.mk(QStringLiteral("ora_length(%1)").arg(c.text(0))); };
+        args("LENGTH", 1, 1, Kind::Number, length);
+        args("LENGTHB", 1, 1, Kind::Number, length);
+        auto pad = [](C& c) {
+            return c.mk(QStringLiteral("ora_%1(%2, %3, %4)").arg(c.name.toLower(), c.text(0), c.num(1), c.opt(2, &C::text, "' '")));
+        };
+        args("LPAD", 2, 3, Kind::Text, pad);
+        args("RPAD", 2, 3, Kind::Text, pad);
+        auto letterCase = [](C& c) { return c.mk(QStringLiteral("ora_%1(%2)").arg(c.name.toLower(), c.text(0))); };
+        args("UPPER", 1, 1, Kind::Text, letterCase);
+        args("LOWER", 1, 1, Kind::Text, letterCase);
+        args("INITCAP", 1, 1, Kind::Text, letterCase);
+        auto sideTrim = [](C& c) {
+            return c.mk(QStringLiteral("ora_trim(%1, %2, '%3')")
+                            .arg(c.text(0), c.opt(1, &C::text, "' '"), c.name == QLatin1String("LTRIM") ? QStringLiteral("L") : QStringLiteral("T")));
+        };
+        args("LTRIM", 1, 2, Kind::Text, sideTrim);
+        args("RTRIM", 1, 2, Kind::Text, sideTrim);
+        args("REPLACE", 2, 3, Kind::Text,
+             [](C& c) { return c.mk(QStringLiteral("ora_replace(%1, %2, %3)").arg(c.text(0), c.text(1), c.opt(2, &C::text, "NULL"))); });
+        args("TRANSLATE", 3, 3, Kind::Text,
+             [](C& c) { return c.mk(QStringLiteral("ora_translate(%1, %2, %3)").arg(c.text(0), c.text(1), c.text(2))); });
+        args("CONCAT", 2, 2, Kind::Text, [](C& c) { return c.mk(QStringLiteral("ora_concat(%1, %2)").arg(c.text(0), c.text(1))); });
+        args("CHR", 1, 1, Kind::Text, [](C& c) { return c.mk(QStringLiteral("ora_chr(%1)").arg(c.num(0))); });
+        args("ASCII", 1, 1, Kind::Number, [](C& c) { return c.mk(QStringLiteral("ora_ascii(%1)").arg(c.text(0))); });
+        args("REGEXP_REPLACE", 2, 6, Kind::Text, [](C& c) {
+            return c.mk(QStringLiteral("ora_regexp_replace(%1, %2, %3, %4, %5, %6)")
+                            .arg(c.text(0), c.a[1].sql, c.opt(2, &C::text, "NULL"), c.opt(3, &C::num, "1"), c.opt(4, &C::num, "0"),
+                                 c.opt(5, &C::sqlOf, "NULL")));
+        });
+        args("REGEXP_SUBSTR", 2, 5, Kind::Text, [](C& c) {
+            return c.mk(QStringLiteral("ora_regexp_substr(%1, %2, %3, %4, %5)")
+                            .arg(c.text(0), c.a[1].sql, c.opt(2, &C::num, "1"), c.opt(3, &C::num, "1"), c.opt(4, &C::sqlOf, "NULL")));
+        });
+        // a condition, read by the comparison level: here it stands where a value is expected
+        args("REGEXP_LIKE", 0, -1, Kind::Unknown, [](C& c) -> X { c.t.syntax(); });
+
+        // the rest
+        args("SYS_GUID", 0, -1, Kind::Text, [](C& c) { return c.mk(QStringLiteral("ora_sys_guid()")); });
+        args("SYS_CONTEXT", 2, 3, Kind::Text, [](C& c) {
+            return c.mk(QStringLiteral("ora_sys_context(%1, %2, %3)").arg(c.text(0), c.text(1), c.opt(2, &C::num, "256")));
+        });
+        auto notHere = [](C& c) -> X { c.t.unsupported(c.name); };
+        args("DUMP", 0, -1, Kind::Unknown, notHere);
+        args("VSIZE", 0, -1, Kind::Unknown, notHere);
+        auto emptyLob = [](C& c) { return c.mk(QStringLiteral("NULL")); };
+        args("EMPTY_BLOB", 0, -1, Kind::Unknown, emptyLob);
+        args("EMPTY_CLOB", 0, -1, Kind::Unknown, emptyLob);
+        return b;
+    }();
+    return table;
+}
+
+// A call of a server routine (ServerRegistry): ora_call(name, hints, args...), where a hint
+// tells a date argument ("D") or the bind whose runtime type decides ("@NAME").
+X Translator::routineCall(const QString& qualified, const ServerRoutine& rt, const std::vector<X>& a, const QString& columnName) {
     QStringList hint, sqlArgs;
     for (const auto& x : a) {
         sqlArgs << x.sql;
@@ -1680,11 +1779,185 @@ X Translator::parseFunction(Scope& s, const QStringList& partsIn) {
     X x;
     x.sql = QStringLiteral("ora_call(%1, %2%3)").arg(quoteText(qualified), quoteText(hint.join(QLatin1Char(','))),
                                                    sqlArgs.isEmpty() ? QString() : QStringLiteral(", ") + sqlArgs.join(QStringLiteral(", ")));
-    x.ty = rt->returnType == Variant::Type::Date ? Ty::of(Kind::Date) : rt->returnType == Variant::Type::Text ? Ty::of(Kind::Text)
-         : (rt->returnType == Variant::Type::Float || rt->returnType == Variant::Type::Integer) ? Ty::of(Kind::Number) : Ty();
-    x.name = parts.last() + QStringLiteral("(...)");
+    x.ty = rt.returnType == Variant::Type::Date ? Ty::of(Kind::Date) : rt.returnType == Variant::Type::Text ? Ty::of(Kind::Text)
+         : (rt.returnType == Variant::Type::Float || rt.returnType == Variant::Type::Integer) ? Ty::of(Kind::Number) : Ty();
+    x.name = columnName;
     mayWrite_ = true;
     return x;
+}
+
+X Translator::parseFunction(Scope& s, const QStringList& partsIn) {
+    QStringList parts;
+    for (const auto& p : partsIn) parts << p.toUpper();
+    const QString name = parts.join(QLatin1Char('.'));
+
+    if (parts.size() == 1) {
+        const auto& table = builtins();
+        if (auto it = table.constFind(name); it != table.constEnd()) {
+            const Builtin& b = *it;
+            if (b.parse) return (this->*b.parse)(s, name);
+            std::vector<X> a = parseArgs(s);
+            if (int(a.size()) < b.minArgs || (b.maxArgs >= 0 && int(a.size()) > b.maxArgs))
+                throwOra(909, QStringLiteral("invalid number of arguments"));
+            BuiltinCall call{name, a, b.kind, *this};
+            return b.build(call);
+        }
+        // a server function without schema
+        std::vector<X> a = parseArgs(s);
+        QString qualified;
+        if (const ServerRoutine* rt = ServerRegistry::global().resolve(name, &qualified))
+            return routineCall(qualified, *rt, a, name + QStringLiteral("(...)"));
+        throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(name));
+    }
+
+    // schema.function(...), schema.package.function(...)
+    QString qualified;
+    const ServerRoutine* rt = ServerRegistry::global().resolve(name, &qualified);
+    if (!rt || !rt->isFunction) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(parts.join(QStringLiteral("\".\""))));
+    std::vector<X> a = parseArgs(s);
+    return routineCall(qualified, *rt, a, parts.last() + QStringLiteral("(...)"));
+}
+
+X Translator::parseCast(Scope& s, const QString& name) {
+    expect("(");
+    X a = parseExpr(s);
+    expect("AS");
+    QString type = identifier();
+    if (accept("(")) { while (!atEnd() && !at(")")) ++i_; expect(")"); }
+    if (type == QLatin1String("DOUBLE")) accept("PRECISION");
+    expect(")");
+    Kind k = kindOfDeclType(type);
+    if (k == Kind::Number) { a.sql = QStringLiteral("ora_to_number(") + a.sql + QStringLiteral(", NULL)"); a.ty = Ty::of(Kind::Number); }
+    else if (k == Kind::Date) { a = toDate(a); a.ty = Ty::of(Kind::Date); if (!a.sql.startsWith(QLatin1String("ora_date("))) a.sql = QStringLiteral("ora_date(") + a.sql + QLatin1Char(')'); }
+    else if (k == Kind::Text) { a.sql = asText(a); a.ty = Ty::of(Kind::Text); }
+    a.isBind = false;
+    a.isColumn = false;
+    a.name = name + QStringLiteral("(...)");
+    return a;
+}
+
+X Translator::parseExtract(Scope& s, const QString& name) {
+    expect("(");
+    QString part = identifier();
+    expect("FROM");
+    X d = parseExpr(s);
+    expect(")");
+    X x;
+    x.sql = QStringLiteral("ora_extract(%1, %2)").arg(quoteText(part), toDate(d).sql);
+    x.ty = Ty::of(Kind::Number);
+    x.name = name + QStringLiteral("(...)");
+    return x;
+}
+
+X Translator::parseTrim(Scope& s, const QString& name) {
+    expect("(");
+    QString mode = QStringLiteral("B");
+    QString set = QStringLiteral("' '");
+    X subject;
+    bool explicitMode = false;
+    if (at("LEADING") || at("TRAILING") || at("BOTH")) {
+        mode = upper().left(1);
+        ++i_;
+        explicitMode = true;
+    }
+    if (explicitMode && accept("FROM")) {
+        subject = parseExpr(s);
+    } else {
+        X first = parseExpr(s);
+        if (accept("FROM")) {
+            set = asText(first);
+            subject = parseExpr(s);
+        } else {
+            subject = first;
+        }
+    }
+    expect(")");
+    X x;
+    x.sql = QStringLiteral("ora_trim(%1, %2, '%3')").arg(asText(subject), set, mode);
+    x.ty = Ty::of(Kind::Text);
+    x.name = name + QStringLiteral("(...)");
+    return x;
+}
+
+X Translator::parseListagg(Scope& s, const QString& name) {
+    expect("(");
+    X v = parseExpr(s);
+    QString sep = QStringLiteral("NULL");
+    if (accept(",")) sep = parseExpr(s).sql;
+    expect(")");
+    QString dirs;
+    QStringList keys;
+    if (accept("WITHIN")) {
+        expect("GROUP");
+        expect("(");
+        expect("ORDER");
+        expect("BY");
+        do {
+            keys << parseExpr(s).sql;
+            if (accept("DESC")) dirs += QLatin1Char('D');
+            else { accept("ASC"); dirs += QLatin1Char('A'); }
+            if (accept("NULLS")) { if (!accept("FIRST")) expect("LAST"); }
+        } while (accept(","));
+        expect(")");
+    }
+    if (at("OVER")) unsupported(QStringLiteral("LISTAGG ... OVER"));
+    X x;
+    x.sql = QStringLiteral("ora_listagg(%1, %2, '%3'%4)").arg(asText(v), sep, dirs,
+                                                             keys.isEmpty() ? QString() : QStringLiteral(", ") + keys.join(QStringLiteral(", ")));
+    x.ty = Ty::of(Kind::Text);
+    x.name = name + QStringLiteral("(...)");
+    isAggregateQuery_ = true;
+    return x;
+}
+
+X Translator::parseAggregate(Scope& s, const QString& name) { return parseAggregateOrAnalytic(s, name, true); }
+X Translator::parseAnalytic(Scope& s, const QString& name) { return parseAggregateOrAnalytic(s, name, false); }
+
+// Aggregates (an aggregate query, or a window function with OVER) and the functions that
+// exist only over a window; SQLite has them all under the same names.
+X Translator::parseAggregateOrAnalytic(Scope& s, const QString& name, bool aggregate) {
+    expect("(");
+    QString inner;
+    Ty ty = Ty::of(Kind::Number);
+    bool distinct = false;
+    std::vector<X> args;
+    if (accept("*")) inner = QStringLiteral("*");
+    else if (!at(")")) {
+        if (accept("DISTINCT") || accept("UNIQUE")) { inner = QStringLiteral("DISTINCT "); distinct = true; }
+        else accept("ALL");
+        // these give a value of their argument's kind
+        const bool argumentKind = name == QLatin1String("MIN") || name == QLatin1String("MAX") || name == QLatin1String("LAG") ||
+                                  name == QLatin1String("LEAD") || name == QLatin1String("FIRST_VALUE") ||
+                                  name == QLatin1String("LAST_VALUE") || name == QLatin1String("NTH_VALUE");
+        QStringList a;
+        do {
+            X x = parseExpr(s);
+            if (args.empty() && argumentKind) ty = x.ty;
+            a << x.sql;
+            args.push_back(std::move(x));
+        } while (accept(","));
+        inner += a.join(QStringLiteral(", "));
+    }
+    expect(")");
+    if (at("KEEP")) unsupported(QStringLiteral("KEEP (DENSE_RANK ...)"));
+    X x;
+    x.sql = name + QLatin1Char('(') + inner + QLatin1Char(')');
+    x.ty = ty;
+    x.name = name + QLatin1Char('(') + (inner == QLatin1String("*") ? QStringLiteral("*") : QStringLiteral("...")) + QLatin1Char(')');
+    if (inner == QLatin1String("*")) x.name = name + QStringLiteral("(*)");
+    if (!at("OVER") && aggregate) isAggregateQuery_ = true;
+    if (!at("OVER") && !aggregate) syntax();
+    if (distinct && at("OVER") && args.size() == 1) {
+        // SQLite takes no DISTINCT over a window: MIN and MAX do not need it, the others have
+        // window functions of their own
+        if (name == QLatin1String("MIN") || name == QLatin1String("MAX"))
+            x.sql = name + QLatin1Char('(') + args[0].sql + QLatin1Char(')');
+        else if (name == QLatin1String("COUNT"))
+            x.sql = QStringLiteral("ora_count_distinct(") + args[0].sql + QLatin1Char(')');
+        else if (name == QLatin1String("SUM") || name == QLatin1String("AVG"))
+            x.sql = QStringLiteral("ora_%1_distinct(").arg(name.toLower()) + toNumber(args[0]).sql + QLatin1Char(')');
+    }
+    return parseWindow(s, x, distinct);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -190,7 +190,7 @@ private:
         case K::Integer: return number(base::RoundHalfAwayFromZero(dbl(toNumber(v)), 0));
         case K::Text: {
             Variant s = toText(v);
-            if (t.length > 0 && !s.isNull() && s.rawText().size() > t.length)
+            if (t.length > 0 && !s.isNull() && ora::characterLength(s.rawText()) > t.length)
                 valueError(QStringLiteral("character string buffer too small"));
             return s;
         }

@@ -120,8 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"SELECT TORQA.PKG_NADA.FUNCAO(1) FROM DUAL", "ORA-00904: \"TORQA\".\"PKG_NADA\".\"FUNCAO\": invalid identifier"},
         ErrorCase{"SELECT TORQA.PKG_NADA.FUNCAO FROM DUAL", "ORA-00904: \"TORQA\".\"PKG_NADA\".\"FUNCAO\": invalid identifier"},
         ErrorCase{"SELECT 1 / 0 FROM DUAL", "ORA-01476: divisor is equal to zero"},
-        ErrorCase{"SELECT C.NOME FROM TORQA_VEN.CLIENTE C, TORQA_VEN.PEDIDO P WHERE C.CODIGO = P.CODIGO_CLIENTE(+)",
-                  "ORA-00900: invalid SQL statement: the (+) outer-join operator is not supported"},
         ErrorCase{"INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, OBS) VALUES (1, 1, 'texto longo demais')",
                   "ORA-12899: value too large for column \"OBS\" (actual: 18, maximum: 10)"},
         ErrorCase{"INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (12345678901, 1)",

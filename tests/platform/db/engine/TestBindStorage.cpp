@@ -44,6 +44,10 @@ TEST_F(BindStorage, ValuesAreRoundedAndCheckedByTheColumnType) {
         {"value too large", Variant::FromInt(1), Variant::FromText(QStringLiteral("a")), Variant::FromFloat(10000000000000.0), "ORA-01438"},
         {"text too long", Variant::FromInt(1), Variant::FromText(QStringLiteral("açãoX")), Variant(),
          "ORA-12899: value too large for column \"DESCR\" (actual: 5, maximum: 4)"},
+        // a character outside the basic plane is one character (two UTF-16 units)
+        {"characters, not UTF-16 units", Variant::FromInt(1), Variant::FromText(QStringLiteral("a😀🚚b")), Variant(), "1, 'a😀🚚b', null"},
+        {"too long in characters", Variant::FromInt(1), Variant::FromText(QStringLiteral("😀😀😀😀😀")), Variant(),
+         "ORA-12899: value too large for column \"DESCR\" (actual: 5, maximum: 4)"},
         {"empty text is null", Variant::FromInt(1), Variant::FromText(QString()), Variant(), "ORA-01400"},
     };
     for (const StoredCase& c : cases) {

@@ -2,6 +2,12 @@
 // and the value it must give (with its type: 2.5 is a number, D:... a date, 'x' a text).
 #include "EngineFixture.h"
 
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <pwd.h>
+#include <unistd.h>
+
 using namespace enginetest;
 
 namespace {
@@ -68,7 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SUBSTR('abcdef', 2, 3)", "'bcd'"}, Case{"SUBSTR('abcdef', -2)", "'ef'"}, Case{"SUBSTR('abcdef', 0, 2)", "'ab'"},
         Case{"SUBSTR('abc', 5)", "null"}, Case{"SUBSTR('abc', 2, 0)", "null"}, Case{"INSTR('abcabc', 'b')", "2"},
         Case{"INSTR('abcabc', 'b', 3)", "5"}, Case{"INSTR('abcabc', 'b', 1, 2)", "5"}, Case{"INSTR('abcabc', 'b', -1)", "5"},
-        Case{"INSTR('abc', 'z')", "0"}, Case{"LENGTH('ação')", "4"}, Case{"LENGTH('')", "null"}, Case{"LPAD('7', 3, '0')", "'007'"},
+        Case{"INSTR('abc', 'z')", "0"}, Case{"LENGTH('ação')", "4"},
+        // characters outside the basic plane count one, as in Oracle
+        Case{"LENGTH('a😀b')", "3"}, Case{"SUBSTR('a😀bc', 2, 2)", "'😀b'"}, Case{"SUBSTR('a😀bc', -2)", "'bc'"},
+        Case{"SUBSTR('😀😀x', 2)", "'😀x'"}, Case{"INSTR('a😀b😀', 'b')", "3"}, Case{"INSTR('a😀b😀', '😀', 1, 2)", "4"},
+        Case{"INSTR('a😀b😀', '😀', -1)", "4"}, Case{"INSTR('😀b😀b', 'b', 3)", "4"}, Case{"INSTR('😀b', 'b', -5)", "0"}, Case{"LENGTH('')", "null"}, Case{"LPAD('7', 3, '0')", "'007'"},
         Case{"LPAD('abcd', 2)", "'ab'"}, Case{"RPAD('ab', 4, '*')", "'ab**'"}, Case{"RPAD(' ', 2)", "'  '"},
         Case{"UPPER('ação é')", "'AÇÃO É'"}, Case{"LOWER('ÁGUA')", "'água'"}, Case{"INITCAP('joão da silva')", "'João Da Silva'"},
         Case{"REPLACE('banana', 'a', 'o')", "'bonono'"}, Case{"REPLACE('banana', 'a')", "'bnn'"}, Case{"REPLACE('aa', 'a', '')", "null"},
@@ -82,6 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"CASE WHEN 'abc' LIKE 'A%' THEN 1 ELSE 0 END", "0"}, Case{"CASE WHEN 'abc' LIKE 'a_c' THEN 1 ELSE 0 END", "1"},
         Case{"CASE WHEN '10%' LIKE '10\\%' ESCAPE '\\' THEN 1 ELSE 0 END", "1"}, Case{"CASE WHEN 'B' < 'a' THEN 1 ELSE 0 END", "1"},
         Case{"CASE WHEN '' IS NULL THEN 1 ELSE 0 END", "1"}, Case{"CAST(12.5 AS VARCHAR2(10))", "'12,5'"}));
+
+// The session's environment; the host-dependent values are checked below.
+INSTANTIATE_TEST_SUITE_P(
+    SessionContext, Expressions,
+    ::testing::Values(
+        Case{"SYS_CONTEXT('USERENV', 'SESSION_USER')", "'TORQA'"}, Case{"sys_context('userenv', 'session_user')", "'TORQA'"},
+        Case{"SYS_CONTEXT('USERENV', 'SESSION_USER', 2)", "'TO'"}, Case{"SYS_CONTEXT('USERENV', 'SESSION_USER', 0)", "'TORQA'"}, Case{"SYS_CONTEXT('USERENV', 'DB_NAME')", "null"},
+        Case{"SYS_CONTEXT('USERENV', 'NO_SUCH_PARAMETER')", "ORA-02003: invalid USERENV parameter"},
+        Case{"SYS_CONTEXT('USERENV', NULL)", "null"}, Case{"SYS_CONTEXT('NO_SUCH_CONTEXT', 'SESSION_USER')", "null"},
+        Case{"SYS_CONTEXT('USERENV')", "ORA-00909: invalid number of arguments"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, Expressions,
@@ -105,5 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NVL(NULL, SYSDATE)", "D:2024-03-15 10:30:00"}, Case{"DATE '2024-12-25'", "D:2024-12-25"},
         Case{"TO_DATE('32/01/2024', 'DD/MM/YYYY')", "ORA-01847: day of month must be between 1 and last day of month"},
         Case{"TO_DATE('15/03/2024 10:00', 'DD/MM/YYYY')", "ORA-01830: date format picture ends before converting entire input string"}));
+
+// The description of the calling installation that the service clients send, as they build it.
+TEST(SessionContext, DescribesTheHostsTheUsersAndTheDatabase) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto db = openTrusted(dir.filePath(QStringLiteral("erp_demo.db")), QStringLiteral("VENDAS"));
+    const QString host = QSysInfo::machineHostName();
+    const passwd* pw = getpwuid(geteuid());
+    ASSERT_NE(pw, nullptr);
+    const QString expected = QStringLiteral("'SR:%1 CL:%1 DB:erp_demo U:%2 UC:VENDAS'").arg(host, QString::fromLocal8Bit(pw->pw_name));
+    EXPECT_EQ(render(db->execute(QStringLiteral(
+                  "SELECT 'SR:' || SYS_CONTEXT('USERENV', 'SERVER_HOST') || ' CL:' || SYS_CONTEXT('USERENV', 'HOST') || "
+                  "' DB:' || SYS_CONTEXT('USERENV', 'DB_NAME') || ' U:' || SYS_CONTEXT('USERENV', 'OS_USER') || "
+                  "' UC:' || SYS_CONTEXT('USERENV', 'SESSION_USER') FROM DUAL")).resultSet),
+              expected);
+}
 
 }  // namespace

@@ -103,6 +103,39 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{"SELECT DISTINCT CLIENTE FROM TORQA_VEN.PEDIDO ORDER BY CLIENTE", "1; 2"},
         QueryCase{"SELECT ID FROM TORQA_VEN.PEDIDO FOR UPDATE NOWAIT", "10; 11; 12"}));
 
+// An aggregate of distinct values over a window: the whole partition, NULLs left out; Oracle
+// allows no ORDER BY or frame there.
+#define VALUES_1_1_2 "(SELECT 1 V FROM DUAL UNION ALL SELECT 1.0 FROM DUAL UNION ALL SELECT 2 FROM DUAL UNION ALL SELECT NULL FROM DUAL)"
+INSTANTIATE_TEST_SUITE_P(
+    DistinctWindows, QueryTable,
+    ::testing::Values(
+        QueryCase{"SELECT ID, COUNT(DISTINCT CLIENTE) OVER () FROM TORQA_VEN.PEDIDO ORDER BY ID", "10, 2; 11, 2; 12, 2"},
+        QueryCase{"SELECT ID, COUNT(DISTINCT(VALOR)) OVER () N FROM TORQA_VEN.PEDIDO ORDER BY ID", "10, 2; 11, 2; 12, 2"},
+        QueryCase{"SELECT ID, COUNT(DISTINCT EMISSAO) OVER (PARTITION BY CLIENTE) FROM TORQA_VEN.PEDIDO ORDER BY ID", "10, 2; 11, 2; 12, 1"},
+        QueryCase{"SELECT COUNT(DISTINCT UF) OVER () FROM TORQA_VEN.CLIENTE", "2; 2; 2"},
+        QueryCase{"SELECT COUNT(DISTINCT UPPER(NOME)) OVER (), COUNT(DISTINCT NOME) OVER () FROM TORQA_VEN.CLIENTE WHERE CODIGO = 1", "1, 1"},
+        QueryCase{"SELECT V, COUNT(DISTINCT V) OVER (), SUM(DISTINCT V) OVER (), AVG(DISTINCT V) OVER (), SUM(V) OVER () FROM " VALUES_1_1_2
+                  " ORDER BY V",
+                  "1, 2, 3, 1.5, 4; 1, 2, 3, 1.5, 4; 2, 2, 3, 1.5, 4; null, 2, 3, 1.5, 4"},
+        QueryCase{"SELECT MIN(DISTINCT V) OVER (), MAX(DISTINCT V) OVER () FROM " VALUES_1_1_2 " WHERE V = 2", "2, 2"},
+        QueryCase{"SELECT COUNT(DISTINCT VALOR) OVER (), SUM(DISTINCT VALOR) OVER () FROM TORQA_VEN.PEDIDO WHERE ID = 12", "0, null"},
+        QueryCase{"SELECT SUM(DISTINCT V) OVER () FROM (SELECT '1,5' V FROM DUAL UNION ALL SELECT '1,5' FROM DUAL)", "1.5; 1.5"},
+        QueryCase{"SELECT COUNT(DISTINCT ID) OVER () FROM TORQA_VEN.PEDIDO WHERE ID > 99", ""},
+        // over the groups of a grouped query, and over a join (the shapes the module writes)
+        QueryCase{"SELECT CLIENTE, COUNT(DISTINCT MAX(EMISSAO)) OVER () FROM TORQA_VEN.PEDIDO GROUP BY CLIENTE ORDER BY 1", "1, 2; 2, 2"},
+        QueryCase{"SELECT COUNT(DISTINCT(C.CODIGO)) OVER() N, P.ID FROM TORQA_VEN.CLIENTE C, TORQA_VEN.PEDIDO P "
+                  "WHERE P.CLIENTE = C.CODIGO ORDER BY P.ID",
+                  "2, 10; 2, 11; 2, 12"},
+        QueryCase{"select distinct c.uf, count(distinct c.uf) over() qtde from torqa_ven.cliente c, torqa_ven.pedido p "
+                  "where p.cliente = c.codigo order by 1",
+                  "'RJ', 2; 'SP', 2"},
+        QueryCase{"SELECT COUNT(DISTINCT CLIENTE) OVER (ORDER BY ID) FROM TORQA_VEN.PEDIDO", "ORA-30487: ORDER BY not allowed here"},
+        QueryCase{"SELECT SUM(DISTINCT VALOR) OVER (PARTITION BY CLIENTE ORDER BY ID) FROM TORQA_VEN.PEDIDO",
+                  "ORA-30487: ORDER BY not allowed here"},
+        QueryCase{"SELECT COUNT(DISTINCT CLIENTE) OVER (ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW) FROM TORQA_VEN.PEDIDO",
+                  "ORA-30487: ORDER BY not allowed here"}));
+#undef VALUES_1_1_2
+
 TEST_F(Queries, TextBindsConvertByTheSessionsNls) {
     ora::Binds b;
     b.set("V", Variant::FromText("50,5"));

@@ -138,6 +138,8 @@ TEST_F(PlsqlRun, ExpressionsFollowOracle) {
         {"BEGIN IF 'b' > 'a' AND 10 > '9' THEN :R := 1; END IF; END;", Variant::FromInt(1)},
         {"DECLARE x NUMBER := 1; BEGIN DECLARE x NUMBER := 2; BEGIN NULL; END; :R := x; END;", Variant::FromInt(1)},
         {"BEGIN :R := SQLCODE; END;", Variant::FromInt(0)},
+        // VARCHAR2 lengths count characters: one outside the basic plane counts one
+        {"DECLARE s VARCHAR2(3) := 'a😀b'; BEGIN :R := s; END;", Variant::FromText(QStringLiteral("a😀b"))},
     };
     for (const Case& c : cases) {
         ora::Binds b;
@@ -161,6 +163,7 @@ TEST_F(PlsqlRun, ValueErrors) {
     const Case cases[] = {
         {"DECLARE s VARCHAR2(3); BEGIN s := 'abcd'; END;", 6502,
          "ORA-06502: PL/SQL: numeric or value error: character string buffer too small"},
+        {"DECLARE s VARCHAR2(3); BEGIN s := '😀😀😀😀'; END;", 6502, "character string buffer too small"},
         {"DECLARE n NUMBER; BEGIN n := 'abc'; END;", 6502, "ORA-06502: PL/SQL: numeric or value error: character to number conversion error"},
         {"DECLARE n NUMBER(3); BEGIN n := 1000; END;", 6502, "number precision too large"},
         {"DECLARE n NUMBER NOT NULL := 1; BEGIN n := NULL; END;", 6502, "ORA-06502"},

@@ -790,7 +790,6 @@ end;
 --@end
 
 --@ client-permitted-species-count sql
---@engine COUNT(DISTINCT ...) OVER ()
 --@bind :SEQUENCIAL_CONDICAO_PAGAMENTO int 1
 --@bind :CLIENTE int 1001
 SELECT /*PRG#270*/ COUNT(DISTINCT(E.ID_ESPECIE_COBRANCA)) OVER() ESPECIE_COBRANCA, 
@@ -859,7 +858,6 @@ INSERT INTO TORQA_FIN.OCORRENCIA_CLIENTE (
 --@end
 
 --@ sales-team-of-representative sql
---@engine COUNT(DISTINCT ...) OVER ()
 --@bind :codigo_representante int 0
 select distinct eqp.id_equipe_venda, eqp.codigo_equipe_venda, eqp.descricao,
        count(distinct eqp.codigo_equipe_venda) over() qtde
@@ -943,7 +941,6 @@ UPDATE /*PRG #270*/ TORQA_VEN.PEDIDO SET EXPEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = 
 --@end
 
 --@ item-lots-and-shipping sql
---@engine (+) outer joins
 --@bind :sequencial_item_pedido int 1
 SELECT ip.expedido, 
        p.codigo_produto || ' - ' || p.descricao descricao, 
@@ -1112,7 +1109,6 @@ Select Razao_Social
 --@end
 
 --@ document-items-by-invoice sql
---@engine (+) outer joins
 SELECT TMP.*,
        DECODE(CONSIGNATARIO_INI, CONSIGNATARIO_FIM, CONSIGNATARIO_INI, 'DIVERSOS') CONSIGNATARIO,
        DECODE(DESTINO_INI, DESTINO_FIM, DESTINO_INI, 'DIVERSOS') DESTINO,
@@ -1184,7 +1180,6 @@ ORDER BY NOTAS, CODIGO_PRODUTO
 --@end
 
 --@ document-items-by-invoice-observation sql
---@engine (+) outer joins
 SELECT TMP.*,
        DECODE(CONSIGNATARIO_INI, CONSIGNATARIO_FIM, CONSIGNATARIO_INI, 'DIVERSOS') CONSIGNATARIO,
        DECODE(DESTINO_INI, DESTINO_FIM, DESTINO_INI, 'DIVERSOS') DESTINO,
@@ -1259,7 +1254,6 @@ ORDER BY NOTAS, CODIGO_PRODUTO
 --@end
 
 --@ document-items-by-invoice-range sql
---@engine (+) outer joins
 SELECT TMP.*,
        DECODE(NOTA_INI, NOTA_FIM, TO_CHAR(NOTA_INI), NOTA_INI||' a '||NOTA_FIM) NOTAS,
        DECODE(CONSIGNATARIO_INI, CONSIGNATARIO_FIM, CONSIGNATARIO_INI, 'DIVERSOS') CONSIGNATARIO,

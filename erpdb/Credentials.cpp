@@ -39,7 +39,7 @@ base::Secret Credentials::ensureRolePassword() {
     base::Secret pw = rolePassword();
     if (pw.isEmpty()) {
         pw = base::Secret(generateRolePassword());
-        settings_.setValue(kRoleKey, pw.reveal());
+        settings_.setSecret(kRoleKey, pw);
     } else if (!db::IsIdentifier(pw.reveal())) {
         throw base::Exception(QStringLiteral(
             "A senha do papel TORQA_USER (Database/RolePassword) deve ser um identificador: uma letra seguida "
@@ -54,7 +54,7 @@ base::Secret Credentials::ensureUserPassword(const QString& user) {
     base::Secret pw = userPassword(user);
     if (pw.isEmpty()) {
         pw = base::Secret(generateUserPassword());
-        settings_.setValue(userKey(user), pw.reveal());
+        settings_.setSecret(userKey(user), pw);
     } else if (pw.reveal().contains(QLatin1Char('"'))) {
         throw base::Exception(QStringLiteral("A senha do usuário %1 (%2) não pode conter aspas.")
                                   .arg(user.toUpper(), userKey(user)));

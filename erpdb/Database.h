@@ -29,8 +29,9 @@ struct InitReport {
 
 // Creates a new database file: schema, reference data, the role TORQA_USER, the host's
 // user and, with demo, the demo's users and rows. Passwords come from the credentials
-// (generated and stored when missing). An existing file is refused; a failure removes the
-// half-made file.
+// (generated and stored when missing). An existing file is refused. The database is built
+// in an owner-only temporary file beside `file` and takes that name only when complete, so a
+// failure or an interruption never leaves a half-made database under it.
 InitReport initDatabase(const QString& file, const InitOptions& options, Credentials& credentials);
 
 struct ConnectOptions {
@@ -41,7 +42,8 @@ struct ConnectOptions {
 };
 
 // Opens a session on an existing database file and runs the after-connect sequence.
-// Throws base::Exception for a missing file or a missing role password, EDatabaseError for
+// Throws base::Exception for a missing file, a file that is not an ERP database (checked
+// read-only, before anything is written to it) or a missing role password, EDatabaseError for
 // a refused login or a failing step.
 std::unique_ptr<ora::Session> connect(const ConnectOptions& options, const Credentials& credentials);
 

@@ -60,4 +60,9 @@ echo "== Full-page guide and certificate of client plants"
     --pdf "$out/guia-transito-gorvilo.pdf" --text "$out/guia-transito-gorvilo.txt"
 "$host" print ex_impressao_certificado_sanitario_qulmex --db "$db" --orders 1,2 \
     --pdf "$out/certificado-sanitario-qulmex.pdf" --text "$out/certificado-sanitario-qulmex.txt"
+echo "== Compact guide and certificate (one line per product, observation, footer)"
+"$host" print ex_impressao_guia_transito_xemburo --db "$db" --orders 1,2 --set ModeloRodape=1 \
+    --pdf "$out/guia-transito-xemburo.pdf" --text "$out/guia-transito-xemburo.txt"
+"$host" print ex_impressao_certificado_sanitario_ostrevi --db "$db" --orders 3,4 --set CheckBox1=1 \
+    --pdf "$out/certificado-sanitario-ostrevi.pdf" --text "$out/certificado-sanitario-ostrevi.txt"
 ls -1 "$out"/*.pdf

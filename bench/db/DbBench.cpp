@@ -1,11 +1,16 @@
 // The dialect layer's cost against raw SQLite on the same connection and data: a point
 // select by key through the statement cache, a 100,000-row scan, and (when the PL/SQL
 // interpreter is built) a block of three statements against the three run one by one.
+// Also the price of durability: one-row commits per second on a file with the engine's
+// synchronous = FULL against the same commits at NORMAL, in one run (BENCH_DB_DIR: where the
+// files go, a disk that syncs; the current directory by default).
 #include "platform/db/engine/Session.h"
 
 #include "platform/base/DateTime.h"
 
+#include <QDir>
 #include <QString>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -252,6 +257,74 @@ void BM_Ratio_Scan100kStreamed(benchmark::State& state) {
     sqlite3_finalize(st);
 }
 BENCHMARK(BM_Ratio_Scan100kStreamed)->MinTime(3)->Unit(benchmark::kMillisecond);
+
+// One-row commits: the same INSERT on two files, one as the engine opens it (synchronous =
+// FULL: the WAL is synced at every commit) and one switched to NORMAL (synced at checkpoints
+// only, so a power failure may lose the last commits). Counters: commits per second of each.
+void BM_Ratio_CommitFullVsNormal(benchmark::State& state) {
+    const QByteArray where = qgetenv("BENCH_DB_DIR");
+    QTemporaryDir dir((where.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(where)) + QStringLiteral("/bench_db_XXXXXX"));
+    if (!dir.isValid()) {
+        state.SkipWithError("no directory for the database files");
+        return;
+    }
+    auto open = [&](const QString& name) {
+        ora::OpenOptions o;
+        o.file = dir.filePath(name);
+        o.user = QStringLiteral("TORQA");
+        o.trusted = true;
+        auto s = ora::Session::open(o);
+        s->execute("CREATE TABLE TORQA_VEN.PEDIDO_LOG (ID NUMBER(10) PRIMARY KEY, TEXTO VARCHAR2(60))");
+        return s;
+    };
+    auto full = open(QStringLiteral("full.db"));
+    auto normal = open(QStringLiteral("normal.db"));
+    sqlite3_exec(normal->handle(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    const char* const insert = "INSERT INTO TORQA_VEN.PEDIDO_LOG (ID, TEXTO) VALUES (:ID, 'pedido gravado')";
+    ora::Binds fb, nb;
+    int fullId = 0, normalId = 0;
+    interleaved(
+        state, 20,
+        [&] {
+            nb.set("ID", base::Variant::FromInt(++normalId));
+            normal->execute(insert, nb);
+        },
+        [&] {
+            fb.set("ID", base::Variant::FromInt(++fullId));
+            full->execute(insert, fb);
+        });
+    // interleaved() names them raw/session: here NORMAL/FULL
+    state.counters["normal_commits_per_s"] = 1e9 / state.counters["raw_ns"];
+    state.counters["full_commits_per_s"] = 1e9 / state.counters["session_ns"];
+    state.counters["full_over_normal_time"] = state.counters["ratio"];
+}
+BENCHMARK(BM_Ratio_CommitFullVsNormal)->MinTime(2)->Unit(benchmark::kMicrosecond);
+
+// What a generator does for every row it writes, inside one transaction: the next key from
+// a sequence (SELECT ... NEXTVAL FROM DUAL), then the INSERT with it.
+// On a file, as init-db writes one.
+void BM_NextvalThenInsert_InTransaction(benchmark::State& state) {
+    QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench_db_XXXXXX"));
+    ora::OpenOptions o;
+    o.file = dir.filePath(QStringLiteral("seq.db"));
+    o.user = QStringLiteral("TORQA");
+    o.trusted = true;
+    auto s = ora::Session::open(o);
+    s->execute("CREATE TABLE TORQA_VEN.ITEM_PEDIDO (ID NUMBER(10) PRIMARY KEY, DESCRICAO VARCHAR2(60), VALOR NUMBER(15,2))");
+    s->execute("CREATE SEQUENCE TORQA_VEN.SQ_ITEM_PEDIDO");
+    ora::Binds b;
+    b.set("D", base::Variant::FromText(QStringLiteral("Item do pedido")));
+    b.set("V", base::Variant::FromFloat(12.5));
+    s->startTransaction();
+    for (auto _ : state) {
+        const base::Variant id = s->execute("SELECT TORQA_VEN.SQ_ITEM_PEDIDO.NEXTVAL FROM DUAL").resultSet.rows[0][0];
+        b.set("ID", id);
+        s->execute("INSERT INTO TORQA_VEN.ITEM_PEDIDO (ID, DESCRICAO, VALOR) VALUES (:ID, :D, :V)", b);
+    }
+    s->commit();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_NextvalThenInsert_InTransaction);
 
 // Three statements (read, update, read back) as the module runs them one by one, and as
 // one anonymous block.

@@ -8,6 +8,7 @@
 #include "host/printforms/HostPrintForms.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
+#include "platform/base/OutputFile.h"
 #include "platform/base/Settings.h"
 #include "platform/db/Database.h"
 #include "platform/db/engine/Session.h"
@@ -17,7 +18,6 @@
 #include "platform/ui/Services.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <functional>
@@ -195,12 +195,6 @@ void setControl(ui::TForm& form, const QString& name, const QString& v) {
     }
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
-        throw base::Exception(QStringLiteral("Não foi possível gravar %1: %2").arg(path, f.errorString()));
-}
-
 // The job of the printer the routine wrote on (RDprint1 when neither or both).
 const print::Job& usedJob(const std::vector<print::TRDprint*>& printers) {
     for (print::TRDprint* p : printers)
@@ -271,14 +265,25 @@ int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const 
         if (!a.pdf.isEmpty() || a.preview)
             for (const print::PrintWarning& w : print::JobRenderer(job).paperWarnings())
                 io.err << "aviso: " << w.message() << "\n";
-        // Both files or neither: a failure after the PDF takes it away again.
-        if (!a.pdf.isEmpty())
-            print::RenderToPdf(job, a.pdf);
+        // Both files or neither: each is written and checked whole beside its former file
+        // before either takes that file's place.
+        std::optional<base::OutputFile> pdf, text;
+        if (!a.pdf.isEmpty()) {
+            pdf.emplace(a.pdf);
+            print::RenderToPdf(job, pdf->device(), a.pdf);
+            pdf->check();
+        }
         if (!a.text.isEmpty()) {
+            text.emplace(a.text);
+            text->write(print::CanonicalDump(job).toUtf8());
+            text->check();
+        }
+        if (pdf) pdf->commit();
+        if (text) {
             try {
-                writeFile(a.text, print::CanonicalDump(job).toUtf8());
+                text->commit();
             } catch (...) {
-                if (!a.pdf.isEmpty()) QFile::remove(a.pdf);
+                if (pdf && pdf->replacesFile()) QFile::remove(a.pdf);
                 throw;
             }
         }
@@ -292,6 +297,11 @@ int run(const PrintArgs& a, CommandStreams& io, base::Settings& settings, const 
     });
     io.out.flush();
     io.err.flush();
+    if (io.out.status() != QTextStream::Ok) {
+        const auto* file = qobject_cast<const QFileDevice*>(io.out.device());
+        throw base::Exception(QStringLiteral("Não foi possível gravar a saída padrão: %1")
+                                  .arg(file ? file->errorString() : QStringLiteral("erro de gravação")));
+    }
     return 0;
 }
 
@@ -321,6 +331,7 @@ void PrintOnHostForm(const QString& exportName, const std::vector<int64_t>& orde
     } else {
         auto f = std::make_unique<hostforms::TF_CertificadoInspecao>();
         PrepareCertificadoInspecao(*f, orders);
+        SizeRDprint1ForExport(*f, exportName);
         main = f.get();
         variable = &main;
         printers = {f->RDprint1, f->RDprint2};

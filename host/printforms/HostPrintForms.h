@@ -39,6 +39,10 @@ void PrepareCertificadoInspecaoAvulsa(hostforms::TF_CertificadoInspecaoAvulsa& f
 // from the orders' invoices, with every column the layouts read.
 QString ReportStatement();
 
+// The page of RDprint1 for the export about to print, where its pre-printed form is larger
+// than the design page (a constant table; other exports keep the design page).
+void SizeRDprint1ForExport(hostforms::TF_CertificadoInspecao& form, const QString& exportName);
+
 // The page event of RDprint1 on the main form. The forms are pre-printed: the host adds
 // nothing to their pages.
 void RDprint1NewPage(print::TRDprint* Sender, int Pagina);

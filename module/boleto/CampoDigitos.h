@@ -10,6 +10,7 @@
 // anything but plain digits.
 #include <QStringView>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -144,8 +145,9 @@ public:
             valido_ = false;
             return *this;
         }
-        std::memcpy(static_cast<void*>(junto), a.data(), size_t(a.size()) * sizeof(QChar));
-        std::memcpy(static_cast<void*>(junto + a.size()), b.data(), size_t(b.size()) * sizeof(QChar));
+        // An empty view may have no data at all (a null text): copy, never memcpy from null.
+        std::copy(a.begin(), a.end(), junto);
+        std::copy(b.begin(), b.end(), junto + a.size());
         return Z(QStringView(junto, a.size() + b.size()), n);
     }
     // The text fitted to n left-aligned, zero-filled on the right: its first n characters.

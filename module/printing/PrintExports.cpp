@@ -1,6 +1,7 @@
 #include "module/printing/PrintExports.h"
 
 #include "module/printing/common/DocumentosAvulsos.h"
+#include "module/printing/common/LayoutsCompactos.h"
 #include "module/printing/fullpage/layouts/LayoutsPaginaInteira.h"
 
 #include <cstring>
@@ -46,6 +47,25 @@ constexpr Entry kRoutines[] = {
     {"ex_impressao_certificado_sanitario_wilsuna",
      call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Wilsuna>},
     {"ex_impressao_guia_transito_gorvilo", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Gorvilo>},
+    {"ex_impressao_certificado_sanitario_wumbrek",
+     call<TF_CertificadoInspecao, ImpressaoCertificadoSanitarioWumbrek>},
+    {"ex_ImpressaoGuiaTransitoWumbrek", call<TF_CertificadoInspecao, ImpressaoGuiaTransitoWumbrek>},
+    {"ex_impressao_certificado_sanitario_xemburo",
+     call<TF_CertificadoInspecao, ImpressaoCertificadoSanitarioXemburo>},
+    {"ex_impressao_guia_transito_xemburo", call<TF_CertificadoInspecao, ImpressaoGuiaTransitoXemburo>},
+    {"ex_impressao_certificado_sanitario_ubrancio",
+     call<TF_CertificadoInspecao, ImpressaoCertificadoSanitarioUbrancio>},
+    {"ex_impressao_guia_transito_ubrancio", call<TF_CertificadoInspecao, ImpressaoGuiaTransitoUbrancio>},
+    {"ex_impressao_certificado_sanitario_helvorn",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Helvorn>},
+    {"ex_impressao_guia_transito_helvorn", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Helvorn>},
+    {"ex_ImpressaoGuiaTransitoMuxeta", call<TF_CertificadoInspecao, ImpressaoGuiaTransitoMuxeta>},
+    {"ex_impressao_guia_transito_ovrika", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Ovrika>},
+    {"ex_impressao_certificado_sanitario_ostrevi",
+     call<TF_CertificadoInspecao, ImpressaoCertificadoSanitarioOstrevi>},
+    {"ex_impressao_guia_transito_ostrevi", call<TF_CertificadoInspecao, ImpressaoGuiaTransitoOstrevi>},
+    {"ex_impressao_guia_transito_muxeta_fremosta",
+     call<TF_CertificadoInspecao, ImpressaoGuiaTransitoMuxetaFremosta>},
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <ostream>
 
+#include <sys/stat.h>
+
 namespace base {
 
 QString Secret::redact(const QString& text) const {
@@ -91,6 +93,11 @@ QString Settings::environmentName(const QString& key) {
 
 void Settings::reload() {
     values_.clear();
+    struct stat st {};
+    if (::stat(QFile::encodeName(filePath_).constData(), &st) == 0 && (st.st_mode & (S_IWGRP | S_IWOTH)))
+        throw Exception(QStringLiteral("O arquivo de configurações %1 pode ser alterado por outros usuários (modo %2); "
+                                       "corrija com chmod go-w.")
+                            .arg(filePath_, QString::number(st.st_mode & 07777, 8).rightJustified(4, QLatin1Char('0'))));
     QString section;
     for (const QString& line : readLines(filePath_)) {
         const QString t = line.trimmed();
@@ -128,7 +135,11 @@ bool Settings::contains(const QString& key) const {
     return found || qEnvironmentVariableIsSet(environmentName(key).toLatin1().constData());
 }
 
-void Settings::setValue(const QString& key, const QString& value) {
+void Settings::setValue(const QString& key, const QString& value) { write(key, value, false); }
+
+void Settings::setSecret(const QString& key, const Secret& value) { write(key, value.reveal(), true); }
+
+void Settings::write(const QString& key, const QString& value, bool ownerOnly) {
     const auto [section, name] = splitKey(key);
     if (name.isEmpty() || name.contains(QLatin1Char('=')) || section.contains(QLatin1Char(']')))
         throw Exception(QStringLiteral("Nome de configuração inválido: %1").arg(key));
@@ -181,8 +192,9 @@ void Settings::setValue(const QString& key, const QString& value) {
     QSaveFile out(filePath_);
     if (!out.open(QIODevice::WriteOnly))
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo de configurações %1: %2").arg(filePath_, out.errorString()));
-    // A new file may hold secrets: only the owner reads it (an existing file keeps its mode).
-    if (creating) out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A new file may hold secrets, and a file given one now does: only the owner reads it (an
+    // existing file otherwise keeps its mode).
+    if (creating || ownerOnly) out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     out.write(lines.join(QLatin1Char('\n')).toUtf8());
     out.write("\n");
     if (!out.commit())

@@ -55,12 +55,18 @@ public:
     // Writes the value into the file (creating it, and its folder, readable only by the
     // owner), keeping the file's other lines and comments. Throws Exception on failure.
     void setValue(const QString& key, const QString& value);
+    // The same for a secret; the file (a symbolic link's target) is made readable and writable
+    // by its owner only, whatever its mode was.
+    void setSecret(const QString& key, const Secret& value);
 
-    // Reads the file again (after another process changed it).
+    // Reads the file again (after another process changed it). A file that other users may
+    // change (group- or world-writable, a link's target included) is refused, as its values
+    // decide where passwords go and which are accepted.
     void reload();
 
 private:
     QString fileValue(const QString& key, bool* found) const;
+    void write(const QString& key, const QString& value, bool ownerOnly);
 
     QString filePath_;
     std::map<QString, QString> values_;  // "section/name" in lower case -> value

@@ -155,7 +155,7 @@ void TQuery::InternalOpen(std::vector<ColumnInfo>& columns, std::vector<std::vec
         ci.type = fieldTypeOf(c, ci.size);
         columns.push_back(ci);
     }
-    rows = std::move(r.resultSet.rows);
+    rows = r.resultSet.rows.takeVectors();
     database->RegisterDataSet(this);
 }
 
@@ -182,7 +182,7 @@ void TQuery::InternalFetch(std::vector<ColumnInfo>& columns) {
         if (!r.isQuery)
             throw base::EDatabaseError(QStringLiteral("%1: the statement returns no result set").arg(Name.isEmpty() ? QStringLiteral("Query") : Name));
         read = std::move(r.resultSet.columns);
-        for (auto& row : r.resultSet.rows) FetchedRow(std::move(row));
+        for (ora::Rows::Row row : r.resultSet.rows) FetchedRow(std::vector<Variant>(std::make_move_iterator(row.begin()), std::make_move_iterator(row.end())));
     }
     columns.clear();
     for (const ora::Column& c : read) {

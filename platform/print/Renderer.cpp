@@ -1,5 +1,7 @@
 #include "platform/print/Renderer.h"
 
+#include "platform/base/OutputFile.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -236,9 +238,16 @@ QImage JobRenderer::pageImage(int index, double dpi) const {
 }
 
 int RenderToPdf(const Job& job, const QString& fileName) {
+    base::OutputFile file(fileName);
+    const int pages = RenderToPdf(job, file.device(), fileName);
+    file.commit();
+    return pages;
+}
+
+int RenderToPdf(const Job& job, QIODevice& device, const QString& fileName) {
     if (job.pages.empty()) throw base::Exception(QStringLiteral("The print job has no pages"));
     JobRenderer renderer(job);
-    QPdfWriter writer(fileName);
+    QPdfWriter writer(&device);
     writer.setTitle(job.settings.title);
     writer.setCreator(QStringLiteral("erp-host"));
     writer.setPageLayout(QPageLayout(job.settings.paper,

@@ -32,6 +32,7 @@
 //   it runs past the paper is cut. Without it, scale 1.
 #include "platform/print/TextPrinter.h"
 
+#include <QIODevice>
 #include <QImage>
 #include <QSizeF>
 
@@ -70,8 +71,11 @@ private:
 };
 
 // Writes the job as a PDF, one PDF page per page; returns the number of pages. Throws
-// base::Exception when the job has no page or the file cannot be written.
+// base::Exception when the job has no page or the file cannot be written (a former file of
+// that name then stays as it was).
 int RenderToPdf(const Job& job, const QString& fileName);
+// The same on an open device (the caller checks and commits it); `fileName` names it in errors.
+int RenderToPdf(const Job& job, QIODevice& device, const QString& fileName);
 // Prints the job on a configured printer (paper, orientation, copies and title from the job).
 void RenderToPrinter(const Job& job, QPrinter& printer);
 

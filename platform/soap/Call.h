@@ -1,7 +1,12 @@
 #pragma once
 // One operation call: the proxy writes the parameters in order (Arg), then Invoke posts the
-// envelope with its SOAPAction, turns a SOAP fault into ESOAPFault, any other failure into
-// ESOAPError, and reads the result element (none when it is missing or nil).
+// envelope with its SOAPAction, turns a SOAP fault into ESOAPFault, an HTTP status outside 2xx
+// that carries no fault into ESOAPHTTPError, any other failure into ESOAPError, and reads the
+// result element (none when it is missing or nil).
+//
+// The answer must be the binding's: a SOAP 1.1 envelope, its body holding this operation's
+// response element in the port type's namespace (or a fault), nothing after the envelope. The
+// contract's members inside the result are matched by local name.
 #include "platform/net/HttpClient.h"
 #include "platform/soap/Errors.h"
 #include "platform/soap/Serializer.h"
@@ -71,14 +76,21 @@ public:
     }
 
 private:
+    struct Answer {
+        long status = 200;
+        QByteArray body;
+    };
     template <class F>
     void Exchange(F&& readResult) {
-        const QByteArray response = Post();
-        ReadResponse(response, [](void* f, Reader& r, const Slot& s) { (*static_cast<F*>(f))(r, s); }, &readResult);
+        const Answer answer = Post();
+        ReadResponse(answer, [](void* f, Reader& r, const Slot& s) { (*static_cast<F*>(f))(r, s); }, &readResult);
     }
     Slot NextSlot();
-    QByteArray Post();
-    void ReadResponse(const QByteArray& body, void (*read)(void*, Reader&, const Slot&), void* context);
+    Answer Post();
+    void ReadResponse(const Answer& answer, void (*read)(void*, Reader&, const Slot&), void* context);
+    // Reads the envelope; with read null the result is not taken (an answer with an error status).
+    void ReadEnvelope(const QByteArray& body, void (*read)(void*, Reader&, const Slot&), void* context);
+    [[noreturn]] void ThrowHttpError(const Answer& answer) const;
 
     const InterfaceInfo& port_;
     const OperationInfo& op_;

@@ -23,13 +23,19 @@ private:
 class ESOAPFault : public ESOAPError {
 public:
     ESOAPFault(QString code, QString string, QString detail)
-        : ESOAPError(string.isEmpty() ? code : string), code_(std::move(code)), string_(std::move(string)),
-          detail_(std::move(detail)) {}
+        : ESOAPError(Text(code, string)), code_(std::move(code)), string_(std::move(string)), detail_(std::move(detail)) {}
     const QString& FaultCode() const noexcept { return code_; }
     const QString& FaultString() const noexcept { return string_; }
     const QString& Detail() const noexcept { return detail_; }  // the detail element's XML content
 
 private:
+    // The service's text; a fault without one still says what it is.
+    static QString Text(const QString& code, const QString& string) {
+        if (!string.trimmed().isEmpty()) return string;
+        if (!code.isEmpty()) return QStringLiteral("SOAP fault %1 without a fault string").arg(code);
+        return QStringLiteral("SOAP fault without code or fault string");
+    }
+
     QString code_, string_, detail_;
 };
 

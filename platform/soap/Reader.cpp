@@ -3,19 +3,88 @@
 #include "platform/soap/Errors.h"
 #include "platform/soap/Writer.h"
 
+#include <QByteArrayView>
 #include <QXmlStreamWriter>
 
 namespace soap {
 
+namespace {
+
+// One linear pass over the bytes counting the attributes of each start tag (an '=' outside
+// quotes), so that an element with thousands of them never reaches the stream reader.
+// Comments, CDATA sections and processing instructions are stepped over; a DTD is refused by
+// the reader later anyway.
+void CheckAttributeCounts(QByteArrayView data, int max) {
+    const qsizetype n = data.size();
+    qsizetype i = 0;
+    auto skipPast = [&](const char* marker) {
+        const qsizetype end = data.indexOf(QByteArrayView(marker), i);
+        i = end < 0 ? n : end + qsizetype(qstrlen(marker));
+    };
+    while ((i = data.indexOf('<', i)) >= 0) {
+        ++i;
+        const QByteArrayView rest = data.sliced(i);
+        if (rest.startsWith("!--")) {
+            skipPast("-->");
+        } else if (rest.startsWith("![CDATA[")) {
+            skipPast("]]>");
+        } else if (rest.startsWith("?")) {
+            skipPast("?>");
+        } else if (rest.startsWith("!") || rest.startsWith("/")) {
+            skipPast(">");
+        } else {
+            int count = 0;
+            char quote = 0;
+            for (; i < n; ++i) {
+                const char c = data[i];
+                if (quote) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=') {
+                    if (++count > max)
+                        throw ESOAPError(QStringLiteral("Unreadable XML: an element with more than %1 attributes").arg(max));
+                } else if (c == '>') {
+                    break;
+                }
+            }
+        }
+        if (i >= n) break;
+    }
+}
+
+}  // namespace
+
 Reader::Reader(const QByteArray& data, const ReadLimits& limits) : limits_(limits) {
     if (data.size() > limits.maxBytes)
         throw ESOAPError(QStringLiteral("XML of %1 bytes exceeds the limit of %2").arg(data.size()).arg(limits.maxBytes));
+    CheckAttributeCounts(data, limits.maxAttributes);
     r_.addData(data);
     r_.setNamespaceProcessing(true);
 }
 
 void Reader::Fail(const QString& what) const {
     throw ESOAPError(QStringLiteral("Unreadable XML at line %1: %2").arg(r_.lineNumber()).arg(what));
+}
+
+void Reader::Charge(qint64 bytes) {
+    built_ += bytes;
+    if (built_ > limits_.maxBuiltBytes)
+        Fail(QStringLiteral("the document builds more than %1 bytes of values").arg(limits_.maxBuiltBytes));
+}
+
+void Reader::CheckListItems(qint64 count, const char* listName) const {
+    if (count > limits_.maxListItems)
+        Fail(QStringLiteral("list '%1' has more than %2 items").arg(QString::fromUtf8(listName)).arg(limits_.maxListItems));
+}
+
+void Reader::ExpectEnd() {
+    while (!r_.atEnd()) {
+        const auto t = Next();
+        if (t == QXmlStreamReader::EndDocument) return;
+        if (t == QXmlStreamReader::StartElement || (t == QXmlStreamReader::Characters && !r_.isWhitespace()))
+            Fail(QStringLiteral("content after the document element"));
+    }
 }
 
 QXmlStreamReader::TokenType Reader::Next() {

@@ -1,7 +1,9 @@
 #pragma once
 // Reading untrusted XML: QXmlStreamReader with any DTD refused (so no entity of any kind can
-// be declared or expanded), a size limit checked before parsing and a nesting limit checked
-// on every element. Every refusal and every malformed input is an ESOAPError.
+// be declared or expanded), a size limit and an attribute count per element checked before
+// parsing, a nesting limit checked on every element, and a budget of what a response may
+// build (objects and texts, items per list) charged as the serializer builds it. Every refusal
+// and every malformed input is an ESOAPError.
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
@@ -11,6 +13,11 @@ namespace soap {
 struct ReadLimits {
     qint64 maxBytes = 64 * 1024 * 1024;
     int maxDepth = 96;
+    // Per element, namespace declarations included. The contracts use two or three; the
+    // stream reader's cost grows with the square of the count, so it is checked first.
+    int maxAttributes = 32;
+    qint64 maxListItems = 100000;             // per list
+    qint64 maxBuiltBytes = 256 * 1024 * 1024;  // objects and texts built from one document
 };
 
 class Reader {
@@ -30,7 +37,13 @@ public:
     QString ReadText();                // the element's text; a child element is an error
     void Skip();                       // the rest of the current element
     QString ReadInnerXml();            // the content of the current element, as XML text
+    // After the document element: only whitespace, comments and processing instructions.
+    void ExpectEnd();
     [[noreturn]] void Fail(const QString& what) const;
+
+    // The serializer charges what it builds; beyond the budget the document is refused.
+    void Charge(qint64 bytes);
+    void CheckListItems(qint64 count, const char* listName) const;
 
 private:
     QXmlStreamReader::TokenType Next();
@@ -38,6 +51,7 @@ private:
     QXmlStreamReader r_;
     ReadLimits limits_;
     int depth_ = 0;
+    qint64 built_ = 0;
 };
 
 }  // namespace soap

@@ -27,8 +27,6 @@ bool SameName(QStringView name, const char* utf8) {
 int EnumIndex(const EnumInfo& e, QStringView name) {
     for (int i = 0; i < e.count; ++i)
         if (SameName(name, e.values[i])) return i;
-    for (int i = 0; i < e.count; ++i)
-        if (name.compare(QString::fromUtf8(e.values[i]), Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -248,6 +246,7 @@ void Get(Reader& r, const Slot&, QString& v) {
         return;
     }
     v = r.ReadText();
+    r.Charge(qint64(v.size()) * qint64(sizeof(QChar)));
 }
 void Get(Reader& r, const Slot& s, qint32& v) { GetInt(r, s, v, "an int"); }
 void Get(Reader& r, const Slot& s, qint16& v) { GetInt(r, s, v, "a short"); }
@@ -330,6 +329,7 @@ void Get(Reader& r, const Slot& s, QByteArray& v) {
     auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) BadValue(r, s, text, "base64");
     v = *decoded;
+    r.Charge(v.size());
 }
 
 void Get(Reader& r, const Slot& s, base::Variant& v) {
@@ -363,7 +363,9 @@ void Get(Reader& r, const Slot& s, base::Variant& v) {
         Get(r, typed, x);
         v = base::Variant::FromBlob(x);
     } else {
-        v = base::Variant::FromText(r.ReadText());
+        const QString text = r.ReadText();
+        r.Charge(qint64(text.size()) * qint64(sizeof(QChar)));
+        v = base::Variant::FromText(text);
     }
 }
 

@@ -43,7 +43,7 @@ std::unique_ptr<T> ReadObject(const QByteArray& xml, const ReadLimits& limits = 
 
 // Name comparison without allocation: an element's local name against a UTF-8 table name.
 bool SameName(QStringView name, const char* utf8);
-// Enumeration value by name, exact first, then without case; -1 when unknown.
+// Enumeration value by its exact name; -1 when unknown.
 int EnumIndex(const EnumInfo& e, QStringView name);
 
 namespace detail {
@@ -124,6 +124,7 @@ void ReadItem(Reader& r, const Slot& s, V& v) {
             r.Skip();
             return;
         }
+        r.Charge(qint64(sizeof(T)));
         auto x = std::make_unique<T>();
         if constexpr (std::is_base_of_v<TRemotable, T>) ReadContents(r, *x, *s.object);
         else Get(r, s, *x);
@@ -140,6 +141,8 @@ void ReadValue(Reader& r, const Slot& s, V& v) {
     if constexpr (IsVector<V>::value) {
         using Item = typename IsVector<V>::type;
         if (s.flags & kUnbounded) {
+            r.CheckListItems(qint64(v.size()) + 1, s.name);
+            r.Charge(qint64(sizeof(Item)));
             Item x{};
             ReadItem(r, s, x);
             v.push_back(std::move(x));
@@ -155,6 +158,8 @@ void ReadValue(Reader& r, const Slot& s, V& v) {
                 r.Skip();
                 continue;
             }
+            r.CheckListItems(qint64(v.size()) + 1, s.name);
+            r.Charge(qint64(sizeof(Item)));
             Item x{};
             ReadItem(r, s, x);
             v.push_back(std::move(x));
@@ -198,6 +203,7 @@ std::unique_ptr<T> ReadObject(const QByteArray& xml, const ReadLimits& limits) {
     Reader r(xml, limits);
     if (!r.ToRoot()) r.Fail(QStringLiteral("no document element"));
     if (r.IsNil()) return nullptr;
+    r.Charge(qint64(sizeof(T)));
     auto object = std::make_unique<T>();
     ReadContents(r, *object, object->typeInfo());
     return object;

@@ -2,11 +2,16 @@
 // see them.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <signal.h>
 
 namespace {
 
@@ -19,14 +24,18 @@ class ErpHostProcess : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-    ProcessResult run(const QStringList& args) {
-        QProcess p;
+    QProcessEnvironment environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ERP_SETTINGS_FILE"), dir.filePath(QStringLiteral("settings.ini")));
         env.remove(QStringLiteral("ERP_DATABASE_ROLEPASSWORD"));
         env.remove(QStringLiteral("ERP_DATABASE_HOSTUSER"));
         env.remove(QStringLiteral("DISPLAY"));
-        p.setProcessEnvironment(env);
+        return env;
+    }
+
+    ProcessResult run(const QStringList& args) {
+        QProcess p;
+        p.setProcessEnvironment(environment());
         p.start(QStringLiteral(ERP_HOST_PATH), args);
         EXPECT_TRUE(p.waitForFinished(120000));
         ProcessResult r;
@@ -121,6 +130,37 @@ TEST_F(ErpHostProcess, ScreenshotRendersEveryFormOfTheModule) {
     const ProcessResult old = run({QStringLiteral("screenshot"), QStringLiteral("F_PesquisaGlobal"), QStringLiteral("--db"),
                                    db, QStringLiteral("--out"), dir.filePath(QStringLiteral("old.png"))});
     EXPECT_TRUE(old.out.startsWith(QStringLiteral("Formulário modal: F_Erro (TF_Erro)"))) << old.out.toStdString();
+}
+
+// init-db killed while it builds (a power cut, kill -9): no half-made database is left under
+// the target's name for later commands to accept, and a second init-db builds it.
+TEST_F(ErpHostProcess, AnInterruptedInitDbLeavesNoDatabaseUnderItsName) {
+    const QString db = dir.filePath(QStringLiteral("erp.db"));
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(QStringLiteral(ERP_HOST_PATH), {QStringLiteral("init-db"), db, QStringLiteral("--demo"), QStringLiteral("--clients"),
+                                            QStringLiteral("20000")});
+    ASSERT_TRUE(p.waitForStarted());
+    // Building has begun once a database file (under any name) is in the folder.
+    const auto building = [&] {
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+            if (!name.startsWith(QLatin1String("settings.ini"))) return true;
+        return false;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (!building() && p.state() == QProcess::Running && clock.elapsed() < 60000) QThread::msleep(1);
+    QThread::msleep(20);
+    ASSERT_EQ(p.state(), QProcess::Running) << "init-db ended before it could be interrupted";
+    ::kill(pid_t(p.processId()), SIGKILL);
+    ASSERT_TRUE(p.waitForFinished());
+
+    EXPECT_FALSE(QFileInfo::exists(db));
+    const ProcessResult init = run({QStringLiteral("init-db"), db});
+    EXPECT_EQ(init.code, 0) << init.err.toStdString();
+    const ProcessResult sql = run({QStringLiteral("sql"), QStringLiteral("--db"), db, QStringLiteral("SELECT COUNT(*) N FROM TORQA.CONFIG_TORQA")});
+    EXPECT_EQ(sql.code, 0) << sql.err.toStdString();
+    EXPECT_EQ(sql.out, QStringLiteral("N\n1\n"));
 }
 
 }  // namespace

@@ -4,8 +4,14 @@
 
 #include "platform/base/DateTime.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 using base::Variant;
 using host::testing::HostCommand;
@@ -138,6 +144,49 @@ TEST_F(InitDb, DemoOrdersAsAsked) {
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO")).out, QStringLiteral("N\n40\n"));
 }
 
+int mode(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(InitDb, TheDatabaseIsOwnerOnlyAndNothingIsLeftBesideIt) {
+    ASSERT_EQ(run({QStringLiteral("init-db"), db, QStringLiteral("--demo")}).code, 0);
+    EXPECT_EQ(mode(db), 0600);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("erp.db"), QStringLiteral("settings.ini")}));
+}
+
+// Generated passwords make the settings file owner-only, a symbolic link's target included.
+TEST_F(InitDb, PasswordsWrittenIntoAnExistingSettingsFileMakeItOwnerOnly) {
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "through a symbolic link" : "the file itself");
+        QFile::remove(db);
+        QFile::remove(settingsPath);
+        const QString target = throughLink ? dir.filePath(QStringLiteral("real.ini")) : settingsPath;
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("; shared settings\n[Database]\nHostUser=ADMIN\n");
+        }
+        ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                                      QFileDevice::ReadOther));
+        if (throughLink) {
+            ASSERT_TRUE(QFile::link(target, settingsPath));
+        }
+        const auto r = run({QStringLiteral("init-db"), db});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_EQ(mode(target), 0600);
+        EXPECT_EQ(QFileInfo(settingsPath).isSymLink(), throughLink);
+        EXPECT_TRUE(contents(target).startsWith("; shared settings\n"));
+        EXPECT_FALSE(passwordOf(QStringLiteral("ADMIN")).isEmpty());
+    }
+}
+
 class Sql : public HostCommand {
 protected:
     void SetUp() override {
@@ -246,6 +295,52 @@ TEST_F(Sql, ReportsBadInputClearly) {
             << c.args.join(QLatin1Char(' ')).toStdString() << ": " << r.err.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(missing));  // a missing database is not created by asking it
+}
+
+}  // namespace
+
+namespace {
+
+// --db on a file that is not an ERP database: refused before anything is written to it.
+TEST_F(InitDb, AFileThatIsNotAnErpDatabaseIsLeftUntouched) {
+    auto sqliteFile = [](const QString& path, const char* sql) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &handle), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(handle, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(handle);
+    };
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"an empty file", [](const QString& p) { QFile f(p); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }},
+        {"a text file",
+         [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("not a database\n");
+         }},
+        {"another program's SQLite database",
+         [&](const QString& p) { sqliteFile(p, "CREATE TABLE NOTAS (ID INTEGER, TEXTO TEXT); INSERT INTO NOTAS VALUES (1, 'x');"); }},
+        {"a database with user tables but no ERP role",
+         [&](const QString& p) {
+             sqliteFile(p, "CREATE TABLE \"ORA$USER\" (NAME TEXT); CREATE TABLE \"ORA$ROLE\" (NAME TEXT); "
+                           "CREATE TABLE \"ORA$ROLE_GRANT\" (ROLE TEXT);");
+         }},
+    };
+    ASSERT_EQ(run({QStringLiteral("init-db"), dir.filePath(QStringLiteral("other.db"))}).code, 0);  // settings in place
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(db);
+        c.make(db);
+        const QByteArray before = contents(db);
+        const auto r = sql(QStringLiteral("SELECT 1 FROM DUAL"));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("não é um banco de dados do ERP"))) << r.err.toStdString();
+        EXPECT_EQ(contents(db), before);
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(QFileInfo::exists(db + QLatin1String(suffix))) << suffix;
+    }
 }
 
 }  // namespace

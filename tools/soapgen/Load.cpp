@@ -227,6 +227,10 @@ struct Loader {
             if (!s.wrapperElements.contains(p.element.key()))
                 Fail(QStringLiteral("%1: wrapper element %2 not found").arg(p.op, p.element.name));
             const auto& seq = s.wrapperElements.value(p.element.key());
+            // The runtime knows a response by the operation's name and the port type's namespace.
+            if (!p.input && (p.element.name != p.op + QStringLiteral("Response") || p.element.ns != s.ns))
+                Fail(QStringLiteral("%1: response element {%2}%3, the runtime expects {%4}%1Response")
+                         .arg(p.op, p.element.ns, p.element.name, s.ns));
             if (p.input) {
                 op->params = seq;
             } else if (!seq.empty()) {

@@ -106,6 +106,42 @@ void resultText(sqlite3_context* c, const QString& s) {
     sqlite3_result_text(c, u.constData(), u.size(), SQLITE_TRANSIENT);
 }
 
+// A text result longer than a VARCHAR2 holds: ORA-01489 in SQL, ORA-06502 for the PL/SQL
+// interpreter's expressions. Raised before the text is built.
+[[noreturn]] void textTooLong(Impl* d) {
+    if (d->textLimit > kMaxSqlTextBytes) throwOra(6502, QStringLiteral("PL/SQL: numeric or value error: character string buffer too small"));
+    throwOra(1489, QStringLiteral("result of string concatenation is too long"));
+}
+
+// UTF-8 length of an argument as text (numbers and dates are short).
+qsizetype textBytes(Impl* d, sqlite3_value* v) {
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_NULL: return 0;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: return sqlite3_value_bytes(v);
+    default: return text(d, v).toUtf8().size();
+    }
+}
+
+// A whole-number argument (truncated) within [lo, hi]: a value outside is clamped there
+// while it is still a double, never converted unchecked.
+int clampedInt(double v, int lo, int hi) {
+    if (std::isnan(v)) throwOra(1722, QStringLiteral("invalid number"));
+    const double t = std::trunc(v);
+    if (t <= lo) return lo;
+    if (t >= hi) return hi;
+    return int(t);
+}
+
+// Day numbers of DATE values: 0001-01-01 up to the end of 9999-12-31.
+double minDateDay() { return base::EncodeDate(1, 1, 1); }
+double endDateDay() { return base::EncodeDate(9999, 12, 31) + 1; }
+double checkedDate(double day) {
+    if (!(day >= minDateDay() && day < endDateDay()))
+        throwOra(1841, QStringLiteral("(full) year must be between -4713 and +9999, and not be 0"));
+    return day;
+}
+
 void resultNumber(sqlite3_context* c, double v) {
     if (std::isnan(v)) { sqlite3_result_null(c); return; }
     if (v == std::floor(v) && std::fabs(v) < 9.0e15) sqlite3_result_int64(c, (sqlite3_int64)v);
@@ -263,6 +299,9 @@ void f_btext(sqlite3_context* c, int, sqlite3_value** argv) {
 void f_concat(sqlite3_context* c, int argc, sqlite3_value** argv) {
     guarded(c, [&] {
         Impl* d = implOf(c);
+        qsizetype bytes = 0;
+        for (int k = 0; k < argc; ++k) bytes += textBytes(d, argv[k]);
+        if (bytes > d->textLimit) textTooLong(d);
         QString out;
         for (int k = 0; k < argc; ++k)
             if (!isNull(argv[k])) out += text(d, argv[k]);  // || ignores NULLs
@@ -326,7 +365,9 @@ void f_call(sqlite3_context* c, int argc, sqlite3_value** argv) {
 
 // ---- numbers ----
 
-int intArg(Impl* d, sqlite3_value* v) { return int(std::trunc(num(d, v))); }
+// Positions, counts and places: far beyond any text or any double's digits at the ends of
+// int's range, so clamping there gives the answer the exact value would.
+int intArg(Impl* d, sqlite3_value* v) { return clampedInt(num(d, v), -2147483647, 2147483647); }
 
 void f_trunc(sqlite3_context* c, int, sqlite3_value** argv) {
     guarded(c, [&] {
@@ -485,7 +526,10 @@ double addMonths(double d, int months) {
     int y, m, day;
     base::DecodeDate(d, y, m, day);
     const bool lastDay = day == QDate(y, m, 1).daysInMonth();
-    int total = y * 12 + (m - 1) + months;
+    const double totalMonths = double(y) * 12 + (m - 1) + months;
+    if (!(totalMonths >= 12 && totalMonths < 10000.0 * 12))
+        throwOra(1841, QStringLiteral("(full) year must be between -4713 and +9999, and not be 0"));
+    const int total = int(totalMonths);
     int ny = total / 12, nm = total % 12 + 1;
     int dim = QDate(ny, nm, 1).daysInMonth();
     int nd = lastDay ? dim : std::min(day, dim);
@@ -507,6 +551,16 @@ void f_last_day(sqlite3_context* c, int, sqlite3_value** argv) {
         int y, m, day;
         base::DecodeDate(v, y, m, day);
         sqlite3_result_double(c, base::EncodeDate(y, m, QDate(y, m, 1).daysInMonth()) + (v - std::floor(v)));
+    });
+}
+
+// date + days (sign 1) or date - days (sign -1): a day outside the years DATE holds is an error
+void f_dateadd(sqlite3_context* c, int, sqlite3_value** argv) {
+    guarded(c, [&] {
+        NULL_IF_ANY_NULL(2);
+        Impl* d = implOf(c);
+        const double day = date(d, argv[0]), n = num(d, argv[1]);
+        sqlite3_result_double(c, checkedDate(sqlite3_value_int(argv[2]) < 0 ? day - n : day + n));
     });
 }
 
@@ -664,7 +718,7 @@ void f_substr(sqlite3_context* c, int, sqlite3_value** argv) {
         if (!isNull(argv[2])) {
             const double l = num(d, argv[2]);
             if (l < 1) { sqlite3_result_null(c); return; }
-            len = std::min(len, int(std::trunc(l)));
+            len = std::min(len, clampedInt(l, 0, 2147483647));
         }
         if (n == s.size()) {
             resultText(c, s.mid(pos - 1, len));
@@ -720,13 +774,27 @@ void pad(sqlite3_context* c, sqlite3_value** argv, bool left) {
     const QString s = text(d, argv[0]);
     const double nf = num(d, argv[1]);
     const QString p = text(d, argv[2]);
-    const int n = int(std::trunc(nf));
+    // the result is a VARCHAR2: a longer length gives the longest one, as Oracle's does
+    int n = clampedInt(nf, 0, int(d->textLimit));
     if (n < 1 || p.isEmpty()) { sqlite3_result_null(c); return; }
     if (s.size() >= n) { resultText(c, s.left(n)); return; }
     QString fill;
     while (fill.size() < n - s.size()) fill += p;
     fill.truncate(n - s.size());
-    resultText(c, left ? fill + s : s + fill);
+    QString out = left ? fill + s : s + fill;
+    // characters of more than one byte: fewer of them fit
+    if (out.size() * 3 > d->textLimit) {
+        qsizetype bytes = 0, k = 0;
+        for (; k < out.size(); ++k) {
+            const char16_t u = out[k].unicode();
+            const int w = u < 0x80 ? 1 : u < 0x800 ? 2 : QChar::isHighSurrogate(u) ? 4 : QChar::isLowSurrogate(u) ? 0 : 3;
+            if (bytes + w > d->textLimit) break;
+            bytes += w;
+        }
+        if (k > 0 && k < out.size() && out[k - 1].isHighSurrogate()) --k;
+        out.truncate(k);
+    }
+    resultText(c, out);
 }
 
 void f_lpad(sqlite3_context* c, int, sqlite3_value** argv) { guarded(c, [&] { pad(c, argv, true); }); }
@@ -777,6 +845,13 @@ void f_replace(sqlite3_context* c, int, sqlite3_value** argv) {
         if (isNull(argv[1])) { resultText(c, s); return; }
         const QString from = text(d, argv[1]);
         const QString to = isNull(argv[2]) ? QString() : text(d, argv[2]);
+        // the result's length is known before it is built
+        const qsizetype growth = textBytes(d, argv[2]) - textBytes(d, argv[1]);
+        if (growth > 0) {
+            qsizetype bytes = textBytes(d, argv[0]);
+            for (qsizetype at = s.indexOf(from); at >= 0; at = s.indexOf(from, at + from.size()))
+                if ((bytes += growth) > d->textLimit) textTooLong(d);
+        }
         resultText(c, s.replace(from, to));
     });
 }
@@ -800,10 +875,14 @@ void f_translate(sqlite3_context* c, int, sqlite3_value** argv) {
 void f_chr(sqlite3_context* c, int, sqlite3_value** argv) {
     guarded(c, [&] {
         NULL_IF_ANY_NULL(1);
-        const int code = intArg(implOf(c), argv[0]);
+        const double v = std::trunc(num(implOf(c), argv[0]));
+        // a code is a character, never taken modulo 65,536
+        if (!(v >= 0 && v <= 0x10FFFF) || (v >= 0xD800 && v <= 0xDFFF))
+            throwOra(1428, QStringLiteral("argument '%1' is out of range").arg(QString::number(v, 'g', 15)));
+        const char32_t code = char32_t(v);
         if (code == 0) { resultText(c, QString(QChar(0))); return; }
         // single-byte codes are Latin-1 (WE8MSWIN1252 below 128 is ASCII)
-        resultText(c, code < 256 ? QString(QChar(code)) : QString(QChar(char16_t(code))));
+        resultText(c, QString::fromUcs4(&code, 1));
     });
 }
 
@@ -861,10 +940,12 @@ void f_regexp_replace(sqlite3_context* c, int, sqlite3_value** argv) {
             QString r = rep;
             for (int g = 9; g >= 1; --g) r.replace(QStringLiteral("\\%1").arg(g), m.captured(g));
             out += r;
+            if (out.size() > d->textLimit) textTooLong(d);  // stops growth on the way
             last = m.capturedEnd();
             if (occ != 0) break;
         }
         out += s.mid(last);
+        if (out.size() * 3 > d->textLimit && out.toUtf8().size() > d->textLimit) textTooLong(d);
         resultText(c, out);
     });
 }
@@ -1144,6 +1225,7 @@ void registerFunctions(sqlite3* db, Session::Impl* impl) {
     add(db, impl, "ora_trunc_date", 2, f_trunc_date);
     add(db, impl, "ora_round_date", 2, f_round_date);
     add(db, impl, "ora_add_months", 2, f_add_months);
+    add(db, impl, "ora_dateadd", 3, f_dateadd);
     add(db, impl, "ora_last_day", 1, f_last_day);
     add(db, impl, "ora_months_between", 2, f_months_between);
     add(db, impl, "ora_next_day", 2, f_next_day);

@@ -23,6 +23,16 @@ struct sqlite3_value;
 
 namespace ora {
 
+// Oracle's limits, checked before memory or stack is spent on a value or a statement.
+// Nesting: the levels of parentheses, sub-queries, CASE, NOT and signs a statement (or a
+// PL/SQL expression or block) may have; deeper input is refused (ORA-00036 / PLS-00123)
+// instead of exhausting the stack of the recursive readers.
+constexpr int kMaxSqlNesting = 200;
+// A VARCHAR2 value computed in SQL holds at most 4,000 bytes (ORA-01489 beyond it);
+// a PL/SQL variable at most 32,767 (ORA-06502).
+constexpr qsizetype kMaxSqlTextBytes = 4000;
+constexpr qsizetype kMaxPlsqlTextBytes = 32767;
+
 // Static kind of an expression. Bind: the kind of a bound value, known only when it runs.
 enum class Kind : unsigned char { Unknown, Number, Text, Date, Blob, Bind };
 
@@ -169,7 +179,11 @@ struct Translation {
     QString dmlVerb;                // INSERT / UPDATE / DELETE / MERGE (for error texts)
     QString targetTable;            // DML: "SCHEMA.NAME"
     bool touchesTemporary = false;  // uses a global temporary table with ON COMMIT DELETE ROWS
-    bool mayWrite = true;           // queries calling server routines or NEXTVAL may write
+    bool mayWrite = true;           // queries calling server routines may write
+    // Uses NEXTVAL. A sequence is not transactional (Oracle keeps its numbers when the
+    // statement fails), so inside a transaction this needs no statement savepoint; on its own
+    // one savepoint makes the statement and its sequence updates one commit.
+    bool advancesSequence = false;
     bool usesSysdate = false;       // reads the server clock (taken once per run)
     std::vector<QString> tables;    // tables and views named (a trigger's mutating-table check)
     std::optional<RowPlan> rowPlan; // DML on a table with row triggers: sql is {source, write}
@@ -256,6 +270,9 @@ struct Session::Impl {
     std::map<QString, double> currval; // sequence -> last NEXTVAL of this session
     std::set<QString> deleteRowsTables; // GTTs with ON COMMIT DELETE ROWS touched since commit
     int triggerDepth = 0;               // row triggers running (nested through their own DML)
+    // The longest text a function may return: a SQL VARCHAR2, or a PL/SQL one while the
+    // interpreter evaluates its expressions (Session::evaluate).
+    qsizetype textLimit = kMaxSqlTextBytes;
     const Translation* plainDml = nullptr;  // the DML running without a row plan (innermost)
     std::multiset<QString> mutating;    // tables whose row triggers run for a multi-row statement
 

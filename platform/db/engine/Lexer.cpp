@@ -17,7 +17,8 @@ bool isIdentPart(QChar c) {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
 }
 
-[[noreturn]] void fail(const char* msg) { throw base::EDatabaseError(QString::fromLatin1(msg)); }
+// msg: "ORA-nnnnn: text"
+[[noreturn]] void fail(const char* msg) { throw base::EDatabaseError(QString::fromLatin1(msg), QString(), QByteArray(msg + 4, 5).toInt()); }
 
 }  // namespace
 
@@ -78,6 +79,7 @@ std::vector<Token> tokenize(const QString& s) {
             int end = s.indexOf(QLatin1Char('"'), i + 1);
             if (end < 0) fail("ORA-01740: missing double quote in identifier");
             QString value = s.mid(i + 1, end - i - 1);
+            if (value.contains(QChar(0))) fail("ORA-00911: invalid character");
             i = end + 1;
             push(TokenKind::QuotedIdentifier, value, start);
             continue;
@@ -124,6 +126,7 @@ std::vector<Token> tokenize(const QString& s) {
             }
         }
         if (matched) continue;
+        if (c.isNull()) fail("ORA-00911: invalid character");
         ++i;
         push(TokenKind::Operator, QString(c), start);
     }

@@ -443,6 +443,7 @@ double parseDate(const QString& text, const QString& mask, const Nls& nls) {
     for (const DateElem& e : elems) {
         if (p >= n) break;  // fewer fields than the mask: the rest keep their defaults
         if (e.literal) {
+            if (e.token.isEmpty()) continue;  // "" in the mask: nothing to match
             // any punctuation or blank in the text matches a literal of the mask
             if (text[p] == e.token[0] || (!text[p].isLetterOrNumber())) { ++p; continue; }
             if (e.token[0].isSpace()) continue;

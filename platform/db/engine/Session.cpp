@@ -25,6 +25,18 @@ Variant Binds::get(const QString& name) const {
     return it == values_.end() ? Variant() : it->second;
 }
 
+std::vector<std::vector<Variant>> Rows::takeVectors() {
+    std::vector<std::vector<Variant>> out;
+    const size_t n = size();
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        Row r = (*this)[i];
+        out.emplace_back(std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+    }
+    clear();
+    return out;
+}
+
 int ResultSet::columnIndex(const QString& name) const {
     for (size_t k = 0; k < columns.size(); ++k)
         if (columns[k].name.compare(name, Qt::CaseInsensitive) == 0) return int(k);
@@ -259,6 +271,8 @@ base::EDatabaseError mapSqliteError(Session::Impl* d, const QString& msgIn, cons
     if (msg.contains(QLatin1String("do not have the same number of result columns")))
         return e(1789, QStringLiteral("query block has incorrect number of result columns"));
     if (msg.startsWith(QLatin1String("sub-select returns"))) return e(913, QStringLiteral("too many values"));
+    if (msg.contains(QLatin1String("parser stack overflow")) || msg.startsWith(QLatin1String("Expression tree is too large")))
+        return e(36, QStringLiteral("maximum number of recursive SQL levels exceeded: the statement nests too deeply"));
     if (msg.contains(QLatin1String("syntax error")) || msg.contains(QLatin1String("incomplete input")))
         return e(933, QStringLiteral("SQL command not properly ended"));
     if (msg.contains(QLatin1String("datatype mismatch"))) return e(932, QStringLiteral("inconsistent datatypes"));
@@ -413,7 +427,8 @@ std::unique_ptr<Session> Session::open(const OpenOptions& options) {
         d.exec("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;");
         const bool memory = options.file == QLatin1String(":memory:") || options.file.contains(QLatin1String("mode=memory")) ||
                             options.file.isEmpty();
-        if (!memory) d.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+        // WAL with a sync at every commit: a committed order survives a power failure
+        if (!memory) d.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
         d.exec("CREATE TABLE IF NOT EXISTS \"ORA$SEQUENCE\" (NAME TEXT PRIMARY KEY, VALUE NUMERIC, INCREMENT NUMERIC NOT NULL,"
                " START_WITH NUMERIC NOT NULL, MIN_VALUE NUMERIC, MAX_VALUE NUMERIC, CYCLE INTEGER NOT NULL DEFAULT 0);"
                "CREATE TABLE IF NOT EXISTS \"ORA$GTT\" (NAME TEXT PRIMARY KEY, DDL TEXT NOT NULL, DELETE_ROWS INTEGER NOT NULL);"
@@ -687,6 +702,7 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
     // single-row INSERT ... VALUES: every check that fails it runs before its one write, and
     // SQLite undoes a failed statement by itself, leaving the transaction open.)
     const bool needSavepoint = c.stmts.size() > 1 || tr.mayWrite || tr.kind == Translation::Kind::Ddl ||
+                               (tr.advancesSequence && sqlite3_get_autocommit(d->db)) ||
                                (tr.kind == Translation::Kind::Dml && !tr.singleRowInsert && !sqlite3_get_autocommit(d->db));
     const Session::Impl::SavepointSql* sp = needSavepoint ? &d->statementSavepoint(d->statementDepth) : nullptr;
     if (sp) d->execPrepared(sp->begin);
@@ -739,15 +755,14 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
                         (*sink)(row);
                     }
                 } else {
-                    // as many rows as the last run had: no regrowth of a large result
-                    result.resultSet.rows.reserve(c.lastRowCount);
-                    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-                        std::vector<Variant> row;
-                        row.reserve(size_t(n));
-                        for (int i = 0; i < n; ++i) row.push_back(columnValue(st, i, kinds[size_t(i)]));
-                        result.resultSet.rows.push_back(std::move(row));
-                    }
-                    c.lastRowCount = result.resultSet.rows.size();
+                    // the values go straight into the result's one block, reserved for as
+                    // many rows as the last run had: no allocation per row, no regrowth
+                    Rows& rows = result.resultSet.rows;
+                    rows.setWidth(size_t(n));
+                    rows.reserve(c.lastRowCount);
+                    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+                        for (int i = 0; i < n; ++i) rows.appendValue(columnValue(st, i, kinds[size_t(i)]));
+                    c.lastRowCount = rows.size();
                 }
                 if (rc != SQLITE_DONE) throw mapSqliteError(d.get(), QString::fromUtf8(sqlite3_errmsg(d->db)), &tr, redactSecrets(sql));
             } else {
@@ -798,14 +813,18 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
 Variant Session::evaluate(const QString& expression, Binds& binds) {
     auto log = std::move(d->log);
     d->log = nullptr;
+    const qsizetype textLimit = d->textLimit;
+    d->textLimit = kMaxPlsqlTextBytes;  // the interpreter's texts are PL/SQL VARCHAR2s
     ExecResult r;
     try {
         r = execute(QStringLiteral("SELECT ") + expression + QStringLiteral(" FROM DUAL"), binds);
     } catch (...) {
         d->log = std::move(log);
+        d->textLimit = textLimit;
         throw;
     }
     d->log = std::move(log);
+    d->textLimit = textLimit;
     if (r.resultSet.rows.empty() || r.resultSet.rows[0].empty()) return {};
     return r.resultSet.rows[0][0];
 }

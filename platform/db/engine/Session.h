@@ -21,6 +21,10 @@
 //   has them runs row by row, BEFORE triggers may change :NEW, and an error in a trigger undoes
 //   the whole statement ("ORA-20001: text" then ORA-06512/ORA-04088 lines). Statement-level
 //   triggers and MERGE into a table with triggers are refused.
+// - Limits: nesting beyond 200 levels (ORA-00036), texts beyond 4,000 bytes in SQL (ORA-01489;
+//   32,767 and ORA-06502 for the PL/SQL interpreter's expressions), text after a statement
+//   (ORA-00933); see docs/architecture.md.
+// - Files run in WAL mode with synchronous = FULL: a commit is on disk when it returns.
 // - Errors: EDatabaseError with "ORA-nnnnn: text" and oraCode(); statement texts in errors and
 //   in the log have passwords replaced by ***.
 // - Oracle's forms run as written: (+) outer joins (the refused forms give Oracle's errors),
@@ -33,8 +37,11 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 struct sqlite3;
@@ -63,9 +70,113 @@ struct Column {
     Variant::Type type = Variant::Type::Null;  // what the values are (DATE columns give Date, NUMBER gives Float)
 };
 
+// The rows of a result: all values in one block, row after row, so that a large result costs
+// a few allocations instead of one per row. Used like a vector of rows: rows[i][j], rows.at(i),
+// size(), range-for; a row is a view of width() values (convertible to std::vector<Variant>).
+// push_back takes a row's values: the first row sets the width (unless setWidth() did); a
+// shorter row is completed with Nulls, a longer one throws std::length_error.
+class Rows {
+public:
+    template <typename V>
+    class RowView {
+    public:
+        RowView(V* values, size_t width) : p_(values), n_(width) {}
+        size_t size() const { return n_; }
+        bool empty() const { return n_ == 0; }
+        V& operator[](size_t k) const { return p_[k]; }
+        V& at(size_t k) const {
+            if (k >= n_) throw std::out_of_range("ora::Rows: column index out of range");
+            return p_[k];
+        }
+        V& front() const { return p_[0]; }
+        V& back() const { return p_[n_ - 1]; }
+        V* begin() const { return p_; }
+        V* end() const { return p_ + n_; }
+        std::vector<Variant> toVector() const { return std::vector<Variant>(p_, p_ + n_); }
+        operator std::vector<Variant>() const { return toVector(); }
+        operator RowView<const Variant>() const { return {p_, n_}; }
+
+    private:
+        V* p_;
+        size_t n_;
+    };
+    using Row = RowView<Variant>;
+    using ConstRow = RowView<const Variant>;
+
+    template <typename Owner, typename R>
+    class Iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = R;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = R;
+        Iterator(Owner* rows, size_t index) : rows_(rows), i_(index) {}
+        R operator*() const { return (*rows_)[i_]; }
+        Iterator& operator++() { ++i_; return *this; }
+        Iterator operator++(int) { Iterator t = *this; ++i_; return t; }
+        bool operator==(const Iterator& o) const { return i_ == o.i_; }
+        bool operator!=(const Iterator& o) const { return i_ != o.i_; }
+
+    private:
+        Owner* rows_;
+        size_t i_;
+    };
+    using iterator = Iterator<Rows, Row>;
+    using const_iterator = Iterator<const Rows, ConstRow>;
+
+    size_t size() const { return width_ == 0 ? count_ : values_.size() / width_; }
+    bool empty() const { return size() == 0; }
+    size_t width() const { return width_; }
+    void setWidth(size_t width) { if (empty()) width_ = width; }
+    void reserve(size_t rows) { values_.reserve(rows * width_); }
+    void clear() { values_.clear(); count_ = 0; }
+
+    Row operator[](size_t i) { return {values_.data() + i * width_, width_}; }
+    ConstRow operator[](size_t i) const { return {values_.data() + i * width_, width_}; }
+    Row at(size_t i) {
+        if (i >= size()) throw std::out_of_range("ora::Rows: row index out of range");
+        return (*this)[i];
+    }
+    ConstRow at(size_t i) const {
+        if (i >= size()) throw std::out_of_range("ora::Rows: row index out of range");
+        return (*this)[i];
+    }
+    Row front() { return at(0); }
+    ConstRow front() const { return at(0); }
+    Row back() { return at(size() - 1); }
+    ConstRow back() const { return at(size() - 1); }
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size()}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    void push_back(std::vector<Variant>&& row) { append(std::make_move_iterator(row.begin()), row.size()); }
+    void push_back(const std::vector<Variant>& row) { append(row.begin(), row.size()); }
+    void push_back(std::initializer_list<Variant> row) { append(row.begin(), row.size()); }
+    // One value of the row being built (after setWidth): rows grow by width() values.
+    void appendValue(Variant&& v) { values_.push_back(std::move(v)); }
+
+    // The rows as separate vectors (moved out); this becomes empty.
+    std::vector<std::vector<Variant>> takeVectors();
+
+private:
+    template <typename It>
+    void append(It first, size_t n) {
+        if (width_ == 0 && values_.empty()) width_ = n;
+        if (width_ == 0) { ++count_; return; }  // rows of no columns
+        if (n > width_) throw std::length_error("ora::Rows: a row longer than the result's columns");
+        for (size_t k = 0; k < n; ++k, ++first) values_.push_back(*first);
+        for (size_t k = n; k < width_; ++k) values_.emplace_back();
+    }
+    std::vector<Variant> values_;
+    size_t width_ = 0;
+    size_t count_ = 0;  // rows of no columns
+};
+
 struct ResultSet {
     std::vector<Column> columns;
-    std::vector<std::vector<Variant>> rows;
+    Rows rows;
     int columnIndex(const QString& name) const;  // -1 when absent; no case
 };
 

@@ -8,6 +8,7 @@
 // Identifiers are written double-quoted (SQLite's keywords are not Oracle's).
 #include "platform/db/engine/Internal.h"
 #include "platform/db/engine/Lexer.h"
+#include "platform/db/engine/StackDepth.h"
 
 #include "platform/base/Exceptions.h"
 
@@ -24,6 +25,10 @@ QString quoteIdent(const QString& name) {
 }
 
 QString quoteText(const QString& text) {
+    if (text.contains(QChar(0))) {
+        // SQLite's reader ends a literal at a NUL: such a text goes as its UTF-8 bytes
+        return QStringLiteral("CAST(X'") + QString::fromLatin1(text.toUtf8().toHex()) + QStringLiteral("' AS TEXT)");
+    }
     QString t = text;
     t.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + t + QLatin1Char('\'');
@@ -122,6 +127,11 @@ private:
     }
     bool at(const char* w) const { return cur().is(w); }
     bool atEnd() const { return cur().kind == TokenKind::End; }
+    // Clauses read past unchecked (storage, comments): up to the end of this statement; a
+    // second statement after ';' is left for the end-of-statement check (ORA-00933).
+    void skipClauses() {
+        while (!atEnd() && !at(";")) ++i_;
+    }
     bool accept(const char* w) {
         if (at(w)) { ++i_; return true; }
         return false;
@@ -182,7 +192,10 @@ private:
     QString parseOrderItems(Scope& scope);
 
     // ---- expressions ----
-    X parseExpr(Scope& s) { return parseOr(s); }
+    X parseExpr(Scope& s) {
+        Nesting n(*this);
+        return parseOr(s);
+    }
     X parseOr(Scope& s);
     X parseAnd(Scope& s);
     X parseNot(Scope& s);
@@ -271,6 +284,23 @@ private:
     int triggerEvents(const QString& table, const QString& except) const;
     QString triggerName();
 
+    // ---- nesting ----
+    // Every recursive entry (expression, query, NOT, unary sign) counts one level; deeper
+    // input is refused before it can exhaust the stack.
+    int depth_ = 0;
+    struct Nesting {
+        Translator& t;
+        explicit Nesting(Translator& tr) : t(tr) {
+            if (++t.depth_ > kMaxSqlNesting || stackExhausted()) {
+                --t.depth_;
+                throwOra(36, QStringLiteral("maximum number of recursive SQL levels (%1) exceeded: the statement nests too deeply").arg(kMaxSqlNesting));
+            }
+        }
+        ~Nesting() { --t.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+    };
+
     QString text_;
     TranslateContext& ctx_;
     std::vector<Token> toks_;
@@ -279,6 +309,7 @@ private:
     std::vector<Cte> ctes_;
     bool touchesTemporary_ = false;
     bool mayWrite_ = false;
+    bool advancesSequence_ = false;
     bool usesSysdate_ = false;
     std::vector<QString> tables_;  // every table and view named
     void noteTable(const QString& q) {
@@ -381,6 +412,7 @@ QString Translator::tableName(QString* bare) {
 // queries
 
 QueryOut Translator::parseQuery(Scope* outer) {
+    Nesting nesting(*this);
     QString with;
     size_t ctesBefore = ctes_.size();
     if (accept("WITH")) {
@@ -1009,6 +1041,7 @@ X Translator::parseAnd(Scope& s) {
 
 X Translator::parseNot(Scope& s) {
     if (accept("NOT")) {
+        Nesting nesting(*this);
         X a = parseNot(s);
         a.sql = QStringLiteral("(NOT ") + a.sql + QLatin1Char(')');
         a.isBind = a.isTextLiteral = a.isNumberLiteral = false;
@@ -1147,7 +1180,12 @@ X Translator::parseAdditive(Scope& s) {
         else r.ty = Ty::of(Kind::Number);
         if (a.ty.kind == Kind::Text) a = toNumber(a);
         if (b.ty.kind == Kind::Text) b = toNumber(b);
-        r.sql = QLatin1Char('(') + a.sql + (plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) + b.sql + QLatin1Char(')');
+        if (r.ty.kind == Kind::Date && (ka == Kind::Date) != (kb == Kind::Date))
+            // date +/- days: checked against the years a DATE holds
+            r.sql = ka == Kind::Date ? QStringLiteral("ora_dateadd(%1, %2, %3)").arg(a.sql, b.sql, plus ? QStringLiteral("1") : QStringLiteral("-1"))
+                                     : QStringLiteral("ora_dateadd(%1, %2, 1)").arg(b.sql, a.sql);
+        else
+            r.sql = QLatin1Char('(') + a.sql + (plus ? QStringLiteral(" + ") : QStringLiteral(" - ")) + b.sql + QLatin1Char(')');
         a = r;
     }
     if (!concat.empty()) {
@@ -1194,19 +1232,23 @@ X Translator::parseMultiplicative(Scope& s) {
 }
 
 X Translator::parseUnary(Scope& s) {
-    if (at("-")) {
+    if (at("-") || at("+")) {
+        Nesting nesting(*this);
+        const bool minus = at("-");
         ++i_;
+        if (!minus) return parseUnary(s);
         X a = parseUnary(s);
-        if (a.isNumberLiteral) { a.sql = QLatin1Char('-') + a.sql; a.name = QLatin1Char('-') + a.name; return a; }
+        if (a.isNumberLiteral) {
+            // "- -1" must not become "--1", a comment to SQLite
+            a.sql = (a.sql.startsWith(QLatin1Char('-')) ? QStringLiteral("- ") : QStringLiteral("-")) + a.sql;
+            a.name = QLatin1Char('-') + a.name;
+            return a;
+        }
         a.sql = QStringLiteral("(- ") + toNumber(a).sql + QLatin1Char(')');
         a.isColumn = false;
         if (a.ty.kind != Kind::Bind) a.ty = Ty::of(Kind::Number);
         a.isBind = false;
         return a;
-    }
-    if (at("+")) {
-        ++i_;
-        return parseUnary(s);
     }
     if (at("PRIOR")) unsupported(QStringLiteral("CONNECT BY"));
     return parsePrimary(s);
@@ -1408,7 +1450,7 @@ X Translator::columnRef(Scope& s, const QStringList& parts) {
         x.sql = (last == QLatin1String("NEXTVAL") ? QStringLiteral("ora_nextval(") : QStringLiteral("ora_currval(")) + quoteText(q) + QLatin1Char(')');
         x.ty = Ty::of(Kind::Number);
         x.name = last;
-        mayWrite_ = true;
+        if (last == QLatin1String("NEXTVAL")) advancesSequence_ = true;
         return x;
     };
     auto routine = [&](const QString& written) -> std::optional<X> {
@@ -2026,9 +2068,9 @@ Translation Translator::run() {
         if (!item.isEmpty()) what << item;
         if (accept("ON")) {
             // object privileges: recorded nowhere; every user of the file may use every object
-            while (!atEnd() && !at("TO")) ++i_;
+            while (!atEnd() && !at("TO") && !at(";")) ++i_;
             expect("TO");
-            while (!atEnd()) ++i_;
+            skipClauses();
             tr = command(Translation::Command::NoOp);
         } else {
             expect("TO");
@@ -2042,7 +2084,7 @@ Translation Translator::run() {
     } else if (at("COMMENT")) {
         ++i_;
         expect("ON");
-        while (!atEnd()) ++i_;
+        skipClauses();
         tr = command(Translation::Command::NoOp);
         tr.kind = Translation::Kind::Command;
     } else if (at("LOCK")) {
@@ -2050,7 +2092,7 @@ Translation Translator::run() {
         ++i_;
         expect("TABLE");
         tableName(nullptr);
-        while (!atEnd()) ++i_;
+        skipClauses();
         tr = command(Translation::Command::NoOp);
     } else if (at("BEGIN") || at("DECLARE")) {
         throwOra(6550, QStringLiteral("PL/SQL blocks need the PL/SQL interpreter"));
@@ -2064,6 +2106,7 @@ Translation Translator::run() {
     tr.tables = tables_;
     if (tr.kind == Translation::Kind::Dml) tr.mayWrite = mayWrite_;
     if (tr.kind == Translation::Kind::Query) tr.mayWrite = mayWrite_;
+    tr.advancesSequence = advancesSequence_;
     return tr;
 }
 
@@ -2456,7 +2499,7 @@ Translation Translator::create() {
         expect("BY");
         QString pw = cur().text;
         ++i_;
-        while (!atEnd()) ++i_;  // DEFAULT TABLESPACE, QUOTA ...: storage of another kind
+        skipClauses();  // DEFAULT TABLESPACE, QUOTA ...: storage of another kind
         return command(Translation::Command::CreateUser, {u, pw});
     }
     if (accept("ROLE")) {
@@ -3163,7 +3206,7 @@ Translation Translator::alter() {
             if (cur().kind != TokenKind::String && cur().kind != TokenKind::Identifier) syntax();
             args << param << cur().text;
             ++i_;
-        } while (!atEnd());
+        } while (!atEnd() && !at(";"));
         return command(Translation::Command::AlterSession, args);
     }
     if (accept("TRIGGER")) {

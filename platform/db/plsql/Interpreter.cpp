@@ -1,7 +1,9 @@
 #include "platform/db/plsql/Interpreter.h"
 
+#include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Rounding.h"
+#include "platform/db/engine/StackDepth.h"
 #include "platform/db/plsql/Parser.h"
 #include "platform/db/plsql/Transactions.h"
 
@@ -103,6 +105,21 @@ private:
         fail(6550, QStringLiteral("ORA-06550: %1").arg(pls));
     }
 
+    // A text value holds at most 32,767 bytes: checked before a longer one is built. `units` is
+    // its length in UTF-16 units; `bytes` gives its UTF-8 length when the units cannot tell.
+    template <typename Bytes>
+    void checkLength(qsizetype units, Bytes bytes) const {
+        if (units * 3 <= kMaxTextBytes) return;
+        if (units > kMaxTextBytes || bytes() > kMaxTextBytes) valueError(QStringLiteral("character string buffer too small"));
+    }
+    static constexpr qsizetype kMaxTextBytes = 32767;
+
+    // The parser bounds the nesting of a block; a thread with a small stack may still run out
+    // (a block run from a trigger inside another block's statement): STORAGE_ERROR, no crash.
+    void checkStack() const {
+        if (ora::stackExhausted()) fail(6500, QStringLiteral("ORA-06500: PL/SQL: storage error (nesting too deep for the stack)"));
+    }
+
     // ---- the database -------------------------------------------------------------------
     ExecResult runSql(const SqlText& sql) {
         Binds b = binds_;
@@ -192,6 +209,7 @@ private:
             Variant s = toText(v);
             if (t.length > 0 && !s.isNull() && ora::characterLength(s.rawText()) > t.length)
                 valueError(QStringLiteral("character string buffer too small"));
+            if (!s.isNull()) checkLength(s.rawText().size(), [&] { return s.rawText().toUtf8().size(); });
             return s;
         }
         case K::Date:
@@ -305,6 +323,13 @@ private:
         return r.toInt() != 0;
     }
 
+    // A day computed by date arithmetic: outside the years a DATE holds it is an error.
+    Variant dateValue(double day) const {
+        static const double first = base::EncodeDate(1, 1, 1), end = base::EncodeDate(9999, 12, 31) + 1;
+        if (!(day >= first && day < end)) fail(1841, QStringLiteral("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"));
+        return Variant::FromDate(day);
+    }
+
     Variant arith(const QString& op, const Variant& a0, const Variant& b0) {
         if (a0.isNull() || b0.isNull()) return {};
         using T = Variant::Type;
@@ -315,9 +340,9 @@ private:
             if (aDate && bDate && op == QLatin1String("-")) return number(a0.toDate() - b0.toDate());
             if (aDate && !bDate && (op == QLatin1String("+") || op == QLatin1String("-"))) {
                 const double n = dbl(toNumber(b0));
-                return Variant::FromDate(op == QLatin1String("+") ? a0.toDate() + n : a0.toDate() - n);
+                return dateValue(op == QLatin1String("+") ? a0.toDate() + n : a0.toDate() - n);
             }
-            if (bDate && !aDate && op == QLatin1String("+")) return Variant::FromDate(b0.toDate() + dbl(toNumber(a0)));
+            if (bDate && !aDate && op == QLatin1String("+")) return dateValue(b0.toDate() + dbl(toNumber(a0)));
             compileError(QStringLiteral("PLS-00306: wrong number or types of arguments in call to '%1'").arg(op));
         }
         const Variant a = toNumber(a0), b = toNumber(b0);
@@ -360,6 +385,7 @@ private:
     }
 
     Variant eval(const Expr& e) {
+        checkStack();
         using K = Expr::Kind;
         switch (e.kind) {
         case K::Literal: return e.value;
@@ -379,6 +405,7 @@ private:
             Variant a = toText(eval(*e.args[0])), b = toText(eval(*e.args[1]));
             if (a.isNull()) return b;
             if (b.isNull()) return a;
+            checkLength(a.rawText().size() + b.rawText().size(), [&] { return a.rawText().toUtf8().size() + b.rawText().toUtf8().size(); });
             return Variant::FromText(a.rawText() + b.rawText());
         }
         case K::Compare: return boolean(compare(e.op, eval(*e.args[0]), eval(*e.args[1])));
@@ -499,6 +526,7 @@ private:
     }
 
     Flow exec(const Stmt& s) {
+        checkStack();
         using K = Stmt::Kind;
         pos_ = s.pos;
         switch (s.kind) {
@@ -527,8 +555,14 @@ private:
         case K::ForRange: {
             Variant lo = toNumber(eval(*s.lo)), hi = toNumber(eval(*s.hi));
             if (lo.isNull() || hi.isNull()) valueError(QString());
-            const int64_t a = int64_t(base::RoundHalfAwayFromZero(dbl(lo), 0));
-            const int64_t b = int64_t(base::RoundHalfAwayFromZero(dbl(hi), 0));
+            // the index is a PLS_INTEGER: bounds outside its range overflow before the loop runs
+            const auto bound = [&](const Variant& v) {
+                const double r = base::RoundHalfAwayFromZero(dbl(v), 0);
+                if (!(r >= -2147483648.0 && r <= 2147483647.0)) fail(1426, QStringLiteral("ORA-01426: numeric overflow"));
+                return int64_t(r);
+            };
+            const int64_t a = bound(lo);
+            const int64_t b = bound(hi);
             for (int64_t k = 0; k <= b - a; ++k) {
                 vars_[size_t(s.slot)] = Variant::FromInt(s.reverse ? b - k : a + k);
                 bool stop = false;
@@ -562,9 +596,12 @@ private:
         case K::Raise: raise(s); break;
         case K::RaiseAppError: {
             const Variant code = toNumber(eval(*s.args[0]));
-            const int64_t n = code.isNull() ? 0 : int64_t(dbl(code));
-            if (n < -20999 || n > -20000)
-                fail(21000, QStringLiteral("ORA-21000: error number argument to raise_application_error of %1 is out of range").arg(n));
+            // checked as a number: a code beyond int64_t must not be converted unchecked
+            const double c = code.isNull() ? 0 : std::trunc(dbl(code));
+            if (!(c >= -20999 && c <= -20000))
+                fail(21000, QStringLiteral("ORA-21000: error number argument to raise_application_error of %1 is out of range")
+                                .arg(code.isNull() ? QStringLiteral("NULL") : QString::number(dbl(code), 'g', 15)));
+            const int64_t n = int64_t(c);
             const Variant text = toText(eval(*s.args[1]));
             QString message = oraPrefix(int(-n)) + QStringLiteral(": ") + (text.isNull() ? QString() : text.rawText());
             throw EDatabaseError(message.left(2048), p_.text, int(-n));

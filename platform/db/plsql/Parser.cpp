@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/db/engine/Lexer.h"
+#include "platform/db/engine/StackDepth.h"
 
 #include <map>
 
@@ -90,6 +91,39 @@ private:
     std::vector<std::map<QString, int>> scopes_;
     int handlerDepth_ = 0;
     int loopDepth_ = 0;
+    // Nesting of blocks, statements and expressions: deeper input is refused before the
+    // recursive reader (and the interpreter after it) can exhaust the stack.
+    static constexpr int kMaxNesting = 250;
+    int depth_ = 0;
+    bool tooDeep_ = false;
+    struct Nesting {
+        Parser& p;
+        Nesting(Parser& parser, const Token& at) : p(parser) {
+            if (++p.depth_ > kMaxNesting || ora::stackExhausted()) {
+                --p.depth_;
+                p.tooDeep_ = true;
+                p.compileError(at.pos, QStringLiteral("PLS-00123: program too large (nesting deeper than %1 levels)").arg(kMaxNesting));
+            }
+        }
+        ~Nesting() { --p.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+    };
+    // Operands of one chain (a + b + c ...) make a tree as deep as the chain is long, which the
+    // interpreter walks recursively: each one counts a level while the chain is read.
+    struct Chain {
+        Parser& p;
+        int levels = 0;
+        explicit Chain(Parser& parser) : p(parser) {}
+        void add(const Token& at) {
+            Nesting check(p, at);
+            ++p.depth_;
+            ++levels;
+        }
+        ~Chain() { p.depth_ -= levels; }
+        Chain(const Chain&) = delete;
+        Chain& operator=(const Chain&) = delete;
+    };
 
     // ---- tokens -------------------------------------------------------------------------
     const Token& cur() const { return t_[i_]; }
@@ -409,6 +443,7 @@ private:
 
     StmtP parseStatement() {
         const Token& tok = cur();
+        Nesting nesting(*this, tok);
         using K = Stmt::Kind;
         if (tok.kind == TokenKind::Bind) return parseAssignOrCall();
         if (isOp(i_, "<") && isOp(i_ + 1, "<")) unsupported(tok, QStringLiteral("label"));
@@ -784,8 +819,11 @@ private:
     }
 
     ExprP parseExpr() {
+        Nesting nesting(*this, cur());
+        Chain chain(*this);
         ExprP l = parseAnd();
         while (cur().is("OR")) {
+            chain.add(cur());
             const int p = cur().pos;
             ++i_;
             l = binary(Expr::Kind::Or, QStringLiteral("OR"), std::move(l), parseAnd(), p);
@@ -793,8 +831,10 @@ private:
         return l;
     }
     ExprP parseAnd() {
+        Chain chain(*this);
         ExprP l = parseNot();
         while (cur().is("AND")) {
+            chain.add(cur());
             const int p = cur().pos;
             ++i_;
             l = binary(Expr::Kind::And, QStringLiteral("AND"), std::move(l), parseNot(), p);
@@ -803,6 +843,7 @@ private:
     }
     ExprP parseNot() {
         if (cur().is("NOT")) {
+            Nesting nesting(*this, cur());
             auto e = node(Expr::Kind::Not, cur().pos);
             ++i_;
             e->args.push_back(parseNot());
@@ -872,9 +913,11 @@ private:
         return n;
     }
     ExprP parseAdditive() {
+        Chain chain(*this);
         ExprP l = parseMultiplicative();
         for (;;) {
             const int p = cur().pos;
+            if (isOp(i_, "+") || isOp(i_, "-") || isOp(i_, "||")) chain.add(cur());
             if (isOp(i_, "+") || isOp(i_, "-")) {
                 const QString op = cur().text;
                 ++i_;
@@ -888,8 +931,10 @@ private:
         }
     }
     ExprP parseMultiplicative() {
+        Chain chain(*this);
         ExprP l = parseUnary();
         while (isOp(i_, "*") || isOp(i_, "/")) {
+            chain.add(cur());
             const int p = cur().pos;
             const QString op = cur().text;
             ++i_;
@@ -899,17 +944,20 @@ private:
     }
     ExprP parseUnary() {
         if (isOp(i_, "-")) {
+            Nesting nesting(*this, cur());
             auto e = node(Expr::Kind::Neg, cur().pos);
             ++i_;
             e->args.push_back(parseUnary());
             return e;
         }
         if (isOp(i_, "+")) {
+            Nesting nesting(*this, cur());
             ++i_;
             return parseUnary();
         }
         ExprP l = parsePrimary();
         if (isOp(i_, "**")) {
+            Nesting nesting(*this, cur());
             const int p = cur().pos;
             ++i_;
             l = binary(Expr::Kind::Arith, QStringLiteral("**"), std::move(l), parseUnary(), p);
@@ -1056,6 +1104,7 @@ private:
                 }
             }
         } catch (const base::EDatabaseError&) {
+            if (tooDeep_) throw;
             return sqlFragment(start, close + 1, tok.pos);
         }
         QStringList placeholders;

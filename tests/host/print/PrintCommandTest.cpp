@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -192,6 +193,51 @@ TEST_F(PrintCommand, RefusesWhatItCannotPrint) {
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(text));
+}
+
+// A full disk (the /dev/full device) fails the command with the system's error; the former
+// files stay as they were, and the device is written in place, never replaced by a file.
+TEST_F(PrintCommand, AFailedWriteFailsTheCommandAndKeepsTheFormerFiles) {
+    const QString full = QStringLiteral("/dev/full");
+    ASSERT_TRUE(QFileInfo::exists(full) && !QFileInfo(full).isFile()) << "the test needs the /dev/full device";
+    const QString pdf = file(QStringLiteral("anterior.pdf"));
+    const QString text = file(QStringLiteral("anterior.txt"));
+    const QString pdfOpt = QStringLiteral("--pdf"), textOpt = QStringLiteral("--text");
+    struct Case {
+        const char* what;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"text on a full disk", {textOpt, full}},
+        {"PDF on a full disk", {pdfOpt, full}},
+        {"PDF beside a text on a full disk", {pdfOpt, pdf, textOpt, full}},
+        {"text beside a PDF on a full disk", {pdfOpt, full, textOpt, text}},
+    };
+    for (const Case& c : cases) {
+        for (const QString& f : {pdf, text}) {
+            QFile former(f);
+            ASSERT_TRUE(former.open(QIODevice::WriteOnly) && former.write("former") == 6);
+        }
+        const Result r = print(base(kGuia, QStringLiteral("1")) + c.files);
+        EXPECT_EQ(r.code, 1) << c.what;
+        EXPECT_TRUE(r.err.contains(QStringLiteral("No space left on device"))) << c.what << ": " << r.err.toStdString();
+        EXPECT_EQ(read(pdf), QStringLiteral("former")) << c.what;
+        EXPECT_EQ(read(text), QStringLiteral("former")) << c.what;
+        EXPECT_FALSE(QFileInfo(full).isFile()) << c.what;
+    }
+
+    // Standard output on a full disk.
+    QFile device(full);
+    ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+    QString err;
+    QTextStream out(&device), errStream(&err);
+    base::PinnedClock clock(base::EncodeDate(2024, 3, 4) + base::EncodeTime(9, 0, 0));
+    base::Settings settings(dir_->filePath(QStringLiteral("settings.ini")));
+    const int code = host::runPrintCommand(base(kGuia, QStringLiteral("1")), host::CommandStreams{out, errStream, nullptr},
+                                           settings, linked);
+    errStream.flush();
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("No space left on device"))) << err.toStdString();
 }
 
 namespace {

@@ -95,6 +95,58 @@ TEST_F(PrintProcess, TheModulesExportPrintsLooseAndFullPageDocuments) {
     }
 }
 
+TEST_F(PrintProcess, TheCompactLayoutsPrintTheDemoLoadsOnPagesThatHoldThem) {
+    struct Case {
+        const char* exportName;
+        const char* page;  // the host's page for the export's form
+        bool edibleCheck;
+    };
+    const Case cases[] = {
+        {"ex_impressao_certificado_sanitario_wumbrek", "lines=44 columns=136", true},
+        {"ex_ImpressaoGuiaTransitoWumbrek", "lines=44 columns=136", true},
+        {"ex_impressao_certificado_sanitario_xemburo", "lines=44 columns=138", true},
+        {"ex_impressao_guia_transito_xemburo", "lines=50 columns=138", false},
+        {"ex_impressao_certificado_sanitario_ubrancio", "lines=44 columns=136", true},
+        {"ex_impressao_guia_transito_ubrancio", "lines=44 columns=138", false},
+        {"ex_impressao_certificado_sanitario_helvorn", "lines=44 columns=168", false},
+        {"ex_impressao_guia_transito_helvorn", "lines=44 columns=142", false},
+        {"ex_ImpressaoGuiaTransitoMuxeta", "lines=44 columns=142", false},
+        {"ex_impressao_guia_transito_ovrika", "lines=44 columns=148", false},
+        {"ex_impressao_certificado_sanitario_ostrevi", "lines=52 columns=160", false},
+        {"ex_impressao_guia_transito_ostrevi", "lines=52 columns=160", false},
+        {"ex_impressao_guia_transito_muxeta_fremosta", "lines=44 columns=136", false},
+    };
+    for (const Case& c : cases) {
+        for (const char* orders : {"1,2", "3,4", "5"}) {
+            const QString name = QStringLiteral("%1_%2").arg(QLatin1String(c.exportName), QLatin1String(orders));
+            QStringList args = print(QLatin1String(c.exportName), QLatin1String(orders), name);
+            args << QStringLiteral("--set") << QStringLiteral("CheckBox1=1");
+            const ProcessResult r = run(args);
+            EXPECT_EQ(r.code, 0) << c.exportName << " " << orders << ": " << r.err.toStdString();
+            // Every text stands inside the host's page: no warning.
+            EXPECT_FALSE(r.err.contains(QStringLiteral("aviso:"))) << c.exportName << " " << orders << ":\n"
+                                                                  << r.err.toStdString();
+            EXPECT_TRUE(read(file(name + QStringLiteral(".pdf"))).startsWith("%PDF")) << c.exportName;
+            const QString text = QString::fromUtf8(read(file(name + QStringLiteral(".txt"))));
+            EXPECT_TRUE(text.startsWith(QStringLiteral("text-printer dump 1\npage 1 ") + QLatin1String(c.page)))
+                << c.exportName << ":\n" << text.left(200).toStdString();
+        }
+        // Order 6 has no invoice: the layouts with the edible check stop, the others print the
+        // document without rows.
+        const QString name = QStringLiteral("%1_6").arg(QLatin1String(c.exportName));
+        const ProcessResult r = run(print(QLatin1String(c.exportName), QStringLiteral("6"), name));
+        if (c.edibleCheck) {
+            EXPECT_EQ(r.code, 1) << c.exportName;
+            EXPECT_EQ(r.err, QStringLiteral("Não há produtos para imprimir!\n")) << c.exportName;
+            EXPECT_FALSE(QFile::exists(file(name + QStringLiteral(".pdf"))));
+            EXPECT_FALSE(QFile::exists(file(name + QStringLiteral(".txt"))));
+        } else {
+            EXPECT_EQ(r.code, 0) << c.exportName << ": " << r.err.toStdString();
+            EXPECT_TRUE(QFile::exists(file(name + QStringLiteral(".pdf")))) << c.exportName;
+        }
+    }
+}
+
 TEST_F(PrintProcess, ARoutinesSilentStopEndsWithItsMessageAndNoFiles) {
     // Order 6 of the demo has no invoice: the full-page layout finds no product kind.
     const ProcessResult r = run(print(QStringLiteral("ex_impressao_certificado_sanitario_qulmex"), QStringLiteral("6"),

@@ -106,7 +106,7 @@ TEST_F(LoadsPeer, WeReadItsAnswers) {
     ASSERT_TRUE(cancel);
     EXPECT_FALSE(cancel->Status());  // a refusal inside the envelope is an ordinary result
     EXPECT_TRUE(cancel->Status_Specified());
-    EXPECT_EQ(cancel->Objeto(), RetornoSolicitacaoCancelamento::EmCancelamento);  // value name without case
+    EXPECT_EQ(cancel->Objeto(), RetornoSolicitacaoCancelamento::EmCancelamento);
 
     // An operation without fixture answers only Status: the rest reads as not present.
     const auto only = svc.FecharCarga(1);
@@ -114,6 +114,22 @@ TEST_F(LoadsPeer, WeReadItsAnswers) {
     EXPECT_TRUE(only->Status());
     EXPECT_FALSE(only->Objeto_Specified());
     EXPECT_FALSE(only->Mensagem_Specified());
+}
+
+TEST_F(LoadsPeer, EnumerationNamesAreExact) {
+    const auto answer = [](const char* objeto) {
+        return QByteArray(R"({"SolicitarCancelamentoDaCarga": {"SolicitarCancelamentoDaCargaResult": {"Objeto": ")") + objeto +
+               R"(", "Status": false}}})";
+    };
+    ICargas svc = Service();
+    for (const char* wrong : {"EMCANCELAMENTO", "emcancelamento"}) {
+        net::HttpClient().Post(base_ + QStringLiteral("/__fixtures"), answer(wrong));
+        EXPECT_THROW(svc.SolicitarCancelamentoDaCarga(9, QStringLiteral("motivo"), QStringLiteral("erp")), soap::ESOAPError) << wrong;
+    }
+    net::HttpClient().Post(base_ + QStringLiteral("/__fixtures"), answer("EmCancelamento"));
+    const auto cancel = svc.SolicitarCancelamentoDaCarga(9, QStringLiteral("motivo"), QStringLiteral("erp"));
+    ASSERT_TRUE(cancel);
+    EXPECT_EQ(cancel->Objeto(), RetornoSolicitacaoCancelamento::EmCancelamento);
 }
 
 TEST_F(LoadsPeer, FaultsAndHttpFailures) {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -46,6 +47,8 @@ protected:
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
+        // Whatever the umask: a file only its owner may change (others are refused).
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     }
     QString read() const {
         QFile f(path);
@@ -139,6 +142,79 @@ TEST_F(SettingsFile, SetValueKeepsTheRestOfAnExistingFileAndItsMode) {
     s.setValue("Other/Flag", "yes");
     EXPECT_EQ(read().toStdString(), "; keep me\n[Database]\nRolePassword=new\nName=erp\n\n[Service]\nUser=alice\n\n[Other]\nFlag=yes\n");
     EXPECT_EQ(mode(path), 0640);
+}
+
+// A secret makes the file owner-only, whatever its mode, through a symbolic link too (the link
+// stays a link); an ordinary value keeps the mode (see above).
+TEST_F(SettingsFile, SetSecretMakesTheFileOwnerOnly) {
+    struct Case {
+        const char* what;
+        int before;
+        bool link;
+    };
+    const Case cases[] = {
+        {"readable by all", 0644, false},
+        {"readable by the group", 0640, false},
+        {"read-only for others, through a link", 0644, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        const QString target = c.link ? dir.filePath("conf/real.ini") : path;
+        QFile::remove(target);
+        QDir().mkpath(dir.filePath("conf"));
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[Service]\nUser=alice\n");
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), mode_t(c.before)), 0);
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(target, path));
+        }
+        Settings s;
+        s.setSecret("Service/Password", Secret("s3cr3t"));
+        EXPECT_EQ(mode(target), 0600);
+        EXPECT_EQ(QFileInfo(path).isSymLink(), c.link);
+        EXPECT_EQ(Settings().value("Service/Password"), "s3cr3t");
+        EXPECT_EQ(Settings().value("Service/User"), "alice");
+    }
+}
+
+// A settings file others may change is refused, as ssh refuses such keys: through a link
+// the target's mode counts.
+TEST_F(SettingsFile, AFileOthersMayChangeIsRefused) {
+    struct Case {
+        int mode;
+        bool link;
+        bool refused;
+    };
+    const Case cases[] = {
+        {0600, false, false}, {0644, false, false}, {0444, false, false}, {0664, false, true},
+        {0646, false, true},  {0620, false, true},  {0666, true, true},   {0600, true, false},
+    };
+    const QString target = dir.filePath("conf/real.ini");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.mode << (c.link ? " through a link" : ""));
+        QFile::remove(path);
+        QFile::remove(target);
+        write("[Database]\nHostUser=X\n");
+        if (c.link) {
+            ASSERT_TRUE(QFile::rename(path, target));
+            ASSERT_TRUE(QFile::link(target, path));
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(c.link ? target : path).constData(), mode_t(c.mode)), 0);
+        if (c.refused) {
+            try {
+                Settings s;
+                ADD_FAILURE() << "read";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().contains("outros usuários")) << e.Message().toStdString();
+            }
+        } else {
+            EXPECT_EQ(Settings().value("Database/HostUser"), "X");
+        }
+    }
 }
 
 TEST_F(SettingsFile, MultiLineValuesAreRefusedWithoutEchoingThem) {

@@ -186,13 +186,13 @@ TEST(SoapRead, ByLocalNameInAnyOrderUnknownIgnored) {
         <r:Status>true</r:Status>
         <r:Novidade><r:Status>false</r:Status><x/></r:Novidade>
         <r:Objeto>
-          <Situacao> fechado </Situacao>
+          <Situacao> Fechado </Situacao>
           <Numero>1</Numero><Numero>2</Numero>
           <Itens><Item><Quantidade>2.50</Quantidade></Item><Outro/><Item i:nil="true"/></Itens>
           <Protocolos xmlns:a="http://schemas.microsoft.com/2003/10/Serialization/Arrays"><a:int>7</a:int></Protocolos>
           <Cliente i:nil="true"/>
           <Extra xmlns:xs="http://www.w3.org/2001/XMLSchema" i:type="xs:int">42</Extra>
-          <Dias><DiaSemana>DOMINGO</DiaSemana></Dias>
+          <Dias><DiaSemana>Domingo</DiaSemana></Dias>
         </r:Objeto>
       </r:RetornoOfPedido>)";
     const auto r = soap::ReadObject<RetornoOfPedido2>(xml);
@@ -234,6 +234,17 @@ TEST(SoapRead, RefusesUnsafeOrMalformedInput) {
         QByteArray xml;
         soap::ReadLimits limits;
     };
+    QByteArray manyAttributes;
+    for (int i = 0; i < 1000; ++i) manyAttributes += " a" + QByteArray::number(i) + "=\"\"";
+    QByteArray ints, strings;
+    for (int i = 0; i < 11; ++i) {
+        ints += "<int>1</int>";
+        strings += "<string>s</string>";
+    }
+    soap::ReadLimits fewItems;
+    fewItems.maxListItems = 10;
+    soap::ReadLimits smallBudget;
+    smallBudget.maxBuiltBytes = 1000;
     QByteArray deep = "<r>";
     for (int i = 0; i < 200; ++i) deep += "<Objeto>";
     const Case cases[] = {
@@ -246,10 +257,29 @@ TEST(SoapRead, RefusesUnsafeOrMalformedInput) {
         {"number out of range", "<r><CodigoMensagem>2147483648</CodigoMensagem></r>", {}},
         {"bad boolean", "<r><Status>yes</Status></r>", {}},
         {"unknown enumeration value", "<r><Objeto><Situacao>Outro</Situacao></Objeto></r>", {}},
+        {"enumeration name in other case", "<r><Objeto><Situacao>FECHADO</Situacao></Objeto></r>", {}},
+        {"enumeration name in lower case", "<r><Objeto><Dias><DiaSemana>domingo</DiaSemana></Dias></Objeto></r>", {}},
+        {"too many attributes", "<r><Mensagem" + manyAttributes + ">x</Mensagem></r>", {}},
+        {"too many list items", "<r><Objeto><Protocolos>" + ints + "</Protocolos></Objeto></r>", fewItems},
+        {"too many texts in a list", "<r><Objeto><Observacoes>" + strings + "</Observacoes></Objeto></r>", fewItems},
+        {"texts beyond the budget", "<r><Mensagem>" + QByteArray(600, 'x') + "</Mensagem></r>", smallBudget},
         {"element where text belongs", "<r><Mensagem><b/></Mensagem></r>", {}},
         {"truncated", "<r><Mensagem>x", {}},
     };
     for (const Case& c : cases) EXPECT_THROW(soap::ReadObject<RetornoOfPedido2>(c.xml, c.limits), soap::ESOAPError) << c.what;
+}
+
+// Attributes are counted before parsing; quoted '=' and '>' and non-element markup do not count.
+TEST(SoapRead, AttributeLimitCountsOnlyAttributes) {
+    soap::ReadLimits two;
+    two.maxAttributes = 2;
+    const QByteArray accepted =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><?note a=\"1\" b=\"2\" c=\"3\"?><!-- x=1 y=2 z=3 --><r a='x=y>z' xmlns:i=\"urn:a=b\">"
+        "<Mensagem>a=b=c=d</Mensagem><![CDATA[<x a=1 b=2 c=3>]]></r>";
+    const auto r = soap::ReadObject<RetornoOfPedido2>(accepted, two);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Mensagem(), QStringLiteral("a=b=c=d"));
+    EXPECT_THROW(soap::ReadObject<RetornoOfPedido2>("<r><Mensagem a='1' b='2' c='3'>x</Mensagem></r>", two), soap::ESOAPError);
 }
 
 TEST(SoapRegistry, IdentitiesAndActions) {
@@ -259,7 +289,9 @@ TEST(SoapRegistry, IdentitiesAndActions) {
     EXPECT_EQ(soap::RemotableTypeRegistry::FindByClassName(QStringLiteral("Pedido")), &Pedido2::soapType);  // element class
     const soap::EnumInfo* e = soap::RemotableTypeRegistry::FindEnum(QString::fromUtf8(Pedido2::soapType.ns), QStringLiteral("SituacaoPedido"));
     ASSERT_TRUE(e);
-    EXPECT_EQ(soap::EnumIndex(*e, u"poupança"), 3);
+    EXPECT_EQ(soap::EnumIndex(*e, u"Poupança"), 3);
+    EXPECT_EQ(soap::EnumIndex(*e, u"poupança"), -1);  // names are exact
+    EXPECT_EQ(soap::EnumIndex(*e, u"POUPANÇA"), -1);
     const soap::InterfaceInfo* port = soap::InvokeRegistry::Find(QStringLiteral("IPedidos"));
     ASSERT_EQ(port, &IPedidos::Port());
     EXPECT_EQ(soap::InvokeRegistry::SoapAction(*port, *soap::InvokeRegistry::FindOperation(*port, QStringLiteral("Listar"))),

@@ -6,6 +6,10 @@
 
 namespace printing {
 
+// Constant data: a program that links the layouts and the module it loads each use their own
+// copy, so the tables are not exported (one exported definition in each would break the
+// one-definition rule).
+#pragma GCC visibility push(hidden)
 extern const TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmex;
 extern const TLayoutPaginaInteira kLayoutGuiaTransitoQulmex;
 extern const TLayoutPaginaInteira kLayoutCertificadoSanitarioQulmexDastrel;
@@ -16,6 +20,7 @@ extern const TLayoutPaginaInteira kLayoutGuiaTransitoQulmexOvrika;
 extern const TLayoutPaginaInteira kLayoutCertificadoSanitarioEbrazo;
 extern const TLayoutPaginaInteira kLayoutCertificadoSanitarioWilsuna;
 extern const TLayoutPaginaInteira kLayoutGuiaTransitoGorvilo;
+#pragma GCC visibility pop
 
 void Impressao_Certificado_Sanitario_Qulmex(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);
 void Impressao_Guia_Transito_Qulmex(hostforms::TF_CertificadoInspecao*& F_CertificadoInspecao);

@@ -45,7 +45,7 @@ public:
                                      "OBSERVACAO_CERTIFICADO) VALUES (%1, 1, 1, 'PRODUTO MANTIDO SOB REFRIGERACAO')")
                           .arg(pedido));
             s.execute(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
-                                     "SEQUENCIAL_PEDIDO, NUMERO_NOTA, SERIE, DATA_EMISSAO) VALUES (%1, 1, %1, %2, '1', "
+                                     "SEQUENCIAL_PEDIDO, NOTA_SAIDA, SERIE, DATA_EMISSAO) VALUES (%1, 1, %1, %2, '1', "
                                      "TO_DATE('05/03/2026', 'DD/MM/YYYY'))")
                           .arg(pedido)
                           .arg(4700 + pedido));

@@ -90,7 +90,7 @@ public:
                 b);
             const int nota = int(k) + 1;
             exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
-                                "SEQUENCIAL_PEDIDO, NUMERO_NOTA, SERIE, DATA_EMISSAO) VALUES (%1, 1, %2, %3, '1', "
+                                "SEQUENCIAL_PEDIDO, NOTA_SAIDA, SERIE, DATA_EMISSAO) VALUES (%1, 1, %2, %3, '1', "
                                 "TO_DATE('05/03/2026', 'DD/MM/YYYY'))")
                      .arg(nota)
                      .arg(pedido)

@@ -14,8 +14,8 @@
 
 #include <limits>
 #include <map>
-#include <type_traits>
 #include <optional>
+#include <type_traits>
 
 namespace host {
 

@@ -295,6 +295,9 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
                                  "PESO_BRUTO = ROUND(PESO_LIQUIDO * 1.03, 3), CODIGO_UNIDADE_PESO = 'KG', SEQUENCIAL_LINHA = 1 "
                                  "WHERE SEQUENCIAL_PRODUTO <= %1")
                       .arg(printProducts));
+        // Every product's invoice text and package kind, as invoices and certificates print them.
+        s.execute(QStringLiteral("UPDATE TORQA_VEN.PRODUTO SET DESCRICAO_FATURAMENTO = NVL(DESCRICAO_FATURAMENTO, DESCRICAO), "
+                                 "ESPECIE_VOLUME = NVL(ESPECIE_VOLUME, NATUREZA_VOLUME)"));
     }
 
     // Price tables, their prices, conditions and release bands.

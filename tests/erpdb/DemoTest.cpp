@@ -228,6 +228,11 @@ TEST_F(DefaultDemo, HasEveryBusinessCaseAndLoadListState) {
         {"invoice with its e-invoice", "SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA N, TORQA_NFE.NOTA_FISCAL F "
                                        "WHERE F.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL AND F.SEQUENCIAL_NOTA = N.SEQUENCIAL_NOTA_SAIDA "
                                        "AND LENGTH(F.CHAVE_ACESSO) = 44"},
+        {"invoice as the documents print it", "SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA N, TORQA_VEN.ROMANEIO R, "
+                                              "TORQA_VEN.ITEM_SAIDA_PRODUTO I, TORQA_VEN.PRODUTO P WHERE R.SEQUENCIAL_ROMANEIO = "
+                                              "N.SEQUENCIAL_ROMANEIO AND I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND "
+                                              "P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND P.DESCRICAO_FATURAMENTO IS NOT NULL "
+                                              "AND P.ESPECIE_VOLUME IS NOT NULL AND R.EXPEDIDO = 1 AND N.SEQUENCIAL_PEDIDO > 6"},
         {"blocked client", "SELECT COUNT(*) FROM TORQA_FIN.CLIENTE C, TORQA_FIN.SITUACAO_CLIENTE S WHERE "
                            "S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE AND S.BLOQUEIA_PEDIDO = 1"},
         {"client with two delivery places", "SELECT COUNT(*) FROM (SELECT CODIGO_CLIENTE FROM TORQA_FIN.LOCAL_ENTREGA "

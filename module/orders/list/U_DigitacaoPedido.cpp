@@ -2,6 +2,7 @@
 
 #include "module/framework/U_Datamodule_Library.h"
 #include "module/framework/U_TORQA.h"
+#include "module/framework/U_TORQA_Exportacao.h"
 #include "module/orders/list/PedidoListaMensagens.h"
 #include "module/orders/list/PedidoListaSql.h"
 #include "platform/base/Exceptions.h"
@@ -283,6 +284,9 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
 
     B_Localiza->OnClick = [this](ui::TObject* s) { B_LocalizaClick(s); };
     B_Altera->OnClick = [this](ui::TObject* s) { B_AlteraClick(s); };
+    B_Novo->OnClick = [this](ui::TObject* s) { B_NovoClick(s); };
+    btnExportaExcel->OnClick = [this](ui::TObject* s) { btnExportaExcelClick(s); };
+    MainTable.OnNewRecord = [this](db::TDataSet* d) { MainTableNewRecord(d); };
     OnShow = [this](ui::TObject* s) { FormShow(s); };
     FormCreate(this);
 }
@@ -676,7 +680,42 @@ void TF_DigitacaoPedido::MainTableAfterPost(db::TDataSet* DataSet) {
         vSelecao = false;
         return;
     }
-    if (validarGravacaoPedido) TF_EntryGrid5::MainTableAfterPost(DataSet);
+    if (validarGravacaoPedido) {
+        TF_EntryGrid5::MainTableAfterPost(DataSet);
+        TF_DigitacaoPedidoDetalhe* d = F_DigitacaoPedidoDetalhe;
+        if (!d) throw base::Exception(kMsgSemDetalhe);
+        d->DBEdit5->SetEnabled(false);
+        d->B_TabelaPreco->SetEnabled(false);
+        if (d->CheckBox1->Checked()) {
+            AbreParametros();
+            const int dias = Q_Parametros.IsEmpty() ? 0 : int(Q_Parametros.FieldByName("dias_maximo_entrega")->AsInteger());
+            const bool uteis =
+                !Q_Parametros.IsEmpty() && Q_Parametros.FieldByName("tipo_dias_maximo_entrega")->AsString() == QStringLiteral("U");
+            const TDateTime emissao = MainTable.FieldByName("DATA_EMISSAO")->AsDateTime();
+            const Variant empresa = MainTable.FieldByName("CODIGO_EMPRESA")->Value();
+            const TDateTime limite = LimiteEntrega(emissao, dias, uteis, [&](TDateTime data) {
+                auto q = NovaQuery();
+                q->SQL.SetText(kSqlDiaUtil);
+                q->ParamByName(QStringLiteral("codigo_empresa"))->SetValue(empresa);
+                q->ParamByName(QStringLiteral("data"))->SetAsDateTime(data);
+                q->Open();
+                return q->FieldByName("data")->AsDateTime();
+            });
+            db::TField* entrega = MainTable.FieldByName("DATA_ENTREGA");
+            if (!entrega->IsNull() && EntregaForaDoLimite(emissao, entrega->AsDateTime(), limite)) {
+                ui::MessageDlg(kMsgLimiteEntrega.arg(dias).arg(uteis ? QStringLiteral(" úteis") : QString()),
+                               ui::mtError, ui::mbOK);
+                throw base::EAbort();
+            }
+        } else {
+            QWidget* alvos[] = {d->DBEdit1, d->dbEquipeVenda, d->Panel_AgenteCliente, d->PageControl1};
+            for (QWidget* w : alvos)
+                if (w->isVisible() && w->isEnabled()) {
+                    w->setFocus();
+                    break;
+                }
+        }
+    }
     vSelecao = false;
 }
 
@@ -733,6 +772,8 @@ void TF_DigitacaoPedido::MainTableAfterInsert(db::TDataSet*) {
         ins->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(EmpresaEscolhida());
         ins->ExecSQL();
     }
+    verificaPedidoPedentes();
+    verificaPedidoEntregaFutura();
 }
 
 // ------------------------------------------------------------------ changing an order
@@ -775,8 +816,72 @@ void TF_DigitacaoPedido::B_AlteraClick(ui::TObject* Sender) {
     }
     altera = true;
     novo = false;
-    // The order detail opens here; until it is part of the module there is none to open.
-    throw base::Exception(kMsgSemDetalhe);
+    AbreDetalhe([this](TF_DigitacaoPedidoDetalhe& d) { d.AlteraRegistro(MainTable); });
+}
+
+void TF_DigitacaoPedido::B_NovoClick(ui::TObject*) {
+    novo = true;
+    altera = false;
+    AbreDetalhe([this](TF_DigitacaoPedidoDetalhe& d) { d.NovoRegistro(MainTable); });
+}
+
+void TF_DigitacaoPedido::AbreDetalhe(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre) {
+    std::unique_ptr<TF_DigitacaoPedidoDetalhe> detalhe(new TF_DigitacaoPedidoDetalhe(this));
+    F_DigitacaoPedidoDetalhe = detalhe.get();
+    detalhe->realiza_consulta = true;
+    detalhe->btnHabilitaPedido->SetEnabled(false);
+    abre(*detalhe);
+    const Variant pedido = MainTable.Active() && !MainTable.IsEmpty()
+                               ? MainTable.FieldByName("SEQUENCIAL_PEDIDO")->Value()
+                               : Variant();
+    ChamadaTelaDetalhe = true;
+    try {
+        B_LocalizaClick(this);
+    } catch (...) {
+        ChamadaTelaDetalhe = false;
+        throw;
+    }
+    ChamadaTelaDetalhe = false;
+    if (!pedido.isNull()) MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), pedido);
+}
+
+void TF_DigitacaoPedido::btnExportaExcelClick(ui::TObject*) {
+    if (!MainTableOriginal.isEmpty()) ExportaGridExcel(grd_Pedido, this);
+}
+
+void TF_DigitacaoPedido::MainTableNewRecord(db::TDataSet*) {
+    if (F_DigitacaoPedidoDetalhe) F_DigitacaoPedidoDetalhe->DBEdit1->SetEnabled(true);
+}
+
+void TF_DigitacaoPedido::AbreParametros() {
+    if (Q_Parametros.Active()) return;
+    Q_Parametros.ParamByName(QStringLiteral("codigo_empresa"))->SetAsFloat(EmpresaEscolhida());
+    Q_Parametros.Open();
+}
+
+void TF_DigitacaoPedido::verificaPedidoPedentes() {
+    AbreParametros();
+    if (Q_Parametros.IsEmpty() || Q_Parametros.FieldByName("emitir_alerta_pedido_pendente")->AsInteger() != 1) return;
+    auto q = NovaQuery();
+    q->SQL.SetText(kSqlPedidosPendentes);
+    q->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(EmpresaEscolhida());
+    q->Open();
+    if (q->IsEmpty()) return;
+    if (Q_Parametros.FieldByName("cancelar_aut_pedidos")->AsInteger() != 1)
+        ui::MessageDlg(kMsgPedidosPendentes, ui::mtWarning, ui::mbOK);
+    else
+        ui::MessageDlg(kMsgPedidosPendentesCancelamento.arg(q->FieldByName("DIAS_CANCELAMENTO_AUTOMATICO")->AsString()),
+                       ui::mtWarning, ui::mbOK);
+}
+
+void TF_DigitacaoPedido::verificaPedidoEntregaFutura() {
+    AbreParametros();
+    if (Q_Parametros.IsEmpty() || Q_Parametros.FieldByName("emitir_alert_pedido_dt_futura")->AsInteger() != 1) return;
+    auto q = NovaQuery();
+    q->SQL.SetText(kSqlEntregasFuturas);
+    q->ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetAsFloat(EmpresaEscolhida());
+    q->Open();
+    if (!q->IsEmpty()) ui::MessageDlg(kMsgEntregaFutura, ui::mtWarning, ui::mbOK);
 }
 
 // ------------------------------------------------------------------ reserved number and audit

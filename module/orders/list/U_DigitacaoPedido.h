@@ -9,11 +9,13 @@
 #include "module/framework/C_EntryGrid5.h"
 #include "module/framework/LangDispatcher.h"
 #include "module/orders/list/PedidoListaRegras.h"
+#include "module/orders/list/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 
 #include <array>
+#include <functional>
 
 namespace ui {
 class TDBGrid;
@@ -137,6 +139,11 @@ public:
     void FormDestroy(ui::TObject* Sender);
     void B_LocalizaClick(ui::TObject* Sender);
     void B_AlteraClick(ui::TObject* Sender);
+    void B_NovoClick(ui::TObject* Sender);
+    void btnExportaExcelClick(ui::TObject* Sender);
+    void MainTableNewRecord(db::TDataSet* DataSet);
+    void verificaPedidoPedentes();
+    void verificaPedidoEntregaFutura();
     void MainTableAfterOpen(db::TDataSet* DataSet);
     void MainTableAfterInsert(db::TDataSet* DataSet);
     void MainTableBeforeEdit(db::TDataSet* DataSet);
@@ -158,6 +165,10 @@ public:
 
 private:
     std::array<ui::TCheckBox*, pedidos::kSituacoes> CaixasSituacao() const;
+    // Creates the order detail, runs `abre` on it (NovoRegistro or AlteraRegistro), then
+    // searches again and returns to the order; the detail is released on every path.
+    void AbreDetalhe(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre);
+    void AbreParametros();
     void HabilitaPeriodoESituacoes();
     bool mudandoSituacoes_ = false;
 };

@@ -369,7 +369,9 @@ TEST_F(PedidoListaTela, TicksLeaveNothingForASaveToWrite) {
     // another user changes one of them
     auto outro = erp->open(QStringLiteral("OUTRO"));
     outro->execute(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET OBS_CONT = 'mudou' WHERE SEQUENCIAL_PEDIDO = 2"));
-    // the fourth is changed and saved
+    // the fourth is changed and saved, as the order detail saves it
+    TF_DigitacaoPedidoDetalhe detalhe(&f);
+    F_DigitacaoPedidoDetalhe = &detalhe;
     ASSERT_TRUE(f.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant::FromFloat(4)));
     f.MainTable.Edit();
     f.MainTable.FieldByName("PEDIDO_CLIENTE")->SetAsString(QStringLiteral("PC-4"));
@@ -380,6 +382,7 @@ TEST_F(PedidoListaTela, TicksLeaveNothingForASaveToWrite) {
         scope.Commit();
     }
     f.MainTable.CommitUpdates();
+    F_DigitacaoPedidoDetalhe = nullptr;
     EXPECT_EQ(value(QStringLiteral("SELECT OBS_CONT FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2")).toString(), "mudou");
     EXPECT_EQ(count(QStringLiteral("TORQA_VEN.PEDIDO WHERE MERCADO IS NULL AND COMISSAO IS NULL")), 3);
     EXPECT_EQ(value(QStringLiteral("SELECT PEDIDO_CLIENTE FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 4")).toString(),
@@ -394,6 +397,7 @@ TEST_F(PedidoListaTela, TicksLeaveNothingForASaveToWrite) {
     f.MarcaImpressao(0);
     ASSERT_TRUE(f.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant::FromFloat(3)));
     f.MainTable.Edit();
+    f.vSelecao = true;
     f.MainTable.FieldByName("SELECIONA")->SetAsInteger(1);
     f.MainTable.Post();
     f.MarcaImpressao(-1);
@@ -450,6 +454,116 @@ TEST_F(PedidoListaTela, AuditRowOnlyWhenSwitchedOnAndWithoutCommitting) {
     nota = QStringLiteral("Pedido d'Ávila");
     f.Registra_Log_Torqa(nota, QStringLiteral("Alteração"), QStringLiteral("F_DigitacaoPedido"));
     EXPECT_EQ(value(QStringLiteral("SELECT OBSERVACAO FROM TORQA.LOG_TORQA")).toString(), "Pedido d'Ávila");
+}
+
+}  // namespace
+
+namespace {
+
+class PedidoNovo : public PedidoListaTela {
+protected:
+    void SetUp() override {
+        PedidoListaTela::SetUp();
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.PARAMETROS (CODIGO_EMPRESA, DIAS_MAXIMO_ENTREGA, "
+                            "TIPO_DIAS_MAXIMO_ENTREGA) VALUES (1, 0, 'C')"));
+    }
+};
+
+TEST_F(PedidoNovo, NewRowDefaultsAndTheOccurrenceRowThatStaysWhenAbandoned) {
+    exec(QStringLiteral("UPDATE TORQA.CONFIG_TORQA SET CONTROLA_NUMERACAO_PEDIDO = 1"));
+    TF_DigitacaoPedido& f = tela();
+    f.FormShow(&f);  // reads the configuration again
+    f.ComboPeriodo->SetItemIndex(static_cast<int>(TPeriodo::Personalizado));
+    f.Data->SetDate(base::EncodeDate(2099, 1, 2));  // a period that starts after today
+    f.DataFinal->SetDate(base::EncodeDate(2099, 1, 3));
+    f.B_Localiza->Click();
+    QStringList vistos;
+    modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalhe"), [&](ui::TForm&) {
+        ASSERT_TRUE(F_DigitacaoPedidoDetalhe);
+        EXPECT_TRUE(F_DigitacaoPedidoDetalhe->realiza_consulta);
+        EXPECT_FALSE(F_DigitacaoPedidoDetalhe->btnHabilitaPedido->Enabled());
+        db::TQuery& t = f.MainTable;
+        for (const char* campo : {"SITUACAO", "MERCADO", "TIPO_FRETE", "SITUACAO_PED", "FECHADO", "ORDEM_CARREGAMENTO",
+                                  "VALOR_FRETE", "DESCRICAO_CARTAO_SITUACAO", "USUARIO_DIGITACAO"})
+            vistos << QString::fromLatin1(campo) + QLatin1Char('=') + t.FieldByName(campo)->AsString();
+        EXPECT_EQ(t.FieldByName("NUMERO_PEDIDO")->AsFloat(), t.FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
+        EXPECT_EQ(base::ToQDate(t.FieldByName("DATA_EMISSAO")->AsDateTime()), QDate(2099, 1, 2));
+    });
+    f.B_Novo->Click();
+    EXPECT_EQ(vistos, (QStringList{"SITUACAO=A", "MERCADO=I", "TIPO_FRETE=C", "SITUACAO_PED=Incompleto", "FECHADO=0",
+                                   "ORDEM_CARREGAMENTO=0", "VALOR_FRETE=0",
+                                   "DESCRICAO_CARTAO_SITUACAO=Aguardando geração do link.",
+                                   "USUARIO_DIGITACAO=" + usuario}));
+    EXPECT_TRUE(f.novo);
+    EXPECT_FALSE(F_DigitacaoPedidoDetalhe);  // released
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.PEDIDO")), 0);
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.OCORRENCIA_PEDIDO WHERE CODIGO_EMPRESA = 1 AND STATUS_PEDIDO = 0")), 1);
+}
+
+TEST_F(PedidoNovo, ASequenceNameThatIsNoIdentifierGivesNoRow) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET SQ_PEDIDO = 'X; DROP TABLE Y'"));
+    TF_DigitacaoPedido& f = tela();
+    f.B_Localiza->Click();
+    try {
+        f.MainTable.Insert();
+        ADD_FAILURE() << "inserted";
+    } catch (const base::Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Sequence "))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith(QStringLiteral("não existe!"))) << e.Message().toStdString();
+    }
+    if (f.MainTable.State() == db::TDataSetState::dsInsert) f.MainTable.Cancel();
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.OCORRENCIA_PEDIDO")), 0);
+}
+
+TEST_F(PedidoNovo, DeliveryDateLimitAfterEachPost) {
+    pedido(1);
+    TF_DigitacaoPedido& f = tela();
+    f.B_Localiza->Click();
+    ASSERT_EQ(f.MainTable.RecordCount(), 1);
+    auto posta = [&](int diasDepois) {
+        f.MainTable.Edit();
+        f.MainTable.FieldByName("DATA_ENTREGA")->SetAsDateTime(base::EncodeDate(2026, 3, 16) + diasDepois);
+        f.MainTable.Post();
+    };
+    // without a detail open the step that needs it says so
+    EXPECT_THROW(posta(0), base::Exception);
+    f.MainTable.Cancel();
+
+    TF_DigitacaoPedidoDetalhe detalhe(&f);
+    F_DigitacaoPedidoDetalhe = &detalhe;
+    detalhe.CheckBox1->SetChecked(true);
+    posta(0);  // 0 calendar days: the issue date itself passes
+    EXPECT_FALSE(detalhe.DBEdit5->Enabled());
+    dialogs.ExpectMessage(kMsgLimiteEntrega.arg(0).arg(QString()));
+    EXPECT_THROW(posta(1), base::EAbort);
+    f.MainTable.Cancel();
+    dialogs.ExpectMessage(kMsgLimiteEntrega.arg(0).arg(QString()));
+    EXPECT_THROW(posta(-1), base::EAbort);  // before the issue date
+    f.MainTable.Cancel();
+
+    // business days: 16/03/2026 is a Monday; two steps reach Wednesday
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET DIAS_MAXIMO_ENTREGA = 2, TIPO_DIAS_MAXIMO_ENTREGA = 'U'"));
+    f.Q_Parametros.Close();
+    posta(2);
+    dialogs.ExpectMessage(kMsgLimiteEntrega.arg(2).arg(QStringLiteral(" úteis")));
+    EXPECT_THROW(posta(3), base::EAbort);
+    f.MainTable.Cancel();
+    F_DigitacaoPedidoDetalhe = nullptr;
+}
+
+TEST_F(PedidoNovo, PendingOrdersWarnTheirAgent) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET EMITIR_ALERTA_PEDIDO_PENDENTE = 1, CANCELAR_AUT_PEDIDOS = 1, "
+                        "DIAS_CANCELAMENTO_PEDIDO = 3000"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE) VALUES (7, 900)"));
+    pedido(1, QStringLiteral("SITUACAO, CODIGO_REPRESENTANTE"), QStringLiteral("'E', 7"));
+    TF_DigitacaoPedido& f = tela();
+    const double dias =
+        value(QStringLiteral("SELECT TO_DATE('16/03/2026', 'DD/MM/YYYY') + 3000 - TRUNC(SYSDATE) FROM DUAL")).toFloat();
+    dialogs.ExpectMessage(kMsgPedidosPendentesCancelamento.arg(dias));
+    f.verificaPedidoPedentes();
+    f.verificaPedidoEntregaFutura();  // switched off: nothing
+    exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = NULL"));
+    f.verificaPedidoPedentes();  // another agent's order: nothing
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "module/orders/list/PedidoListaMensagens.h"
 #include "module/orders/list/PedidoListaSql.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
+#include "module/framework/ClausulasSql.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/ui/DBGrid.h"
 #include "tests/module/framework/ErpFixture.h"
@@ -564,6 +565,29 @@ TEST_F(PedidoNovo, PendingOrdersWarnTheirAgent) {
     f.verificaPedidoEntregaFutura();  // switched off: nothing
     exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET CODIGO_REPRESENTANTE = NULL"));
     f.verificaPedidoPedentes();  // another agent's order: nothing
+}
+
+}  // namespace
+
+namespace {
+
+// The filter dialog puts its WHERE after the template's marker: the list statement ends in an
+// outer select there, so a criterion works on any list column.
+TEST_F(PedidoLista, TheFilterBuilderCanAddItsWhereToTheList) {
+    pedido(1, QStringLiteral("FECHADO, SITUACAO"), QStringLiteral("1, 'A'"));
+    item(11, 1);
+    pedido(2, QStringLiteral("FECHADO, SITUACAO"), QStringLiteral("1, 'C'"));
+    auto q = lista();
+    const TClausulasSql partes = SeparaClausulas(q->SQL.Text().split(QLatin1Char('\n')));
+    ASSERT_FALSE(partes.Filtro.isEmpty());
+    ASSERT_FALSE(partes.Ordem.isEmpty());
+    q->Close();
+    q->SQL.SetText((partes.Base + QStringList{kMarcaWhere, QStringLiteral("WHERE SITUACAO_PED = 'Aprovado' AND PESO > 0")} +
+                    partes.Ordem)
+                       .join(QLatin1Char('\n')));
+    q->Open();
+    ASSERT_EQ(q->RecordCount(), 1);
+    EXPECT_EQ(q->FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 1);
 }
 
 }  // namespace

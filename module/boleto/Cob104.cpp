@@ -1,4 +1,5 @@
 // Bank 104: Caixa Econômica Federal. Its CNAB240 and CNAB400 files come with the file layer.
+#include "module/boleto/ArquivoCnab.h"
 #include "module/boleto/CobComum.h"
 
 namespace boleto {
@@ -88,6 +89,9 @@ public:
         AEspecieDocumento = especie104(t.EspecieDocumento, AEspecieDocumento);
         AUsoBanco = conta.UsoBanco.trimmed();
     }
+
+    bool GerarRemessa(TCobranca& c, QStringList& r) const override { return cnab::b104::GerarRemessa(c, r); }
+    bool LerRetorno(TCobranca& c, const QStringList& r) const override { return cnab::b104::LerRetorno(c, r); }
 };
 
 }  // namespace

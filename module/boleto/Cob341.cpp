@@ -1,4 +1,5 @@
 // Bank 341: Itaú. Its CNAB400 remittance and return files come with the file layer.
+#include "module/boleto/ArquivoCnab.h"
 #include "module/boleto/CobComum.h"
 
 namespace boleto {
@@ -40,6 +41,13 @@ public:
         ACarteira = Z(t.Carteira, 3);
         AEspecieDocumento = QStringLiteral("DM");
         AUsoBanco = conta.UsoBanco.trimmed();
+    }
+
+    bool GerarRemessa(TCobranca& c, QStringList& r) const override {
+        return cnab::GerarRemessaCnab400Itau("341", GetNomeBanco(), c, r);
+    }
+    bool LerRetorno(TCobranca& c, const QStringList& r) const override {
+        return cnab::LerRetornoCnab400Itau("341", GetNomeBanco(), c, r);
     }
 };
 

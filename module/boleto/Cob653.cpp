@@ -1,4 +1,5 @@
 // Bank 653: Indusval - Voiter. Its CNAB400 files (the same as bank 341's) come with the file layer.
+#include "module/boleto/ArquivoCnab.h"
 #include "module/boleto/CobComum.h"
 
 namespace boleto {
@@ -30,6 +31,13 @@ public:
         ACarteira = Z(t.Carteira, 3);
         AEspecieDocumento = QStringLiteral("DM");
         AUsoBanco = conta.UsoBanco.trimmed();
+    }
+
+    bool GerarRemessa(TCobranca& c, QStringList& r) const override {
+        return cnab::GerarRemessaCnab400Itau("653", GetNomeBanco(), c, r);
+    }
+    bool LerRetorno(TCobranca& c, const QStringList& r) const override {
+        return cnab::LerRetornoCnab400Itau("653", GetNomeBanco(), c, r);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "module/boleto/Currency.h"
 #include "platform/base/DateTime.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,7 @@
 namespace boleto {
 
 using base::TDateTime;
+class TBoleto;
 
 class TEndereco {
 public:
@@ -194,6 +196,21 @@ public:
     // cannot make a valid code is an error, never a wrong code.
     TCobCodBar CodigoBarra();
 
+    // The slip: preview, print, PDF and pictures (SaidaBoleto.cpp). GerarPDF writes the
+    // slip into the user's private directory under the temporary location, under a name
+    // made of the own number, the document number and the moment, never over another file;
+    // it returns the path written and gives the slip's instruction lines. Operacao "I..."
+    // also prints, "V..." also previews; OrigemGeracao other than "A" prints on the first
+    // printer whose name holds "PDF".
+    void Visualizar();
+    void Imprimir();
+    QString GerarPDF(const QString& Operacao, const QString& OrigemGeracao, QStringList& MensagemInstrucao);
+    // The whole standard slip, black and white, one pixel a unit; and its compensation part.
+    QImage ImagemBoleto();
+    QImage ImagemFichaCompensacao();
+    // Writes the title into a fresh standard form (every value field of the enabled parts).
+    void PreencherBoleto(TBoleto& Boleto);
+
     // The sum of three numbers in the format settings' decimal notation, as text.
     QString ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& Valor3) const;
 };
@@ -251,6 +268,18 @@ public:
     TLayoutArquivo LayoutArquivo = laCNAB400;
     TTipoMovimento TipoMovimento = tmRetorno;
     TTituloList Titulos;
+
+    // Writes the remittance file of Titulos to NomeArquivo through the bank class of the
+    // first title; true when the bank produced it. The file appears whole or not at all.
+    bool GerarRemessa();
+    // Reads the return file NomeArquivo into Titulos through the bank class the file names;
+    // the bank's result (false for a file of fewer than three lines, or a bank that reads
+    // nothing). A failure keeps the titles read before it.
+    bool LerRetorno();
+
+    // The text report of the collection: the file's attributes and every title's lines.
+    QStringList GerarRelatorio() const;
+    QStringList Relatorio() const { return GerarRelatorio(); }
 };
 
 }  // namespace boleto

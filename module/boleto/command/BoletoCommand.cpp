@@ -1,5 +1,6 @@
 #include "module/boleto/command/BoletoCommand.h"
 
+#include "module/boleto/command/ArquivoCommand.h"
 #include "module/boleto/command/TituloJson.h"
 #include "module/boleto/Cobranca.h"
 #include "platform/base/Exceptions.h"
@@ -15,7 +16,27 @@ const char kUso[] =
     "  Lê um título em JSON (nomes das propriedades do modelo: Cedente.ContaBancaria.Banco.Codigo,\n"
     "  Cedente.ContaBancaria.CodigoAgencia, NossoNumero, Carteira, DataVencimento aaaa-mm-dd,\n"
     "  ValorDocumento \"1234.56\", ...) e escreve em JSON o banco, o nosso número e seu dígito,\n"
-    "  o código de barras e a linha digitável.\n";
+    "  o código de barras e a linha digitável.\n"
+    "      erp-host boleto remessa --titles LISTA.json --out ARQUIVO [...]\n"
+    "      erp-host boleto retorno ARQUIVO [--relatorio]\n"
+    "      erp-host boleto pdf --title ARQUIVO.json [--imagem PNG] [--ficha PNG] [--preview]\n";
+
+using Subcomando = int (*)(const QStringList& args, std::ostream& out, std::ostream& err);
+
+// The subcommands by name; options alone (--title ...) are the title's bar code.
+struct LinhaSubcomando {
+    const char* nome;
+    Subcomando rodar;
+};
+const LinhaSubcomando kSubcomandos[] = {
+    {"remessa", [](const QStringList& a, std::ostream& o, std::ostream& e) { return boletojson::ComandoRemessa(a, o, e); }},
+    {"retorno", [](const QStringList& a, std::ostream& o, std::ostream& e) {
+         return boletojson::ComandoRetorno(a, o, e, [](const boleto::TCobranca& c) {
+             return c.GerarRelatorio().join(u'\n') + u'\n';
+         });
+     }},
+    {"pdf", [](const QStringList& a, std::ostream& o, std::ostream& e) { return boletojson::ComandoPdf(a, o, e); }},
+};
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 
@@ -29,6 +50,9 @@ int erro(std::ostream& err, const QString& mensagem) {
 int runBoletoCommand(const QStringList& argsEntrada, std::ostream& out, std::ostream& err) {
     QStringList args = argsEntrada;
     if (!args.isEmpty() && args.front() == QLatin1String("boleto")) args.pop_front();
+    if (!args.isEmpty())
+        for (const LinhaSubcomando& s : kSubcomandos)
+            if (args.front() == QLatin1String(s.nome)) return s.rodar(args.mid(1), out, err);
 
     QString arquivo;
     for (qsizetype i = 0; i < args.size(); ++i) {

@@ -214,14 +214,19 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     ui::TColumn* imprime = grd_Pedido->ColumnByFieldName(QStringLiteral("SELECIONA"));
     imprime->CheckBox = true;
     imprime->ReadOnly = false;
-    grd_Pedido->ColumnByFieldName(QStringLiteral("NUMERO_PEDIDO"))->Summary = ui::skSum;
-    grd_Pedido->ColumnByFieldName(QStringLiteral("NUMERO_PEDIDO"))->SummaryFormat = QStringLiteral(",0 Pedidos");
-    grd_Pedido->ColumnByFieldName(QStringLiteral("PESO"))->Summary = ui::skSum;
-    grd_Pedido->ColumnByFieldName(QStringLiteral("PESO"))->SummaryFormat = QStringLiteral(",0.000");
-    grd_Pedido->ColumnByFieldName(QStringLiteral("TOTAL_DESCONTOS"))->Summary = ui::skSum;
-    grd_Pedido->ColumnByFieldName(QStringLiteral("TOTAL_DESCONTOS"))->SummaryFormat = QStringLiteral(",0.00");
-    grd_Pedido->ColumnByFieldName(QStringLiteral("VALOR_TOTAL_GRID"))->Summary = ui::skSum;
-    grd_Pedido->ColumnByFieldName(QStringLiteral("VALOR_TOTAL_GRID"))->SummaryFormat = QStringLiteral(",0.00");
+    // Footers: an order with two invoices is two rows but one order, so the sums read columns
+    // that hold the value on the order's first row only.
+    auto rodape = [this](const char* campo, const char* soma, const char* formato) {
+        ui::TColumn* c = grd_Pedido->ColumnByFieldName(QString::fromLatin1(campo));
+        c->Summary = ui::skSum;
+        c->SummaryField = QString::fromLatin1(soma);
+        c->SummaryFormat = QString::fromUtf8(formato);
+    };
+    rodape("CODIGO_EMPRESA", "QTD_PEDIDOS", "\"Quantidade->\"");
+    rodape("NUMERO_PEDIDO", "QTD_PEDIDOS", ",0 Pedidos;-,0 Pedidos;#");
+    rodape("PESO", "RODAPE_PESO", ",0.000");
+    rodape("TOTAL_DESCONTOS", "RODAPE_DESCONTOS", ",0.00");
+    rodape("VALOR_TOTAL_GRID", "RODAPE_VALOR", ",0.00");
     grd_Pedido->LayoutChanged();
     grd_Pedido->SetDataSource(&DS_MainTable);
     grd_Pedido->OnGetCellStyle = [this](const ui::TGridRow& row, const ui::TColumn*, QColor& fundo, QColor& texto) {

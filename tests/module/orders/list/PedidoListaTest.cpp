@@ -591,3 +591,43 @@ TEST_F(PedidoLista, TheFilterBuilderCanAddItsWhereToTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PedidoListaTela, FootersCountEachOrderOnceAndColoursFollowTheSituation) {
+    pedido(1, QStringLiteral("FECHADO, SITUACAO"), QStringLiteral("1, 'F'"));
+    item(11, 1);
+    pedido(2, QStringLiteral("FECHADO, SITUACAO, DESCONTO_ESPECIAL"), QStringLiteral("1, 'A', 2.5"));
+    item(12, 2);
+    for (int n : {1, 2})
+        exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
+                            "NOTA_SAIDA) VALUES (%1, 1, 1, %2)")
+                 .arg(n)
+                 .arg(5000 + n));
+    TF_DigitacaoPedido& f = tela();
+    f.B_Localiza->Click();
+    ui::TDBGrid& g = *f.grd_Pedido;
+    auto rodape = [&](const char* campo) { return g.FooterText(g.ColumnByFieldName(QString::fromLatin1(campo))->Index()); };
+    EXPECT_EQ(g.RowCount(), 3);
+    EXPECT_EQ(rodape("CODIGO_EMPRESA"), "Quantidade->");
+    EXPECT_EQ(rodape("NUMERO_PEDIDO"), "2 Pedidos");
+    EXPECT_EQ(rodape("PESO"), "20,000");
+    EXPECT_EQ(rodape("TOTAL_DESCONTOS"), "2,50");
+    EXPECT_EQ(rodape("VALOR_TOTAL_GRID"), "200,00");
+
+    QColor fundo, texto;
+    f.view_PedidoCustomDrawCell(QStringLiteral("Faturado"), false, fundo, texto);
+    EXPECT_EQ(texto, QColor(128, 128, 128));
+    f.view_PedidoCustomDrawCell(QStringLiteral("Em Expedição"), false, fundo, texto);
+    EXPECT_EQ(texto, QColor(0, 255, 128));
+    f.view_PedidoCustomDrawCell(QStringLiteral("Aprovado"), true, fundo, texto);
+    EXPECT_EQ(fundo, QColor(10, 36, 106));
+    EXPECT_EQ(texto, QColor(255, 255, 255));
+
+    f.ComboCampo->SetItemIndex(static_cast<int>(TCampoPesquisa::Cliente));
+    f.Word_Search->SetText(QStringLiteral("999"));
+    f.B_Localiza->Click();
+    EXPECT_EQ(rodape("NUMERO_PEDIDO"), "");  // empty when no order is listed
+}
+
+}  // namespace

@@ -468,6 +468,8 @@ void TF_DigitacaoPedido::B_LocalizaClick(ui::TObject* Sender) {
 
 void TF_DigitacaoPedido::MainTableAfterOpen(db::TDataSet* DataSet) {
     TF_EntryGrid5::MainTableAfterOpen(DataSet);
+    // Editing the print tick (the grid's check box posts at once) marks the post as a tick.
+    MainTable.FieldByName("SELECIONA")->OnChange = [this](db::TField*) { vSelecao = true; };
     MainTable.FieldByName("DESCONTO_PROMOCIONAL")->DisplayFormat = QStringLiteral(",0.000000");
     for (const char* campo : {"DESCONTO_ESPECIAL", "DESCONTO_DUPLICATA", "VALOR_FRETE"})
         MainTable.FieldByName(campo)->DisplayFormat = QStringLiteral(",0.00");

@@ -45,6 +45,8 @@ QString usage() {
         "      imprime uma guia ou certificado pela exportação do módulo\n"
         "  erp-host boleto --title ARQUIVO.json\n"
         "      código de barras e linha digitável de um boleto\n"
+        "  erp-host cartao OPERACAO --pedido N --db ARQUIVO\n"
+        "      uma operação do cliente de pagamento com cartão (CriarLinkPagamento, ...) para o pedido\n"
         "  erp-host gui [--db ARQUIVO]\n"
         "      janela principal com o menu (digitação de pedidos, impressão, sair)\n"
         "  (todos os comandos do módulo aceitam --module ARQUIVO.so)\n");
@@ -163,6 +165,8 @@ int runCommand(const QStringList& args, CommandStreams io, base::Settings& setti
         return screenshotCommand(args.mid(1), io, settings);
     if (command == QLatin1String("drive"))
         return driveCommand(args.mid(1), io, settings);
+    if (command == QLatin1String("cartao"))
+        return cartaoCommand(args.mid(1), io, settings);
     if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
         io.out << usage();
         io.out.flush();

@@ -9,6 +9,7 @@
 //   erp-host orders --db FILE [LOGIN] [--modal] [--offscreen] [--param NAME=VALUE ...] [--module PATH]
 //   erp-host screenshot FORM --out FILE.png --db FILE [LOGIN] [--module PATH]
 //   erp-host drive --db FILE [LOGIN] [--param NAME=VALUE ...] [--module PATH] SCRIPT|-
+//   erp-host cartao OPERATION --pedido N --db FILE [LOGIN] [--module PATH]
 //   (LOGIN: [--user U --password P|-] [--company N])
 //
 // The module commands need the QApplication (the module builds forms when it loads); see
@@ -60,6 +61,9 @@ int driveCommand(const QStringList& args, CommandStreams io, base::Settings& set
 // Commands the module carries (`erp-host boleto ...`): loads the module and runs the command
 // through its command table, with the module's own output and exit status.
 int moduleCommand(const QStringList& args, std::ostream& out, std::ostream& err);
+// `erp-host cartao OPERACAO --pedido N --db FILE [LOGIN]`: one operation of the module's card
+// checkout client on a module session (the module's command table does the work).
+int cartaoCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
 
 // The usage text (also printed for bad usage).
 QString usage();

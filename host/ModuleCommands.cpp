@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <ostream>
+#include <sstream>
 #include <QImage>
 
 namespace host {
@@ -82,6 +83,28 @@ int moduleCommand(const QStringList& args, std::ostream& out, std::ostream& err)
         return 1;
     }
     return module->runCommand(args, out, err);
+}
+
+int cartaoCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
+    const auto a = parseArgs(args, kLoginOptions + QStringList{QStringLiteral("--pedido")}, {}, io.err);
+    if (!a || a->positional.size() != 1 || !a->has(QStringLiteral("--pedido"))) return usageError(io.err);
+    try {
+        const auto options = sessionOptions(*a, io, true);
+        if (!options) return usageError(io.err);
+        ModuleSession ms = openModuleSession(*options, settings);
+        std::ostringstream out, err;
+        const int rc = ms.module->runCommand({QStringLiteral("cartao"), a->positional.first(), QStringLiteral("--pedido"),
+                                              a->value(QStringLiteral("--pedido"))},
+                                             out, err);
+        ms.module->LibExit();
+        io.out << QString::fromStdString(out.str());
+        io.err << QString::fromStdString(err.str());
+        io.out.flush();
+        io.err.flush();
+        return rc;
+    } catch (const std::exception& e) {
+        return fail(io.err, e);
+    }
 }
 
 int exportsCommand(const QStringList& args, CommandStreams io, base::Settings&) {

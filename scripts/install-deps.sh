@@ -41,6 +41,12 @@ if ! command -v npm >/dev/null 2>&1; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends nodejs npm
 fi
 
+# Python 3 runs the local HTTPS peer of the card checkout API (tests/peers/checkout).
+if ! command -v python3 >/dev/null 2>&1; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends python3
+fi
+
 # npm packages of the local test peers (installed beside their package.json).
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 for pkg in "$root"/tests/peers/*/package.json; do

@@ -65,4 +65,9 @@ echo "== Compact guide and certificate (one line per product, observation, foote
     --pdf "$out/guia-transito-xemburo.pdf" --text "$out/guia-transito-xemburo.txt"
 "$host" print ex_impressao_certificado_sanitario_ostrevi --db "$db" --orders 3,4 --set CheckBox1=1 \
     --pdf "$out/certificado-sanitario-ostrevi.pdf" --text "$out/certificado-sanitario-ostrevi.txt"
+echo "== Individual certificate and guide (one certificate per invoice; the Praxilo page of 94 columns)"
+"$host" print ex_impressao_certificado_sanitario_norvaka --db "$db" --orders 1,2 \
+    --pdf "$out/certificado-sanitario-norvaka.pdf" --text "$out/certificado-sanitario-norvaka.txt"
+"$host" print ex_impressao_certificado_sanitario_praxilo --db "$db" --orders 3,4 \
+    --pdf "$out/certificado-sanitario-praxilo.pdf" --text "$out/certificado-sanitario-praxilo.txt"
 ls -1 "$out"/*.pdf

@@ -83,6 +83,19 @@ PrintDemoSummary createPrintDemo(ora::Session& s, uint64_t seed, int loadLists, 
                               "SOMA_FRETE_NOTA) VALUES (:EMPRESA, :IMPRIME, 0)"),
                {{"EMPRESA", num(empresa)}, {"IMPRIME", num(empresa == 1 ? 1 : 0)}});
 
+    // The company whose legal name the special-sender rule of the individual layouts prints
+    // (setting Printing/CodigoEmpresaRemetente, 3); not an active plant.
+    insert(s,
+           QStringLiteral("INSERT INTO TORQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CIDADE, UF, ATIVA) "
+                          "VALUES (3, :RAZAO, :FANTASIA, 'Campo Grande', 'MS', 0)"),
+           {{"RAZAO", text(QStringLiteral("Comercial Remetente Exemplo Ltda."))}, {"FANTASIA", text(QStringLiteral("Remetente Exemplo"))}});
+    // The certificate composition of the ribs: its own description, the packages as they are
+    // and 92% of the weight.
+    insert(s,
+           QStringLiteral("INSERT INTO TORQA_VEN.COMPOSICAO_CERTIFICADO (SEQUENCIAL_PRODUTO, DESCRICAO, QUANTIDADE, PERCENTUAL) "
+                          "SELECT SEQUENCIAL_PRODUTO, :DESCRICAO, 0, 92 FROM TORQA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '1004'"),
+           {{"DESCRICAO", text(QStringLiteral("COSTELA BOVINA CONGELADA (CARNE)"))}});
+
     const base::TDateTime firstDay = base::EncodeDate(2024, 3, 4);
     int numeroNota = 50000;
     for (int k = 1; k <= loadLists; ++k) {
@@ -97,8 +110,10 @@ PrintDemoSummary createPrintDemo(ora::Session& s, uint64_t seed, int loadLists, 
                                   .arg(10 + rng.below(90));
         insert(s,
                QStringLiteral("INSERT INTO TORQA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA_SAIDA, "
-                              "PLACA_VEICULO, PLACA_CARRETA, NUMERO_LACRE, HORA_LACRE, MOTORISTA, LIBERADO, EXPEDIDO) "
-                              "VALUES (:ID, :EMPRESA, :SAIDA, :PLACA, :CARRETA, :LACRE, :HORA, :MOTORISTA, 1, 1)"),
+                              "PLACA_VEICULO, PLACA_CARRETA, NUMERO_LACRE, HORA_LACRE, MOTORISTA, LIBERADO, EXPEDIDO, "
+                              "CODIGO_VEICULO) "
+                              "VALUES (:ID, :EMPRESA, :SAIDA, :PLACA, :CARRETA, :LACRE, :HORA, :MOTORISTA, 1, 1, "
+                              "1)"),  // the first truck of the fleet (TORQA_FRO.EQUIPAMENTO, sales setup)
                {{"ID", romaneio},
                 {"EMPRESA", num(empresa)},
                 {"SAIDA", Variant::FromDate(saida)},
@@ -146,14 +161,31 @@ PrintDemoSummary createPrintDemo(ora::Session& s, uint64_t seed, int loadLists, 
                 nota = nextval(s, "TORQA_MAT.SQ_NOTA_SAIDA");
                 insert(s,
                        QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
-                                      "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, NOTA_SAIDA, SERIE, DATA_EMISSAO, SITUACAO) "
-                                      "VALUES (:ID, :EMPRESA, :PEDIDO, :CLIENTE, :NUMERO, '1', :DATA, 'I')"),
+                                      "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, NOTA_SAIDA, SERIE, "
+                                      "DATA_EMISSAO, SITUACAO) "
+                                      "VALUES (:ID, :EMPRESA, :PEDIDO, :CLIENTE, :ROMANEIO, :NUMERO, '1', :DATA, :SITUACAO)"),
                        {{"ID", nota},
+                        {"ROMANEIO", romaneio},
+                        // The first order of a load list is generated ("G"), the second issued ("I").
+                        {"SITUACAO", text(o == 1 ? QStringLiteral("G") : QStringLiteral("I"))},
                         {"EMPRESA", num(empresa)},
                         {"PEDIDO", pedido},
                         {"CLIENTE", num(cliente)},
                         {"NUMERO", num(++numeroNota)},
                         {"DATA", Variant::FromDate(saida)}});
+                // An earlier invoice of the load's second order, cancelled before it left:
+                // documents leave it out.
+                if (k == 1 && o == 2)
+                    insert(s,
+                           QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, "
+                                          "SEQUENCIAL_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_ROMANEIO, NOTA_SAIDA, SERIE, "
+                                          "DATA_EMISSAO, SITUACAO) VALUES (TORQA_MAT.SQ_NOTA_SAIDA.NEXTVAL, :EMPRESA, "
+                                          ":PEDIDO, :CLIENTE, :ROMANEIO, 49999, '1', :DATA, 'C')"),
+                           {{"EMPRESA", num(empresa)},
+                            {"PEDIDO", pedido},
+                            {"CLIENTE", num(cliente)},
+                            {"ROMANEIO", romaneio},
+                            {"DATA", Variant::FromDate(saida - 1)}});
             }
             for (int p : chosen) {
                 const Product& prod = kProducts[p];

@@ -31,7 +31,14 @@ const DemoTable tEquipe = table("TORQA_VEN.EQUIPE_VENDA", "ID_EQUIPE_VENDA, CODI
 const DemoTable tEquipeMembro = table("TORQA_VEN.EQUIPE_VENDA_MEMBRO", "ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE");
 const DemoTable tEquipeUsuario = table("TORQA_VEN.EQUIPE_VENDA_USUARIO", "ID_EQUIPE_VENDA, USERNAME");
 const DemoTable tEspecie =
-    table("TORQA_FIN.ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA, ATIVA");
+    table("TORQA_FIN.ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA, ATIVA, "
+                                        "ID_INTEGRACAO_API, TIPO_INTEGRACAO_API");
+// The card checkout API the card species pays through, and its resources (service paths).
+// Its URL is a placeholder and it has no credentials: whoever runs it points it at a real
+// checkout (tests: the local peer) and sets them.
+const DemoTable tIntegracaoApi = table("TORQA_MAT.INTEGRACAO_API", "ID_INTEGRACAO_API, NOME, URL");
+const DemoTable tIntegracaoRecurso =
+    table("TORQA_MAT.INTEGRACAO_RECURSO", "ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE");
 const DemoTable tEspecieRep = table("TORQA_FIN.ESPECIE_COBRANCA_REPRES", "CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA, PEDIDO_MINIMO");
 const DemoTable tEspecieRegiao = table("TORQA_FIN.REGIAO_ESPECIE_COBRANCA", "SEQUENCIAL_REGIAO_VENDA, ID_ESPECIE_COBRANCA");
 const DemoTable tEspecieCliente = table("TORQA_FIN.ESPECIE_COBRANCA_CLIENTE", "CODIGO_CLIENTE, ID_ESPECIE_COBRANCA");
@@ -197,8 +204,24 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
         w.insert(tEstado, {text(u.uf), text(u.nome), key(u.ibge)});
 
     // Payment species.
+    w.insert(tIntegracaoApi, {key(1), text("Cielo Checkout"), text("https://checkout.example/api")});
+    {
+        const char* recursos[][2] = {{"Token", "token"},
+                                     {"CriarLinkPagamento", "links"},
+                                     {"AtualizarLinkPagamento", "links"},
+                                     {"ConsultarLinkPagamento", "links"},
+                                     {"ExcluirLinkPagamento", "links"},
+                                     {"ConsultarPagamentoIDLink", "links"},
+                                     {"ConsultarPagamentoCheckoutOrderNumber", "orders"},
+                                     {"CapturarTransacao", "orders"},
+                                     {"CancelarTransacao", "orders"}};
+        int id = 0;
+        for (const auto& r : recursos) w.insert(tIntegracaoRecurso, {key(++id), key(1), text(r[0]), text(r[1])});
+    }
     for (const Species& sp : kSpecies) {
-        w.insert(tEspecie, {key(sp.id), text(sp.descricao), text(sp.tipo), num(sp.validaMinimo), sp.validaMinimo ? num(sp.minimo) : null(), num(1)});
+        const bool card = sp.id == kCardSpecies;
+        w.insert(tEspecie, {key(sp.id), text(sp.descricao), text(sp.tipo), num(sp.validaMinimo), sp.validaMinimo ? num(sp.minimo) : null(), num(1),
+                            card ? key(1) : null(), card ? num(1) : null()});
         for (const Region& r : kRegions)
             w.insert(tEspecieRegiao, {key(r.seq), key(sp.id)});
     }

@@ -332,6 +332,7 @@ void PrintOnHostForm(const QString& exportName, const std::vector<int64_t>& orde
         auto f = std::make_unique<hostforms::TF_CertificadoInspecao>();
         PrepareCertificadoInspecao(*f, orders);
         SizeRDprint1ForExport(*f, exportName);
+        SizeRDprint2ForExport(*f, exportName);
         main = f.get();
         variable = &main;
         printers = {f->RDprint1, f->RDprint2};

@@ -43,6 +43,10 @@ QString ReportStatement();
 // than the design page (a constant table; other exports keep the design page).
 void SizeRDprint1ForExport(hostforms::TF_CertificadoInspecao& form, const QString& exportName);
 
+// The page and pitch of RDprint2 for the export about to print, where its layout needs more
+// than the design page (a constant table; other exports keep the design settings).
+void SizeRDprint2ForExport(hostforms::TF_CertificadoInspecao& form, const QString& exportName);
+
 // The page event of RDprint1 on the main form. The forms are pre-printed: the host adds
 // nothing to their pages.
 void RDprint1NewPage(print::TRDprint* Sender, int Pagina);

@@ -1,6 +1,7 @@
 #include "module/frame/ModuleCommands.h"
 
 #include "module/boleto/command/BoletoCommand.h"
+#include "module/services/CartaoCommand.h"
 
 #include <ostream>
 
@@ -15,6 +16,7 @@ struct Entry {
 // One row per command; a constant table, so nothing runs at load.
 constexpr Entry kCommands[] = {
     {"boleto", runBoletoCommand},
+    {"cartao", runCartaoCommand},
 };
 
 }  // namespace

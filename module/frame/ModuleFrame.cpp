@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "WSCargasRegister.h"
+#include "module/services/CartaoCheckout.h"
 #include "platform/hostforms/Contract.h"
 
 namespace frame {
@@ -41,6 +42,7 @@ const TsiTexts kRelogioDivergente{
 // only indexes them).
 void RegisterUnits() {
     cargo::loads::RegisterWSCargas();
+    services::UsaCieloCheckout();
 }
 
 void FreeModuleObjects() {

@@ -1,6 +1,8 @@
 #include "module/printing/PrintExports.h"
 
 #include "module/printing/common/DocumentosAvulsos.h"
+#include "module/printing/common/LayoutsC1.h"
+#include "module/printing/common/LayoutsC23.h"
 #include "module/printing/common/LayoutsCompactos.h"
 #include "module/printing/fullpage/layouts/LayoutsPaginaInteira.h"
 
@@ -66,6 +68,25 @@ constexpr Entry kRoutines[] = {
     {"ex_impressao_guia_transito_ostrevi", call<TF_CertificadoInspecao, ImpressaoGuiaTransitoOstrevi>},
     {"ex_impressao_guia_transito_muxeta_fremosta",
      call<TF_CertificadoInspecao, ImpressaoGuiaTransitoMuxetaFremosta>},
+    {"ex_impressao_certificado_sanitario_tirelo",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Tirelo>},
+    {"ex_impressao_certificado_sanitario_tirelonorte",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_TireloNorte>},
+    {"ex_impressao_certificado_sanitario_norvaka",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Norvaka>},
+    {"ex_impressao_guia_transito_tirelo", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Tirelo>},
+    {"ex_impressao_guia_transito_tirelonorte", call<TF_CertificadoInspecao, Impressao_Guia_Transito_TireloNorte>},
+    {"ex_impressao_guia_transito_norvakabeef", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Norvaka>},
+    {"ex_impressao_certificado_sanitario_dravena",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Dravena>},
+    {"ex_impressao_certificado_sanitario_dravena_para",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Dravena_Para>},
+    {"ex_impressao_guia_transito_yendrav", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Yendrav>},
+    {"ex_impressao_guia_transito_dravena", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Dravena>},
+    {"ex_impressao_guia_transito_dravena_para", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Dravena_Para>},
+    {"ex_impressao_certificado_sanitario_praxilo",
+     call<TF_CertificadoInspecao, Impressao_Certificado_Sanitario_Praxilo>},
+    {"ex_impressao_guia_transito_lorvasi", call<TF_CertificadoInspecao, Impressao_Guia_Transito_Lorvasi>},
 };
 
 }  // namespace

@@ -107,7 +107,9 @@ HttpResponse Perform(const HttpRequest& rq, const QString& url, const QByteArray
             throw EHttpError(EHttpError::Kind::TooLarge,
                              QStringLiteral("Response of %1 exceeds %2 bytes").arg(where).arg(rq.maxResponseBytes));
         const QString detail = errbuf[0] ? QString::fromUtf8(errbuf) : QString::fromUtf8(curl_easy_strerror(rc));
-        const auto kind = rc == CURLE_OPERATION_TIMEDOUT ? EHttpError::Kind::Timeout : EHttpError::Kind::Transport;
+        const auto kind = rc == CURLE_OPERATION_TIMEDOUT ? EHttpError::Kind::Timeout
+                          : rc == CURLE_COULDNT_CONNECT  ? EHttpError::Kind::Refused
+                                                         : EHttpError::Kind::Transport;
         throw EHttpError(kind, QStringLiteral("HTTP request to %1 failed: %2").arg(where, detail));
     }
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &ex.response.status);

@@ -40,7 +40,8 @@ struct HttpResponse {
 // a redirect to another origin). The text names the address without its credentials.
 class EHttpError : public base::Exception {
 public:
-    enum class Kind { Transport, Timeout, TooLarge, Redirect };
+    // Refused: nothing listens at the address (the connection was refused).
+    enum class Kind { Transport, Timeout, TooLarge, Redirect, Refused };
     EHttpError(Kind kind, QString message) : base::Exception(std::move(message)), kind_(kind) {}
     Kind kind() const noexcept { return kind_; }
 

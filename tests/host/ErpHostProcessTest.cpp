@@ -164,3 +164,70 @@ TEST_F(ErpHostProcess, AnInterruptedInitDbLeavesNoDatabaseUnderItsName) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo company's card order through `erp-host cartao`, with the demo's checkout API pointed
+// at the local HTTPS peer (tests/peers/checkout): a link is created, read, voided and deleted.
+TEST_F(ErpHostProcess, CartaoRunsTheDemoCardOrderAgainstTheCheckoutPeer) {
+    QProcess peer;
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(QStringLiteral("python3"), {QStringLiteral(CHECKOUT_PEER_DIR "/server.py")});
+    ASSERT_TRUE(peer.waitForStarted(10000));
+    QByteArray line;
+    while (!line.contains('\n') && peer.waitForReadyRead(20000)) line += peer.readAllStandardOutput();
+    ASSERT_TRUE(line.startsWith("listening ")) << line.toStdString();
+    const QString url = QStringLiteral("https://127.0.0.1:%1/api").arg(line.mid(10).trimmed().toInt());
+
+    const QString db = dir.filePath(QStringLiteral("demo.db"));
+    ASSERT_EQ(run({QStringLiteral("init-db"), db, QStringLiteral("--demo")}).code, 0);
+    const QString pedido =
+        run({QStringLiteral("sql"), QStringLiteral("--db"), db,
+             QStringLiteral("SELECT MIN(P.SEQUENCIAL_PEDIDO) FROM TORQA_VEN.PEDIDO P, TORQA_FIN.ESPECIE_COBRANCA E "
+                            "WHERE E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA AND E.TIPO = 'CT' "
+                            "AND E.TIPO_INTEGRACAO_API = 1 AND P.ID_LINK IS NULL")})
+            .out.split('\n')
+            .value(1);
+    ASSERT_FALSE(pedido.isEmpty());
+    ASSERT_EQ(run({QStringLiteral("sql"), QStringLiteral("--db"), db,
+                   QStringLiteral("UPDATE TORQA_MAT.INTEGRACAO_API SET URL = '%1', USUARIO = 'cliente', SENHA = 'segredo'").arg(url)})
+                  .code,
+              0);
+
+    auto cartao = [&](const char* operacao) {
+        QProcess p;
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("ERP_SERVICES_CAFILE"), QStringLiteral(CHECKOUT_PEER_DIR "/certs/ca.pem"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ERP_HOST_PATH),
+                {QStringLiteral("cartao"), QString::fromLatin1(operacao), QStringLiteral("--pedido"), pedido, QStringLiteral("--db"), db});
+        EXPECT_TRUE(p.waitForFinished(120000));
+        ProcessResult r;
+        r.code = p.exitCode();
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    };
+    const ProcessResult criar = cartao("CriarLinkPagamento");
+    ASSERT_EQ(criar.code, 0) << criar.out.toStdString() << criar.err.toStdString();
+    EXPECT_TRUE(criar.out.startsWith(QStringLiteral("Resultado: OK\n")));
+    EXPECT_TRUE(criar.out.contains(QStringLiteral("ID_LINK=lnk-2 URL_LINK=https://cielo.test/lnk-2 ORDER_NUMBER_LINK= SITUACAO=E CARTAO_SITUACAO=P")))
+        << criar.out.toStdString();
+    EXPECT_TRUE(criar.out.contains(QStringLiteral("NOME_RECURSO=CriarLinkPagamento IDENTIFICADOR=INCLUSÃO"))) << criar.out.toStdString();
+    EXPECT_FALSE(criar.out.contains(QStringLiteral("segredo")) || criar.err.contains(QStringLiteral("segredo")));
+
+    // Cancelling the card order: the payment's order number, the void, the link's deletion.
+    for (const char* op : {"ConsultarPagamentoIDLink", "CancelarTransacao", "ExcluirLinkPagamento"}) {
+        const ProcessResult r = cartao(op);
+        EXPECT_EQ(r.code, 0) << op << r.out.toStdString() << r.err.toStdString();
+    }
+    const ProcessResult fim = cartao("ConsultarLinkPagamento");
+    EXPECT_EQ(fim.code, 1);
+    EXPECT_TRUE(fim.out.startsWith(QStringLiteral("Resultado: ID Link Checkout Cielo não localizado, Verifique.\n")));
+    EXPECT_TRUE(fim.out.contains(QStringLiteral("ID_LINK= URL_LINK= ORDER_NUMBER_LINK=ord-lnk-2 SITUACAO=A CARTAO_SITUACAO=C")))
+        << fim.out.toStdString();
+    peer.kill();
+    peer.waitForFinished(5000);
+}
+
+}  // namespace

@@ -202,7 +202,7 @@ protected:
 TEST_F(Sql, AnswersQueriesAsTabSeparatedRowsWithAHeader) {
     const auto r = sql(QStringLiteral("SELECT CODIGO_EMPRESA, SIF FROM TORQA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA;"));
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, QStringLiteral("CODIGO_EMPRESA\tSIF\n1\t1234\n2\t2345\n"));
+    EXPECT_EQ(r.out, QStringLiteral("CODIGO_EMPRESA\tSIF\n1\t1234\n2\t2345\n3\t\n"));
     EXPECT_TRUE(r.err.isEmpty());
 
     const auto v = sql(QStringLiteral(

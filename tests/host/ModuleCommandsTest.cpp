@@ -39,6 +39,26 @@ TEST_F(ModuleCommand, SessionShowsWhatTheModuleTookOverWithSecretsMasked) {
     EXPECT_EQ(run({"session"}).code, 2);
 }
 
+// The card client runs in the module on a second connection that logs in with the password row
+// the host hands over; it prints the result and the order's card columns, never the password.
+TEST_F(ModuleCommand, CartaoRunsOneCardOperationThroughTheModule) {
+    // The module reads its settings (the role password) where erp-host's own come from.
+    qputenv("ERP_SETTINGS_FILE", settingsPath.toUtf8());
+    const CommandResult r = run({"cartao", "ConsultarLinkPagamento", "--pedido", "999", "--db", db});
+    EXPECT_EQ(r.code, 1) << r.err.toStdString();
+    const QStringList out = lines(r.out);
+    ASSERT_GE(out.size(), 3) << r.out.toStdString() << r.err.toStdString();
+    EXPECT_EQ(out[0], "Resultado: Pedido não foi encontrado, Verifique.");
+    EXPECT_EQ(out[1], "AJsonRetorno: ");
+    EXPECT_EQ(out[2], "Pedido:");
+    EXPECT_FALSE(r.out.contains(passwordOf("ADMIN")) || r.err.contains(passwordOf("ADMIN")));
+
+    EXPECT_EQ(run({"cartao", "Inventada", "--pedido", "1", "--db", db}).code, 2);
+    EXPECT_EQ(run({"cartao", "CriarLinkPagamento", "--db", db}).code, 2);
+    EXPECT_EQ(run({"cartao", "CriarLinkPagamento", "--pedido", "1"}).code, 2);
+    qunsetenv("ERP_SETTINGS_FILE");
+}
+
 TEST_F(ModuleCommand, ExportsListsTheContract) {
     const CommandResult r = run({"exports"});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();

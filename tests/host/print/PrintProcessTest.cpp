@@ -80,7 +80,7 @@ TEST_F(PrintProcess, TheModulesExportPrintsLooseAndFullPageDocuments) {
          " 12   5 comp17    |MIUDOS BOVINOS CONGELADOS|\n"},
         {"ex_impressao_certificado_sanitario_qulmex", "certificado_qulmex",
          "text-printer dump 1\n"
-         "page 1 lines=44 columns=136 lpi=6 cpi=17\n"
+         "page 1 lines=56 columns=172 lpi=6 cpi=17\n"
          " 16   8 comp17    |CARNE BOVINA CONGELADA - DIANTEIRO COM OSSO|\n"},
     };
     for (const Case& c : cases) {

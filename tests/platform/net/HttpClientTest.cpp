@@ -85,13 +85,13 @@ TEST(HttpClient, FailuresAreClearErrorsWithoutCredentials) {
     rq.maxResponseBytes = 1000;
     EXPECT_EQ(FailureOf(rq), net::EHttpError::Kind::TooLarge);
 
-    // A closed port: the message names the address but neither user, password nor query.
+    // A closed port: refused; the message names the address but neither user, password nor query.
     int closedPort;
     { LocalHttpServer gone([](const SeenRequest&) { return Reply{}; }); closedPort = gone.port(); }
     rq = {};
     rq.url = QStringLiteral("http://user:pa55@127.0.0.1:%1/x?token=s3cr3t").arg(closedPort);
     QString text;
-    EXPECT_EQ(FailureOf(rq, &text), net::EHttpError::Kind::Transport);
+    EXPECT_EQ(FailureOf(rq, &text), net::EHttpError::Kind::Refused);
     EXPECT_TRUE(text.contains(QStringLiteral("127.0.0.1"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("pa55")) || text.contains(QStringLiteral("s3cr3t"))) << text.toStdString();
 

@@ -1103,9 +1103,10 @@ AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO
 --@end
 
 --@ special-sender-company sql
+--@bind :CODIGO_EMPRESA int 3
 Select Razao_Social
   from torqa_fis.empresa
- where codigo_empresa = 3
+ where codigo_empresa = :CODIGO_EMPRESA
 --@end
 
 --@ document-items-by-invoice sql
@@ -1328,7 +1329,8 @@ ORDER BY CODIGO_PRODUTO
 --@end
 
 --@ document-billing-date sql
-SELECT Torqa_ven.pkg_nota_saida.data_faturamento(1) Data_Faturamento   FROM dual 
+--@bind :CODIGO_EMPRESA int 1
+SELECT Torqa_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento   FROM dual 
 --@end
 
 --@ edible-check-order sql

@@ -1177,13 +1177,15 @@ AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO
 --@end
 
 --@ special-sender-company sql
+--@bind :CODIGO_EMPRESA int 3
 Select Razao_Social
   from torqa_fis.empresa
- where codigo_empresa = 3
+ where codigo_empresa = :CODIGO_EMPRESA
 --@end
 
 --@ document-billing-date sql
-SELECT Torqa_ven.pkg_nota_saida.data_faturamento(1) Data_Faturamento   FROM dual 
+--@bind :CODIGO_EMPRESA int 1
+SELECT Torqa_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento   FROM dual 
 --@end
 
 --@ document-items-by-invoice sql
@@ -2435,4 +2437,237 @@ SELECT /*PRG# 0263*/ *
 /* Clausula WHERE */
 /* Clausula ORDER BY */
 ORDER BY NUMERO_PEDIDO DESC
+--@end
+
+-- REST integration connection and card checkout client (TVindomarCheckoutConn, TCieloCheckout,
+-- erp-host cartao).
+
+--@ rest-api-row sql
+--@bind :id_integracao_api text 1
+SELECT id_integracao_api, nome, url, usuario, senha, token FROM torqa_mat.integracao_api WHERE id_integracao_api = :id_integracao_api
+--@end
+
+--@ rest-resource-row sql
+--@bind :nome_recurso text CriarLinkPagamento
+--@bind :id_integracao_api text 1
+SELECT id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure, frequencia, id_job, ponteiro_integracao, ultima_mensagem, resolve_automatico FROM torqa_mat.integracao_recurso WHERE UPPER(nome_recurso) = UPPER(:nome_recurso) AND id_integracao_api = :id_integracao_api AND rownum <= 1
+--@end
+
+--@ rest-resource-enabled sql
+--@bind :nome_recurso text CriarLinkPagamento
+--@bind :id_integracao_api text 1
+SELECT COUNT(*) QTDE FROM torqa_mat.integracao_recurso r, torqa_mat.integracao_api a WHERE a.id_integracao_api = r.id_integracao_api AND UPPER(r.nome_recurso) = UPPER(:nome_recurso) AND r.id_integracao_api = :id_integracao_api AND a.url IS NOT NULL
+--@end
+
+--@ rest-resource-service-path sql
+--@bind :nome_recurso text CriarLinkPagamento
+--@bind :id_integracao_api text 1
+SELECT r.stored_procedure FROM torqa_mat.integracao_recurso r, torqa_mat.integracao_api a WHERE a.id_integracao_api = r.id_integracao_api AND UPPER(r.nome_recurso) = UPPER(:nome_recurso) AND r.id_integracao_api = :id_integracao_api AND a.url IS NOT NULL
+--@end
+
+--@ rest-log-insert sql
+--@bind :id_integracao_log float 900001
+--@bind :id_integracao_recurso float 1
+--@bind :timestamp_log datetime 18/12/2026 10:00:00
+--@bind :identificador text INCLUSÃO
+--@bind :chave text 1
+--@bind :situacao text Integração Concluida
+--@bind :resolve_integracao int 0
+INSERT INTO torqa_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave, situacao, resolve_integracao) VALUES (:id_integracao_log, :id_integracao_recurso, :timestamp_log, :identificador, :chave, :situacao, :resolve_integracao)
+--@end
+
+--@ rest-log-texts sql
+--@bind :json_envio text {}
+--@bind :json_retorno text {}
+--@bind :mensagem_retorno text {}
+--@bind :id_integracao_log float 900001
+UPDATE torqa_mat.integracao_log SET json_envio = :json_envio, json_retorno = :json_retorno, mensagem_retorno = :mensagem_retorno WHERE id_integracao_log = :id_integracao_log
+--@end
+
+--@ rest-resource-state sql
+--@bind :ponteiro_integracao datetime 18/12/2026 10:00:00
+--@bind :ultima_mensagem text Integração OK
+--@bind :id_integracao_recurso float 1
+UPDATE torqa_mat.integracao_recurso SET ponteiro_integracao = :ponteiro_integracao, ultima_mensagem = :ultima_mensagem WHERE id_integracao_recurso = :id_integracao_recurso
+--@end
+
+--@ card-order sql
+--@bind :SEQUENCIAL_PEDIDO float 1
+SELECT P.NUMERO_PEDIDO,
+       P.SEQUENCIAL_PEDIDO,
+       P.ID_LINK,
+       P.ORDER_NUMBER_LINK,
+       P.CARTAO_SITUACAO,
+       E.TIPO_INTEGRACAO_API,
+       E.ID_INTEGRACAO_API,
+       REPLACE(REPLACE(TO_CHAR(NVL(TORQA_VEN.PKG_PEDIDO.BUSCA_VALOR_PRE_AUTORIZACAO(P.SEQUENCIAL_PEDIDO), 0), 'fm999G999G999D00'), '.', ''), ',', '') VALOR_TOTAL,
+       REPLACE(REPLACE(TO_CHAR(NVL(H.VALOR, 0), 'fm999G999G999D00'), '.', ''), ',', '') VALOR_ENVIADO,
+       REPLACE(REPLACE(TO_CHAR(NVL((SELECT SUM(T.VALOR)
+                                      FROM TORQA_FIN.TITULO_RECEBER T
+                                      JOIN TORQA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER
+                                     WHERE T.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), NVL(H.VALOR, 0)), 'fm999G999G999D00'), '.', ''), ',', '') VALOR_TOTAL_NOTA,
+       REPLACE(REPLACE(TO_CHAR(NVL((SELECT SUM(CASE WHEN I.EXPEDIDO = 1 THEN DECODE(NVL(I.QUANTIDADE_PESO, 0), 0, I.QUANTIDADE, I.QUANTIDADE_PESO)
+                                                    WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0))
+                                                    ELSE I.QUANTIDADE END)
+                                      FROM TORQA_VEN.ITEM_PEDIDO I
+                                      JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                                     WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), 0), 'fm999G999G999D000'), '.', ''), ',', '') PESO,
+       (SELECT REPLACE(SUBSTR(LISTAGG(RPAD(SUBSTR(PR.DESCRICAO, 1, 20), 20) || ' - ' ||
+                                      TO_CHAR(CASE WHEN I.EXPEDIDO = 1 AND PR.EMBALAGEM = 'L' THEN DECODE(NVL(I.QUANTIDADE_PESO, 0), 0, I.QUANTIDADE, I.QUANTIDADE_PESO)
+                                                   WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0))
+                                                   ELSE I.QUANTIDADE END, '9G999D000') || '(KG) - ' ||
+                                      TO_CHAR(ROUND(CASE WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                                                         THEN DECODE(NVL(I.QUANTIDADE_PESO, 0), 0, NVL(I.QUANTIDADE, 0) * NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0)), I.QUANTIDADE_PESO)
+                                                         WHEN I.EXPEDIDO = 1 AND I.TIPO_UNIDADE_MEDIDA = 'U'
+                                                         THEN DECODE(NVL(I.QUANTIDADE_EXPEDIDO, 0), 0, NVL(I.QUANTIDADE, 0), I.QUANTIDADE_EXPEDIDO)
+                                                         WHEN I.EXPEDIDO = 1
+                                                         THEN DECODE(NVL(I.QUANTIDADE_PESO, 0), 0, NVL(I.QUANTIDADE, 0), I.QUANTIDADE_PESO)
+                                                         WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                                                         THEN NVL(I.QUANTIDADE, 0) * NVL(I.PESO_MEDIO_ESTOQUE, NVL(PR.PESO_LIQUIDO, 0))
+                                                         ELSE NVL(I.QUANTIDADE, 0) END * NVL(I.VALOR_UNITARIO, 0), 2), 'L999G999D00') || '|', ',')
+                                      WITHIN GROUP (ORDER BY I.SEQUENCIAL_ITEM_PEDIDO), 1, 512), '|,', '|')
+          FROM TORQA_VEN.ITEM_PEDIDO I
+          JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+         WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) DESCRICAO_PRODUTOS
+  FROM TORQA_VEN.PEDIDO P
+  JOIN TORQA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+  LEFT JOIN TORQA_VEN.HISTORICO_TRANSACAO_CARTAO H
+    ON H.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND H.ID_HISTORICO_TRANSACAO_CARTAO = (SELECT MAX(HM.ID_HISTORICO_TRANSACAO_CARTAO)
+                                            FROM TORQA_VEN.HISTORICO_TRANSACAO_CARTAO HM
+                                           WHERE HM.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)
+ WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+--@end
+
+--@ card-pre-authorisation-percentage plsql
+--@bind :p_sequencial_pedido float 1
+BEGIN torqa_ven.pkg_pedido.atualiza_perc_pre_autorizacao(:p_sequencial_pedido); COMMIT; END;
+--@end
+
+--@ card-authorisation-in-force sql
+--@bind :SEQUENCIAL_PEDIDO float 1
+SELECT NVL(MAX(TRUNC(H.VIGENCIA_AUTORIZACAO)),P.DATA_ENTREGA) VIGENCIA_AUTORIZACAO
+  FROM TORQA_VEN.HISTORICO_TRANSACAO_CARTAO H, TORQA_VEN.PEDIDO P
+ WHERE H.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND H.OPERACAO = 'A'
+   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+ GROUP BY P.DATA_ENTREGA
+HAVING TRUNC(NVL(MAX(TRUNC(H.VIGENCIA_AUTORIZACAO)),P.DATA_ENTREGA)) >= TRUNC(SYSDATE)
+--@end
+
+--@ card-api-token-validity sql
+--@bind :id_integracao_api text 1
+SELECT id_integracao_api, nome, usuario, senha, token, validade_token FROM torqa_mat.integracao_api WHERE id_integracao_api = :id_integracao_api
+--@end
+
+--@ card-api-token-save sql
+--@bind :token text tok-1
+--@bind :validade_token datetime 18/12/2026 10:20:00
+--@bind :id_integracao_api text 1
+UPDATE torqa_mat.integracao_api SET token = :token, validade_token = :validade_token WHERE id_integracao_api = :id_integracao_api
+--@end
+
+--@ card-link-deleted plsql
+--@bind :SEQUENCIAL_PEDIDO float 1
+--@bind :DATA datetime 18/12/2026 10:00:00
+BEGIN
+  UPDATE TORQA_VEN.PEDIDO SET ID_LINK = NULL, URL_LINK = NULL, CARTAO_SITUACAO = 'C'
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  INSERT INTO TORQA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, DATA, DATA_EVENTO, VIGENCIA_AUTORIZACAO, VALOR, STATUS, LINK_PREAUTORIZACAO)
+  VALUES (TORQA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :SEQUENCIAL_PEDIDO, 'C', :DATA, :DATA, NULL, NULL, 5, NULL);
+END;
+--@end
+
+--@ card-link-recorded plsql
+--@bind :ID_LINK text lnk-1
+--@bind :URL_LINK text https://cielo.test/lnk-1
+--@bind :SEQUENCIAL_PEDIDO float 1
+--@bind :DATA datetime 18/12/2026 10:00:00
+--@bind :VIGENCIA_AUTORIZACAO datetime 02/01/2027 10:00:00
+--@bind :VALOR float 150.25
+BEGIN
+  UPDATE TORQA_VEN.PEDIDO SET ID_LINK = :ID_LINK, URL_LINK = :URL_LINK, SITUACAO = 'E', CARTAO_SITUACAO = 'P'
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  INSERT INTO TORQA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, DATA, DATA_EVENTO, VIGENCIA_AUTORIZACAO, VALOR, STATUS, LINK_PREAUTORIZACAO)
+  VALUES (TORQA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :SEQUENCIAL_PEDIDO, 'A', :DATA, :DATA, :VIGENCIA_AUTORIZACAO, :VALOR, 1, :URL_LINK);
+  TORQA_VEN.PKG_PEDIDO.INSERIR_NOTIFICACAO_LINK_PGTO(:SEQUENCIAL_PEDIDO);
+END;
+--@end
+
+--@ card-payment-by-link plsql
+--@bind :ORDER_NUMBER_LINK text ord-1
+--@bind :SITUACAO text A
+--@bind :CARTAO_SITUACAO text A
+--@bind :DATA datetime 18/12/2026 10:00:00
+--@bind :SEQUENCIAL_PEDIDO float 1
+--@bind :OPERACAO text P
+--@bind :DATA_EVENTO datetime 17/12/2026 10:00:00
+--@bind :VIGENCIA_AUTORIZACAO datetime 02/01/2027 10:00:00
+--@bind :VALOR float 150.25
+--@bind :STATUS float 7
+BEGIN
+  TORQA.PKG_RPL.ENABLE_REPLICATION_MODE;
+  UPDATE TORQA_VEN.PEDIDO SET ORDER_NUMBER_LINK = NVL(:ORDER_NUMBER_LINK, ORDER_NUMBER_LINK), SITUACAO = :SITUACAO, CARTAO_SITUACAO = :CARTAO_SITUACAO, DATA_ALTERACAO = :DATA
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  INSERT INTO TORQA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, DATA, DATA_EVENTO, VIGENCIA_AUTORIZACAO, VALOR, STATUS, LINK_PREAUTORIZACAO)
+  VALUES (TORQA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :SEQUENCIAL_PEDIDO, :OPERACAO, :DATA, :DATA_EVENTO, :VIGENCIA_AUTORIZACAO, :VALOR, :STATUS, NULL);
+  COMMIT;
+  TORQA.PKG_RPL.DISABLE_REPLICATION_MODE;
+END;
+--@end
+
+--@ card-payment-by-order-number plsql
+--@bind :CARTAO_SITUACAO text A
+--@bind :SEQUENCIAL_PEDIDO float 1
+--@bind :OPERACAO text P
+--@bind :DATA datetime 18/12/2026 10:00:00
+--@bind :DATA_EVENTO datetime 17/12/2026 10:00:00
+--@bind :VIGENCIA_AUTORIZACAO datetime 02/01/2027 10:00:00
+--@bind :VALOR float 150.25
+--@bind :STATUS float 7
+--@bind :BANDEIRA text Visa
+--@bind :CODIGO_AUTORIZACAO text A1B2C3
+BEGIN
+  UPDATE TORQA_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND NVL(CARTAO_SITUACAO, ' ') <> :CARTAO_SITUACAO;
+  INSERT INTO TORQA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, DATA, DATA_EVENTO, VIGENCIA_AUTORIZACAO, VALOR, STATUS, BANDEIRA, CODIGO_AUTORIZACAO)
+  VALUES (TORQA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :SEQUENCIAL_PEDIDO, :OPERACAO, :DATA, :DATA_EVENTO, :VIGENCIA_AUTORIZACAO, :VALOR, :STATUS, :BANDEIRA, :CODIGO_AUTORIZACAO);
+END;
+--@end
+
+--@ card-transaction plsql
+--@bind :CARTAO_SITUACAO text A
+--@bind :SEQUENCIAL_PEDIDO float 1
+--@bind :OPERACAO text P
+--@bind :DATA datetime 18/12/2026 10:00:00
+--@bind :VALOR float 150.25
+--@bind :STATUS float 7
+BEGIN
+  UPDATE TORQA_VEN.PEDIDO SET CARTAO_SITUACAO = :CARTAO_SITUACAO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  INSERT INTO TORQA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, DATA, DATA_EVENTO, VALOR, STATUS)
+  VALUES (TORQA_VEN.SQ_HISTORICO_TRANSACAO_CARTAO.NEXTVAL, :SEQUENCIAL_PEDIDO, :OPERACAO, :DATA, :DATA, :VALOR, :STATUS);
+END;
+--@end
+
+--@ card-command-last-history sql
+SELECT MAX(ID_HISTORICO_TRANSACAO_CARTAO) FROM TORQA_VEN.HISTORICO_TRANSACAO_CARTAO
+--@end
+
+--@ card-command-last-log sql
+SELECT MAX(ID_INTEGRACAO_LOG) FROM TORQA_MAT.INTEGRACAO_LOG
+--@end
+
+--@ card-command-order sql
+--@bind :SEQUENCIAL_PEDIDO float 1
+SELECT ID_LINK, URL_LINK, ORDER_NUMBER_LINK, SITUACAO, CARTAO_SITUACAO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+--@end
+
+--@ card-command-history sql
+--@bind :ULTIMO float 0
+SELECT ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, DATA_EVENTO, VIGENCIA_AUTORIZACAO, VALOR, STATUS, BANDEIRA, CODIGO_AUTORIZACAO, LINK_PREAUTORIZACAO FROM TORQA_VEN.HISTORICO_TRANSACAO_CARTAO WHERE ID_HISTORICO_TRANSACAO_CARTAO > :ULTIMO ORDER BY ID_HISTORICO_TRANSACAO_CARTAO
+--@end
+
+--@ card-command-log sql
+--@bind :ULTIMO float 0
+SELECT L.ID_INTEGRACAO_LOG, R.NOME_RECURSO, L.IDENTIFICADOR, L.CHAVE, L.SITUACAO, L.RESOLVE_INTEGRACAO FROM TORQA_MAT.INTEGRACAO_LOG L, TORQA_MAT.INTEGRACAO_RECURSO R WHERE R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO AND L.ID_INTEGRACAO_LOG > :ULTIMO ORDER BY L.ID_INTEGRACAO_LOG
 --@end

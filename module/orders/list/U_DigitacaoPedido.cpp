@@ -234,6 +234,10 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
         view_PedidoCustomDrawCell(row.Value(QStringLiteral("SITUACAO_PED")).toString(), row.Current, fundo, texto);
     };
     grd_Pedido->OnTitleClick = [this](ui::TColumn* c) { CliqueTitulo(c); };
+    // A double click on an order row opens it, as "&Altera" does.
+    grd_Pedido->OnDblClick = [this](ui::TObject*) {
+        if (B_Altera->Enabled()) B_Altera->Click();
+    };
     cxGridBandTV = grd_Pedido;
 
     // --- bottom panels

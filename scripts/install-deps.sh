@@ -16,6 +16,7 @@ APT_PACKAGES=(
   libbenchmark-dev
   libxml2-dev libxml2-utils
   poppler-utils unzip
+  python3-xlrd
   fonts-dejavu-core fonts-liberation
 )
 

@@ -1,6 +1,6 @@
 #include "module/frame/ModuleFrame.h"
 
-#include "module/frame/U_DigitacaoPedido.h"
+#include "module/orders/list/U_DigitacaoPedido.h"
 #include "module/framework/C_PesquisaGlobal.h"
 #include "module/framework/C_PesquisaGlobal2.h"
 #include "module/framework/C_PesquisaGlobal5.h"

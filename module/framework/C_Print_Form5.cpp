@@ -11,6 +11,7 @@
 #include "platform/report/Output.h"
 #include "platform/report/Report.h"
 #include "platform/report/Spreadsheet.h"
+#include "platform/report/Xls.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Services.h"
 
@@ -169,20 +170,22 @@ bool TF_Print_Form5::podeSobrescrever(const QString& arquivo) {
 
 void TF_Print_Form5::exportar_excel(db::TDataSet* Q_Registro, const QString& caminho, int NumeroTotalColunas) {
     if (!Q_Registro) throw base::Exception(QStringLiteral("Não há dados para exportar."));
-    if (ExtensaoXLS(caminho)) throw base::Exception(kExtensaoNaoSuportada);
     if (!podeSobrescrever(caminho)) return;
     {
         ui::TCursorScope cursor(ui::crSQLWait);
-        report::WriteXlsx(*Q_Registro, colunasDosCampos(*Q_Registro, NumeroTotalColunas), caminho);
+        if (ExtensaoXLS(caminho)) report::WriteXls(*Q_Registro, colunasDosCampos(*Q_Registro, NumeroTotalColunas), caminho);
+        else report::WriteXlsx(*Q_Registro, colunasDosCampos(*Q_Registro, NumeroTotalColunas), caminho);
     }
     ui::MessageDlg(QStringLiteral("Relatório exportado com sucesso"), ui::mtInformation, ui::mbOK);
 }
 
 void TF_Print_Form5::exportar_excel2(db::TDataSet* Q_Registro, const QString& caminho) {
-    if (ExtensaoXLS(caminho)) throw base::Exception(kExtensaoNaoSuportada);
     try {
         if (!Q_Registro) throw base::Exception(QStringLiteral("Não há dados para exportar."));
-        report::WriteXlsx(*Q_Registro, colunasDosCampos(*Q_Registro, 0), caminho, QStringLiteral("Relatório"));
+        if (ExtensaoXLS(caminho))
+            report::WriteXls(*Q_Registro, colunasDosCampos(*Q_Registro, 0), caminho, QStringLiteral("Relatório"));
+        else
+            report::WriteXlsx(*Q_Registro, colunasDosCampos(*Q_Registro, 0), caminho, QStringLiteral("Relatório"));
         if (ui::Application()->MessageBox(QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"),
                                           QStringLiteral(".:: Processo Concluído ::."),
                                           ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES)

@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/db/DataSet.h"
 #include "platform/report/Spreadsheet.h"
+#include "platform/report/Xls.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Services.h"
 
@@ -78,7 +79,7 @@ bool ExtensaoXLS(const QString& Arquivo) {
 QString SelecionaArquivoExportacao(QWidget* Parent) {
     TSaveDialogRequest pedido;
     pedido.Title = QStringLiteral("Exportar dados do grid");
-    pedido.Filter = QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX");
+    pedido.Filter = QStringLiteral("Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS");
     pedido.DefaultExt = QStringLiteral("xlsx");
     const QString arquivo = ExecutaSaveDialog(Parent, pedido);
     if (arquivo.isEmpty()) return {};
@@ -92,11 +93,13 @@ void ExportaGridExcel(ui::TDBGrid* Grid, QWidget* Parent) {
     QString arquivo = SelecionaArquivoExportacao(Parent);
     if (arquivo.isEmpty()) return;
     const QString extensao = QFileInfo(arquivo).suffix();
-    if (extensao.toUpper() != QLatin1String("XLSX"))
+    const QString maiuscula = extensao.toUpper();
+    if (maiuscula != QLatin1String("XLSX") && maiuscula != QLatin1String("XLS"))
         throw base::Exception(QStringLiteral("Extensão de arquivo não suportada!"));
     arquivo.chop(extensao.size());
     arquivo += extensao.toLower();
     if (!Grid || !Grid->DataSet()) throw base::Exception(QStringLiteral("O grid não tem dados para exportar."));
-    report::WriteXlsx(*Grid->DataSet(), colunasDaGrade(*Grid), arquivo);
+    if (maiuscula == QLatin1String("XLS")) report::WriteXls(*Grid->DataSet(), colunasDaGrade(*Grid), arquivo);
+    else report::WriteXlsx(*Grid->DataSet(), colunasDaGrade(*Grid), arquivo);
     ui::MessageDlg(QStringLiteral("Exportação do grid concluída."), ui::mtInformation, ui::mbOK);
 }

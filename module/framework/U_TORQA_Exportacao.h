@@ -2,10 +2,8 @@
 // Exporting what a screen shows to a spreadsheet file, and the save-file dialog the exports
 // ask through.
 //
-// Spreadsheets are written as XLSX only: there is no maintained writer of the old binary XLS
-// format here, and XLSX content under an ".xls" name makes spreadsheet programs warn. So the
-// save dialogs offer XLSX alone, and a name typed with ".xls" is refused with "Extensão de
-// arquivo não suportada!".
+// Spreadsheets are XLSX (libxlsxwriter) or, for a name ending in ".xls", the binary XLS format
+// written by platform/report's own BIFF8 writer with the same columns, formats and cell types.
 #include <QString>
 
 #include <functional>
@@ -46,16 +44,16 @@ private:
 };
 
 // ------------------------------------------------------------------ exports
-// True for a name ending in ".xls" (any case): a format this module does not write.
+// True for a name ending in ".xls" (any case): written with the XLS writer.
 bool ExtensaoXLS(const QString& Arquivo);
 
-// Asks for the file of a grid export ("Exportar dados do grid", XLSX). Cancel gives an empty
+// Asks for the file of a grid export ("Exportar dados do grid", XLSX or XLS). Cancel gives an empty
 // text; an existing file is replaced only when the user says so ("Arquivo já existe. Deseja
 // substituí-lo?"), otherwise the text is empty too.
 QString SelecionaArquivoExportacao(QWidget* Parent = nullptr);
 
 // Writes the grid's rows (its visible columns, with their captions and formats) to the file
-// the user chooses, then says "Exportação do grid concluída.". A name ending in ".xlsx" (any
-// case) is written with the extension in lower case; any other extension raises "Extensão de
-// arquivo não suportada!".
+// the user chooses, then says "Exportação do grid concluída.". A name ending in ".xlsx" or
+// ".xls" (any case) is written in that format with the extension in lower case; any other
+// extension raises "Extensão de arquivo não suportada!".
 void ExportaGridExcel(ui::TDBGrid* Grid, QWidget* Parent = nullptr);

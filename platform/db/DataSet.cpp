@@ -644,11 +644,18 @@ void TDataSet::Post() {
         if (cur_ >= 0 && visible_[size_t(cur_)] == raw) insertedRecNo = cur_ + 1;
     } else {
         Row* r = currentRow();
+        // A row whose only change is in the screen's own fields stays as it was fetched:
+        // there is nothing to write for it.
+        bool onlyLocal = CachedUpdates && r->status == TUpdateStatus::usUnmodified && !LocalFields.isEmpty();
+        for (size_t i = 0; onlyLocal && i < fields_.size(); ++i)
+            if (!(buffer_[i] == r->values[i]) && !LocalFields.contains(fields_[i]->FieldName(), Qt::CaseInsensitive))
+                onlyLocal = false;
         if (!CachedUpdates && WritesImmediately()) ApplyRow(TUpdateKind::ukModify, buffer_, originalsOf(*r));
-        if (CachedUpdates) keepOriginals(*r);
+        if (CachedUpdates && !onlyLocal) keepOriginals(*r);
         std::move(buffer_.begin(), buffer_.end(), r->values);
         if (!CachedUpdates) r->changes.reset();
-        else {
+        else if (onlyLocal) {
+        } else {
             setBlobModified(*r, bufferBlobModified_);
             if (r->status == TUpdateStatus::usUnmodified) r->status = TUpdateStatus::usModified;
         }

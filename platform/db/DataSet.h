@@ -111,6 +111,9 @@ public:
     // --- cached updates
     bool CachedUpdates = false;
     TUpdateSQL* UpdateObject = nullptr;
+    // Fields the screen keeps for itself (a tick in a list): with cached updates, a post that
+    // changes only these leaves an unmodified row unmodified, so no update is applied for it.
+    QStringList LocalFields;
     bool UpdatesPending() const;
     // Writes inserted, modified and deleted rows in record order through UpdateObject,
     // inside the caller's transaction. On failure the rows stay pending.

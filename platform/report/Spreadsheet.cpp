@@ -3,7 +3,11 @@
 #include "platform/base/Exceptions.h"
 #include "platform/db/DataSet.h"
 
+#include <QFile>
+#include <QTemporaryFile>
 #include <xlsxwriter.h>
+
+#include <cstdio>
 
 #include <algorithm>
 #include <map>
@@ -187,7 +191,12 @@ int WriteXlsx(db::TDataSet& dataSet, const std::vector<SpreadsheetColumn>& colum
 
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;  // rows go to disk as they are written
-    const QByteArray file = fileName.toUtf8();
+    // Written beside the final name and renamed over it at the end: a failure leaves no
+    // partial file, and a former file of that name as it was.
+    QTemporaryFile partial(fileName + QStringLiteral(".XXXXXX"));
+    if (!partial.open()) throw base::Exception(QStringLiteral("Cannot write the file %1").arg(fileName));
+    partial.close();
+    const QByteArray file = QFile::encodeName(partial.fileName());
     lxw_workbook* wb = workbook_new_opt(file.constData(), &options);
     if (!wb) throw base::Exception(QStringLiteral("Cannot write the file %1").arg(fileName));
     WorkbookCloser closer{wb};
@@ -286,6 +295,8 @@ int WriteXlsx(db::TDataSet& dataSet, const std::vector<SpreadsheetColumn>& colum
     const lxw_error err = workbook_close(wb);
     if (err != LXW_NO_ERROR)
         throw base::Exception(QStringLiteral("Cannot write the file %1: %2").arg(fileName, QString::fromUtf8(lxw_strerror(err))));
+    if (std::rename(file.constData(), QFile::encodeName(fileName).constData()) != 0)
+        throw base::Exception(QStringLiteral("Cannot write the file %1").arg(fileName));
     return rows;
 }
 

@@ -410,7 +410,7 @@ QString TDBGrid::FooterText(int column) const {
     double total = 0, minV = 0, maxV = 0;
     int count = 0;
     for (int r = 0; r < RowCount(); ++r) {
-        Variant v = RowValue(r, c->FieldName);
+        Variant v = RowValue(r, c->SummaryField.isEmpty() ? c->FieldName : c->SummaryField);
         if (v.isNull()) continue;
         double x = c->Summary == skCount ? 0 : v.toFloat();
         if (count == 0) minV = maxV = x;

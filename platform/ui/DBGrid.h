@@ -39,6 +39,7 @@ public:
     QString ValueUnchecked = QStringLiteral("0");
     TSummaryKind Summary = skNone;
     QString SummaryFormat;    // a FormatFloat mask, literal text allowed: "Total:,0"
+    QString SummaryField;     // the field the footer adds up; empty: the column's own
     int Band = -1;
     TSortOrder SortOrder = soNone;
 

@@ -144,7 +144,6 @@ TEST_F(InitDb, DemoOrdersAsAsked) {
     EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO")).out, QStringLiteral("N\n40\n"));
 }
 
-
 int mode(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;

@@ -221,3 +221,33 @@ TEST_F(Drive, ItNeedsADatabaseAndAScript) {
 }
 
 }  // namespace
+
+namespace {
+
+// The order list of the module on the demo company.
+class DriveOrderList : public Drive {
+protected:
+    void SetUp() override {
+        HostCommand::SetUp();
+        ASSERT_EQ(run({"init-db", db, "--demo", "--orders", "40"}).code, 0);
+        // the host's user sees every order of the company (not only its own)
+        ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZA_PEDIDOS_USUARIO = 0, "
+                                     "VISUALIZAR_PEDIDOS = 1 WHERE USERNAME = USER"))
+                      .code,
+                  0);
+    }
+};
+
+TEST_F(DriveOrderList, SearchTickAndBothExportsLeaveTheOrdersAsTheyWere) {
+    const QString before = rows(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE MERCADO IS NULL"));
+    const CommandResult r = drive(QStringLiteral("lista_pedidos.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("lista.xls"))));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath(QStringLiteral("lista.xlsx"))));
+    QFile xls(dir.filePath(QStringLiteral("lista.xls")));
+    ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
+    EXPECT_EQ(xls.read(8).toHex(), "d0cf11e0a1b11ae1");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE MERCADO IS NULL")), before);
+}
+
+}  // namespace

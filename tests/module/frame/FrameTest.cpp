@@ -133,13 +133,10 @@ TEST_F(ModuleTest, TheModalOrderListOpensOnlyWithinThreeHoursOfTheServer) {
 
 TEST_F(ModuleTest, TheNonModalOrderListStaysOpenWithoutAClockCheck) {
     sync({});
-    int clockReads = 0;
-    session->setServerClock([&] {
-        ++clockReads;
-        return 0.0;  // would be refused if it were asked
-    });
+    // A server clock far from the machine's: the modal list would be refused; the non-modal
+    // one opens (its show reads the server date only for its period).
+    session->setServerClock([&] { return 0.0; });
     module->Ex_F_DigitacaoPedido(false);
-    EXPECT_EQ(clockReads, 0);
     ui::TForm* list = applicationForm("F_DigitacaoPedido");
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->isVisible());

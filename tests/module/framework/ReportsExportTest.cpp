@@ -148,19 +148,18 @@ TEST_F(Exportacao, AFailedSpreadsheetIsToldWithTheFixedText) {
     EXPECT_EQ(dialogs.Messages()[0].type, ui::mtInformation);
 }
 
-TEST_F(Exportacao, XlsIsRefusedBeforeAnythingIsWritten) {
-    for (const char* nome : {"pedidos.xls", "PEDIDOS.XLS"}) {
+// An ".xls" name goes to the XLS writer: a compound file (its contents are read back by the
+// writer's own tests).
+TEST_F(Exportacao, XlsNamesAreWrittenAsXls) {
+    for (const char* nome : {"pedidos.xls", "PEDIDOS2.XLS"}) {
         SCOPED_TRACE(nome);
-        try {
-            form.exportar_excel2(&pedidos, arquivo(nome));
-            ADD_FAILURE() << "no exception";
-        } catch (const base::Exception& e) {
-            EXPECT_EQ(e.Message(), "Extensão de arquivo não suportada!");
-        }
-        EXPECT_THROW(form.exportar_excel(&pedidos, arquivo(nome), 0), base::Exception);
-        EXPECT_FALSE(QFile::exists(arquivo(nome)));
+        dialogs.Answer(ui::IDNO, kConcluida);
+        form.exportar_excel2(&pedidos, arquivo(nome));
+        QFile f(arquivo(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.read(8).toHex(), "d0cf11e0a1b11ae1");
     }
-    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(dialogs.Pending(), 0);
 }
 
 TEST_F(Exportacao, ReplacingAFileIsAskedFirst) {
@@ -229,7 +228,7 @@ TEST_F(Exportacao, GridExportAsksForAnXlsxFile) {
     ExportaGridExcel(tela.grid);
     ASSERT_EQ(pedidosDialogo.size(), 1u);
     EXPECT_EQ(pedidosDialogo[0].Title, "Exportar dados do grid");
-    EXPECT_EQ(pedidosDialogo[0].Filter, "Excel XLSX (*.xlsx)|*.XLSX");  // XLS is not offered
+    EXPECT_EQ(pedidosDialogo[0].Filter, "Excel XLSX (*.xlsx)|*.XLSX|Excel XLS (*.xls)|*.XLS");
     EXPECT_EQ(pedidosDialogo[0].DefaultExt, "xlsx");
     EXPECT_TRUE(dialogs.Messages().empty());
 
@@ -250,8 +249,14 @@ TEST_F(Exportacao, GridExportAsksForAnXlsxFile) {
     dialogs.Answer(ui::mrYes, "Arquivo já existe. Deseja substituí-lo?");
     EXPECT_EQ(SelecionaArquivoExportacao(), resposta);
 
-    // Any other extension, the old XLS included, is refused.
-    for (const char* nome : {"grade.xls", "grade.csv", "grade"}) {
+    // ".XLS" is written as XLS, in lower case.
+    resposta = arquivo("Grade2.XLS");
+    dialogs.Answer(ui::mrOk, "Exportação do grid concluída.");
+    ExportaGridExcel(tela.grid);
+    EXPECT_TRUE(QFile::exists(arquivo("Grade2.xls")));
+
+    // Any other extension is refused.
+    for (const char* nome : {"grade.csv", "grade"}) {
         SCOPED_TRACE(nome);
         resposta = arquivo(nome);
         try {

@@ -4,6 +4,7 @@
 #include "tests/platform/report/ReportFixture.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -216,4 +217,21 @@ TEST(Spreadsheet, NumberAndDateFormatsFromClassicMasks) {
         {"hh:nn am/pm", "hh:mm AM/PM"},
     };
     for (const auto& [mask, excel] : dates) EXPECT_EQ(SpreadsheetDateFormat(mask), excel) << mask.toStdString();
+}
+
+// A failed export leaves no partial file beside the name, and a former file as it was.
+TEST(Spreadsheet, AFailedXlsxLeavesTheFormerFile) {
+    MemoryDataSet ds({{"A"}}, {{T("x")}});
+    QTemporaryDir dir;
+    const QString file = dir.filePath("antigo.xlsx");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("former");
+    }
+    EXPECT_THROW(WriteXlsx(ds, {}, file, QStringLiteral("bad[name]")), base::Exception);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "former");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"antigo.xlsx"});
 }

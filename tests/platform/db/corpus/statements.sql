@@ -1454,6 +1454,991 @@ AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO
 AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE=0)
 --@end
 
+-- The order list (module/orders/list/PedidoListaSql.cpp).
+
+--@ order-list sql
+--@bind :CODIGO_EMPRESA float 1
+--@bind :CONSULTA float 0
+--@bind :SOMENTE_AGUARDANDO_LIBERACAO float 0
+--@bind :REGIAO_VENDA float 0
+--@bind :CODIGO_EQUIPE_VENDA float 0
+SELECT /*PRG# 0263*/ *
+  FROM (SELECT S.*,
+               SUM(S.VALOR_TOTAL * S.QTD_PEDIDOS) OVER () VALOR_TOTAL_GERAL,
+               SUM(S.PESO * S.QTD_PEDIDOS) OVER () TOTAL_PESO,
+               SUM(S.QTD_PEDIDOS) OVER () TOTAL_PEDIDO,
+               S.PESO * S.QTD_PEDIDOS RODAPE_PESO,
+               S.TOTAL_DESCONTOS * S.QTD_PEDIDOS RODAPE_DESCONTOS,
+               S.VALOR_TOTAL * S.QTD_PEDIDOS RODAPE_VALOR
+          FROM (SELECT A.*,
+                       CASE WHEN ROW_NUMBER() OVER (PARTITION BY A.SEQUENCIAL_PEDIDO
+                                                    ORDER BY A.NR_NF, A.SERIE) = 1 THEN 1 ELSE 0 END QTD_PEDIDOS,
+                       CASE WHEN A.SITUACAO = 'C' THEN 'CA'
+                            WHEN A.QUANTIA_ITENS > 0 AND A.VALOR_TOTAL >= A.PEDIDO_MINIMO THEN 'C'
+                            ELSE 'E' END SITUACAO_PEDIDO,
+                       CASE WHEN A.SITUACAO = 'C' THEN 'CANCELADO'
+                            WHEN A.NOTA_SAIDA > 0 OR A.V_PEDIDO_PLATAFORMA = 1
+                              OR (A.DESCONTO_ESPECIAL = 100 AND A.SITUACAO = 'F') THEN 'FATURADO'
+                            WHEN A.SEQUENCIAL_ROMANEIO IS NULL THEN 'ABERTO'
+                            ELSE 'EXPEDIDO' END CONDICAO_PEDIDO,
+                       CASE WHEN A.FECHADO = 1 AND A.SITUACAO = 'E' AND A.QUANTIA_ITENS > 0
+                             AND (A.PEDIDO_MIX = 0 OR (A.PEDIDO_MIX = 1 AND A.FECHADO = 1))
+                             AND (A.VALOR_TOTAL >= A.PEDIDO_MINIMO OR A.CORTE_AUTOMATICO_PEDIDO = 1)
+                            THEN 'Pendente'
+                            WHEN NVL(A.SITUACAO, 'X') NOT IN ('C', 'F', 'R')
+                             AND (A.FECHADO = 0 OR A.QUANTIA_ITENS = 0
+                                  OR (A.ESPCOB_CLIENTE <> 1 AND A.VALOR_TOTAL < A.PEDIDO_MINIMO
+                                      AND A.CORTE_AUTOMATICO_PEDIDO = 0)
+                                  OR A.SITUACAO_SINTEGRA = 'N')
+                            THEN 'Incompleto'
+                            WHEN A.SITUACAO = 'A' AND A.QUANTIA_ITENS = A.COUNT_EXPEDIDO THEN 'Expedido'
+                            WHEN A.SITUACAO = 'A' AND (A.QUANTIDADE_EXPEDIDO <> 0 OR A.QUANTIDADE_PESO <> 0)
+                            THEN 'Em Expedição'
+                            WHEN A.SITUACAO = 'A' THEN 'Aprovado'
+                            WHEN A.SITUACAO = 'C' THEN 'Cancelado'
+                            WHEN A.SITUACAO = 'F' THEN 'Faturado'
+                            WHEN A.SITUACAO = 'R' THEN 'Reprovado'
+                            ELSE NULL END SITUACAO_PED
+                  FROM (SELECT B.*,
+                               0 SELECIONA,
+                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL,
+                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL_GRID,
+                               :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV,
+                               EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
+                               NVL(B.DESCONTO_PROMOCIONAL, 0) + NVL(B.DESCONTO_CONCEDIDO, 0)
+                                 + NVL(B.DESCONTO_DUPLICATA, 0) + NVL(B.DESCONTO_ESPECIAL, 0) TOTAL_DESCONTOS,
+                               DECODE(B.CARTAO_SITUACAO, 'P', 'Aguardando Aprovação Financeira',
+                                                         'A', 'Financeiro Aprovado',
+                                                         'R', 'Financeiro Reprovado',
+                                                         'C', 'Aprovação Cancelado') DESCRICAO_CARTAO_SITUACAO,
+                               NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO,
+                               TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss') CRIACAO,
+                               TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss') DATA_CRIACAO_TRATADA,
+                               RV.NOME REGIAO_VENDA,
+                               ENT.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, ENT.CPF_CNPJ CGC_CLIENTE,
+                               ENT.FANTASIA NOME_FANTASIA_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE,
+                               ENT.CEP CLIENTE_CEP, ENT.CIDADE CLIENTE_CIDADE, ENT.UF CLIENTE_UF,
+                               SUBSTR(TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(B.CODIGO_CLIENTE, B.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
+                               CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+                               NULL TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
+                               CLI.ENDERECO || ' - ' || CLI.NUMERO || ' - ' || CLI.BAIRRO ENDERECO_CLIENTE,
+                               DECODE(ENT.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,
+                               TP.NUMERO_TABELA, TP.TIPO_PRECO, TP.TIPO_QTDE_NEGOCIADA, TP.VARIACAO_UNIDADE_VENDIDA,
+                               IND.CIFRA,
+                               DECODE(CFG.CODIGO_PAIS_EMPRESA, 5860, TP.DESCRICAO || ' - ' || IND.DESCRICAO,
+                                      TP.DESCRICAO) DESCRICAO_TABELA_PRECO,
+                               CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+                               ENTR.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,
+                               ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ENTR.FANTASIA NOME_FANTASIA_REPRESENTANTE,
+                               ENTR.CPF_CNPJ CGC_CPF_REPRESENTANTE,
+                               ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, ESP.TIPO TIPO_ESPECIE_COBRANCA,
+                               ESP.VALIDA_MINIMO_PARCELAS, ESP.VALOR_MINIMO_PARCELA,
+                               DECODE(ESP.VALIDA_MINIMO_PARCELAS, 1,
+                                      TRIM(TO_CHAR(ESP.VALOR_MINIMO_PARCELA, '999G999G990D00',
+                                                   'NLS_NUMERIC_CHARACTERS = '',.''')),
+                                      'Não há') DESCR_VALOR_MIN_PARCELA,
+                               CAT.DESCRICAO DESCRICAO_CATEGORIA,
+                               CAT.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || CAT.DESCRICAO DESCRICAO_CATEGORIA_GRID,
+                               CAT.TOLERANCIA, CAT.UTILIZA_COTA_ESTOQUE, CAT.BLOQUEIO_POR_LIMITE,
+                               CAT.NECESSITA_APROVACAO CATG_NECESSITA_APROVACAO,
+                               NVL(CAT.GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA,
+                               0 INFORMAR_QTDE_AUX_MOV_ESTOQUE,
+                               NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,
+                               NVL(ITENS.QUANTIA_ITENS, 0) QUANTIA_ITENS,
+                               NVL(ITENS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,
+                               NVL(ITENS.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,
+                               NVL(ITENS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,
+                               NVL(ITENS.MODO_EMBARQUE, 0) MODO_EMBARQUE,
+                               (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
+                                 WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
+                               NULL MODELO_NF,
+                               DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
+                                      'R', 'Denegada', 'Divergente') SITUACAO_NF,
+                               NVL(ITENS.PESO, 0) PESO,
+                               NVL(B.QUANTIDADE_PREVISTA, 0) - NVL(ITENS.FATOR_ITENS, 0) RESTANTE_MIX_PRODUTO,
+                               CASE WHEN B.PEDIDO_PLATAFORMA = 1
+                                     AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
+                                                  WHERE IDP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO)
+                                    THEN 1 ELSE 0 END V_PEDIDO_PLATAFORMA,
+                               (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC
+                                 WHERE ECC.CODIGO_CLIENTE = B.CODIGO_CLIENTE) ESPCOB_CLIENTE,
+                               SCO.DESCRICAO DESCRICAO_SECAO_COMERCIAL, POR.DESCRICAO DESCRICAO_PORTO,
+                               CLR.RAZAO_SOCIAL RAZAO_CLIENTE_REMESSA,
+                               CASE WHEN EXISTS (SELECT 1 FROM TORQA_VEN.BOLETIM_PEDIDO_REFATURADO BPR
+                                                  WHERE BPR.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                                                    AND NVL(BPR.ID_BOLETIM_OCORRENCIA_DEV, 0) <> 0)
+                                    THEN 1 ELSE 0 END PEDIDO_REFATURADO,
+                               NE.NOTA_ENTRADA NRO_NOTA_DEV,
+                               DECODE(NE.SEQUENCIAL_NOTA_ENTRADA, NULL, NULL,
+                                      'Nota: ' || NE.NOTA_ENTRADA || ' Série: ' || NE.SERIE) DESC_ENTRADA_DEV,
+                               EST.CODIGO_REGIAO_UF,
+                               CASE WHEN TP.VARIACAO_UNIDADE_VENDIDA = 0 THEN 0
+                                    WHEN TP.VARIACAO_UNIDADE_VENDIDA = 1 AND NVL(TP.TIPO_QTDE_NEGOCIADA, 'X') <> 'P' THEN 0
+                                    WHEN TP.VARIACAO_UNIDADE_VENDIDA = 1 THEN 1
+                                    ELSE NULL END PEDIDO_MIX,
+                               RV.SEQUENCIAL_SETOR_VENDA,
+                               CASE WHEN :SOMENTE_AGUARDANDO_LIBERACAO = 1 AND B.PERMITE_LIBERAR_PRECO_VENDA = 1
+                                    THEN TORQA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO(
+                                           B.SEQUENCIAL_PEDIDO, B.SEQUENCIAL_TABELA_PRECO, B.CODIGO_EMPRESA,
+                                           B.CODIGO_CLIENTE, B.SEQUENCIAL_CONDICAO_PAGAMENTO, B.DATA_EMISSAO,
+                                           B.SEQUENCIAL_REGIAO_VENDA, B.CODIGO_REPRESENTANTE, B.ID_ESPECIE_COBRANCA,
+                                           B.ID_SECAO_COMERCIAL, B.QUANTIDADE_PREVISTA)
+                                    ELSE 0 END QTDE_AGUARDANDO_LIBERACAO,
+                               PAR.BLOQUEIA_FORMA_EXPEDICAO, NULL MODELO_IMPRESSAO_PEDIDO,
+                               DECODE(B.SITUACAO_SINTEGRA, 'N', 'Não foi possível consultar...', 'H', 'HABILITADO',
+                                      'B', 'NÃO HABILITADO - VENDA BLOQUEADA!', 'F', 'HABILITADO PELO USUÁRIO')
+                                 DESCRICAO_SITUACAO_SINTEGRA,
+                               DECODE(B.SITUACAO_SEFAZ_REMESSA, 'N', 'Não foi possível consultar...', 'H', 'HABILITADO',
+                                      'B', 'NÃO HABILITADO - VENDA BLOQUEADA!', 'F', 'HABILITADO PELO USUÁRIO')
+                                 DESCR_SITUACAO_SEFAZ_REMESSA
+                          FROM (
+                                        SELECT PEDIDO.SEQUENCIAL_PEDIDO,
+                                               PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+                                               PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                               PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.SEQUENCIAL_TABELA_PRECO,
+                                               PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.ID_ESPECIE_COBRANCA, PEDIDO.ID_SECAO_COMERCIAL,
+                                               PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_PORTO, PEDIDO.CODIGO_CLIENTE_REMESSA,
+                                               PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.CODIGO_MODALIDADE_FRETE,
+                                               PEDIDO.COBRAR_FRETE_VENDA, PEDIDO.VALOR_FRETE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA,
+                                               PEDIDO.DATA_FATURAMENTO, PEDIDO.DATA_SAIDA, PEDIDO.DATA_CRIACAO, PEDIDO.DATA_ALTERACAO,
+                                               PEDIDO.DATA_APROVACAO, PEDIDO.DATA_CANCELAMENTO, PEDIDO.SEQUENCIAL_MOTIVO_CANCELAMENTO,
+                                               PEDIDO.USUARIO_CRIACAO, PEDIDO.USUARIO_ALTERACAO, PEDIDO.USUARIO_APROVACAO,
+                                               PEDIDO.USUARIO_CANCELAMENTO, PEDIDO.PEDIDO_CLIENTE, PEDIDO.SEQUENCIAL_ROMANEIO,
+                                               PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO, PEDIDO.SITUACAO_SINTEGRA,
+                                               PEDIDO.CARTAO_SITUACAO, PEDIDO.EXPEDIDO, PEDIDO.REVALIDAR_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_PEDIDO_ORIGEM, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.PEDIDO_PLATAFORMA,
+                                               PEDIDO.ORDER_NUMBER_LINK, PEDIDO.ID_LINK, PEDIDO.URL_LINK, PEDIDO.QUANTIDADE_PREVISTA,
+                                               PEDIDO.DESCONTO_PROMOCIONAL, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.DESCONTO_DUPLICATA,
+                                               PEDIDO.PERCENTUAL_PRE_AUTORIZACAO, PEDIDO.CODIGO_EMPRESA_DESTINO, PEDIDO.DATA_DESTINO,
+                                               PEDIDO.USUARIO_DESTINO, PEDIDO.ORIGEM, PEDIDO.FORMA_PEDIDO, PEDIDO.MERCADO,
+                                               PEDIDO.TIPO_FRETE, PEDIDO.DATA_CHEGADA, PEDIDO.HORA_CHEGADA, PEDIDO.DATA_EMBARQUE,
+                                               PEDIDO.DATA_VENCIMENTO, PEDIDO.DATA_AGENDAMENTO, PEDIDO.USUARIO_AGENDAMENTO,
+                                               PEDIDO.MOTIVO_AGENDAMENTO, PEDIDO.HORA_INICIAL, PEDIDO.HORA_FINAL, PEDIDO.USUARIO_DIGITACAO,
+                                               PEDIDO.BK_USUARIO_APROVACAO, PEDIDO.BK_USUARIO_CANCELAMENTO, PEDIDO.DESCONTO_CONCEDIDO,
+                                               PEDIDO.CONDICAO_DESCONTO_VALOR, PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.COMISSAO,
+                                               PEDIDO.NUMERO_RESERVADO_NOTA, PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.OBS_CONT,
+                                               PEDIDO.REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA, PEDIDO.SITUACAO_SEFAZ_EXPEDICAO,
+                                               PEDIDO.SITUACAO_SEFAZ_FATURAMENTO, PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO,
+                                               PEDIDO.SEQUENCIAL_TRANSPORTADORA, PEDIDO.PREFERENCIA_FATURAMENTO,
+                                               PEDIDO.CODIGO_NATUREZA_OPERACAO, PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.CODIGO_INDICE,
+                                               PEDIDO.CODIGO_EMPRESA_TRANSFERENCIA, PEDIDO.CODIGO_ERRO, PEDIDO.MOTIVO_PENDENCIA,
+                                               PEDIDO.VALOR, PEDIDO.VALOR_NEGOCIADO, PEDIDO.VALOR_SEGURO, PEDIDO.DESPESA_ADICIONAL,
+                                               PEDIDO.ABATIMENTO_TITULO, PEDIDO.ABATIMENTO_TITULO_DEVOLUCAO, PEDIDO.PERCENTUAL_FATURAMENTO,
+                                               PEDIDO.PERCENTUAL_RECEBIMENTO, PEDIDO.PERCENTUAL_FRETE, PEDIDO.MARGEM_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_FATURA, PEDIDO.IMPRESSO, PEDIDO.REIMPRIMIR_NOTA,
+                                               PEDIDO.DATA_IMPRESSAO_NOTA, PEDIDO.SEQUENCIAL_PEDIDO_PRINCIPAL, PEDIDO.ID_MOVIMENTO_CHEQUE,
+                                               PEDIDO.FORMATO_TROCA, PEDIDO.ID_CHEQUE_TROCA, PEDIDO.ID_SAFRA_CULTURA,
+                                               PEDIDO.ID_TIPO_FATURAMENTO, PEDIDO.ID_PROPRIEDADE_RURAL, PEDIDO.ID_CONTRATO,
+                                               PEDIDO.QUANTIDADE_ITENS, PEDIDO.ENTREGA_IMEDIATA, PEDIDO.ACEITA_PEDIDO_PARCIAL,
+                                               PEDIDO.NUMERO_PEDIDO_AFV, PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR,
+                                               PEDIDO.SEQUENCIAL_ROMANEIO_ANTECIPADO, PEDIDO.USUARIO_INCLUSAO_ROMANEIO,
+                                               PEDIDO.DATA_INCLUSAO_ROMANEIO, PEDIDO.CAIXA_POSTAL, PEDIDO.DESTACA_FRETE_SEGURO_NOTA_EXP,
+                                               PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
+                                               NVL(PEDIDO.FECHADO, 0) FECHADO,
+                                               NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
+                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
+                                               '' CODIGO_EQUIPE_VENDA, '' DESCRICAO_EQUIPE_VENDA
+                                          FROM TORQA_VEN.PEDIDO PEDIDO
+                                          JOIN TORQA_RH.FUNCIONARIO FUNC ON FUNC.USERNAME = USER
+                                          LEFT JOIN TORQA_MAT.NOTA_SAIDA NOTA ON NOTA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+                                          LEFT JOIN TORQA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NOTA.ID_NOTA_FISCAL
+                                          LEFT JOIN TORQA_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO
+                                         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+                                           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                           AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM TORQA_VEN.CONTAINER CT
+                                                                              WHERE CT.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO))
+                                           AND PEDIDO.ID_EQUIPE_VENDA IS NULL
+                                           AND (NVL(FUNC.VISUALIZAR_PEDIDOS, 0) = 1
+                                                OR EXISTS (SELECT 1 FROM TORQA_FIN.REGIAO_USUARIO RU
+                                                            WHERE RU.USUARIO = USER
+                                                              AND RU.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA))
+                                           AND (NVL(FUNC.VISUALIZA_PEDIDOS_USUARIO, 0) <> 1
+                                                OR PEDIDO.USUARIO_DIGITACAO = USER
+                                                OR EXISTS (SELECT 1 FROM TORQA_FIN.REPRESENTANTE RP
+                                                            WHERE RP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                              AND RP.ID_ENTIDADE = FUNC.ID_ENTIDADE))
+                                           /*FILTRO_DATA*/
+                                           /*FILTRO_PEDIDO*/
+                                           /*FILTRO_ROMANEIO*/
+                                        UNION ALL
+                                        SELECT PEDIDO.SEQUENCIAL_PEDIDO,
+                                               PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+                                               PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                               PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.SEQUENCIAL_TABELA_PRECO,
+                                               PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.ID_ESPECIE_COBRANCA, PEDIDO.ID_SECAO_COMERCIAL,
+                                               PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_PORTO, PEDIDO.CODIGO_CLIENTE_REMESSA,
+                                               PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.CODIGO_MODALIDADE_FRETE,
+                                               PEDIDO.COBRAR_FRETE_VENDA, PEDIDO.VALOR_FRETE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA,
+                                               PEDIDO.DATA_FATURAMENTO, PEDIDO.DATA_SAIDA, PEDIDO.DATA_CRIACAO, PEDIDO.DATA_ALTERACAO,
+                                               PEDIDO.DATA_APROVACAO, PEDIDO.DATA_CANCELAMENTO, PEDIDO.SEQUENCIAL_MOTIVO_CANCELAMENTO,
+                                               PEDIDO.USUARIO_CRIACAO, PEDIDO.USUARIO_ALTERACAO, PEDIDO.USUARIO_APROVACAO,
+                                               PEDIDO.USUARIO_CANCELAMENTO, PEDIDO.PEDIDO_CLIENTE, PEDIDO.SEQUENCIAL_ROMANEIO,
+                                               PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO, PEDIDO.SITUACAO_SINTEGRA,
+                                               PEDIDO.CARTAO_SITUACAO, PEDIDO.EXPEDIDO, PEDIDO.REVALIDAR_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_PEDIDO_ORIGEM, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.PEDIDO_PLATAFORMA,
+                                               PEDIDO.ORDER_NUMBER_LINK, PEDIDO.ID_LINK, PEDIDO.URL_LINK, PEDIDO.QUANTIDADE_PREVISTA,
+                                               PEDIDO.DESCONTO_PROMOCIONAL, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.DESCONTO_DUPLICATA,
+                                               PEDIDO.PERCENTUAL_PRE_AUTORIZACAO, PEDIDO.CODIGO_EMPRESA_DESTINO, PEDIDO.DATA_DESTINO,
+                                               PEDIDO.USUARIO_DESTINO, PEDIDO.ORIGEM, PEDIDO.FORMA_PEDIDO, PEDIDO.MERCADO,
+                                               PEDIDO.TIPO_FRETE, PEDIDO.DATA_CHEGADA, PEDIDO.HORA_CHEGADA, PEDIDO.DATA_EMBARQUE,
+                                               PEDIDO.DATA_VENCIMENTO, PEDIDO.DATA_AGENDAMENTO, PEDIDO.USUARIO_AGENDAMENTO,
+                                               PEDIDO.MOTIVO_AGENDAMENTO, PEDIDO.HORA_INICIAL, PEDIDO.HORA_FINAL, PEDIDO.USUARIO_DIGITACAO,
+                                               PEDIDO.BK_USUARIO_APROVACAO, PEDIDO.BK_USUARIO_CANCELAMENTO, PEDIDO.DESCONTO_CONCEDIDO,
+                                               PEDIDO.CONDICAO_DESCONTO_VALOR, PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.COMISSAO,
+                                               PEDIDO.NUMERO_RESERVADO_NOTA, PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.OBS_CONT,
+                                               PEDIDO.REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA, PEDIDO.SITUACAO_SEFAZ_EXPEDICAO,
+                                               PEDIDO.SITUACAO_SEFAZ_FATURAMENTO, PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO,
+                                               PEDIDO.SEQUENCIAL_TRANSPORTADORA, PEDIDO.PREFERENCIA_FATURAMENTO,
+                                               PEDIDO.CODIGO_NATUREZA_OPERACAO, PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.CODIGO_INDICE,
+                                               PEDIDO.CODIGO_EMPRESA_TRANSFERENCIA, PEDIDO.CODIGO_ERRO, PEDIDO.MOTIVO_PENDENCIA,
+                                               PEDIDO.VALOR, PEDIDO.VALOR_NEGOCIADO, PEDIDO.VALOR_SEGURO, PEDIDO.DESPESA_ADICIONAL,
+                                               PEDIDO.ABATIMENTO_TITULO, PEDIDO.ABATIMENTO_TITULO_DEVOLUCAO, PEDIDO.PERCENTUAL_FATURAMENTO,
+                                               PEDIDO.PERCENTUAL_RECEBIMENTO, PEDIDO.PERCENTUAL_FRETE, PEDIDO.MARGEM_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_FATURA, PEDIDO.IMPRESSO, PEDIDO.REIMPRIMIR_NOTA,
+                                               PEDIDO.DATA_IMPRESSAO_NOTA, PEDIDO.SEQUENCIAL_PEDIDO_PRINCIPAL, PEDIDO.ID_MOVIMENTO_CHEQUE,
+                                               PEDIDO.FORMATO_TROCA, PEDIDO.ID_CHEQUE_TROCA, PEDIDO.ID_SAFRA_CULTURA,
+                                               PEDIDO.ID_TIPO_FATURAMENTO, PEDIDO.ID_PROPRIEDADE_RURAL, PEDIDO.ID_CONTRATO,
+                                               PEDIDO.QUANTIDADE_ITENS, PEDIDO.ENTREGA_IMEDIATA, PEDIDO.ACEITA_PEDIDO_PARCIAL,
+                                               PEDIDO.NUMERO_PEDIDO_AFV, PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR,
+                                               PEDIDO.SEQUENCIAL_ROMANEIO_ANTECIPADO, PEDIDO.USUARIO_INCLUSAO_ROMANEIO,
+                                               PEDIDO.DATA_INCLUSAO_ROMANEIO, PEDIDO.CAIXA_POSTAL, PEDIDO.DESTACA_FRETE_SEGURO_NOTA_EXP,
+                                               PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
+                                               NVL(PEDIDO.FECHADO, 0) FECHADO,
+                                               NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
+                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
+                                               EQP.CODIGO_EQUIPE_VENDA CODIGO_EQUIPE_VENDA, EQP.DESCRICAO DESCRICAO_EQUIPE_VENDA
+                                          FROM TORQA_VEN.PEDIDO PEDIDO
+                                          JOIN TORQA_RH.FUNCIONARIO FUNC ON FUNC.USERNAME = USER
+                                          JOIN TORQA_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+                                          JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQU ON EQU.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+                                                                                AND EQU.USERNAME = USER
+                                          LEFT JOIN TORQA_MAT.NOTA_SAIDA NOTA ON NOTA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+                                          LEFT JOIN TORQA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NOTA.ID_NOTA_FISCAL
+                                          LEFT JOIN TORQA_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO
+                                         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+                                           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                           AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM TORQA_VEN.CONTAINER CT
+                                                                              WHERE CT.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO))
+                                           AND (NVL(EQU.VISUALIZA_PEDIDO_EQUIPE, 0) = 1 OR PEDIDO.USUARIO_DIGITACAO = USER)
+                                           /*FILTRO_DATA*/
+                                           /*FILTRO_PEDIDO*/
+                                           /*FILTRO_ROMANEIO*/
+                               ) B
+                          LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1
+                          LEFT JOIN TORQA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = B.CODIGO_EMPRESA
+                          LEFT JOIN TORQA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = B.CODIGO_EMPRESA
+                          LEFT JOIN TORQA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = B.SEQUENCIAL_REGIAO_VENDA
+                          LEFT JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = B.CODIGO_CLIENTE
+                          LEFT JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+                          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE SC
+                                 ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+                          LEFT JOIN TORQA_MAT.ESTADO EST ON EST.UF = ENT.UF
+                          LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = B.SEQUENCIAL_TABELA_PRECO
+                          LEFT JOIN TORQA_FIN.INDICE IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE
+                          LEFT JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP
+                                 ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = B.SEQUENCIAL_CONDICAO_PAGAMENTO
+                          LEFT JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = B.CODIGO_REPRESENTANTE
+                          LEFT JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+                          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = B.ID_ESPECIE_COBRANCA
+                          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR
+                                 ON ECR.CODIGO_REPRESENTANTE = B.CODIGO_REPRESENTANTE
+                                AND ECR.ID_ESPECIE_COBRANCA = B.ID_ESPECIE_COBRANCA
+                          LEFT JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT
+                                 ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = B.SEQUENCIAL_CATEGORIA_PEDIDO
+                          LEFT JOIN TORQA_VEN.SECAO_COMERCIAL SCO ON SCO.ID_SECAO_COMERCIAL = B.ID_SECAO_COMERCIAL
+                          LEFT JOIN TORQA_VEN.PORTO POR ON POR.SEQUENCIAL_PORTO = B.SEQUENCIAL_PORTO
+                          LEFT JOIN TORQA_FIN.CLIENTE CLR ON CLR.CODIGO_CLIENTE = B.CODIGO_CLIENTE_REMESSA
+                          LEFT JOIN TORQA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = B.NOTA_DEVOLUCAO
+                          LEFT JOIN (SELECT IT.SEQUENCIAL_PEDIDO,
+                                            COUNT(*) QUANTIA_ITENS,
+                                            SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,
+                                            SUM(NVL(IT.QUANTIDADE_PESO, 0)) QUANTIDADE_PESO,
+                                            SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE_EXPEDIDO,
+                                            SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END) MODO_EMBARQUE,
+                                            SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,
+                                                  IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO,
+                                                  IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,
+                                                  PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
+                                                  CFG2.CODIGO_PAIS_EMPRESA, TP2.CODIGO_INDICE, CFG2.MOEDA_ESTRANGEIRA1,
+                                                  2)) VALOR_ITENS,
+                                            SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
+                                                     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                                                     THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+                                                     ELSE IT.QUANTIDADE END) PESO,
+                                            SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(P2.SEQUENCIAL_TABELA_PRECO,
+                                                  IT.SEQUENCIAL_PRODUTO,
+                                                  CASE WHEN IT.EXPEDIDO = 1
+                                                       THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE,
+                                                                   IT.QUANTIDADE_EXPEDIDO)
+                                                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
+                                                       ELSE IT.QUANTIDADE
+                                                            / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
+                                                                            IT.PESO_MEDIO_ESTOQUE), 0) END)) FATOR_ITENS
+                                       FROM TORQA_VEN.ITEM_PEDIDO IT
+                                       JOIN TORQA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
+                                       JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                       LEFT JOIN TORQA_VEN.TABELA_PRECO TP2
+                                              ON TP2.SEQUENCIAL_TABELA_PRECO = P2.SEQUENCIAL_TABELA_PRECO
+                                       LEFT JOIN TORQA.CONFIG_TORQA CFG2 ON 1 = 1
+                                      WHERE P2.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                      GROUP BY IT.SEQUENCIAL_PEDIDO) ITENS
+                                 ON ITENS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                       ) A
+               ) S
+         WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR S.QTDE_AGUARDANDO_LIBERACAO > 0)
+         /*FILTRO*/
+         /*FILTRO_SITUACAO*/
+       ) LISTA
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ORDER BY NUMERO_PEDIDO DESC
+--@end
+
+--@ order-list-items sql
+--@bind :SEQUENCIAL_PEDIDO float 1
+--@bind :CODIGO_EMPRESA float 1
+--@bind :CODIGO_INDICE float 1
+SELECT /*PRG# 0263*/ IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO,
+       PR.DESCRICAO NOME, PR.CODIGO_MATERIAL, 0 COMPOSICAO,
+       DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', 0, PR.PESO_BRUTO) FAIXA_LIMITE,
+       DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', 'Und', 'Peso') TIPO_UNIDADE, IT.TIPO_UNIDADE_MEDIDA,
+       IT.EXPEDIDO, NVL(IT.QUANTIDADE, 0) QUANTIDADE, NVL(IT.QUANTIDADE_ORIGINAL, 0) QUANTIDADE_ORIGINAL,
+       NVL(IT.QUANTIDADE_CORTE, 0) QUANTIDADE_CORTE,
+       DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', IT.QUANTIDADE,
+              IT.QUANTIDADE / NULLIF(PR.PESO_LIQUIDO, 0)) QUANTIDADE_UND_PEDIDO,
+       DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', IT.QUANTIDADE * PR.PESO_LIQUIDO, IT.QUANTIDADE) QUANTIDADE_PESO_PEDIDO,
+       IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE_EXPEDIDO PESADO_UND, IT.QUANTIDADE_PESO PESADO_PESO,
+       NVL(CASE WHEN P.SITUACAO = 'F' THEN IT.QUANTIDADE_PESO_BRUTO
+                WHEN P.SITUACAO = 'C' THEN NVL(IT.PESO_BRUTO,
+                                               DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', PR.PESO_LIQUIDO * IT.QUANTIDADE,
+                                                      IT.QUANTIDADE))
+                WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                THEN NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO) * IT.QUANTIDADE
+                ELSE IT.QUANTIDADE END, IT.QUANTIDADE_PESO) PESO,
+       CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
+            WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+            THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+            ELSE IT.QUANTIDADE END PESO_LIQUIDO,
+       IT.VALOR_UNITARIO,
+       TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO,
+         IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO,
+         PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO, CFG.CODIGO_PAIS_EMPRESA, :CODIGO_INDICE,
+         CFG.MOEDA_ESTRANGEIRA1, 2) VALOR_TOTAL,
+       (SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO_LOG LG
+         WHERE LG.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO AND LG.LIBERACAO = 1) LIBERADO,
+       (SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO_LOTE LT
+         WHERE LT.SEQUENCIAL_ITEM_PEDIDO = IT.SEQUENCIAL_ITEM_PEDIDO) TEM_ITEM_LOTE,
+       0 CAPOTE,
+       IT.PESO_MINIMO_EXPEDICAO,
+       DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U',
+              DECODE(NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA), 'KG', PR.PESO_BRUTO,
+                     PR.PESO_BRUTO / NULLIF(PR.QUANTIDADE_EMBALAGEM, 0)) * IT.QUANTIDADE,
+              IT.QUANTIDADE) PESO_BRUTO
+  FROM TORQA_VEN.ITEM_PEDIDO IT
+  JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+  JOIN TORQA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
+  LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1
+ WHERE (IT.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO OR :SEQUENCIAL_PEDIDO IS NULL)
+   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   /*FILTRO*/
+ ORDER BY IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_ITEM_PEDIDO
+--@end
+
+--@ order-list-companies sql
+SELECT /*PRG# 0263*/ CODIGO_EMPRESA,
+       '(' || LPAD(CODIGO_EMPRESA, 2, '0') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL,
+       UTILIZA_PROXY, PROXY, PORTA_INTERNET, USUARIO_SINTEGRA, HOST,
+       FRETE_PADRAO CODIGO_MODALIDADE_FRETE, TIPO_NOME_CLIENTE,
+       DECODE(TIPO_NOME_CLIENTE, 'R', 'Razão Social', 'Nome Fantasia') DESC_NOME_CLIENTE,
+       NVL(EXPEDICAO_MANUAL_SIMPLIFICADA, 0) EXPEDICAO_MANUAL_SIMPLIFICADA
+  FROM TORQA.EMPRESAS_PERMITIDAS
+ ORDER BY 2
+--@end
+
+--@ order-list-parameters sql
+--@bind :codigo_empresa float 1
+SELECT /*PRG# 0263*/ NVL(utiliza_ordem_carregamento, 0) utiliza_ordem_carregamento,
+       NVL(utiliza_limite_credito_rpl, 0) utiliza_limite_credito_rpl, NVL(consulta_sintegra, 0) consulta_sintegra,
+       NVL(consulta_sintegra_marchant, 0) consulta_sintegra_marchant, NVL(utiliza_frete_pedido, 0) utiliza_frete_pedido,
+       dias_maximo_entrega, NVL(tabela_preco_descentralizada, 0) tabela_preco_descentralizada,
+       filtro_digitacao_pedido, NVL(validar_tipo_frete_romaneio, 0) validar_tipo_frete_romaneio,
+       NVL(altera_comissao_item_pedido, 0) altera_comissao_item_pedido,
+       NVL(corte_automatico_pedido, 0) corte_automatico_pedido, layout_exportacao_dados,
+       NVL(emitir_alerta_pedido_pendente, 0) emitir_alerta_pedido_pendente,
+       NVL(emitir_alert_pedido_dt_futura, 0) emitir_alert_pedido_dt_futura,
+       NVL(cancelar_aut_pedidos, 0) cancelar_aut_pedidos, NVL(busca_especie_cobranca_venda, 0) busca_especie_cobranca_venda,
+       id_especie_cobranca_padrao, NVL(item_pedido_abaixo_tabela, 0) item_pedido_abaixo_tabela,
+       NVL(tipo_dias_maximo_entrega, 'C') tipo_dias_maximo_entrega, NVL(PED_EXIBIR_OBS_CORPO, 0) PED_EXIBIR_OBS_CORPO,
+       NVL(utiliza_estoque_reservado, 0) utiliza_estoque_reservado,
+       NVL(PED_EXIBIR_OBS_FATURAMENTO, 0) PED_EXIBIR_OBS_FATURAMENTO,
+       NVL(VALIDAR_DUPLICIDADE_PEDIDO, 0) VALIDAR_DUPLICIDADE_PEDIDO
+  FROM TORQA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :codigo_empresa
+--@end
+
+--@ order-list-permissions sql
+--@bind :USUARIO text ADMIN
+SELECT /*PRG# 0263*/ VISUALIZAR_PEDIDOS, VISUALIZA_PEDIDOS_USUARIO, ALTERAR_PEDIDOS, ALTERA_PEDIDO_APROVADO,
+       CANCELAR_PEDIDO, VISUALIZAR_REGIOES
+  FROM TORQA_RH.FUNCIONARIO
+ WHERE USERNAME = :USUARIO
+--@end
+
+--@ order-list-price-release-right sql
+SELECT /*PRG# 0263*/ NVL(PERMITE_LIBERAR_PRECO_VENDA, 0) PERMITE_LIBERAR_PRECO_VENDA
+  FROM TORQA_RH.FUNCIONARIO
+ WHERE USERNAME = USER
+--@end
+
+--@ order-list-invoices-of-order sql
+--@bind :SEQUENCIAL_PEDIDO float 1
+SELECT /*PRG# 0263*/ COUNT(*) QUANTIDADE
+  FROM TORQA_MAT.NOTA_SAIDA
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND NVL(SITUACAO, 'X') <> 'C'
+--@end
+
+--@ order-list-reinvoicing-report sql
+--@bind :SEQUENCIAL_PEDIDO float 1
+SELECT /*PRG# 0263*/ ID_BOLETIM_OCORRENCIA_DEV
+  FROM TORQA_VEN.BOLETIM_PEDIDO_REFATURADO
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND NVL(ID_BOLETIM_OCORRENCIA_DEV, 0) <> 0
+--@end
+
+--@ order-list-commercial-agreement sql
+--@bind :CODIGO_EMPRESA float 1
+--@bind :CODIGO_CLIENTE float 1
+SELECT /*PRG# 0263*/ ID_CONDICAO_DESCONTO, DESCONTO_INSTRUCAO, DESCONTO_INSTRUCAO_ACRESCIDO,
+       DESCONTO_FINANCEIRO, DESCONTO_FINANCEIRO_ACRESCIDO, DESCONTO_PROMOCIONAL, DESCONTO_ESPECIAL
+  FROM torqa_ven.condicao_desconto
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA
+   AND SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND NVL(ID_SECAO_COMERCIAL, 0) = NVL(:ID_SECAO_COMERCIAL, 0)
+--@end
+
+--@ order-list-sales-team-of-user sql
+--@bind :CODIGO_EQUIPE_VENDA text 1
+ SELECT /*PRG #0263*/ 1    FROM TORQA_VEN.EQUIPE_VENDA EQP,         TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U   WHERE EQP.ID_EQUIPE_VENDA = EQP_U.ID_EQUIPE_VENDA     AND EQP_U.USERNAME      = USER     AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA 
+--@end
+
+--@ order-list-sales-team-description sql
+--@bind :CODIGO_EQUIPE_VENDA text 1
+SELECT /*PRG# 0263*/ EQP.DESCRICAO
+  FROM TORQA_VEN.EQUIPE_VENDA EQP
+  JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA
+ WHERE EQP_U.USERNAME = USER
+   AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA
+--@end
+
+--@ order-list-region-name sql
+--@bind :SEQUENCIAL_REGIAO_VENDA float 1
+--@bind :TODAS float 1
+SELECT /*PRG# 0263*/ RV.NOME
+  FROM TORQA_FIN.REGIAO_VENDA RV
+ WHERE RV.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA
+   AND (:TODAS = 1 OR EXISTS (SELECT 1 FROM TORQA_FIN.REGIAO_USUARIO RU
+                               WHERE RU.USUARIO = USER
+                                 AND RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA))
+--@end
+
+--@ order-list-order-sequence-name sql
+--@bind :codigo_empresa float 1
+ select /*PRG# 0263*/ sq_pedido from torqa_ven.parametros   where codigo_empresa = :codigo_empresa 
+--@end
+
+--@ order-list-order-occurrence sql
+--@bind :SEQUENCIAL_PEDIDO float 999999
+--@bind :CODIGO_EMPRESA float 1
+INSERT /*PRG# 0263*/ INTO torqa_ven.ocorrencia_pedido
+       (id_ocorrencia_pedido, sequencial_pedido, codigo_empresa, data_ult_alteracao, status_pedido,
+        usuario_ult_alt_pedido, status_faturamento, data_pedido)
+VALUES (TORQA_VEN.SQ_OCORRENCIA_PEDIDO.NEXTVAL, :SEQUENCIAL_PEDIDO, :CODIGO_EMPRESA, SYSDATE, 0,
+        USER, 0, SYSDATE)
+--@end
+
+--@ order-list-business-day-after sql
+--@bind :codigo_empresa float 1
+--@bind :data date 02/01/2026
+select torqa_fin.pkg_financeiro.vencimento_prorrogado(:codigo_empresa, :data) data from dual
+--@end
+
+--@ order-list-reserved-number-delete sql
+--@bind :sequencial_pedido float 999999
+ delete from torqa_mat.inutilizacao_nfe        where sequencial_pedido = :sequencial_pedido 
+--@end
+
+--@ order-list-reserved-number-holder sql
+--@bind :serie text 1
+--@bind :numero float 1
+--@bind :sequencial_pedido float 999999
+SELECT /*PRG# 0263*/ t.motivo existe
+  FROM torqa_mat.inutilizacao_nfe t
+ WHERE t.serie = :serie
+   AND t.numero_inicial = :numero
+   AND NVL(t.sequencial_pedido, 0) <> :sequencial_pedido
+--@end
+
+--@ order-list-reserved-number-insert sql
+--@bind :serie text 1
+--@bind :numero float 1
+--@bind :motivo text x
+--@bind :codigo_empresa float 1
+--@bind :sequencial_pedido float 999999
+INSERT /*PRG# 0263*/ INTO torqa_mat.inutilizacao_nfe
+       (id_inutilizacao_nfe, serie, numero_inicial, numero_final, motivo, usuario_criacao, data_criacao,
+        codigo_empresa, sequencial_pedido)
+VALUES (torqa_mat.sq_inutilizacao_nfe.NEXTVAL, :serie, :numero, :numero, :motivo, USER, SYSDATE,
+        :codigo_empresa, :sequencial_pedido)
+--@end
+
+--@ order-list-audit-row sql
+--@bind :FORM text F_DigitacaoPedido
+--@bind :ACTION text Alteração
+--@bind :OBSERVACAO text it's
+INSERT /*PRG# 0263*/ INTO TORQA.LOG_TORQA (USUARIO, DATA, FORM, ACTION, OBSERVACAO)
+VALUES (USER, SYSDATE, :FORM, :ACTION, :OBSERVACAO)
+--@end
+
+--@ order-list-pending-orders sql
+--@bind :CODIGO_EMPRESA float 1
+SELECT /*PRG# 0263*/ P.SEQUENCIAL_PEDIDO,
+       GREATEST(TRUNC(NVL(P.DATA_ENTREGA, P.DATA_EMISSAO))
+                + NVL(NVL(EXC.DIAS_CANCELAMENTO_PEDIDO, PAR.DIAS_CANCELAMENTO_PEDIDO), 0)
+                - TRUNC(SYSDATE), 0) DIAS_CANCELAMENTO_AUTOMATICO
+  FROM TORQA_VEN.PEDIDO P
+  JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+  JOIN TORQA_RH.FUNCIONARIO FUNC ON FUNC.USERNAME = USER AND FUNC.ID_ENTIDADE = REP.ID_ENTIDADE
+  LEFT JOIN TORQA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+  LEFT JOIN TORQA_VEN.PARAMETROS_EXCECAO_AGENTE_CAN EXC
+         ON EXC.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND EXC.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.SITUACAO IN ('E', 'A')
+   AND P.SEQUENCIAL_ROMANEIO IS NULL
+   AND TRUNC(P.DATA_EMISSAO) < TRUNC(SYSDATE)
+ ORDER BY P.SEQUENCIAL_PEDIDO
+--@end
+
+--@ order-list-future-deliveries sql
+--@bind :CODIGO_EMPRESA float 1
+SELECT /*PRG# 0263*/ 1
+  FROM TORQA_VEN.PEDIDO P
+  JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE
+  JOIN TORQA_RH.FUNCIONARIO FUNC ON FUNC.USERNAME = USER AND FUNC.ID_ENTIDADE = REP.ID_ENTIDADE
+ WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND P.SITUACAO IN ('E', 'A')
+   AND P.SEQUENCIAL_ROMANEIO IS NULL
+   AND TRUNC(P.DATA_CRIACAO) < TRUNC(SYSDATE)
+   AND P.DATA_ENTREGA > TRUNC(SYSDATE)
+--@end
+
+--@ order-list-header-insert sql
+--@norun the insert of the order header is run by the update tests with a full row
+INSERT /*PRG# 0263*/ INTO TORQA_VEN.PEDIDO
+       (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, SITUACAO, ORIGEM, FECHADO, DATA_EMISSAO,
+        SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO,
+        CODIGO_REPRESENTANTE, DATA_CHEGADA, DESCONTO_PROMOCIONAL, DESCONTO_CONCEDIDO, DESCONTO_DUPLICATA,
+        DESCONTO_ESPECIAL, PEDIDO_CLIENTE, USUARIO_DIGITACAO, FORMA_PEDIDO, ID_ESPECIE_COBRANCA, MERCADO,
+        ORDEM_CARREGAMENTO, SEQUENCIAL_REGIAO_VENDA, DATA_CANCELAMENTO, DATA_ENTREGA, TIPO_FRETE,
+        SEQUENCIAL_LOCAL_ENTREGA, ID_SECAO_COMERCIAL, PEDIDO_PLATAFORMA, ID_EQUIPE_VENDA, VALOR_FRETE,
+        SITUACAO_SINTEGRA, SEQUENCIAL_PORTO, CODIGO_CLIENTE_REMESSA, CONDICAO_DESCONTO_VALOR,
+        CONDICAO_DESCONTO_ACRESCER, DATA_EMBARQUE, NUMERO_RESERVADO_NOTA, SERIE_RESERVADO_NOTA, NOTA_DEVOLUCAO,
+        OBS_CONT, QUANTIDADE_PREVISTA, DISTRIBUICAO_REDE, CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, REENTREGA,
+        SITUACAO_SEFAZ_REMESSA)
+VALUES (:SEQUENCIAL_PEDIDO, :NUMERO_PEDIDO, :CODIGO_EMPRESA, :SITUACAO, :ORIGEM, :FECHADO, :DATA_EMISSAO,
+        :SEQUENCIAL_CATEGORIA_PEDIDO, :CODIGO_CLIENTE, :SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_CONDICAO_PAGAMENTO,
+        :CODIGO_REPRESENTANTE, :DATA_CHEGADA, NVL(:DESCONTO_PROMOCIONAL, 0), NVL(:DESCONTO_CONCEDIDO, 0),
+        NVL(:DESCONTO_DUPLICATA, 0), NVL(:DESCONTO_ESPECIAL, 0), NVL(:PEDIDO_CLIENTE, 'S/N'), :USUARIO_DIGITACAO,
+        :FORMA_PEDIDO, :ID_ESPECIE_COBRANCA, :MERCADO, :ORDEM_CARREGAMENTO, :SEQUENCIAL_REGIAO_VENDA,
+        :DATA_CANCELAMENTO, :DATA_ENTREGA, :TIPO_FRETE, :SEQUENCIAL_LOCAL_ENTREGA, :ID_SECAO_COMERCIAL,
+        NVL(:PEDIDO_PLATAFORMA, 0), :ID_EQUIPE_VENDA, NVL(:VALOR_FRETE, 0), :SITUACAO_SINTEGRA, :SEQUENCIAL_PORTO,
+        :CODIGO_CLIENTE_REMESSA, :CONDICAO_DESCONTO_VALOR, :CONDICAO_DESCONTO_ACRESCER, :DATA_EMBARQUE,
+        :NUMERO_RESERVADO_NOTA, :SERIE_RESERVADO_NOTA, :NOTA_DEVOLUCAO, :OBS_CONT, :QUANTIDADE_PREVISTA,
+        :DISTRIBUICAO_REDE, :CODIGO_MODALIDADE_FRETE, :COBRAR_FRETE_VENDA, NVL(:REENTREGA, 0),
+        :SITUACAO_SEFAZ_REMESSA)
+--@end
+
+--@ order-list-header-update sql
+UPDATE /*PRG# 0263*/ TORQA_VEN.PEDIDO
+   SET DATA_EMISSAO = :DATA_EMISSAO, SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO,
+       CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO,
+       SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE,
+       DATA_CHEGADA = :DATA_CHEGADA, DESCONTO_PROMOCIONAL = NVL(:DESCONTO_PROMOCIONAL, 0),
+       DESCONTO_CONCEDIDO = NVL(:DESCONTO_CONCEDIDO, 0), DESCONTO_DUPLICATA = NVL(:DESCONTO_DUPLICATA, 0),
+       DESCONTO_ESPECIAL = NVL(:DESCONTO_ESPECIAL, 0), PEDIDO_CLIENTE = NVL(:PEDIDO_CLIENTE, 'S/N'),
+       USUARIO_DIGITACAO = :USUARIO_DIGITACAO, FORMA_PEDIDO = :FORMA_PEDIDO,
+       ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA, MERCADO = NVL(:MERCADO, 'I'),
+       ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO, SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA,
+       DATA_CANCELAMENTO = :DATA_CANCELAMENTO, DATA_ENTREGA = :DATA_ENTREGA, TIPO_FRETE = :TIPO_FRETE,
+       SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA, ID_SECAO_COMERCIAL = :ID_SECAO_COMERCIAL,
+       PEDIDO_PLATAFORMA = NVL(:PEDIDO_PLATAFORMA, 0), ID_EQUIPE_VENDA = :ID_EQUIPE_VENDA,
+       VALOR_FRETE = :VALOR_FRETE, SITUACAO_SINTEGRA = :SITUACAO_SINTEGRA, SEQUENCIAL_PORTO = :SEQUENCIAL_PORTO,
+       CODIGO_CLIENTE_REMESSA = :CODIGO_CLIENTE_REMESSA, CONDICAO_DESCONTO_VALOR = :CONDICAO_DESCONTO_VALOR,
+       CONDICAO_DESCONTO_ACRESCER = :CONDICAO_DESCONTO_ACRESCER, DATA_EMBARQUE = :DATA_EMBARQUE,
+       NUMERO_RESERVADO_NOTA = :NUMERO_RESERVADO_NOTA, SERIE_RESERVADO_NOTA = :SERIE_RESERVADO_NOTA,
+       NOTA_DEVOLUCAO = :NOTA_DEVOLUCAO, OBS_CONT = :OBS_CONT, QUANTIDADE_PREVISTA = :QUANTIDADE_PREVISTA,
+       DISTRIBUICAO_REDE = :DISTRIBUICAO_REDE, CODIGO_MODALIDADE_FRETE = :CODIGO_MODALIDADE_FRETE,
+       COBRAR_FRETE_VENDA = :COBRAR_FRETE_VENDA, REENTREGA = NVL(:REENTREGA, 0),
+       SITUACAO_SEFAZ_REMESSA = :SITUACAO_SEFAZ_REMESSA, COMISSAO = NVL(:COMISSAO, 0),
+       SEQUENCIAL_COTA = :SEQUENCIAL_COTA, SEQUENCIAL_REDESPACHO = :SEQUENCIAL_REDESPACHO,
+       PREFERENCIA_FATURAMENTO = :PREFERENCIA_FATURAMENTO, CODIGO_NATUREZA_OPERACAO = :CODIGO_NATUREZA_OPERACAO,
+       CODIGO_NATUREZA_REMESSA = :CODIGO_NATUREZA_REMESSA
+ WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO
+--@end
+
+--@ order-list-header-delete sql
+DELETE /*PRG# 0263*/ FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO
+--@end
+
+--@ order-list-filled sql
+--@bind :CODIGO_EMPRESA float 1
+--@bind :CONSULTA float 0
+--@bind :SOMENTE_AGUARDANDO_LIBERACAO float 0
+--@bind :REGIAO_VENDA float 0
+--@bind :CODIGO_EQUIPE_VENDA float 0
+--@bind :TIPO_DATA int 0
+--@bind :DATA date 01/01/2026
+--@bind :DATA_FINAL date 31/12/2026
+--@bind :VALOR_PESQUISA text %1%
+SELECT /*PRG# 0263*/ *
+  FROM (SELECT S.*,
+               SUM(S.VALOR_TOTAL * S.QTD_PEDIDOS) OVER () VALOR_TOTAL_GERAL,
+               SUM(S.PESO * S.QTD_PEDIDOS) OVER () TOTAL_PESO,
+               SUM(S.QTD_PEDIDOS) OVER () TOTAL_PEDIDO,
+               S.PESO * S.QTD_PEDIDOS RODAPE_PESO,
+               S.TOTAL_DESCONTOS * S.QTD_PEDIDOS RODAPE_DESCONTOS,
+               S.VALOR_TOTAL * S.QTD_PEDIDOS RODAPE_VALOR
+          FROM (SELECT A.*,
+                       CASE WHEN ROW_NUMBER() OVER (PARTITION BY A.SEQUENCIAL_PEDIDO
+                                                    ORDER BY A.NR_NF, A.SERIE) = 1 THEN 1 ELSE 0 END QTD_PEDIDOS,
+                       CASE WHEN A.SITUACAO = 'C' THEN 'CA'
+                            WHEN A.QUANTIA_ITENS > 0 AND A.VALOR_TOTAL >= A.PEDIDO_MINIMO THEN 'C'
+                            ELSE 'E' END SITUACAO_PEDIDO,
+                       CASE WHEN A.SITUACAO = 'C' THEN 'CANCELADO'
+                            WHEN A.NOTA_SAIDA > 0 OR A.V_PEDIDO_PLATAFORMA = 1
+                              OR (A.DESCONTO_ESPECIAL = 100 AND A.SITUACAO = 'F') THEN 'FATURADO'
+                            WHEN A.SEQUENCIAL_ROMANEIO IS NULL THEN 'ABERTO'
+                            ELSE 'EXPEDIDO' END CONDICAO_PEDIDO,
+                       CASE WHEN A.FECHADO = 1 AND A.SITUACAO = 'E' AND A.QUANTIA_ITENS > 0
+                             AND (A.PEDIDO_MIX = 0 OR (A.PEDIDO_MIX = 1 AND A.FECHADO = 1))
+                             AND (A.VALOR_TOTAL >= A.PEDIDO_MINIMO OR A.CORTE_AUTOMATICO_PEDIDO = 1)
+                            THEN 'Pendente'
+                            WHEN NVL(A.SITUACAO, 'X') NOT IN ('C', 'F', 'R')
+                             AND (A.FECHADO = 0 OR A.QUANTIA_ITENS = 0
+                                  OR (A.ESPCOB_CLIENTE <> 1 AND A.VALOR_TOTAL < A.PEDIDO_MINIMO
+                                      AND A.CORTE_AUTOMATICO_PEDIDO = 0)
+                                  OR A.SITUACAO_SINTEGRA = 'N')
+                            THEN 'Incompleto'
+                            WHEN A.SITUACAO = 'A' AND A.QUANTIA_ITENS = A.COUNT_EXPEDIDO THEN 'Expedido'
+                            WHEN A.SITUACAO = 'A' AND (A.QUANTIDADE_EXPEDIDO <> 0 OR A.QUANTIDADE_PESO <> 0)
+                            THEN 'Em Expedição'
+                            WHEN A.SITUACAO = 'A' THEN 'Aprovado'
+                            WHEN A.SITUACAO = 'C' THEN 'Cancelado'
+                            WHEN A.SITUACAO = 'F' THEN 'Faturado'
+                            WHEN A.SITUACAO = 'R' THEN 'Reprovado'
+                            ELSE NULL END SITUACAO_PED
+                  FROM (SELECT B.*,
+                               0 SELECIONA,
+                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL,
+                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL_GRID,
+                               :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV,
+                               EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
+                               NVL(B.DESCONTO_PROMOCIONAL, 0) + NVL(B.DESCONTO_CONCEDIDO, 0)
+                                 + NVL(B.DESCONTO_DUPLICATA, 0) + NVL(B.DESCONTO_ESPECIAL, 0) TOTAL_DESCONTOS,
+                               DECODE(B.CARTAO_SITUACAO, 'P', 'Aguardando Aprovação Financeira',
+                                                         'A', 'Financeiro Aprovado',
+                                                         'R', 'Financeiro Reprovado',
+                                                         'C', 'Aprovação Cancelado') DESCRICAO_CARTAO_SITUACAO,
+                               NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO,
+                               TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss') CRIACAO,
+                               TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss') DATA_CRIACAO_TRATADA,
+                               RV.NOME REGIAO_VENDA,
+                               ENT.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, ENT.CPF_CNPJ CGC_CLIENTE,
+                               ENT.FANTASIA NOME_FANTASIA_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE,
+                               ENT.CEP CLIENTE_CEP, ENT.CIDADE CLIENTE_CIDADE, ENT.UF CLIENTE_UF,
+                               SUBSTR(TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(B.CODIGO_CLIENTE, B.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
+                               CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+                               NULL TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
+                               CLI.ENDERECO || ' - ' || CLI.NUMERO || ' - ' || CLI.BAIRRO ENDERECO_CLIENTE,
+                               DECODE(ENT.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,
+                               TP.NUMERO_TABELA, TP.TIPO_PRECO, TP.TIPO_QTDE_NEGOCIADA, TP.VARIACAO_UNIDADE_VENDIDA,
+                               IND.CIFRA,
+                               DECODE(CFG.CODIGO_PAIS_EMPRESA, 5860, TP.DESCRICAO || ' - ' || IND.DESCRICAO,
+                                      TP.DESCRICAO) DESCRICAO_TABELA_PRECO,
+                               CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+                               ENTR.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,
+                               ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ENTR.FANTASIA NOME_FANTASIA_REPRESENTANTE,
+                               ENTR.CPF_CNPJ CGC_CPF_REPRESENTANTE,
+                               ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, ESP.TIPO TIPO_ESPECIE_COBRANCA,
+                               ESP.VALIDA_MINIMO_PARCELAS, ESP.VALOR_MINIMO_PARCELA,
+                               DECODE(ESP.VALIDA_MINIMO_PARCELAS, 1,
+                                      TRIM(TO_CHAR(ESP.VALOR_MINIMO_PARCELA, '999G999G990D00',
+                                                   'NLS_NUMERIC_CHARACTERS = '',.''')),
+                                      'Não há') DESCR_VALOR_MIN_PARCELA,
+                               CAT.DESCRICAO DESCRICAO_CATEGORIA,
+                               CAT.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || CAT.DESCRICAO DESCRICAO_CATEGORIA_GRID,
+                               CAT.TOLERANCIA, CAT.UTILIZA_COTA_ESTOQUE, CAT.BLOQUEIO_POR_LIMITE,
+                               CAT.NECESSITA_APROVACAO CATG_NECESSITA_APROVACAO,
+                               NVL(CAT.GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA,
+                               0 INFORMAR_QTDE_AUX_MOV_ESTOQUE,
+                               NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,
+                               NVL(ITENS.QUANTIA_ITENS, 0) QUANTIA_ITENS,
+                               NVL(ITENS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,
+                               NVL(ITENS.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,
+                               NVL(ITENS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,
+                               NVL(ITENS.MODO_EMBARQUE, 0) MODO_EMBARQUE,
+                               (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
+                                 WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
+                               NULL MODELO_NF,
+                               DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
+                                      'R', 'Denegada', 'Divergente') SITUACAO_NF,
+                               NVL(ITENS.PESO, 0) PESO,
+                               NVL(B.QUANTIDADE_PREVISTA, 0) - NVL(ITENS.FATOR_ITENS, 0) RESTANTE_MIX_PRODUTO,
+                               CASE WHEN B.PEDIDO_PLATAFORMA = 1
+                                     AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
+                                                  WHERE IDP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO)
+                                    THEN 1 ELSE 0 END V_PEDIDO_PLATAFORMA,
+                               (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC
+                                 WHERE ECC.CODIGO_CLIENTE = B.CODIGO_CLIENTE) ESPCOB_CLIENTE,
+                               SCO.DESCRICAO DESCRICAO_SECAO_COMERCIAL, POR.DESCRICAO DESCRICAO_PORTO,
+                               CLR.RAZAO_SOCIAL RAZAO_CLIENTE_REMESSA,
+                               CASE WHEN EXISTS (SELECT 1 FROM TORQA_VEN.BOLETIM_PEDIDO_REFATURADO BPR
+                                                  WHERE BPR.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                                                    AND NVL(BPR.ID_BOLETIM_OCORRENCIA_DEV, 0) <> 0)
+                                    THEN 1 ELSE 0 END PEDIDO_REFATURADO,
+                               NE.NOTA_ENTRADA NRO_NOTA_DEV,
+                               DECODE(NE.SEQUENCIAL_NOTA_ENTRADA, NULL, NULL,
+                                      'Nota: ' || NE.NOTA_ENTRADA || ' Série: ' || NE.SERIE) DESC_ENTRADA_DEV,
+                               EST.CODIGO_REGIAO_UF,
+                               CASE WHEN TP.VARIACAO_UNIDADE_VENDIDA = 0 THEN 0
+                                    WHEN TP.VARIACAO_UNIDADE_VENDIDA = 1 AND NVL(TP.TIPO_QTDE_NEGOCIADA, 'X') <> 'P' THEN 0
+                                    WHEN TP.VARIACAO_UNIDADE_VENDIDA = 1 THEN 1
+                                    ELSE NULL END PEDIDO_MIX,
+                               RV.SEQUENCIAL_SETOR_VENDA,
+                               CASE WHEN :SOMENTE_AGUARDANDO_LIBERACAO = 1 AND B.PERMITE_LIBERAR_PRECO_VENDA = 1
+                                    THEN TORQA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO(
+                                           B.SEQUENCIAL_PEDIDO, B.SEQUENCIAL_TABELA_PRECO, B.CODIGO_EMPRESA,
+                                           B.CODIGO_CLIENTE, B.SEQUENCIAL_CONDICAO_PAGAMENTO, B.DATA_EMISSAO,
+                                           B.SEQUENCIAL_REGIAO_VENDA, B.CODIGO_REPRESENTANTE, B.ID_ESPECIE_COBRANCA,
+                                           B.ID_SECAO_COMERCIAL, B.QUANTIDADE_PREVISTA)
+                                    ELSE 0 END QTDE_AGUARDANDO_LIBERACAO,
+                               PAR.BLOQUEIA_FORMA_EXPEDICAO, NULL MODELO_IMPRESSAO_PEDIDO,
+                               DECODE(B.SITUACAO_SINTEGRA, 'N', 'Não foi possível consultar...', 'H', 'HABILITADO',
+                                      'B', 'NÃO HABILITADO - VENDA BLOQUEADA!', 'F', 'HABILITADO PELO USUÁRIO')
+                                 DESCRICAO_SITUACAO_SINTEGRA,
+                               DECODE(B.SITUACAO_SEFAZ_REMESSA, 'N', 'Não foi possível consultar...', 'H', 'HABILITADO',
+                                      'B', 'NÃO HABILITADO - VENDA BLOQUEADA!', 'F', 'HABILITADO PELO USUÁRIO')
+                                 DESCR_SITUACAO_SEFAZ_REMESSA
+                          FROM (
+                                        SELECT PEDIDO.SEQUENCIAL_PEDIDO,
+                                               PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+                                               PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                               PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.SEQUENCIAL_TABELA_PRECO,
+                                               PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.ID_ESPECIE_COBRANCA, PEDIDO.ID_SECAO_COMERCIAL,
+                                               PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_PORTO, PEDIDO.CODIGO_CLIENTE_REMESSA,
+                                               PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.CODIGO_MODALIDADE_FRETE,
+                                               PEDIDO.COBRAR_FRETE_VENDA, PEDIDO.VALOR_FRETE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA,
+                                               PEDIDO.DATA_FATURAMENTO, PEDIDO.DATA_SAIDA, PEDIDO.DATA_CRIACAO, PEDIDO.DATA_ALTERACAO,
+                                               PEDIDO.DATA_APROVACAO, PEDIDO.DATA_CANCELAMENTO, PEDIDO.SEQUENCIAL_MOTIVO_CANCELAMENTO,
+                                               PEDIDO.USUARIO_CRIACAO, PEDIDO.USUARIO_ALTERACAO, PEDIDO.USUARIO_APROVACAO,
+                                               PEDIDO.USUARIO_CANCELAMENTO, PEDIDO.PEDIDO_CLIENTE, PEDIDO.SEQUENCIAL_ROMANEIO,
+                                               PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO, PEDIDO.SITUACAO_SINTEGRA,
+                                               PEDIDO.CARTAO_SITUACAO, PEDIDO.EXPEDIDO, PEDIDO.REVALIDAR_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_PEDIDO_ORIGEM, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.PEDIDO_PLATAFORMA,
+                                               PEDIDO.ORDER_NUMBER_LINK, PEDIDO.ID_LINK, PEDIDO.URL_LINK, PEDIDO.QUANTIDADE_PREVISTA,
+                                               PEDIDO.DESCONTO_PROMOCIONAL, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.DESCONTO_DUPLICATA,
+                                               PEDIDO.PERCENTUAL_PRE_AUTORIZACAO, PEDIDO.CODIGO_EMPRESA_DESTINO, PEDIDO.DATA_DESTINO,
+                                               PEDIDO.USUARIO_DESTINO, PEDIDO.ORIGEM, PEDIDO.FORMA_PEDIDO, PEDIDO.MERCADO,
+                                               PEDIDO.TIPO_FRETE, PEDIDO.DATA_CHEGADA, PEDIDO.HORA_CHEGADA, PEDIDO.DATA_EMBARQUE,
+                                               PEDIDO.DATA_VENCIMENTO, PEDIDO.DATA_AGENDAMENTO, PEDIDO.USUARIO_AGENDAMENTO,
+                                               PEDIDO.MOTIVO_AGENDAMENTO, PEDIDO.HORA_INICIAL, PEDIDO.HORA_FINAL, PEDIDO.USUARIO_DIGITACAO,
+                                               PEDIDO.BK_USUARIO_APROVACAO, PEDIDO.BK_USUARIO_CANCELAMENTO, PEDIDO.DESCONTO_CONCEDIDO,
+                                               PEDIDO.CONDICAO_DESCONTO_VALOR, PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.COMISSAO,
+                                               PEDIDO.NUMERO_RESERVADO_NOTA, PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.OBS_CONT,
+                                               PEDIDO.REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA, PEDIDO.SITUACAO_SEFAZ_EXPEDICAO,
+                                               PEDIDO.SITUACAO_SEFAZ_FATURAMENTO, PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO,
+                                               PEDIDO.SEQUENCIAL_TRANSPORTADORA, PEDIDO.PREFERENCIA_FATURAMENTO,
+                                               PEDIDO.CODIGO_NATUREZA_OPERACAO, PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.CODIGO_INDICE,
+                                               PEDIDO.CODIGO_EMPRESA_TRANSFERENCIA, PEDIDO.CODIGO_ERRO, PEDIDO.MOTIVO_PENDENCIA,
+                                               PEDIDO.VALOR, PEDIDO.VALOR_NEGOCIADO, PEDIDO.VALOR_SEGURO, PEDIDO.DESPESA_ADICIONAL,
+                                               PEDIDO.ABATIMENTO_TITULO, PEDIDO.ABATIMENTO_TITULO_DEVOLUCAO, PEDIDO.PERCENTUAL_FATURAMENTO,
+                                               PEDIDO.PERCENTUAL_RECEBIMENTO, PEDIDO.PERCENTUAL_FRETE, PEDIDO.MARGEM_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_FATURA, PEDIDO.IMPRESSO, PEDIDO.REIMPRIMIR_NOTA,
+                                               PEDIDO.DATA_IMPRESSAO_NOTA, PEDIDO.SEQUENCIAL_PEDIDO_PRINCIPAL, PEDIDO.ID_MOVIMENTO_CHEQUE,
+                                               PEDIDO.FORMATO_TROCA, PEDIDO.ID_CHEQUE_TROCA, PEDIDO.ID_SAFRA_CULTURA,
+                                               PEDIDO.ID_TIPO_FATURAMENTO, PEDIDO.ID_PROPRIEDADE_RURAL, PEDIDO.ID_CONTRATO,
+                                               PEDIDO.QUANTIDADE_ITENS, PEDIDO.ENTREGA_IMEDIATA, PEDIDO.ACEITA_PEDIDO_PARCIAL,
+                                               PEDIDO.NUMERO_PEDIDO_AFV, PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR,
+                                               PEDIDO.SEQUENCIAL_ROMANEIO_ANTECIPADO, PEDIDO.USUARIO_INCLUSAO_ROMANEIO,
+                                               PEDIDO.DATA_INCLUSAO_ROMANEIO, PEDIDO.CAIXA_POSTAL, PEDIDO.DESTACA_FRETE_SEGURO_NOTA_EXP,
+                                               PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
+                                               NVL(PEDIDO.FECHADO, 0) FECHADO,
+                                               NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
+                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
+                                               '' CODIGO_EQUIPE_VENDA, '' DESCRICAO_EQUIPE_VENDA
+                                          FROM TORQA_VEN.PEDIDO PEDIDO
+                                          JOIN TORQA_RH.FUNCIONARIO FUNC ON FUNC.USERNAME = USER
+                                          LEFT JOIN TORQA_MAT.NOTA_SAIDA NOTA ON NOTA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+                                          LEFT JOIN TORQA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NOTA.ID_NOTA_FISCAL
+                                          LEFT JOIN TORQA_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO
+                                         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+                                           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                           AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM TORQA_VEN.CONTAINER CT
+                                                                              WHERE CT.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO))
+                                           AND PEDIDO.ID_EQUIPE_VENDA IS NULL
+                                           AND (NVL(FUNC.VISUALIZAR_PEDIDOS, 0) = 1
+                                                OR EXISTS (SELECT 1 FROM TORQA_FIN.REGIAO_USUARIO RU
+                                                            WHERE RU.USUARIO = USER
+                                                              AND RU.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA))
+                                           AND (NVL(FUNC.VISUALIZA_PEDIDOS_USUARIO, 0) <> 1
+                                                OR PEDIDO.USUARIO_DIGITACAO = USER
+                                                OR EXISTS (SELECT 1 FROM TORQA_FIN.REPRESENTANTE RP
+                                                            WHERE RP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                              AND RP.ID_ENTIDADE = FUNC.ID_ENTIDADE))
+                                            AND  DECODE(:TIPO_DATA, 0, TRUNC(PEDIDO.DATA_EMISSAO), TRUNC(PEDIDO.DATA_FATURAMENTO)) BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)
+                                            AND PEDIDO.NUMERO_PEDIDO LIKE :VALOR_PESQUISA
+                                           /*FILTRO_ROMANEIO*/
+                                        UNION ALL
+                                        SELECT PEDIDO.SEQUENCIAL_PEDIDO,
+                                               PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+                                               PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                               PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.SEQUENCIAL_TABELA_PRECO,
+                                               PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.ID_ESPECIE_COBRANCA, PEDIDO.ID_SECAO_COMERCIAL,
+                                               PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_PORTO, PEDIDO.CODIGO_CLIENTE_REMESSA,
+                                               PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.CODIGO_MODALIDADE_FRETE,
+                                               PEDIDO.COBRAR_FRETE_VENDA, PEDIDO.VALOR_FRETE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA,
+                                               PEDIDO.DATA_FATURAMENTO, PEDIDO.DATA_SAIDA, PEDIDO.DATA_CRIACAO, PEDIDO.DATA_ALTERACAO,
+                                               PEDIDO.DATA_APROVACAO, PEDIDO.DATA_CANCELAMENTO, PEDIDO.SEQUENCIAL_MOTIVO_CANCELAMENTO,
+                                               PEDIDO.USUARIO_CRIACAO, PEDIDO.USUARIO_ALTERACAO, PEDIDO.USUARIO_APROVACAO,
+                                               PEDIDO.USUARIO_CANCELAMENTO, PEDIDO.PEDIDO_CLIENTE, PEDIDO.SEQUENCIAL_ROMANEIO,
+                                               PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO, PEDIDO.SITUACAO_SINTEGRA,
+                                               PEDIDO.CARTAO_SITUACAO, PEDIDO.EXPEDIDO, PEDIDO.REVALIDAR_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_PEDIDO_ORIGEM, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.PEDIDO_PLATAFORMA,
+                                               PEDIDO.ORDER_NUMBER_LINK, PEDIDO.ID_LINK, PEDIDO.URL_LINK, PEDIDO.QUANTIDADE_PREVISTA,
+                                               PEDIDO.DESCONTO_PROMOCIONAL, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.DESCONTO_DUPLICATA,
+                                               PEDIDO.PERCENTUAL_PRE_AUTORIZACAO, PEDIDO.CODIGO_EMPRESA_DESTINO, PEDIDO.DATA_DESTINO,
+                                               PEDIDO.USUARIO_DESTINO, PEDIDO.ORIGEM, PEDIDO.FORMA_PEDIDO, PEDIDO.MERCADO,
+                                               PEDIDO.TIPO_FRETE, PEDIDO.DATA_CHEGADA, PEDIDO.HORA_CHEGADA, PEDIDO.DATA_EMBARQUE,
+                                               PEDIDO.DATA_VENCIMENTO, PEDIDO.DATA_AGENDAMENTO, PEDIDO.USUARIO_AGENDAMENTO,
+                                               PEDIDO.MOTIVO_AGENDAMENTO, PEDIDO.HORA_INICIAL, PEDIDO.HORA_FINAL, PEDIDO.USUARIO_DIGITACAO,
+                                               PEDIDO.BK_USUARIO_APROVACAO, PEDIDO.BK_USUARIO_CANCELAMENTO, PEDIDO.DESCONTO_CONCEDIDO,
+                                               PEDIDO.CONDICAO_DESCONTO_VALOR, PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.COMISSAO,
+                                               PEDIDO.NUMERO_RESERVADO_NOTA, PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.OBS_CONT,
+                                               PEDIDO.REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA, PEDIDO.SITUACAO_SEFAZ_EXPEDICAO,
+                                               PEDIDO.SITUACAO_SEFAZ_FATURAMENTO, PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO,
+                                               PEDIDO.SEQUENCIAL_TRANSPORTADORA, PEDIDO.PREFERENCIA_FATURAMENTO,
+                                               PEDIDO.CODIGO_NATUREZA_OPERACAO, PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.CODIGO_INDICE,
+                                               PEDIDO.CODIGO_EMPRESA_TRANSFERENCIA, PEDIDO.CODIGO_ERRO, PEDIDO.MOTIVO_PENDENCIA,
+                                               PEDIDO.VALOR, PEDIDO.VALOR_NEGOCIADO, PEDIDO.VALOR_SEGURO, PEDIDO.DESPESA_ADICIONAL,
+                                               PEDIDO.ABATIMENTO_TITULO, PEDIDO.ABATIMENTO_TITULO_DEVOLUCAO, PEDIDO.PERCENTUAL_FATURAMENTO,
+                                               PEDIDO.PERCENTUAL_RECEBIMENTO, PEDIDO.PERCENTUAL_FRETE, PEDIDO.MARGEM_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_FATURA, PEDIDO.IMPRESSO, PEDIDO.REIMPRIMIR_NOTA,
+                                               PEDIDO.DATA_IMPRESSAO_NOTA, PEDIDO.SEQUENCIAL_PEDIDO_PRINCIPAL, PEDIDO.ID_MOVIMENTO_CHEQUE,
+                                               PEDIDO.FORMATO_TROCA, PEDIDO.ID_CHEQUE_TROCA, PEDIDO.ID_SAFRA_CULTURA,
+                                               PEDIDO.ID_TIPO_FATURAMENTO, PEDIDO.ID_PROPRIEDADE_RURAL, PEDIDO.ID_CONTRATO,
+                                               PEDIDO.QUANTIDADE_ITENS, PEDIDO.ENTREGA_IMEDIATA, PEDIDO.ACEITA_PEDIDO_PARCIAL,
+                                               PEDIDO.NUMERO_PEDIDO_AFV, PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR,
+                                               PEDIDO.SEQUENCIAL_ROMANEIO_ANTECIPADO, PEDIDO.USUARIO_INCLUSAO_ROMANEIO,
+                                               PEDIDO.DATA_INCLUSAO_ROMANEIO, PEDIDO.CAIXA_POSTAL, PEDIDO.DESTACA_FRETE_SEGURO_NOTA_EXP,
+                                               PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
+                                               NVL(PEDIDO.FECHADO, 0) FECHADO,
+                                               NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
+                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
+                                               EQP.CODIGO_EQUIPE_VENDA CODIGO_EQUIPE_VENDA, EQP.DESCRICAO DESCRICAO_EQUIPE_VENDA
+                                          FROM TORQA_VEN.PEDIDO PEDIDO
+                                          JOIN TORQA_RH.FUNCIONARIO FUNC ON FUNC.USERNAME = USER
+                                          JOIN TORQA_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+                                          JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQU ON EQU.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+                                                                                AND EQU.USERNAME = USER
+                                          LEFT JOIN TORQA_MAT.NOTA_SAIDA NOTA ON NOTA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+                                          LEFT JOIN TORQA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NOTA.ID_NOTA_FISCAL
+                                          LEFT JOIN TORQA_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO
+                                         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+                                           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                           AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM TORQA_VEN.CONTAINER CT
+                                                                              WHERE CT.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO))
+                                           AND (NVL(EQU.VISUALIZA_PEDIDO_EQUIPE, 0) = 1 OR PEDIDO.USUARIO_DIGITACAO = USER)
+                                            AND  DECODE(:TIPO_DATA, 0, TRUNC(PEDIDO.DATA_EMISSAO), TRUNC(PEDIDO.DATA_FATURAMENTO)) BETWEEN TRUNC(:DATA) AND TRUNC(:DATA_FINAL)
+                                            AND PEDIDO.NUMERO_PEDIDO LIKE :VALOR_PESQUISA
+                                           /*FILTRO_ROMANEIO*/
+                               ) B
+                          LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1
+                          LEFT JOIN TORQA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = B.CODIGO_EMPRESA
+                          LEFT JOIN TORQA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = B.CODIGO_EMPRESA
+                          LEFT JOIN TORQA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = B.SEQUENCIAL_REGIAO_VENDA
+                          LEFT JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = B.CODIGO_CLIENTE
+                          LEFT JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+                          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE SC
+                                 ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+                          LEFT JOIN TORQA_MAT.ESTADO EST ON EST.UF = ENT.UF
+                          LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = B.SEQUENCIAL_TABELA_PRECO
+                          LEFT JOIN TORQA_FIN.INDICE IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE
+                          LEFT JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP
+                                 ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = B.SEQUENCIAL_CONDICAO_PAGAMENTO
+                          LEFT JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = B.CODIGO_REPRESENTANTE
+                          LEFT JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+                          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = B.ID_ESPECIE_COBRANCA
+                          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR
+                                 ON ECR.CODIGO_REPRESENTANTE = B.CODIGO_REPRESENTANTE
+                                AND ECR.ID_ESPECIE_COBRANCA = B.ID_ESPECIE_COBRANCA
+                          LEFT JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT
+                                 ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = B.SEQUENCIAL_CATEGORIA_PEDIDO
+                          LEFT JOIN TORQA_VEN.SECAO_COMERCIAL SCO ON SCO.ID_SECAO_COMERCIAL = B.ID_SECAO_COMERCIAL
+                          LEFT JOIN TORQA_VEN.PORTO POR ON POR.SEQUENCIAL_PORTO = B.SEQUENCIAL_PORTO
+                          LEFT JOIN TORQA_FIN.CLIENTE CLR ON CLR.CODIGO_CLIENTE = B.CODIGO_CLIENTE_REMESSA
+                          LEFT JOIN TORQA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = B.NOTA_DEVOLUCAO
+                          LEFT JOIN (SELECT IT.SEQUENCIAL_PEDIDO,
+                                            COUNT(*) QUANTIA_ITENS,
+                                            SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,
+                                            SUM(NVL(IT.QUANTIDADE_PESO, 0)) QUANTIDADE_PESO,
+                                            SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE_EXPEDIDO,
+                                            SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END) MODO_EMBARQUE,
+                                            SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,
+                                                  IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO,
+                                                  IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,
+                                                  PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
+                                                  CFG2.CODIGO_PAIS_EMPRESA, TP2.CODIGO_INDICE, CFG2.MOEDA_ESTRANGEIRA1,
+                                                  2)) VALOR_ITENS,
+                                            SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
+                                                     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                                                     THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+                                                     ELSE IT.QUANTIDADE END) PESO,
+                                            SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(P2.SEQUENCIAL_TABELA_PRECO,
+                                                  IT.SEQUENCIAL_PRODUTO,
+                                                  CASE WHEN IT.EXPEDIDO = 1
+                                                       THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE,
+                                                                   IT.QUANTIDADE_EXPEDIDO)
+                                                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
+                                                       ELSE IT.QUANTIDADE
+                                                            / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
+                                                                            IT.PESO_MEDIO_ESTOQUE), 0) END)) FATOR_ITENS
+                                       FROM TORQA_VEN.ITEM_PEDIDO IT
+                                       JOIN TORQA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
+                                       JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                       LEFT JOIN TORQA_VEN.TABELA_PRECO TP2
+                                              ON TP2.SEQUENCIAL_TABELA_PRECO = P2.SEQUENCIAL_TABELA_PRECO
+                                       LEFT JOIN TORQA.CONFIG_TORQA CFG2 ON 1 = 1
+                                      WHERE P2.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                      GROUP BY IT.SEQUENCIAL_PEDIDO) ITENS
+                                 ON ITENS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                       ) A
+               ) S
+         WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR S.QTDE_AGUARDANDO_LIBERACAO > 0)
+         /*FILTRO*/
+          AND (SITUACAO_PED IN ( 'Incompleto','Pendente' ) ) 
+       ) LISTA
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ORDER BY NUMERO_PEDIDO DESC
+--@end
+
 -- REST integration connection and card checkout client (TVindomarCheckoutConn, TCieloCheckout,
 -- erp-host cartao).
 

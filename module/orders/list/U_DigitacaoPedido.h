@@ -1,0 +1,176 @@
+#pragma once
+// TF_DigitacaoPedido: the sales-order list that Ex_F_DigitacaoPedido opens. The user picks a
+// company, a search field with an operator and a value, a period and the situations to show;
+// the search fills MainTable from the list statement (PedidoListaSql) with the conditions the
+// rules build (PedidoListaRegras). Each row is coloured by the order's situation.
+//
+// The form holds the controls, the data sets and the handlers; the rules and the SQL live in
+// their own units and are tested without widgets.
+#include "module/framework/C_EntryGrid5.h"
+#include "module/framework/LangDispatcher.h"
+#include "module/orders/list/PedidoListaRegras.h"
+#include "module/orders/list/U_DigitacaoPedidoDetalhe.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+
+#include <array>
+#include <functional>
+
+namespace ui {
+class TDBGrid;
+}
+
+class TF_DigitacaoPedido : public TF_EntryGrid5 {
+public:
+    explicit TF_DigitacaoPedido(QWidget* owner = nullptr);
+    ~TF_DigitacaoPedido() override;
+
+    QString ClassName() const override { return QStringLiteral("TF_DigitacaoPedido"); }
+
+    // --- controls: top panel
+    ui::TPanel* Panel_Topo;
+    ui::TLabel* lbEmpresa;
+    ui::TComboBox* ComboEmpresa;  // the companies of Q_Empresa, shown by RAZAO_SOCIAL
+    ui::TLabel* lbPeriodo;
+    ui::TComboBox* ComboPeriodo;
+    ui::TPanel* pnData;
+    ui::TDateEdit* Data;
+    ui::TLabel* lbA;
+    ui::TDateEdit* DataFinal;
+    ui::TComboBox* ComboTipoData;
+    ui::TLabel* lbPesquisa;
+    ui::TComboBox* ComboCampo;
+    ui::TComboBox* ComboOperador;
+    ui::TEdit* Word_Search;
+    ui::TPanel* pnCliente;
+    ui::TButton* btnPesquisaCliente;
+    ui::TLabel* lbCliente;
+    ui::TPanel* pnEquipeVendas;
+    ui::TButton* btnPesqEquipeVendas;
+    ui::TLabel* lbEquipeVendas;
+    ui::TPanel* pnRegiaoVenda;
+    ui::TButton* btnPesqRegiaoVenda;
+    ui::TLabel* lbRegiaoVenda;
+    ui::TPanel* pnl_aguardando_liberacao_preco;
+    ui::TCheckBox* cb_somente_aguardando_liberacao;
+    // --- situations
+    ui::TGroupBox* gbSituacoes;
+    ui::TCheckBox* cbIncompletos;
+    ui::TCheckBox* cbPendentes;
+    ui::TCheckBox* cbAprovados;
+    ui::TCheckBox* cbEmExpedicao;
+    ui::TCheckBox* cbFaturados;
+    ui::TCheckBox* cbCancelados;
+    ui::TCheckBox* cbReprovados;
+    ui::TCheckBox* cbExpedidos;
+    ui::TCheckBox* cbSituacoes;
+    ui::TSpeedButton* cxButton1;
+    // --- grid and bottom panels
+    ui::TDBGrid* grd_Pedido;
+    ui::TPanel* Panel_Botoes;
+    ui::TButton* B_Carregamento;
+    ui::TButton* B_Cancela;
+    ui::TButton* B_MoverPedido;
+    ui::TPanel* Panel_Selecao;
+    ui::TButton* b_SelecionarTodos;
+    ui::TButton* b_DesmarcarTodos;
+    ui::TButton* b_InverterSelecao;
+    ui::TButton* btnExportaExcel;
+    ui::TButton* b_Expandir;
+    ui::TButton* b_Retrair;
+    ui::TMenuItem* Localiza1;
+    ui::TMenuItem* Estoque1;
+    TsiLang siLang;
+
+    // --- data sets
+    db::TQuery Q_ItemPedido;
+    db::TDataSource DS_ItemPedido{&Q_ItemPedido};
+    db::TQuery Q_Empresa;
+    db::TDataSource DS_Empresa{&Q_Empresa};
+    db::TQuery Q_Parametros;
+    db::TQuery Q_VerificaPermissao;
+    db::TQuery Q_Funcionario;
+    db::TQuery Q_Nota_Saida;
+    db::TQuery Q_VerificaBoletimOcorrencia;
+    db::TQuery Q_AcordoComercial;
+
+    // --- public state read and set by the other screens
+    QString MainTableOriginal;
+    QString SqlItemPedido;
+    QString origem;
+    QString Log;
+    QString vFiltro_digitacao_pedido;
+    int v_controla_numeracao_pedido = 0;
+    QString vCalculoFaturamento;
+    int vGerarRomaneioPedido = 0;
+    bool validarGravacaoPedido = true;
+    bool vSelecao = false;
+    bool novo = false;
+    bool altera = false;
+    bool ChamadaTelaDetalhe = false;
+    bool ProcessoSimplificadoExpedicaoManual = false;
+    bool vExibirQtdeNegociadaMixProduto = false;
+    bool vQtdeNegociadaPorItem = false;
+    double codigo_agente = 0;
+    double CODIGO_CLIENTE_REFATURAMENTO = 0;
+    QString usuarioInclusaoRomaneio;
+    base::TDateTime dataInclusaoRomaneio = 0;
+
+    // --- public operations
+    void BuscaPermissaoUsuario();
+    void setFiltroDigitacaoPedido(const QString& tipo) { vFiltro_digitacao_pedido = tipo; }
+    void visualizaPedido(bool ativa);
+    QString EqpVenda() const;
+    QString RegVenda() const;
+    void verificaTodasSituacoes();
+    // The audit row: written (and log cleared) only when the configuration enables it.
+    void Registra_Log_Torqa(QString& log, const QString& action, const QString& form);
+    void geraRegistroNumeroReservado();
+
+    // The chosen company (Q_Empresa's key), 0 without one.
+    double EmpresaEscolhida() const;
+    // The search as the controls describe it, for the rules.
+    pedidos::TPesquisa PesquisaDosControles() const;
+
+    // --- handlers
+    void FormCreate(ui::TObject* Sender);
+    void FormShow(ui::TObject* Sender);
+    void FormDestroy(ui::TObject* Sender);
+    void B_LocalizaClick(ui::TObject* Sender);
+    void B_AlteraClick(ui::TObject* Sender);
+    void B_NovoClick(ui::TObject* Sender);
+    void btnExportaExcelClick(ui::TObject* Sender);
+    void MainTableNewRecord(db::TDataSet* DataSet);
+    void verificaPedidoPedentes();
+    void verificaPedidoEntregaFutura();
+    void MainTableAfterOpen(db::TDataSet* DataSet);
+    void MainTableAfterInsert(db::TDataSet* DataSet);
+    void MainTableBeforeEdit(db::TDataSet* DataSet);
+    void MainTableAfterCancel(db::TDataSet* DataSet);
+    void MainTableAfterPost(db::TDataSet* DataSet);
+    void ComboCampoCloseUp(ui::TObject* Sender);
+    void ComboPeriodoChange(ui::TObject* Sender);
+    void ComboEmpresaCloseUp(ui::TObject* Sender);
+    void Word_SearchChange(ui::TObject* Sender);
+    void Word_SearchEnter(ui::TObject* Sender);
+    void Word_SearchExit(ui::TObject* Sender);
+    void Word_SearchKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void cbSituacoesClick(ui::TObject* Sender);
+    void SituacaoClick(ui::TObject* Sender);
+    void cxButton1Click(ui::TObject* Sender);
+    void view_PedidoFocusedRecordChanged();
+    void view_PedidoCustomDrawCell(const QString& SituacaoPed, bool Selecionada, QColor& Fundo, QColor& Texto) const;
+    void MarcaImpressao(int Modo);  // 1 tick all, 0 untick all, -1 invert
+
+private:
+    std::array<ui::TCheckBox*, pedidos::kSituacoes> CaixasSituacao() const;
+    // Creates the order detail, runs `abre` on it (NovoRegistro or AlteraRegistro), then
+    // searches again and returns to the order; the detail is released on every path.
+    void AbreDetalhe(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre);
+    void AbreParametros();
+    void HabilitaPeriodoESituacoes();
+    bool mudandoSituacoes_ = false;
+};
+
+extern TF_DigitacaoPedido* F_DigitacaoPedido;

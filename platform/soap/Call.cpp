@@ -226,6 +226,15 @@ void Call::ReadHttpResult(const QByteArray& body, void (*read)(void*, Reader&, c
     r.ExpectEnd();
 }
 
+QString Call::InvokeXml() {
+    QString xml;
+    Exchange([&](Reader& r, const Slot&) {
+        xml = r.ReadOuterXml();
+        r.Charge(qint64(xml.size()) * qint64(sizeof(QChar)));
+    });
+    return xml;
+}
+
 std::unique_ptr<TRemotable> Call::InvokeObject() {
     std::unique_ptr<TRemotable> result;
     Exchange([&](Reader& r, const Slot& s) {
@@ -272,7 +281,7 @@ void Call::ReadEnvelope(const QByteArray& body, void (*read)(void*, Reader&, con
                            .arg(r.NamespaceUri().left(120), r.Name().left(120), QString::fromUtf8(portNs), responseName));
             const ParamInfo& res = op_.result;
             const Slot slot{nullptr, op_.returnName, op_.flags, res.object, res.enumeration, res.itemName, res.ns, res.xsdType};
-            if (!op_.returnName) {
+            if (!op_.returnName && op_.result.name) {
                 ReadUnnamedResult(r.ReadInnerXml(), endpoint_ ? endpoint_->limits : ReadLimits{}, op_.name, read, context, slot);
                 continue;
             }

@@ -93,6 +93,9 @@ public:
     // Any result, into an object of the registered type of the result (tools that call any
     // port type by its description); null when the result is missing, nil or not a contract.
     std::unique_ptr<TRemotable> InvokeObject();
+    // The result element as read (XML text), for tools that show any result by its
+    // description; empty when the result is missing or the operation has none.
+    QString InvokeXml();
 
 private:
     struct Answer {

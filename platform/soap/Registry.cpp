@@ -22,7 +22,7 @@ struct State {
     std::vector<const InterfaceInfo*> ports;
     std::vector<const TypeSet*> sets;
     std::mutex nsMutex;
-    std::map<std::string, Configured> namespaces;
+    std::map<const char*, Configured> namespaces;  // by the description's own pointer
     std::list<QByteArray> values;  // never shrinks: a URI handed out stays valid
 };
 
@@ -59,7 +59,7 @@ const char* Namespaces::Actual(const char* declared) {
 
 QString Namespaces::MissingSetting(const char* declared) {
     std::lock_guard lock(S().nsMutex);
-    const auto it = S().namespaces.find(declared ? declared : "");
+    const auto it = S().namespaces.find(declared);
     return it == S().namespaces.end() || it->second.value ? QString() : it->second.missingSetting;
 }
 

@@ -22,7 +22,9 @@ public:
 
 // Namespaces that an installation sets (a service that publishes its own): the descriptions keep
 // the declared URI, and whatever is written, compared or looked up uses the configured one.
-// Configured at load, before any call; a configured value stays valid for the process.
+// Keyed by the unit's own constant (ns::kN of its generated header), not by the text, so two
+// services that declare the same default keep apart. Configured at load, before any call; a
+// configured value stays valid for the process.
 class Namespaces {
 public:
     // `value` empty: not configured, and `setting` names what must be set; a call of a port type

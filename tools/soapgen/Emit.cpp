@@ -393,7 +393,7 @@ void Emitter::Chunk(QString& c, int index) {
             c += QStringLiteral("constinit const soap::MemberInfo %1::soapMembers[] = {\n%2\n};\n").arg(t->cls, rows.join("\n"));
         c += QStringLiteral("constinit const soap::TypeInfo %1::soapType{%2, %3, %4, %5, %6,\n"
                             "    +[]() -> std::unique_ptr<soap::TRemotable> { return std::make_unique<%1>(); }};\n\n")
-                 .arg(t->cls, Ns(t->id.ns), Str(t->id.name), Str(t->cls), rows.isEmpty() ? "nullptr" : t->cls + "::soapMembers")
+                 .arg(t->cls, Ns(t->id.ns), Str(t->xmlName.isEmpty() ? t->id.name : t->xmlName), Str(t->cls), rows.isEmpty() ? "nullptr" : t->cls + "::soapMembers")
                  .arg(rows.size());
     }
     c += QStringLiteral("}  // namespace %1\n").arg(o_.cppNamespace);

@@ -97,6 +97,15 @@ Element ReadElement(const Node& e, bool qualifiedDefault) {
 
 void ReadParticles(const Node& sequence, const QString& owner, bool qualified, std::vector<Element>& out) {
     for (const auto& e : sequence.kids) {
+        if (e->is(kXs, "any") && e->attrNs(kCodegen, "member") == QLatin1String("schema")) {
+            // The data set's schema, declared open so that validators need no schema for schemas.
+            Element m;
+            m.name = QStringLiteral("schema");
+            m.type = {QString::fromLatin1(kXs), QStringLiteral("schema")};
+            m.ref = true;
+            out.push_back(m);
+            continue;
+        }
         if (e->is(kXs, "annotation") || e->is(kXs, "any")) continue;  // open content is skipped on read
         if (!e->is(kXs, "element")) Fail(QStringLiteral("%1: only elements in a sequence, found %2").arg(owner, e->name));
         out.push_back(ReadElement(*e, qualified));
@@ -157,6 +166,7 @@ struct Loader {
                 t.id = {tns, k->attr("name")};
                 t.cls = k->attrNs(kCodegen, "class");
                 if (t.cls.isEmpty()) t.cls = t.id.name;
+                t.xmlName = k->attrNs(kCodegen, "name");
                 Content c = ReadContent(*k, t.id.name, qualified);
                 t.members = std::move(c.members);
                 t.base = c.base;

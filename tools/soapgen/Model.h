@@ -31,6 +31,7 @@ struct ComplexType {
     QNameRef id;
     QString cls;         // native class name
     QString elementCls;  // element class name (empty: none)
+    QString xmlName;     // registered XML name where it differs from the schema's (cg:name)
     QNameRef base;       // the extended type (empty name: none); members are the added ones
     std::vector<Element> members;
     bool isArray = false;  // ArrayOfX (or cg:array): one repeated element

@@ -2671,3 +2671,65 @@ SELECT ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, DATA_EVENTO, 
 --@bind :ULTIMO float 0
 SELECT L.ID_INTEGRACAO_LOG, R.NOME_RECURSO, L.IDENTIFICADOR, L.CHAVE, L.SITUACAO, L.RESOLVE_INTEGRACAO FROM TORQA_MAT.INTEGRACAO_LOG L, TORQA_MAT.INTEGRACAO_RECURSO R WHERE R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO AND L.ID_INTEGRACAO_LOG > :ULTIMO ORDER BY L.ID_INTEGRACAO_LOG
 --@end
+
+-- The taxpayer-registry lookup (TF_SEFAZ) and the customers' registry check.
+--@ sefaz-edoc-settings sql
+--@bind :CODIGO_EMPRESA float 1
+SELECT E.CGC, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA
+FROM TORQA_NFE.PARAMETROS P, TORQA_FIS.EMPRESA E
+WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+--@end
+
+--@ sefaz-cache-read sql
+--@bind :pCNPJ text 12345678000195
+--@bind :pUF text SP
+select xml from TORQA.CACHE_CADASTRO where cnpj = :pCNPJ and uf = :pUF and data >= (sysdate - 1)
+--@end
+
+--@ sefaz-cache-store plsql
+--@bind :pCNPJ text 12345678000195
+--@bind :pUF text SP
+--@bind :pXML text <retConsCad><cStat>111</cStat></retConsCad>
+BEGIN
+  DELETE FROM TORQA.CACHE_CADASTRO WHERE data <= TRUNC(SYSDATE - 2);
+  DELETE FROM TORQA.CACHE_CADASTRO WHERE cnpj = :pCNPJ AND uf = :pUF;
+  INSERT INTO TORQA.CACHE_CADASTRO (cnpj, uf, xml) VALUES (:pCNPJ, :pUF, :pXML);
+END;
+--@end
+
+--@ sefaz-city-of-ibge-code sql
+--@bind :cMun text 3550308
+--@bind :UF text SP
+select descricao from TORQA_FIN.CIDADE where codigo_municipio_ibge = :cMun and uf = :UF
+--@end
+
+--@ sefaz-customer-registration sql
+--@bind :CNPJ text 12345678000195
+select torqa.so_numero(inscricao_estadual) inscricao_estadual from TORQA_FIN.CLIENTE
+where torqa.so_numero(cgc) = :CNPJ
+--@end
+
+--@ sefaz-customer-occurrence sql
+--@bind :CODIGO_CLIENTE float 1001
+--@bind :HISTORICO text Consulta Automática Sefaz
+--@bind :NOME_ARQUIVO text 1234567800019518122026.xml
+--@bind :ARQUIVO text <retConsCad/>
+INSERT INTO TORQA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA,
+  TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)
+VALUES (TORQA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'Z',
+  0, :HISTORICO, SYSDATE, USER, :NOME_ARQUIVO, :ARQUIVO)
+--@end
+
+--@ sefaz-customer-block sql
+--@bind :CODIGO_CLIENTE float 1001
+INSERT INTO TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE,
+  USUARIO, TIPO_MOTIVO)
+VALUES (TORQA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B',
+  :CODIGO_CLIENTE, USER, 7)
+--@end
+
+--@ sefaz-customer-of-check sql
+--@bind :CODIGO_CLIENTE float 1001
+SELECT CGC, UF, TIPO_PESSOA FROM TORQA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE
+--@end

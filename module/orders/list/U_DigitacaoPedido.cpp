@@ -301,6 +301,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     btnExportaExcel->OnClick = [this](ui::TObject* s) { btnExportaExcelClick(s); };
     MainTable.OnNewRecord = [this](db::TDataSet* d) { MainTableNewRecord(d); };
     OnShow = [this](ui::TObject* s) { FormShow(s); };
+    LigaComandos();
     FormCreate(this);
 }
 

@@ -90,3 +90,131 @@ TEST_F(RomaneioTest, NewListByOneNumbersInDisplayOrder) {
               usuario);
     EXPECT_EQ(value("SELECT USUARIO_INCLUSAO_ROMANEIO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 12").toString(), usuario);
 }
+
+namespace {
+
+// Chooses list `numero` in the choice dialog after answering No to a new list.
+void escolhe(RomaneioTest& t, ui::ScriptedDialogs& dialogs, ui::ScriptedModalRunner& modal, int numero) {
+    (void)t;
+    dialogs.Answer(ui::mrNo, kMsgNovoRomaneio);
+    modal.Expect("F_DigitacaoPedidoSelecionaRomaneio", [numero](ui::TForm& form) {
+        auto& d = dynamic_cast<TF_DigitacaoPedidoSelecionaRomaneio&>(form);
+        d.NumEdit1->SetValue(numero);
+        d.B_Sair->Click();
+    });
+}
+
+}  // namespace
+
+TEST_F(RomaneioTest, LoadingOrderOfEveryWayOfAdding) {
+    struct Caso {
+        const char* nome;
+        bool carregamento;
+        bool escolhida;  // the list is chosen in the dialog
+        bool todos;      // ">>" instead of ">"
+        const char* esperado;
+    };
+    // The chosen list 50 holds orders 21 to 24 numbered 1 to 4 (highest 4); 11, 12 and 13 are added.
+    const Caso casos[] = {
+        {"plain, new list, >", false, false, false, "11:1 12:2 13:3"},
+        {"plain, new list, >>", false, false, true, "11:1 12:2 13:3"},
+        {"plain, chosen list, >", false, true, false, "11:5 12:6 13:7 21:1 22:2 23:3 24:4"},
+        {"plain, chosen list, >>", false, true, true, "11:5 12:6 13:7 21:1 22:2 23:3 24:4"},
+        {"twin, new list, >", true, false, false, "11:1 12:2 13:3"},
+        {"twin, new list, >>", true, false, true, "11:1 12:2 13:3"},
+        {"twin, chosen list, >", true, true, false, "11:5 12:6 13:7 21:1 22:2 23:3 24:4"},
+        {"twin, chosen list, >>", true, true, true, "11:5 12:6 13:7 21:1 22:2 23:3 24:4"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM TORQA_VEN.ITEM_PEDIDO");
+        exec("DELETE FROM TORQA_VEN.PEDIDO");
+        exec("DELETE FROM TORQA_VEN.ROMANEIO");
+        pedidos({11, 12, 13});
+        romaneio(50, {{21, 1}, {22, 2}, {23, 3}, {24, 4}});
+        contexto.AlterarPedidos = c.escolhida ? 1 : 0;
+        std::unique_ptr<TF_AdicionaPedidoRomaneio> f(c.carregamento ? new TF_AdicionaPedidoRomaneioCarregamento
+                                                                      : new TF_AdicionaPedidoRomaneio);
+        prepara(*f);
+        if (c.escolhida) escolhe(*this, dialogs, modal, 50);
+        if (c.todos) {
+            f->b_Adiciona_Todos->Click();
+        } else {
+            seleciona(f->DBGrid1, {11, 12, 13});
+            f->b_Adiciona->Click();
+        }
+        const int numero = f->sequencial_romaneio.toInt();
+        EXPECT_EQ(ordens(numero).toStdString(), c.esperado);
+        EXPECT_EQ(f->existe_romaneio, c.escolhida);
+        EXPECT_EQ(dialogs.Pending(), 0);
+        EXPECT_EQ(modal.Pending(), 0);
+    }
+}
+
+TEST_F(RomaneioTest, LoadingOrderOnAListShown) {
+    struct Caso {
+        const char* nome;
+        bool carregamento;
+        bool todos;
+        const char* esperado;
+    };
+    // A new list of 11, 12 and 13 is shown; then 14 and 15 are added.
+    const Caso casos[] = {
+        {"plain, >: the list is renumbered", false, false, "11:1 12:2 13:3 14:4 15:5"},
+        {"plain, >>: each after the last row", false, true, "11:1 12:2 13:3 14:4 15:5"},
+        {"twin, >: the added orders share the count", true, false, "11:1 12:2 13:3 14:5 15:5"},
+        {"twin, >>: each after the last row", true, true, "11:1 12:2 13:3 14:4 15:5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM TORQA_VEN.ITEM_PEDIDO");
+        exec("DELETE FROM TORQA_VEN.PEDIDO");
+        pedidos({11, 12, 13});
+        std::unique_ptr<TF_AdicionaPedidoRomaneio> f(c.carregamento ? new TF_AdicionaPedidoRomaneioCarregamento
+                                                                      : new TF_AdicionaPedidoRomaneio);
+        prepara(*f);
+        seleciona(f->DBGrid1, {11, 12, 13});
+        f->b_Adiciona->Click();
+        pedidos({14, 15});
+        if (c.todos) {
+            f->b_Adiciona_Todos->Click();
+        } else {
+            f->Q_Pedidos.Close();
+            f->Q_Pedidos.Open();
+            seleciona(f->DBGrid1, {14, 15});
+            f->b_Adiciona->Click();
+        }
+        EXPECT_EQ(ordens(f->sequencial_romaneio.toInt()).toStdString(), c.esperado);
+        EXPECT_EQ(f->Label4->Caption(), "5");
+    }
+}
+
+TEST_F(RomaneioTest, RemovingRenumbersTheRestAndArrowsMoveOneOrder) {
+    romaneio(50, {{21, 1}, {22, 2}, {23, 3}, {24, 4}});
+    TF_AdicionaPedidoRomaneio f;
+    prepara(f);
+    f.sequencial_romaneio = "50";
+    f.Q_Pedido_Romaneio.Close();
+    f.Q_Pedido_Romaneio.ParamByName("CODIGO_EMPRESA")->SetAsFloat(1);
+    f.Q_Pedido_Romaneio.ParamByName("ROMANEIO")->SetAsFloat(50);
+    f.Q_Pedido_Romaneio.Open();
+    seleciona(f.DBGrid2, {22});
+    f.b_Remove->Click();
+    EXPECT_EQ(ordens(50), "21:1 23:2 24:3");
+    EXPECT_EQ(value("SELECT ORDEM_CARREGAMENTO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 22").toInt(), 0);
+    EXPECT_TRUE(romaneioDe(22).isNull());
+    EXPECT_EQ(f.Label4->Caption(), "3");
+
+    ASSERT_TRUE(f.Q_Pedido_Romaneio.Locate("SEQUENCIAL_PEDIDO", base::Variant::FromFloat(24)));
+    f.b_Sobe->Click();
+    EXPECT_EQ(ordens(50), "21:1 23:3 24:2");
+    EXPECT_EQ(f.Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 24);  // still current
+
+    // The last orders off: the list of this user goes too.
+    f.b_Remove_Todos->Click();
+    EXPECT_EQ(count("TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 50"), 0);
+    EXPECT_EQ(f.Label4->Caption(), "0");
+    EXPECT_EQ(f.Label5->Caption(), "0.000");
+    EXPECT_TRUE(f.B_Sair->Enabled());
+    EXPECT_FALSE(f.b_enviar->Enabled());
+}

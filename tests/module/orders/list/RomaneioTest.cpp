@@ -218,3 +218,83 @@ TEST_F(RomaneioTest, RemovingRenumbersTheRestAndArrowsMoveOneOrder) {
     EXPECT_TRUE(f.B_Sair->Enabled());
     EXPECT_FALSE(f.b_enviar->Enabled());
 }
+
+TEST_F(RomaneioTest, TwoUsersTakingTheSameOrder) {
+    pedidos({31, 32});
+    std::unique_ptr<ora::Session> b = erp->open(QStringLiteral("VENDEDORB"));
+    ora::Session* a = session.get();
+    auto como = [this](ora::Session* s) { dm->Database1.SetHandle(s); };
+
+    TF_AdicionaPedidoRomaneio fa;
+    prepara(fa);
+    como(b.get());
+    TF_AdicionaPedidoRomaneio fb;
+    prepara(fb);
+    ASSERT_EQ(candidatos(fb), (QStringList{"31", "32"}));
+
+    // A puts 31 on a new list.
+    como(a);
+    seleciona(fa.DBGrid1, {31});
+    fa.b_Adiciona->Click();
+    const int listaA = fa.sequencial_romaneio.toInt();
+    ASSERT_EQ(ordens(listaA), "31:1");
+
+    // B, still showing 31, adds 31 and 32: 31 is named and keeps A's list.
+    como(b.get());
+    seleciona(fb.DBGrid1, {31, 32});
+    dialogs.ExpectMessage(kMsgPedidosJaIncluidos.arg("31"));
+    fb.b_Adiciona->Click();
+    const int listaB = fb.sequencial_romaneio.toInt();
+    EXPECT_NE(listaA, listaB);
+    EXPECT_EQ(ordens(listaA), "31:1");
+    EXPECT_EQ(ordens(listaB), "32:1");
+    EXPECT_EQ(value("SELECT USUARIO_INCLUSAO_ROMANEIO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 31").toString(), usuario);
+    EXPECT_EQ(value("SELECT USUARIO_INCLUSAO_ROMANEIO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 32").toString(),
+              "VENDEDORB");
+
+    // Meanwhile shipping assigns lots to 31 (the other connection): A's "<<" leaves it on A's list.
+    b->execute("INSERT INTO TORQA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) "
+               "VALUES (1, 31, 1)");
+    como(a);
+    fa.b_Remove_Todos->Click();
+    EXPECT_EQ(romaneioDe(31).toInt(), listaA);
+    EXPECT_EQ(count(QString("TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(listaA)), 1);
+    como(a);
+}
+
+TEST_F(RomaneioTest, ClosingWithNoFreesOnlyOrdersWithoutLots) {
+    pedidos({41, 42});
+    TF_AdicionaPedidoRomaneio f;
+    prepara(f);
+    seleciona(f.DBGrid1, {41, 42});
+    f.b_Adiciona->Click();
+    const int numero = f.sequencial_romaneio.toInt();
+    exec("INSERT INTO TORQA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) VALUES (1, 41, 1)");
+    f.ReposicionaRegistro();
+    EXPECT_FALSE(f.b_Remove_Todos->Enabled());  // lots on the list
+    dialogs.Answer(ui::mrNo, kMsgEnviarExpedicao);
+    EXPECT_TRUE(f.CloseQuery());
+    EXPECT_EQ(romaneioDe(41).toInt(), numero);
+    EXPECT_TRUE(romaneioDe(42).isNull());
+    EXPECT_EQ(count(QString("TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1").arg(numero)), 1);
+}
+
+TEST_F(RomaneioTest, AnEmptiedListWithLoadItemsStays) {
+    for (bool carregamento : {false, true}) {
+        SCOPED_TRACE(carregamento ? "twin" : "plain");
+        exec("DELETE FROM TORQA_VEN.ITEM_PEDIDO");
+        exec("DELETE FROM TORQA_VEN.PEDIDO");
+        exec("DELETE FROM TORQA_VEN.ITEM_ROMANEIO");
+        exec("DELETE FROM TORQA_VEN.ROMANEIO");
+        romaneio(60, {{61, 1}});
+        exec("INSERT INTO TORQA_VEN.ITEM_ROMANEIO (SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, ORDEM) VALUES (60, 61, 1)");
+        std::unique_ptr<TF_AdicionaPedidoRomaneio> f(carregamento ? new TF_AdicionaPedidoRomaneioCarregamento
+                                                                    : new TF_AdicionaPedidoRomaneio);
+        prepara(*f);
+        f->sequencial_romaneio = "60";
+        f->ReposicionaRegistro();
+        f->b_Remove_Todos->Click();
+        EXPECT_TRUE(romaneioDe(61).isNull());
+        EXPECT_EQ(count("TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 60"), 1);
+    }
+}

@@ -9,6 +9,8 @@
 #include "module/orders/list/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "platform/base/Exceptions.h"
 
+#include <map>
+
 using namespace romaneio;
 using romaneiotest::RomaneioTest;
 
@@ -297,4 +299,123 @@ TEST_F(RomaneioTest, AnEmptiedListWithLoadItemsStays) {
         EXPECT_TRUE(romaneioDe(61).isNull());
         EXPECT_EQ(count("TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 60"), 1);
     }
+}
+
+namespace {
+
+// The registry as the shipping check asks it: a result per CNPJ (0 when not listed).
+class CadastroFalso : public TConsultaCadastro {
+public:
+    explicit CadastroFalso(std::map<QString, int> r) : resultados(std::move(r)) {}
+    int ConsultaCNPJ(double, const QString& cnpj, const QString&) override {
+        perguntados << cnpj;
+        const auto it = resultados.find(cnpj);
+        const int r = it == resultados.end() ? 0 : it->second;
+        if (r == 99) throw base::Exception(QStringLiteral("falha de rede"));
+        resposta = r == 2 ? QString() : QStringLiteral("<retConsCad>\n<cStat>%1</cStat>\n</retConsCad>").arg(r);
+        return r;
+    }
+    QString XMLCadastro() const override { return resposta; }
+    std::map<QString, int> resultados;
+    QString resposta;
+    static inline QStringList perguntados;
+};
+
+// The screen showing list `numero` as if reopened.
+void mostra(TF_AdicionaPedidoRomaneio& f, int numero) {
+    f.sequencial_romaneio = QString::number(numero);
+    f.ReposicionaRegistro();
+    f.b_enviar->SetEnabled(true);
+}
+
+}  // namespace
+
+TEST_F(RomaneioTest, ReleaseReversesTheDeliveryOrderAndStoresTheObservation) {
+    exec("UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");
+    exec("INSERT INTO TORQA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_ORDEM_ENTREGA) VALUES (1, 1)");
+    romaneio(70, {{71, 1}, {72, 2}, {73, 3}, {74, 0}});
+    exec("UPDATE TORQA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = NULL WHERE SEQUENCIAL_PEDIDO = 74");
+    TF_AdicionaPedidoRomaneio f;
+    prepara(f);
+    mostra(f, 70);
+    f.Edit1->SetText("Doca 3");
+    f.b_enviar->Click();
+    EXPECT_EQ(ordens(70), "71:4 72:3 73:2 74:1");
+    EXPECT_EQ(value("SELECT EXPEDIDO FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 70").toInt(), 1);
+    EXPECT_EQ(value("SELECT OBSERVACOES FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 70").toString(), "Doca 3");
+    EXPECT_FALSE(f.Q_Pedido_Romaneio.Active());
+    EXPECT_TRUE(f.Edit1->Text().isEmpty());
+    EXPECT_EQ(f.gbRomaneio->Caption(), "Romaneio");
+    EXPECT_EQ(f.Edit1->MaxLength(), 200);
+}
+
+TEST_F(RomaneioTest, ReleaseWithoutSalesParameters) {
+    exec("UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");
+    for (bool carregamento : {false, true}) {
+        SCOPED_TRACE(carregamento ? "twin" : "plain");
+        exec("DELETE FROM TORQA_VEN.ITEM_PEDIDO");
+        exec("DELETE FROM TORQA_VEN.PEDIDO");
+        exec("DELETE FROM TORQA_VEN.ROMANEIO");
+        romaneio(70, {{71, 1}, {72, 2}});
+        std::unique_ptr<TF_AdicionaPedidoRomaneio> f(carregamento ? new TF_AdicionaPedidoRomaneioCarregamento
+                                                                    : new TF_AdicionaPedidoRomaneio);
+        prepara(*f);
+        mostra(*f, 70);
+        if (!carregamento) dialogs.ExpectMessage(kMsgConfigurarOrdem);
+        try {
+            f->b_enviar->Click();
+        } catch (const base::EAbort&) {
+        }
+        // An empty observation is stored null.
+        EXPECT_EQ(value("SELECT NVL(EXPEDIDO, 0) FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 70").toInt(),
+                  carregamento ? 1 : 0);
+        EXPECT_TRUE(value("SELECT OBSERVACOES FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 70").isNull());
+        EXPECT_EQ(f->Q_Pedido_Romaneio.Active(), !carregamento);  // a refused release keeps the list shown
+        EXPECT_EQ(ordens(70), "71:1 72:2");
+    }
+}
+
+TEST_F(RomaneioTest, ReleaseAsksTheRegistryForTheListsCustomers) {
+    exec("INSERT INTO TORQA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_ORDEM_ENTREGA) VALUES (1, 0)");
+    struct Caso {
+        const char* nome;
+        int resultado;       // of the lookup
+        int resposta;        // to the question on unchecked orders (0: not asked)
+        bool liberado;
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"enabled", 0, 0, true, "H"},
+        {"nothing to ask", -1, 0, true, "H"},
+        {"not enabled", 1, 0, false, "B"},
+        {"unreachable, No", 2, ui::mrNo, false, "N"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM TORQA_VEN.ITEM_PEDIDO");
+        exec("DELETE FROM TORQA_VEN.PEDIDO");
+        exec("DELETE FROM TORQA_VEN.ROMANEIO");
+        exec("DELETE FROM TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE");
+        romaneio(70, {{71, 1}});
+        const int r = c.resultado;
+        CriaConsultaCadastro = [r] {
+            return std::unique_ptr<TConsultaCadastro>(new CadastroFalso({{QStringLiteral("11222333000181"), r}}));
+        };
+        TF_AdicionaPedidoRomaneio f;
+        prepara(f);
+        mostra(f, 70);
+        modal.Expect("F_ExpedicaoNovoConsultaClienteSefaz", [](ui::TForm&) {});
+        if (c.resultado == 1) dialogs.ExpectMessage(kMsgClienteBloqueado.arg("70", "10"));
+        if (c.resposta) dialogs.Answer(c.resposta, kMsgPedidosNaoConsultados);
+        try {
+            f.b_enviar->Click();
+        } catch (const base::EAbort&) {
+        }
+        EXPECT_EQ(value("SELECT EXPEDIDO FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 70").toInt(), c.liberado ? 1 : 0);
+        EXPECT_EQ(value("SELECT SITUACAO_SEFAZ_EXPEDICAO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 71").toString(),
+                  c.situacao);
+        EXPECT_EQ(dialogs.Pending(), 0);
+        EXPECT_EQ(modal.Pending(), 0);
+    }
+    CriaConsultaCadastro = nullptr;
 }

@@ -7,8 +7,6 @@ namespace expedicao {
 extern const QString kSqlSomaConsulta;
 extern const QString kSqlClientesRomaneio;
 extern const QString kSqlUltimoBloqueio;
-extern const QString kSqlInsereOcorrencia;
-extern const QString kSqlInsereBloqueio;
 extern const QString kSqlSituacaoPedido;
 extern const QString kSqlLiberaSemSintegra;
 extern const QString kSqlUsuarioConectado;

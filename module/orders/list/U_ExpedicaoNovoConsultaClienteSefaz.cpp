@@ -3,6 +3,8 @@
 #include "module/framework/U_TORQA.h"
 #include "platform/db/Query.h"
 #include "module/orders/list/ExpedicaoSql.h"
+#include "module/orders/list/SituacaoSefaz.h"
+#include "module/orders/list/U_SEFAZ.h"
 #include "module/orders/list/U_ExpedicaoLogin.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -24,7 +26,7 @@ const QString kBorda = QStringLiteral("+--------+-------------------------------
 const QString kCabecalho = QStringLiteral("| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |");
 const QString kSemPedidos = QStringLiteral("NÃO EXISTEM PEDIDOS PARA CONSULTAR");
 const QString kErroConsulta = QStringLiteral("***ERRO NA CONSULTA A SEFAZ***");
-const QString kHistorico = QStringLiteral("Consulta Automática Sefaz");
+const QString kHistorico = sefaz::kHistoricoConsultaAutomatica;
 const QString kHistoricoNaoConsultado = QStringLiteral(
     "Não foi possível efetuar a consulta na Sefaz no momento da Expedição por problemas com conexão na Internet.");
 const QString kMsgSemPermissao = QStringLiteral("Usuário sem permissão para Liberar Romaneio");
@@ -33,38 +35,30 @@ const QColor kVermelho(255, 0, 0);
 const QColor kVerde(0, 128, 0);
 const QColor kPreto(0, 0, 0);
 
-// The answer split into lines and joined again with CR LF after every line.
-QString ArquivoResposta(const QString& xml) {
-    QString texto;
-    for (const QString& linha : xml.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) texto += linha + QStringLiteral("\r\n");
-    return texto;
+// The occurrence of one lookup, and the block of a customer reported as not enabled.
+void GravaOcorrencia(double cliente, const QString& cgc, const QString& historico, const QString& xml,
+                     bool bloqueia = false) {
+    sefaz::TOcorrenciaSefaz o;
+    o.CodigoCliente = cliente;
+    o.Cgc = cgc;
+    o.Resposta = xml;
+    o.Historico = historico;
+    o.ArquivoNuloSemResposta = true;
+    o.Bloqueia = bloqueia;
+    sefaz::RegistraConsultaSefaz(o);
 }
 
-void GravaOcorrencia(double cliente, const QString& cgc, const QString& historico, const QString& xml) {
-    auto q = NovaQuery();
-    q->SQL.SetText(kSqlInsereOcorrencia);
-    q->ParamByName(QStringLiteral("CODIGO_CLIENTE"))->SetAsFloat(cliente);
-    q->ParamByName(QStringLiteral("HISTORICO"))->SetAsString(historico);
-    db::TParam* nome = q->ParamByName(QStringLiteral("NOME_ARQUIVO"));
-    db::TParam* arquivo = q->ParamByName(QStringLiteral("ARQUIVO"));
-    nome->DataType = db::TFieldType::ftString;
-    arquivo->DataType = db::TFieldType::ftString;
-    if (xml.isEmpty()) {
-        nome->SetValue(Variant());
-        arquivo->SetValue(Variant());
-    } else {
-        nome->SetAsString(cgc + base::FormatDateTime(QStringLiteral("ddmmyyyy"), base::Clock::Now()) + QStringLiteral(".xml"));
-        arquivo->SetAsString(ArquivoResposta(xml));
+// The dialog's own registry lookup.
+class ConsultaSefaz : public TConsultaCadastro {
+public:
+    int ConsultaCNPJ(double CodigoEmpresa, const QString& CNPJ, const QString& UF) override {
+        return sefaz_.ConsultaCNPJ(CodigoEmpresa, CNPJ, UF);
     }
-    q->ExecSQL();
-}
+    QString XMLCadastro() const override { return sefaz_.XMLCadastro.XML; }
 
-void GravaBloqueio(double cliente) {
-    auto q = NovaQuery();
-    q->SQL.SetText(kSqlInsereBloqueio);
-    q->ParamByName(QStringLiteral("CODIGO_CLIENTE"))->SetAsFloat(cliente);
-    q->ExecSQL();
-}
+private:
+    TF_SEFAZ sefaz_;
+};
 
 void GravaSituacao(double pedido, int tipoConsulta, const QString& letra) {
     auto q = NovaQuery();
@@ -116,7 +110,7 @@ TF_ExpedicaoNovoConsultaClienteSefaz::~TF_ExpedicaoNovoConsultaClienteSefaz() { 
 
 void TF_ExpedicaoNovoConsultaClienteSefaz::FormCreate(ui::TObject* Sender) {
     TF_Single_Form5::FormCreate(Sender);
-    if (CriaConsultaCadastro) SEFAZ = CriaConsultaCadastro();
+    SEFAZ = CriaConsultaCadastro ? CriaConsultaCadastro() : std::make_unique<ConsultaSefaz>();
 }
 
 void TF_ExpedicaoNovoConsultaClienteSefaz::FormDestroy(ui::TObject* Sender) {
@@ -232,8 +226,7 @@ void TF_ExpedicaoNovoConsultaClienteSefaz::ConsultaClientesRomaneio(double roman
                 GravaSituacao(pedido, tipo, QStringLiteral("H"));
                 AdicionaLinha(inicio + QStringLiteral(" HABILITADO      |     NÃO    |"), kVerde);
             } else if (r == 1) {
-                GravaOcorrencia(cliente, cgc, kHistorico, xml);
-                GravaBloqueio(cliente);
+                GravaOcorrencia(cliente, cgc, kHistorico, xml, true);
                 GravaSituacao(pedido, tipo, QStringLiteral("B"));
                 AdicionaLinha(inicio + QStringLiteral(" BLOQUEADO       |     SIM    |"), kVermelho);
                 marcaBloqueado();

@@ -6,6 +6,7 @@
 #include "module/orders/list/RomaneioMensagens.h"
 #include "module/orders/list/RomaneioSql.h"
 #include "module/orders/list/U_DigitacaoPedidoSelecionaRomaneio.h"
+#include "module/orders/list/U_ExpedicaoLogin.h"
 #include "module/orders/list/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "platform/base/Exceptions.h"
 
@@ -414,6 +415,170 @@ TEST_F(RomaneioTest, ReleaseAsksTheRegistryForTheListsCustomers) {
         EXPECT_EQ(value("SELECT EXPEDIDO FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 70").toInt(), c.liberado ? 1 : 0);
         EXPECT_EQ(value("SELECT SITUACAO_SEFAZ_EXPEDICAO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 71").toString(),
                   c.situacao);
+        EXPECT_EQ(dialogs.Pending(), 0);
+        EXPECT_EQ(modal.Pending(), 0);
+    }
+    CriaConsultaCadastro = nullptr;
+}
+
+TEST_F(RomaneioTest, ShippingCheckOfEveryKindOfCustomer) {
+    struct Cliente {
+        int codigo;
+        const char* fantasia;
+        const char* tipo;
+        const char* cgc;
+        int resultado;  // 99: the lookup raises
+    };
+    const Cliente clientes[] = {
+        {11, "Bloqueado Sefaz", "J", "22000000000111", 1},  {12, "Isento", "J", "33000000000111", -1},
+        {13, "Sem conexao", "J", "44000000000111", 2},      {14, "Pessoa Fisica", "F", "12345678901", 0},
+        {15, "Ja bloqueado", "J", "55000000000111", 0},     {16, "Falha", "J", "66000000000111", 99},
+    };
+    std::map<QString, int> resultados{{"11222333000181", 0}};
+    for (const Cliente& c : clientes) {
+        exec(QString("INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, NOME_FANTAZIA, TIPO_PESSOA, CGC, UF) "
+                     "VALUES (%1, '%2', '%2', '%3', '%4', 'SC')")
+                 .arg(c.codigo)
+                 .arg(c.fantasia, c.tipo, c.cgc));
+        resultados[c.cgc] = c.resultado;
+    }
+    exec("INSERT INTO TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO, TIPO_MOTIVO) "
+         "VALUES (900, 15, SYSDATE - 1, 'B', '3')");
+    romaneio(80, {{81, 1}});
+    for (int k = 0; k < 6; ++k) pedido(82 + k, QString("CODIGO_CLIENTE = %1, SEQUENCIAL_ROMANEIO = 80").arg(clientes[k].codigo));
+    CadastroFalso::perguntados.clear();
+    CriaConsultaCadastro = [resultados] { return std::unique_ptr<TConsultaCadastro>(new CadastroFalso(resultados)); };
+
+    TF_ExpedicaoNovoConsultaClienteSefaz f;
+    int linhasNaPrimeira = 0;
+    modal.Expect("F_ExpedicaoNovoConsultaClienteSefaz", [&](ui::TForm& form) {
+        linhasNaPrimeira = int(f.Linhas.size());
+        // Back to the front after another window: nobody is asked again.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&form, &activate);
+    });
+    f.gerenciaConsultaClienteSefaz(80);
+    CriaConsultaCadastro = nullptr;
+
+    const QStringList esperado{
+        "+--------+-------------------------------+-----------------+------------+",
+        "| PEDIDO | CLIENTE                       | SITUAÇÃO SEFAZ  |  BLOQUEADO |",
+        "+--------+-------------------------------+-----------------+------------+",
+        "|      81|      10-Cliente Um            | HABILITADO      |     NÃO    |",
+        "|      82|      11-Bloqueado Sefaz       | BLOQUEADO       |     SIM    |",
+        "|      83|      12-Isento                | ISENTO          |     NÃO    |",
+        "|      84|      13-Sem conexao           | NAO CONSULTADO  |     NÃO    |",
+        "|      85|      14-Pessoa Fisica         | HABILITADO      |     NÃO    |",
+        "|      86|      15-Ja bloqueado          | NAO CONSULTADO  |     SIM    |",
+        "***ERRO NA CONSULTA A SEFAZ***",
+        "+--------+-------------------------------+-----------------+------------+",
+    };
+    QStringList texto;
+    QStringList cores;
+    for (const auto& [linha, cor] : f.Linhas) {
+        texto << linha;
+        cores << (cor == QColor(255, 0, 0) ? "red" : cor == QColor(0, 128, 0) ? "green" : "black");
+    }
+    EXPECT_EQ(texto.join("\n").toStdString(), esperado.join("\n").toStdString());
+    EXPECT_EQ(cores.join(" ").toStdString(),
+              "black black black green red green black green red red black");
+    EXPECT_EQ(linhasNaPrimeira, int(esperado.size()));
+    EXPECT_EQ(f.redtResultado->toPlainText(), esperado.join("\n"));
+    EXPECT_TRUE(f.bloqueado);
+    EXPECT_EQ(f.sMsg, "11\r15");
+    EXPECT_EQ(f.qtdeNaoConsultado, 2);  // the unreachable registry and the failed row
+    // No lookup for the individual and the blocked customer; one block row for the one not enabled.
+    EXPECT_EQ(CadastroFalso::perguntados.size(), 5);
+    EXPECT_EQ(count("TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE WHERE CODIGO_CLIENTE = 11 AND TIPO = 'B' AND TIPO_MOTIVO = '7'"), 1);
+    EXPECT_EQ(count("TORQA_FIN.OCORRENCIA_CLIENTE"), 4);
+    EXPECT_EQ(count("TORQA_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 13 AND ARQUIVO IS NULL AND NOME_ARQUIVO IS NULL "
+                    "AND HISTORICO LIKE 'Não foi possível%'"),
+              1);
+    const char* situacoes[] = {"81:H", "82:B", "83:H", "84:N", "85:H", "86:", "87:"};
+    for (const char* s : situacoes) {
+        const QString p = QString::fromLatin1(s).section(':', 0, 0);
+        EXPECT_EQ(p + ":" + value("SELECT SITUACAO_SEFAZ_EXPEDICAO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = " + p).toString(),
+                  QString::fromLatin1(s));
+    }
+}
+
+TEST_F(RomaneioTest, ShippingCheckSkipsWhatItNeedNotAsk) {
+    romaneio(90, {{91, 1}, {92, 2}}, "LOCAL_EXPEDICAO", "'M'");
+    exec("UPDATE TORQA_VEN.PEDIDO SET LOCAL_EXPEDICAO = 'L' WHERE SEQUENCIAL_PEDIDO = 92");
+    CadastroFalso::perguntados.clear();
+    CriaConsultaCadastro = [] { return std::unique_ptr<TConsultaCadastro>(new CadastroFalso({})); };
+    {
+        TF_ExpedicaoNovoConsultaClienteSefaz f;
+        modal.Expect("F_ExpedicaoNovoConsultaClienteSefaz", [](ui::TForm&) {});
+        f.gerenciaConsultaClienteSefaz(90);
+        EXPECT_EQ(f.Linhas.size(), 5u);  // only the order shipped from here
+        EXPECT_EQ(CadastroFalso::perguntados.size(), 1);
+    }
+    // Categories that ask nobody: no dialog at all.
+    exec("UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");
+    {
+        TF_ExpedicaoNovoConsultaClienteSefaz f;
+        f.gerenciaConsultaClienteSefaz(90);
+        EXPECT_FALSE(f.bloqueado);
+        EXPECT_EQ(f.qtdeNaoConsultado, 0);
+        EXPECT_EQ(modal.Shown().size(), 1);
+    }
+    CriaConsultaCadastro = nullptr;
+}
+
+TEST_F(RomaneioTest, ReleaseOfUncheckedOrdersNeedsAUserWhoMayReleaseThem) {
+    dm->Database1.Params.Assign({"SERVER NAME=" + file, "USER NAME=ADMIN", "PASSWORD=" + passwordOf("ADMIN")});
+    exec("CREATE USER SUPERV IDENTIFIED BY chefe123");
+    exec("CREATE USER OUTRO IDENTIFIED BY outra456");
+    exec("INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, LIBERA_PEDIDO_SEM_SINTEGRA) "
+         "VALUES (2, 'Supervisor', 'SUPERV', 1)");
+    exec("INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, LIBERA_PEDIDO_SEM_SINTEGRA) "
+         "VALUES (3, 'Outro', 'OUTRO', 0)");
+    exec("INSERT INTO TORQA_VEN.PARAMETROS (CODIGO_EMPRESA, UTILIZA_ORDEM_ENTREGA) VALUES (1, 0)");
+    struct Caso {
+        const char* nome;
+        const char* usuario;
+        const char* senha;
+        const char* mensagem;  // shown by the login; then it is cancelled
+        bool liberado;
+    };
+    const Caso casos[] = {
+        {"a supervisor who may", "SUPERV", "chefe123", nullptr, true},
+        {"a user who may not", "OUTRO", "outra456", "Usuário sem permissão para Liberar Romaneio", false},
+        {"a wrong password", "SUPERV", "errada", "Senha e usuário não combinam !", false},
+    };
+    CriaConsultaCadastro = [] {
+        return std::unique_ptr<TConsultaCadastro>(new CadastroFalso({{QStringLiteral("11222333000181"), 2}}));
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM TORQA_VEN.ITEM_PEDIDO");
+        exec("DELETE FROM TORQA_VEN.PEDIDO");
+        exec("DELETE FROM TORQA_VEN.ROMANEIO");
+        romaneio(70, {{71, 1}});
+        TF_AdicionaPedidoRomaneio f;
+        prepara(f);
+        mostra(f, 70);
+        modal.Expect("F_ExpedicaoNovoConsultaClienteSefaz", [](ui::TForm&) {});
+        dialogs.Answer(ui::mrYes, kMsgPedidosNaoConsultados);
+        QString confirmado;
+        modal.Expect("F_ExpedicaoLogin", [&](ui::TForm& form) {
+            auto& login = dynamic_cast<TF_ExpedicaoLogin&>(form);
+            EXPECT_EQ(login.Usuario->Text(), usuario);
+            login.Usuario->SetText(QString::fromLatin1(c.usuario));
+            login.Senha->SetText(QString::fromLatin1(c.senha));
+            if (c.mensagem) dialogs.ExpectMessage(QString::fromUtf8(c.mensagem));
+            login.B_OK->Click();
+            confirmado = login.Current_User;
+            if (c.mensagem) login.B_Cancela->Click();
+            EXPECT_FALSE(login.Database_Login.Connected());
+        });
+        try {
+            f.b_enviar->Click();
+        } catch (const base::EAbort&) {
+        }
+        EXPECT_EQ(value("SELECT EXPEDIDO FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 70").toInt(), c.liberado ? 1 : 0);
+        EXPECT_EQ(confirmado, c.liberado ? QString::fromLatin1(c.usuario) : QString());
         EXPECT_EQ(dialogs.Pending(), 0);
         EXPECT_EQ(modal.Pending(), 0);
     }

@@ -584,3 +584,109 @@ TEST_F(RomaneioTest, ReleaseOfUncheckedOrdersNeedsAUserWhoMayReleaseThem) {
     }
     CriaConsultaCadastro = nullptr;
 }
+
+TEST_F(RomaneioTest, ChoiceDialogOffersOnlyQualifyingListsOfTheCompany) {
+    exec("INSERT INTO TORQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'Outra')");
+    romaneio(101, {{1011, 1}});
+    romaneio(102, {{1021, 1}});
+    exec("UPDATE TORQA_VEN.ROMANEIO SET DATA = SYSDATE - 90, EXPEDIDO = 1 WHERE SEQUENCIAL_ROMANEIO = 102");
+    romaneio(103, {{1031, 1}});
+    exec("UPDATE TORQA_VEN.ROMANEIO SET DATA = SYSDATE - 91 WHERE SEQUENCIAL_ROMANEIO = 103");
+    romaneio(104, {{1041, 1}});
+    exec("UPDATE TORQA_VEN.ROMANEIO SET NUMERO_LACRE = 'L-1' WHERE SEQUENCIAL_ROMANEIO = 104");
+    romaneio(105, {{1051, 1}});
+    exec("UPDATE TORQA_VEN.ROMANEIO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_ROMANEIO = 105");
+    romaneio(106, {{1061, 1}});
+    exec("UPDATE TORQA_VEN.ROMANEIO SET SEQUENCIAL_REGIAO_VENDA = 2 WHERE SEQUENCIAL_ROMANEIO = 106");  // not the user's region
+    struct Caso {
+        const char* nome;
+        QString filtro;
+        int numero;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"an open list", "R", 101, true},
+        {"released, unsealed, 90 days old", "R", 102, true},
+        {"91 days old", "R", 103, false},
+        {"sealed", "R", 104, false},
+        {"another company", "R", 105, false},
+        {"a region of other users", "R", 106, false},
+        {"by team: its orders' team has the creator", "E", 106, true},
+        {"nothing typed", "R", 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TF_AdicionaPedidoRomaneio tela;
+        TF_DigitacaoPedidoSelecionaRomaneio d(&tela);
+        d.vFiltroDigitacaoPedido = c.filtro;
+        d.CodigoEmpresa = 1;
+        modal.Expect("F_DigitacaoPedidoSelecionaRomaneio", [&](ui::TForm&) {
+            d.NumEdit1->SetValue(c.numero);
+            if (!c.aceito) dialogs.ExpectMessage(kMsgRomaneioNaoEncontrado);
+            d.B_Sair->Click();
+            if (!c.aceito) d.SpeedButton3->Click();
+        });
+        d.ShowModal();
+        EXPECT_EQ(d.cancela, !c.aceito);
+        EXPECT_EQ(tela.existe_romaneio, c.aceito);
+        EXPECT_EQ(tela.sequencial_romaneio, c.aceito ? QString::number(c.numero) : QString());
+    }
+    // The close box cancels without a word.
+    TF_AdicionaPedidoRomaneio tela;
+    TF_DigitacaoPedidoSelecionaRomaneio d(&tela);
+    modal.Expect("F_DigitacaoPedidoSelecionaRomaneio", [](ui::TForm& form) { form.Close(); });
+    d.ShowModal();
+    EXPECT_TRUE(d.cancela);
+}
+
+TEST_F(RomaneioTest, MarchantOrdersGoAlone) {
+    // Customer 20 is its own pass-through representative 8: its orders are marchant orders.
+    exec("INSERT INTO TORQA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA) VALUES (3, 20, 'Marchant', 'Marchant')");
+    exec("INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, SEQUENCIAL_SITUACAO_CLIENTE) "
+         "VALUES (20, 3, 'Marchant', 1)");
+    exec("INSERT INTO TORQA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL, ID_TIPO_COMISSAO) "
+         "VALUES (8, 3, 'Marchant', 2)");
+    struct Caso {
+        const char* nome;
+        bool carregamento;
+        std::vector<int> selecionados;
+        QString mensagem;
+        const char* incluidos;  // orders on the new list
+    };
+    const Caso casos[] = {
+        {"one marchant order alone", false, {51}, QString(), "51"},
+        {"with others it is left out", false, {11, 51}, kMsgMarchantDeixados.arg("51, "), "11"},
+        {"two marchant orders alone", false, {51, 52}, kMsgMarchantUmPorRomaneio, ""},
+        {"twin: with others it is refused", true, {11, 51}, kMsgMarchantUmPorRomaneio, ""},
+        {"twin: one marchant order alone", true, {51}, QString(), "51"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec("DELETE FROM TORQA_VEN.ITEM_PEDIDO");
+        exec("DELETE FROM TORQA_VEN.PEDIDO");
+        exec("DELETE FROM TORQA_VEN.ROMANEIO");
+        pedido(11);
+        pedido(51, "CODIGO_CLIENTE = 20, CODIGO_REPRESENTANTE = 8");
+        pedido(52, "CODIGO_CLIENTE = 20, CODIGO_REPRESENTANTE = 8");
+        std::unique_ptr<TF_AdicionaPedidoRomaneio> f(c.carregamento ? new TF_AdicionaPedidoRomaneioCarregamento
+                                                                      : new TF_AdicionaPedidoRomaneio);
+        prepara(*f);
+        f->DBGrid1->ClearSelection();
+        for (int p : c.selecionados)
+            for (int row = 0; row < f->DBGrid1->RowCount(); ++row)
+                if (f->DBGrid1->RowValue(row, "SEQUENCIAL_PEDIDO").toInt() == p)
+                    f->DBGrid1->View()->selectionModel()->select(f->DBGrid1->View()->model()->index(row, 0),
+                                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        if (!c.mensagem.isEmpty()) dialogs.ExpectMessage(c.mensagem);
+        try {
+            f->b_Adiciona->Click();
+        } catch (const base::EAbort&) {
+        }
+        const ora::ExecResult r = session->execute(
+            "SELECT SEQUENCIAL_PEDIDO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY 1");
+        QStringList on;
+        for (const auto& row : r.resultSet.rows) on << row[0].toString();
+        EXPECT_EQ(on.join(" ").toStdString(), c.incluidos);
+        EXPECT_EQ(dialogs.Pending(), 0);
+    }
+}

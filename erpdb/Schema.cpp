@@ -26,6 +26,7 @@ const char* const kScripts[] = {
     "torqa_others.sql",
     "torqa_ven_comercial.sql",
     "monitoramento_rastreabilidade.sql",
+    "torqa_ven_romaneio.sql",
 };
 
 QString readResource(const QString& name) {

@@ -138,6 +138,11 @@ public:
     // The audit row: written (and log cleared) only when the configuration enables it.
     void Registra_Log_Torqa(QString& log, const QString& action, const QString& form);
     void geraRegistroNumeroReservado();
+    // Load lists (U_DigitacaoPedidoRomaneio.cpp): the hand-off to the assignment screen and the
+    // checks it calls back.
+    void B_CarregamentoClick(ui::TObject* Sender);
+    bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+    bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpresa);
 
     // The chosen company (Q_Empresa's key), 0 without one.
     double EmpresaEscolhida() const;

@@ -94,25 +94,21 @@ namespace {
 enum class AnyEnum : int {};
 }
 
-Request PopulatedRequest(const InterfaceInfo& port, const OperationInfo& op) {
-    Call call(port, op, nullptr);
-    std::vector<std::unique_ptr<TRemotable>> keep;
-    std::vector<std::vector<std::unique_ptr<TRemotable>>> lists;
-    lists.reserve(size_t(op.paramCount));
-    const TXSDateTime when(QStringLiteral("2024-02-29T23:59:59-03:00"));
+void Populator::Fill(Call& call, const OperationInfo& op) {
+    lists_.reserve(lists_.size() + size_t(op.paramCount));
     for (int i = 0; i < op.paramCount; ++i) {
         const ParamInfo& p = op.params[i];
         if (p.direction == Direction::Out) continue;
         if (p.list) {
             if (p.kind != Kind::Object) throw std::runtime_error("list kind not covered");
-            lists.emplace_back();
-            lists.back().push_back(Populated(*p.object));
-            lists.back().push_back(p.object->create());
-            call.Arg(lists.back());
+            lists_.emplace_back();
+            lists_.back().push_back(Populated(*p.object));
+            lists_.back().push_back(p.object->create());
+            call.Arg(lists_.back());
             continue;
         }
         switch (p.kind) {
-        case Kind::Object: keep.push_back(Populated(*p.object)); call.Arg(static_cast<const TRemotable*>(keep.back().get())); break;
+        case Kind::Object: objects_.push_back(Populated(*p.object)); call.Arg(static_cast<const TRemotable*>(objects_.back().get())); break;
         case Kind::String: call.Arg(QStringLiteral("texto %1 & <ç>").arg(i)); break;
         case Kind::Int: call.Arg(qint32(100 + i)); break;
         case Kind::Short: call.Arg(qint16(10 + i)); break;
@@ -122,13 +118,19 @@ Request PopulatedRequest(const InterfaceInfo& port, const OperationInfo& op) {
         case Kind::Double: call.Arg(i + 0.5); break;
         case Kind::Decimal: call.Arg(TXSDecimal(QStringLiteral("1234.50"))); break;
         case Kind::DateTime:
-            if (p.flags & kNillable) call.Arg(&when); else call.Arg(when);
+            if (p.flags & kNillable) call.Arg(&when_); else call.Arg(when_);
             break;
         case Kind::AnyType: call.Arg(base::Variant::FromText(QStringLiteral("valor %1").arg(i))); break;
         case Kind::Enum: call.Arg(static_cast<AnyEnum>(p.enumeration->count - 1)); break;
         default: throw std::runtime_error("parameter kind not covered");
         }
     }
+}
+
+Request PopulatedRequest(const InterfaceInfo& port, const OperationInfo& op) {
+    Call call(port, op, nullptr);
+    Populator values;
+    values.Fill(call, op);
     return {call.RequestXml(), call.SoapAction()};
 }
 

@@ -34,7 +34,17 @@ struct Request {
     QByteArray xml;
     QString action;
 };
-// Every input parameter given a value: contracts fully populated, lists of two items.
+// Every input parameter given a value: contracts fully populated, lists of two items. The
+// values live as long as the populator.
+class Populator {
+public:
+    void Fill(soap::Call& call, const soap::OperationInfo& op);
+
+private:
+    std::vector<std::unique_ptr<soap::TRemotable>> objects_;
+    std::vector<std::vector<std::unique_ptr<soap::TRemotable>>> lists_;
+    soap::TXSDateTime when_{QStringLiteral("2024-02-29T23:59:59-03:00")};
+};
 Request PopulatedRequest(const soap::InterfaceInfo& port, const soap::OperationInfo& op);
 
 // A SOAP 1.1 envelope around a body.

@@ -9,7 +9,6 @@
 #include "WSIntegracaoSafeTrace.h"
 #include "WS_MDE.h"
 #include "WS_PamCard.h"
-#include "module/services/SoapServices.h"
 #include "platform/soap/Registry.h"
 #include "tests/module/cargo/LoadsTestSupport.h"
 #include "tests/module/services/SoapTestSupport.h"

@@ -287,14 +287,12 @@ int runSoapCommand(const QStringList& argsIn, std::ostream& out, std::ostream& e
         for (int i = 0; i < op->paramCount; ++i) {
             const ParamInfo& p = op->params[i];
             const QString where = Text(p.name);
-            if (p.direction != Direction::In) {
+            if (p.direction != Direction::In) {  // read back as text
                 outs.emplace_back();
                 outNames.emplace_back(p.name, &outs.back());
-            }
-            if (p.direction == Direction::Out) {
                 call.Out(i, outs.back());
-                continue;
             }
+            if (p.direction == Direction::Out) continue;
             const auto found = given.find(p.name);
             const Json v = found == given.end() ? Json() : *found;
             if (services::IsCredentialParameter(p.name) && !p.list && p.kind != Kind::Object) {

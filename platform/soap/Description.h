@@ -63,6 +63,7 @@ struct MemberInfo {
     const char* itemNs;           // lists: namespace of the items (null: unqualified)
     const char* xsdType;          // XML Schema name of a simple type (for rpc/encoded)
     const FieldOps* ops;
+    const char* ns;               // where an extended type declares it; null: the owner's namespace
 };
 
 struct TypeInfo {

@@ -52,6 +52,7 @@ public:
 private:
     QXmlStreamReader::TokenType Next();
     void CopyContent(QXmlStreamWriter& w);
+    void StartCopy(QXmlStreamWriter& w);
 
     QXmlStreamReader r_;
     ReadLimits limits_;

@@ -88,7 +88,7 @@ namespace detail {
 
 Slot MemberSlot(const MemberInfo& m, const TypeInfo& owner, Use use) {
     const bool qualified = use == Use::Literal && !(m.flags & kUnqualified);
-    return Slot{qualified ? owner.ns : nullptr, m.name, m.flags, m.object, m.enumeration, m.itemName,
+    return Slot{qualified ? (m.ns ? m.ns : owner.ns) : nullptr, m.name, m.flags, m.object, m.enumeration, m.itemName,
                 use == Use::Literal ? m.itemNs : nullptr, m.xsdType};
 }
 

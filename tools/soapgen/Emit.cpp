@@ -381,13 +381,20 @@ void Emitter::Chunk(QString& c, int index) {
                          .arg(t->cls, g, m.value, e.name, mark);
         }
         // Every member in wire order: those of the extended types first.
-        for (const Element& e : s_.AllMembers(*t)) {
-            const Mapped m = Map(e, t->id.name + "." + e.name);
-            const QString bind = e.optional ? QStringLiteral("&soap::Bind<&%1::F%2, &%1::F%2_Specified>::ops").arg(t->cls, e.name)
-                                            : QStringLiteral("&soap::Bind<&%1::F%2>::ops").arg(t->cls, e.name);
-            rows << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10},")
-                        .arg(Str(e.name), m.kind, m.list ? "true" : "false", Flags(e), m.objectInfo, m.enumInfo, m.itemName, m.itemNs, m.xsdType)
-                        .arg(bind);
+        // (an inherited member is in the namespace of the type that declares it).
+        std::vector<const ComplexType*> chain;
+        for (const ComplexType* k = t; k;
+             k = !k->base.name.isEmpty() && s_.complexTypes.count(k->base.key()) ? &s_.complexTypes.at(k->base.key()) : nullptr)
+            chain.insert(chain.begin(), k);
+        for (const ComplexType* owner : chain) {
+            for (const Element& e : owner->members) {
+                const Mapped m = Map(e, t->id.name + "." + e.name);
+                const QString bind = e.optional ? QStringLiteral("&soap::Bind<&%1::F%2, &%1::F%2_Specified>::ops").arg(t->cls, e.name)
+                                                : QStringLiteral("&soap::Bind<&%1::F%2>::ops").arg(t->cls, e.name);
+                rows << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11},")
+                            .arg(Str(e.name), m.kind, m.list ? "true" : "false", Flags(e), m.objectInfo, m.enumInfo, m.itemName, m.itemNs, m.xsdType)
+                            .arg(bind, owner == t || owner->id.ns == t->id.ns ? QStringLiteral("nullptr") : Ns(owner->id.ns));
+            }
         }
         if (!rows.isEmpty())
             c += QStringLiteral("constinit const soap::MemberInfo %1::soapMembers[] = {\n%2\n};\n").arg(t->cls, rows.join("\n"));

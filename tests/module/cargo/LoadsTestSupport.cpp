@@ -23,7 +23,10 @@ public:
         for (int i = 0; i < t.memberCount; ++i) {
             const MemberInfo& m = t.members[i];
             const Slot s = detail::MemberSlot(m, t, Use::Literal);
-            if (m.list) {
+            if (m.list && (m.flags & kUnbounded)) {  // items in place, without a wrapper
+                Value(s, m, depth);
+                Value(s, m, depth);
+            } else if (m.list) {
                 detail::StartList(w_, s, 2);
                 const Slot item = detail::ItemSlot(s, Use::Literal);
                 Value(item, m, depth);

@@ -1,6 +1,7 @@
 #include "module/frame/ModuleCommands.h"
 
 #include "module/boleto/command/BoletoCommand.h"
+#include "module/orders/list/RegistryCommand.h"
 #include "module/services/CartaoCommand.h"
 
 #include <ostream>
@@ -17,6 +18,7 @@ struct Entry {
 constexpr Entry kCommands[] = {
     {"boleto", runBoletoCommand},
     {"cartao", runCartaoCommand},
+    {"registry", runRegistryCommand},
 };
 
 }  // namespace

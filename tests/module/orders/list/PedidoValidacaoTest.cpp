@@ -493,4 +493,116 @@ TEST_F(PedidoValidacao, RegistrySituationOfTheCustomers) {
     EXPECT_EQ(detalhe.remessaNegativada, 0);
 }
 
+TEST_F(PedidoValidacao, RefusalsOfItemsDuplicatesTeamsAndInvoices) {
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, "
+                        "PERMISSAO_EMPRESA) VALUES (6, 'Outra', 1, 0)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, "
+                        "CODIGO_REPRESENTANTE) VALUES (6, 7)"));
+    // ICMS groups: every stored item of a product without a group row for the new category
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO, CODIGO_GRUPO_ICMS) VALUES (1, 'G', 'G1')"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS) "
+                        "VALUES (1, 'P1', 'Picanha bovina resfriada maturada', 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_GRUPO_ICMS) "
+                        "VALUES (2, 'P2', 'Alcatra', 1)"));
+    for (int i : {1, 2})
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+                            "QUANTIDADE, VALOR_UNITARIO) VALUES (%1, 1, %1, 1, 1)").arg(i));
+    // the destination is the region of the customer's state
+    exec(QStringLiteral("INSERT INTO TORQA_MAT.ESTADO (UF, NOME) SELECT 'SP', 'São Paulo' FROM DUAL "
+                        "WHERE NOT EXISTS (SELECT 1 FROM TORQA_MAT.ESTADO WHERE UF = 'SP')"));
+    exec(QStringLiteral("UPDATE TORQA_MAT.ESTADO SET CODIGO_REGIAO_UF = 'SE' WHERE UF = 'SP'"));
+    exec(QStringLiteral("UPDATE TORQA_VEN.ENTIDADE SET UF = 'SP' WHERE ID_ENTIDADE = 100"));
+    form->B_Localiza->Click();
+    const QString destino = campo("CODIGO_REGIAO_UF")->AsString();
+    ASSERT_EQ(destino, "SE");
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, SEQUENCIAL_CATEGORIA_PEDIDO, "
+                        "SEQUENCIAL_PRODUTO, DESTINO) VALUES (1, 6, 2, '%1')").arg(destino));
+    form->MainTable.Edit();
+    campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(6);
+    const QString icms = kMsgGrupoIcms.arg(QStringLiteral("6"), destino, QStringLiteral("G1"),
+                                           QStringLiteral("P1 Picanha bovina resfr"));
+    dialogs.Answer(ui::mrOk, icms);
+    EXPECT_THROW(grava(), base::EAbort);
+    EXPECT_EQ(dialogs.Messages().back().text.toStdString(), icms.toStdString());
+    EXPECT_EQ(dialogs.Messages().back().kind, ui::MessageKind::MessageBox);
+    EXPECT_EQ(dialogs.Messages().back().caption, form->Caption());
+    form->MainTable.Cancel();
+
+    // another open order of the customer for the same delivery day: No stops, Yes goes on
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET VALIDAR_DUPLICIDADE_PEDIDO = 1"));
+    exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET DATA_ENTREGA = TO_DATE('20/03/2026', 'DD/MM/YYYY')"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                        "SITUACAO, DATA_ENTREGA, DATA_EMISSAO) VALUES (2, 2, 1, 10, 'E', TO_DATE('20/03/2026', 'DD/MM/YYYY'), "
+                        "TO_DATE('15/03/2026', 'DD/MM/YYYY'))"));
+    form->B_Localiza->Click();
+    ASSERT_TRUE(form->MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant::FromFloat(1)));
+    const QString duplicado = kMsgPedidoDuplicado.arg(QStringLiteral("20/03/2026"), QStringLiteral("15/03/2026"));
+    dialogs.Answer(ui::mrNo, duplicado);
+    EXPECT_THROW(grava(), base::EAbort);
+    EXPECT_EQ(dialogs.Messages().back().type, ui::mtConfirmation);
+    dialogs.Answer(ui::mrYes, duplicado);
+    grava();
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET VALIDAR_DUPLICIDADE_PEDIDO = 0"));
+
+    // sales team mode: a representative outside the team
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) VALUES (1, '10', 'Dez')"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (1, USER)"));
+    form->vFiltro_digitacao_pedido = QStringLiteral("E");
+    form->MainTable.Edit();
+    campo("CODIGO_EQUIPE_VENDA")->SetAsString(QStringLiteral("10"));
+    dialogs.Answer(ui::mrOk, kMsgRepresentanteForaDaEquipe);
+    EXPECT_THROW(grava(), base::EAbort);
+    EXPECT_EQ(campo("ID_EQUIPE_VENDA")->AsFloat(), 1);  // written before the refusal, kept
+    EXPECT_EQ(campo("DESCRICAO_EQUIPE_VENDA")->AsString(), "Dez");
+    ASSERT_EQ(detalhe.focos.size(), 1u);
+    EXPECT_EQ(detalhe.focos[0], TFoco::Representante);
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE) VALUES (1, 7)"));
+    grava();
+    form->vFiltro_digitacao_pedido = QStringLiteral("R");
+
+    // an invoiced order whose invoice went out cannot change its situation; a denied one can
+    exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+                        "ID_NOTA_FISCAL) VALUES (70, 1, 700, 1, 71)"));
+    exec(QStringLiteral("INSERT INTO TORQA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO) "
+                        "VALUES (71, 70, 1, 'A')"));
+    // (the check reads the stored situation; the row on screen still says "A")
+    exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 1"));
+    form->MainTable.Edit();
+    campo("SITUACAO")->SetAsString(QStringLiteral("C"));
+    dialogs.Answer(ui::mrOk, kMsgPedidoFaturado);
+    EXPECT_THROW(grava(), base::EAbort);
+    exec(QStringLiteral("UPDATE TORQA_NFE.NOTA_FISCAL SET SITUACAO = 'D'"));
+    grava();
+}
+
+TEST_F(PedidoValidacao, RemittanceCustomerSituationAndPanel) {
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TIPO_PESSOA, CGC, UF) "
+                        "VALUES (11, 'Remessa', 'J', '11111111000191', 'SP')"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO, "
+                        "TIPO_MOTIVO) VALUES (1, 11, SYSDATE - 30, 'B', '7')"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, CODIGO_CLIENTE, DATA, TIPO) "
+                        "VALUES (2, 11, SYSDATE, 'D')"));
+    form->MainTable.Edit();
+    campo("SITUACAO_SEFAZ_REMESSA")->SetAsString(QStringLiteral("B"));
+    campo("CODIGO_CLIENTE_REMESSA")->SetAsFloat(11);
+    // a category that makes no remittance invoice: no check, cleared, but the panel shows the old block
+    form->ConsultaClienteNotaRemessaSituacaoSEFAZ();
+    EXPECT_TRUE(campo("SITUACAO_SEFAZ_REMESSA")->IsNull());
+    EXPECT_EQ(detalhe.remessaNegativada, 1);
+    // no remittance customer: cleared and hidden
+    campo("SITUACAO_SEFAZ_REMESSA")->SetAsString(QStringLiteral("B"));
+    campo("CODIGO_CLIENTE_REMESSA")->Clear();
+    form->ConsultaClienteNotaRemessaSituacaoSEFAZ();
+    EXPECT_TRUE(campo("SITUACAO_SEFAZ_REMESSA")->IsNull());
+    EXPECT_EQ(detalhe.remessaNegativada, 0);
+    // a remittance category whose registry check is on: asked (no settings here: "H", an occurrence)
+    exec(QStringLiteral("UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET GERAR_NOTA_REMESSA = 1"));
+    detalhe.ativa = [](double) { return true; };
+    campo("CODIGO_CLIENTE_REMESSA")->SetAsFloat(11);
+    form->ConsultaClienteNotaRemessaSituacaoSEFAZ();
+    EXPECT_EQ(campo("SITUACAO_SEFAZ_REMESSA")->AsString(), "H");
+    EXPECT_EQ(count(QStringLiteral("TORQA_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 11")), 1);
+    form->MainTable.Cancel();
+}
+
 }  // namespace

@@ -30,17 +30,23 @@ namespace {
 class Consulta {
 public:
     explicit Consulta(const QString& sql) : q_(NovaQuery()) { q_->SQL.SetText(sql); }
+    // A name the statement does not use is left alone (the category statements differ in
+    // which keys they take).
     Consulta& com(const char* nome, const Variant& valor) {
-        q_->ParamByName(QString::fromLatin1(nome))->SetValue(valor);
+        if (db::TParam* p = q_->Params().FindParam(QString::fromLatin1(nome))) p->SetValue(valor);
         return *this;
     }
     Consulta& com(const char* nome, double valor) { return com(nome, Variant::FromFloat(valor)); }
     Consulta& com(const char* nome, const QString& valor) { return com(nome, Variant::FromText(valor)); }
-    db::TQuery& abre() {
+    // The open query, handed over to the caller.
+    std::unique_ptr<db::TQuery> abre() {
         q_->Open();
-        return *q_;
+        return std::move(q_);
     }
-    bool existe() { return !abre().IsEmpty(); }
+    bool existe() {
+        q_->Open();
+        return !q_->IsEmpty();
+    }
     void executa() { q_->ExecSQL(); }
 
 private:
@@ -49,9 +55,9 @@ private:
 
 // The customer's latest block-history row, empty when none.
 std::pair<QString, QString> UltimoBloqueio(const Variant& cliente) {
-    db::TQuery& q = Consulta(kSqlValUltimoBloqueio).com("CODIGO_CLIENTE", cliente).abre();
-    if (q.IsEmpty()) return {};
-    return {q.FieldByName("TIPO")->AsString(), q.FieldByName("TIPO_MOTIVO")->AsString()};
+    auto q = Consulta(kSqlValUltimoBloqueio).com("CODIGO_CLIENTE", cliente).abre();
+    if (q->IsEmpty()) return {};
+    return {q->FieldByName("TIPO")->AsString(), q->FieldByName("TIPO_MOTIVO")->AsString()};
 }
 
 }  // namespace
@@ -95,8 +101,8 @@ void TF_DigitacaoPedido::ConsultaClienteNotaRemessaSituacaoSEFAZ() {
     const double categoria = MainTable.FieldByName("SEQUENCIAL_CATEGORIA_PEDIDO")->AsFloat();
     db::TField* situacao = MainTable.FieldByName("SITUACAO_SEFAZ_REMESSA");
     if (remessa > 0 && categoria > 0) {
-        db::TQuery& cat = Consulta(kSqlValCategoria).com("SEQUENCIAL_CATEGORIA_PEDIDO", categoria).abre();
-        const bool gera = !cat.IsEmpty() && cat.FieldByName("GERAR_NOTA_REMESSA")->AsInteger() == 1;
+        auto cat = Consulta(kSqlValCategoria).com("SEQUENCIAL_CATEGORIA_PEDIDO", categoria).abre();
+        const bool gera = !cat->IsEmpty() && cat->FieldByName("GERAR_NOTA_REMESSA")->AsInteger() == 1;
         if (gera && detalhe->ativaConsultaSEFAZ(categoria))
             situacao->SetAsString(ConsultaSituacaoClienteSEFAZ(remessa, EmpresaEscolhida()));
         else
@@ -150,18 +156,18 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::TDataSet*) {
     campo("TIPO_FRETE")->SetAsString(TipoFrete(valor("CODIGO_MODALIDADE_FRETE")));
     // 3. ICMS groups of the stored items for a new category
     if (edicao && !campo("SEQUENCIAL_CATEGORIA_PEDIDO")->IsNull() && alterado("SEQUENCIAL_CATEGORIA_PEDIDO")) {
-        db::TQuery& q = Consulta(kSqlValGrupoIcms)
+        auto q = Consulta(kSqlValGrupoIcms)
                             .com("DESTINO", valor("CODIGO_REGIAO_UF"))
                             .com("SEQUENCIAL_CATEGORIA_PEDIDO", valor("SEQUENCIAL_CATEGORIA_PEDIDO"))
                             .com("SEQUENCIAL_PEDIDO", valor("SEQUENCIAL_PEDIDO"))
                             .abre();
         QStringList faltam;
         QString grupo;
-        for (q.First(); !q.Eof(); q.Next()) {
-            grupo = q.FieldByName("CODIGO_GRUPO_ICMS")->AsString();
-            if (q.FieldByName("TEM_GRUPO")->AsInteger() == 0)
-                faltam << q.FieldByName("CODIGO_PRODUTO")->AsString() + QLatin1Char(' ') +
-                              q.FieldByName("DESCRICAO")->AsString().left(20);
+        for (q->First(); !q->Eof(); q->Next()) {
+            grupo = q->FieldByName("CODIGO_GRUPO_ICMS")->AsString();
+            if (q->FieldByName("TEM_GRUPO")->AsInteger() == 0)
+                faltam << q->FieldByName("CODIGO_PRODUTO")->AsString() + QLatin1Char(' ') +
+                              q->FieldByName("DESCRICAO")->AsString().left(20);
         }
         if (!faltam.isEmpty()) {
             ui::Application()->MessageBox(kMsgGrupoIcms.arg(texto("SEQUENCIAL_CATEGORIA_PEDIDO"), texto("CODIGO_REGIAO_UF"),
@@ -179,13 +185,13 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::TDataSet*) {
         };
         for (const Cep& c : {Cep{kSqlValCepEntidade, kMsgEntidadeSemCep, kMsgEntidadeCepSemCidade},
                              Cep{kSqlValCepCliente, kMsgClienteSemCep, kMsgClienteCepSemCidade}}) {
-            db::TQuery& q = Consulta(c.sql).com("CODIGO_CLIENTE", cliente).abre();
-            if (q.IsEmpty()) continue;
-            q.Last();
-            if (q.FieldByName("CEP")->IsNull()) Recusa(c.semCep, ui::mtWarning);
-            if (q.FieldByName("ID_CIDADE")->IsNull()) Recusa(c.semCidade.arg(q.FieldByName("CEP")->AsString()), ui::mtWarning);
-            if (q.FieldByName("CODIGO_MUNICIPIO_IBGE")->IsNull())
-                Recusa(kMsgCidadeSemIbge.arg(q.FieldByName("ID_CIDADE")->AsString(), q.FieldByName("DESCRICAO")->AsString()),
+            auto q = Consulta(c.sql).com("CODIGO_CLIENTE", cliente).abre();
+            if (q->IsEmpty()) continue;
+            q->Last();
+            if (q->FieldByName("CEP")->IsNull()) Recusa(c.semCep, ui::mtWarning);
+            if (q->FieldByName("ID_CIDADE")->IsNull()) Recusa(c.semCidade.arg(q->FieldByName("CEP")->AsString()), ui::mtWarning);
+            if (q->FieldByName("CODIGO_MUNICIPIO_IBGE")->IsNull())
+                Recusa(kMsgCidadeSemIbge.arg(q->FieldByName("ID_CIDADE")->AsString(), q->FieldByName("DESCRICAO")->AsString()),
                        ui::mtWarning);
         }
     }
@@ -218,14 +224,14 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::TDataSet*) {
         campo("ID_EQUIPE_VENDA")->Clear();
     } else {
         if (texto("CODIGO_EQUIPE_VENDA").isEmpty()) Recusa(kMsgEquipeObrigatoria, ui::mtInformation);
-        db::TQuery& eqp = Consulta(kSqlValEquipe).com("CODIGO_EQUIPE_VENDA", valor("CODIGO_EQUIPE_VENDA")).abre();
-        if (eqp.IsEmpty()) {
+        auto eqp = Consulta(kSqlValEquipe).com("CODIGO_EQUIPE_VENDA", valor("CODIGO_EQUIPE_VENDA")).abre();
+        if (eqp->IsEmpty()) {
             ui::MessageDlg(kMsgEquipeSemPermissao.arg(RetornaUsuario()), ui::mtInformation, ui::mbOK);
             detalhe->Foca(TFoco::EquipeVenda);
             throw base::EAbort();
         }
-        campo("ID_EQUIPE_VENDA")->SetValue(eqp.FieldByName("ID_EQUIPE_VENDA")->Value());
-        campo("DESCRICAO_EQUIPE_VENDA")->SetValue(eqp.FieldByName("DESCRICAO")->Value());
+        campo("ID_EQUIPE_VENDA")->SetValue(eqp->FieldByName("ID_EQUIPE_VENDA")->Value());
+        campo("DESCRICAO_EQUIPE_VENDA")->SetValue(eqp->FieldByName("DESCRICAO")->Value());
         if (!Consulta(kSqlValRepresentanteDaEquipe)
                  .com("CODIGO_ENTIDADE_REPRESENTANTE", valor("CODIGO_ENTIDADE_REPRESENTANTE"))
                  .com("CODIGO_EQUIPE_VENDA", valor("CODIGO_EQUIPE_VENDA"))
@@ -239,15 +245,15 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::TDataSet*) {
     codigo_agente = num("CODIGO_REPRESENTANTE");
     // 11. another order for the same delivery day
     if (parametro("VALIDAR_DUPLICIDADE_PEDIDO") == 1 && (edicao || insercao)) {
-        db::TQuery& q = Consulta(kSqlValPedidoDuplicado)
+        auto q = Consulta(kSqlValPedidoDuplicado)
                             .com("SEQUENCIAL_PEDIDO", valor("SEQUENCIAL_PEDIDO"))
                             .com("CODIGO_EMPRESA", empresaLista)
                             .com("CODIGO_CLIENTE", cliente)
                             .com("DATA_ENTREGA", valor("DATA_ENTREGA"))
                             .abre();
-        if (!q.IsEmpty() &&
-            ui::MessageDlg(kMsgPedidoDuplicado.arg(q.FieldByName("DATA_ENTREGA")->AsString(),
-                                                   q.FieldByName("DATA_DIGITACAO")->AsString()),
+        if (!q->IsEmpty() &&
+            ui::MessageDlg(kMsgPedidoDuplicado.arg(q->FieldByName("DATA_ENTREGA")->AsString(),
+                                                   q->FieldByName("DATA_DIGITACAO")->AsString()),
                            ui::mtConfirmation, ui::mbYesNo) == ui::mrNo)
             throw base::EAbort();
     }
@@ -265,18 +271,18 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::TDataSet*) {
         Recusa(kMsgClienteDeOutroRepresentante, ui::mtError);
     // 15. price table key (0 when no table has the number)
     {
-        db::TQuery& q = Consulta(kSqlValTabelaPreco)
+        auto q = Consulta(kSqlValTabelaPreco)
                             .com("NUMERO_TABELA", valor("NUMERO_TABELA"))
                             .com("DESCENTRALIZADA", parametro("tabela_preco_descentralizada") == 1 ? 1.0 : 0.0)
                             .com("CODIGO_EMPRESA", empresaLista)
                             .abre();
-        campo("SEQUENCIAL_TABELA_PRECO")->SetAsFloat(q.IsEmpty() ? 0 : q.FieldByName("sequencial_tabela_preco")->AsFloat());
+        campo("SEQUENCIAL_TABELA_PRECO")->SetAsFloat(q->IsEmpty() ? 0 : q->FieldByName("sequencial_tabela_preco")->AsFloat());
     }
     const Variant tabela = valor("SEQUENCIAL_TABELA_PRECO");
     // 16. blocked price table
     {
-        db::TQuery& q = Consulta(kSqlValTabelaBloqueada).com("SEQUENCIAL_TABELA_PRECO", tabela).abre();
-        if (!q.IsEmpty() && q.FieldByName("SITUACAO")->AsString() == QLatin1String("B"))
+        auto q = Consulta(kSqlValTabelaBloqueada).com("SEQUENCIAL_TABELA_PRECO", tabela).abre();
+        if (!q->IsEmpty() && q->FieldByName("SITUACAO")->AsString() == QLatin1String("B"))
             Recusa(kMsgTabelaBloqueada, ui::mtError);
     }
     // 17. price table of the representative or the customer
@@ -360,46 +366,46 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::TDataSet*) {
     // 24. order category of the representative or the customer
     bool retornoTerceiro = false;
     {
-        db::TQuery& parametros = Consulta(kSqlValFiltroCategoria).com("CODIGO_EMPRESA", empresaLista).abre();
-        const Variant filtro = parametros.IsEmpty() ? Variant() : parametros.FieldByName("FILTRO_CATEGORIA_PEDIDO")->Value();
+        auto parametros = Consulta(kSqlValFiltroCategoria).com("CODIGO_EMPRESA", empresaLista).abre();
+        const Variant filtro = parametros->IsEmpty() ? Variant() : parametros->FieldByName("FILTRO_CATEGORIA_PEDIDO")->Value();
         const int f = filtro.isNull() ? 0 : int(filtro.toFloat());
         const QString* sql = f == 0 ? &kSqlValCategoriaDoAgente : f == 1 ? &kSqlValCategoriaDoCliente
                                                                  : (f == 2 || f == 3) ? &kSqlValCategoriaDeAmbos
                                                                                       : nullptr;
         // Other values are not provided for: no category query is built.
         if (sql) {
-            db::TQuery& q = Consulta(*sql)
+            auto q = Consulta(*sql)
                                 .com("CODIGO_REPRESENTANTE", valor("CODIGO_REPRESENTANTE"))
                                 .com("CODIGO_CLIENTE", cliente)
                                 .com("SEQUENCIAL_CATEGORIA_PEDIDO", valor("SEQUENCIAL_CATEGORIA_PEDIDO"))
                                 .com("CODIGO_EMPRESA", valor("CODIGO_EMPRESA"))
                                 .abre();
-            if (q.IsEmpty())
+            if (q->IsEmpty())
                 Recusa(f == 0 ? kMsgCategoriaDoAgente : f == 1 ? kMsgCategoriaDoCliente : kMsgCategoriaDeAmbos,
                        ui::mtInformation);
-            retornoTerceiro = q.FieldByName("RETORNO_BENEF_TERCEIRO")->AsInteger() == 1;
+            retornoTerceiro = q->FieldByName("RETORNO_BENEF_TERCEIRO")->AsInteger() == 1;
         }
     }
     // 25. customer of the representative, by entity; a third party's stock for a return
     {
-        db::TQuery& q = Consulta(kSqlValClienteDoAgente)
+        auto q = Consulta(kSqlValClienteDoAgente)
                             .com("CODIGO_REPRESENTANTE", valor("CODIGO_REPRESENTANTE"))
                             .com("CODIGO_ENTIDADE_CLIENTE", valor("CODIGO_ENTIDADE_CLIENTE"))
                             .abre();
-        if (q.IsEmpty()) Recusa(kMsgClienteDeOutroAgente, ui::mtInformation);
+        if (q->IsEmpty()) Recusa(kMsgClienteDeOutroAgente, ui::mtInformation);
         if (retornoTerceiro &&
-            !Consulta(kSqlValAlmoxarifadoTerceiro).com("CODIGO_ENTIDADE", q.FieldByName("CODIGO_ENTIDADE")->Value()).existe())
-            Recusa(kMsgSemAlmoxarifadoTerceiro.arg(q.FieldByName("CODIGO_ENTIDADE")->AsString(),
-                                                   q.FieldByName("NOME")->AsString()),
+            !Consulta(kSqlValAlmoxarifadoTerceiro).com("CODIGO_ENTIDADE", q->FieldByName("CODIGO_ENTIDADE")->Value()).existe())
+            Recusa(kMsgSemAlmoxarifadoTerceiro.arg(q->FieldByName("CODIGO_ENTIDADE")->AsString(),
+                                                   q->FieldByName("NOME")->AsString()),
                    ui::mtError);
     }
     // 26. category change of an order in shipping
     if (edicao && (texto("SITUACAO_PED") == QLatin1String("Expedido") || texto("SITUACAO_PED") == QStringLiteral("Em Expedição")) &&
         alterado("SEQUENCIAL_CATEGORIA_PEDIDO")) {
         const db::TField* cat = campo("SEQUENCIAL_CATEGORIA_PEDIDO");
-        db::TQuery& q =
+        auto q =
             Consulta(kSqlValConsistenciaCategorias).com("ANTERIOR", cat->OldValue()).com("NOVA", cat->Value()).abre();
-        if (!q.IsEmpty() && q.FieldByName("ANTERIOR")->AsFloat() != q.FieldByName("NOVA")->AsFloat())
+        if (!q->IsEmpty() && q->FieldByName("ANTERIOR")->AsFloat() != q->FieldByName("NOVA")->AsFloat())
             Recusa(kMsgCategoriaConsistencia.arg(base::FormatFloat(QStringLiteral("0"), cat->OldValue().toFloat()),
                                                  base::FormatFloat(QStringLiteral("0"), cat->Value().toFloat())),
                    ui::mtInformation);
@@ -425,26 +431,26 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::TDataSet*) {
     campo("SEQUENCIAL_LOCAL_ENTREGA")->SetValue(detalhe->LocalEntregaEscolhido());
     // 31. commercial section
     {
-        db::TQuery& q = Consulta(kSqlValSecoesDoCliente)
+        auto q = Consulta(kSqlValSecoesDoCliente)
                             .com("CODIGO_CLIENTE", cliente)
                             .com("ID_SECAO_COMERCIAL", valor("ID_SECAO_COMERCIAL"))
                             .abre();
-        if (q.FieldByName("QTDE")->AsInteger() > 0) {
-            if (!campo("ID_SECAO_COMERCIAL")->IsNull() && q.FieldByName("DA_SECAO")->AsInteger() == 0)
+        if (q->FieldByName("QTDE")->AsInteger() > 0) {
+            if (!campo("ID_SECAO_COMERCIAL")->IsNull() && q->FieldByName("DA_SECAO")->AsInteger() == 0)
                 Recusa(kMsgSecaoInvalida, ui::mtError);
         } else {
             campo("ID_SECAO_COMERCIAL")->Clear();
         }
     }
-    db::TQuery& categoria = Consulta(kSqlValCategoria).com("SEQUENCIAL_CATEGORIA_PEDIDO", valor("SEQUENCIAL_CATEGORIA_PEDIDO")).abre();
+    auto categoria = Consulta(kSqlValCategoria).com("SEQUENCIAL_CATEGORIA_PEDIDO", valor("SEQUENCIAL_CATEGORIA_PEDIDO")).abre();
     auto daCategoria = [&categoria](const char* nome) {
-        return categoria.IsEmpty() ? 0.0 : categoria.FieldByName(nome)->AsFloat();
+        return categoria->IsEmpty() ? 0.0 : categoria->FieldByName(nome)->AsFloat();
     };
     // 32. SUFRAMA validity
     if (daCategoria("VALIDA_SUFRAMA") == 1) {
-        db::TQuery& q = Consulta(kSqlValSuframa).com("CODIGO_CLIENTE", cliente).abre();
-        if (!q.IsEmpty() && !q.FieldByName("SUFRAMA")->AsString().isEmpty()) {
-            const db::TField* validade = q.FieldByName("DATA_VALIDADE_SUFRAMA");
+        auto q = Consulta(kSqlValSuframa).com("CODIGO_CLIENTE", cliente).abre();
+        if (!q->IsEmpty() && !q->FieldByName("SUFRAMA")->AsString().isEmpty()) {
+            const db::TField* validade = q->FieldByName("DATA_VALIDADE_SUFRAMA");
             // No validity date counts as expired, shown empty.
             if (base::DateOf(DataHoraServidor()) > (validade->IsNull() ? 0 : validade->AsDateTime())) {
                 ui::MessageDlg(kMsgSuframaVencida.arg(validade->IsNull() ? QString() : validade->AsString()), ui::mtError, ui::mbOK);
@@ -456,15 +462,15 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::TDataSet*) {
     // 33. order already grouped
     if (edicao && !detalhe->modifica_item() && num("PEDIDO_PLATAFORMA") == 1 &&
         RetornaConfigTorqa(QStringLiteral("utiliza_pedido_plataforma")).toString() == QLatin1String("1")) {
-        db::TQuery& q = Consulta(kSqlValPedidoAgrupado).com("SEQUENCIAL_PEDIDO", valor("SEQUENCIAL_PEDIDO")).abre();
-        if (q.FieldByName("TEM_DISTRIBUICAO")->AsInteger() != 0 && q.FieldByName("TEM_NOTA")->AsInteger() == 1)
+        auto q = Consulta(kSqlValPedidoAgrupado).com("SEQUENCIAL_PEDIDO", valor("SEQUENCIAL_PEDIDO")).abre();
+        if (q->FieldByName("TEM_DISTRIBUICAO")->AsInteger() != 0 && q->FieldByName("TEM_NOTA")->AsInteger() == 1)
             Recusa(kMsgPedidoAgrupado, ui::mtError);
     }
     // 34. invoiced order
     if (edicao && alterado("SITUACAO")) {
-        db::TQuery& q = Consulta(kSqlValPedidoFaturado).com("SEQUENCIAL_PEDIDO", valor("SEQUENCIAL_PEDIDO")).abre();
-        if (!q.IsEmpty() && q.FieldByName("SITUACAO")->AsString() == QLatin1String("F") &&
-            q.FieldByName("SITUACAO_NFE")->AsString() != QLatin1String("D"))
+        auto q = Consulta(kSqlValPedidoFaturado).com("SEQUENCIAL_PEDIDO", valor("SEQUENCIAL_PEDIDO")).abre();
+        if (!q->IsEmpty() && q->FieldByName("SITUACAO")->AsString() == QLatin1String("F") &&
+            q->FieldByName("SITUACAO_NFE")->AsString() != QLatin1String("D"))
             Recusa(kMsgPedidoFaturado, ui::mtError);
     }
     // 35. port of origin of an indirect export
@@ -522,17 +528,17 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::TDataSet*) {
     }
     // 42. sales sector
     if (num("SEQUENCIAL_REGIAO_VENDA") != 0) {
-        db::TQuery& q = Consulta(kSqlValSetorDaRegiao).com("SEQUENCIAL_REGIAO_VENDA", regiao).abre();
-        if (!q.IsEmpty()) campo("SEQUENCIAL_SETOR_VENDA")->SetValue(q.FieldByName("SEQUENCIAL_SETOR_VENDA")->Value());
+        auto q = Consulta(kSqlValSetorDaRegiao).com("SEQUENCIAL_REGIAO_VENDA", regiao).abre();
+        if (!q->IsEmpty()) campo("SEQUENCIAL_SETOR_VENDA")->SetValue(q->FieldByName("SEQUENCIAL_SETOR_VENDA")->Value());
     }
     // 43. store-chain distribution switched off: its rows go at once, inside the save
     {
         const double antes = insercao ? 0 : campo("DISTRIBUICAO_REDE")->OldValue().toFloat();
         if (antes == 1 && num("DISTRIBUICAO_REDE") == 0) {
-            db::TQuery& itens = Consulta(kSqlValItensDoPedido).com("SEQUENCIAL_PEDIDO", valor("SEQUENCIAL_PEDIDO")).abre();
-            for (itens.First(); !itens.Eof(); itens.Next())
+            auto itens = Consulta(kSqlValItensDoPedido).com("SEQUENCIAL_PEDIDO", valor("SEQUENCIAL_PEDIDO")).abre();
+            for (itens->First(); !itens->Eof(); itens->Next())
                 Consulta(kSqlValApagaDistribuicaoRede)
-                    .com("SEQUENCIAL_ITEM_PEDIDO", itens.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value())
+                    .com("SEQUENCIAL_ITEM_PEDIDO", itens->FieldByName("SEQUENCIAL_ITEM_PEDIDO")->Value())
                     .executa();
         }
     }

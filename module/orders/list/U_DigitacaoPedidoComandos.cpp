@@ -7,6 +7,7 @@
 #include "module/orders/list/PedidoListaSql.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "module/orders/list/U_DigitacaoPedidoCancelamento.h"
+#include "module/orders/list/U_DigitacaoPedidoConsultaSaldo.h"
 #include "module/orders/list/U_DigitacaoPedidoMover.h"
 #include "module/orders/list/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/base/Exceptions.h"
@@ -22,6 +23,8 @@ void TF_DigitacaoPedido::LigaComandos() {
     B_MoverPedido->OnClick = [this](ui::TObject* s) { B_MoverPedidoClick(s); };
     MainTable.BeforeDelete = [this](db::TDataSet* d) { MainTableBeforeDelete(d); };
     B_Print->OnClick = [this](ui::TObject* s) { B_PrintClick(s); };
+    B_Pesquisa_Principal->OnClick = [this](ui::TObject* s) { B_Pesquisa_PrincipalClick(s); };
+    Estoque1->OnClick = [this](ui::TObject* s) { B_Pesquisa_PrincipalClick(s); };
 }
 
 // ------------------------------------------------------------------ cancelling
@@ -179,5 +182,13 @@ void TF_DigitacaoPedido::B_PrintClick(ui::TObject*) {
     for (double chave : marcados) InsereClausulaIn(2, base::Variant::FromFloat(chave));
     std::unique_ptr<TF_DigitacaoPedidoParametroRelatorio> form(new TF_DigitacaoPedidoParametroRelatorio(this));
     F_DigitacaoPedidoParametroRelatorio = form.get();
+    form->ShowModal();
+}
+
+// ------------------------------------------------------------------ stock balance
+
+void TF_DigitacaoPedido::B_Pesquisa_PrincipalClick(ui::TObject*) {
+    std::unique_ptr<TF_DigitacaoPedidoConsultaSaldo> form(new TF_DigitacaoPedidoConsultaSaldo(this));
+    F_DigitacaoPedidoConsultaSaldo = form.get();
     form->ShowModal();
 }

@@ -144,6 +144,41 @@ TRDBText* Campo(TRBand* b, const QString& nome, db::TDataSet* ds, const QString&
     return t;
 }
 
+// The preview of a text job as a modal form of the module (so it runs through the modal
+// runner like every other screen): the job's pages, "Salvar &PDF" and "&Sair".
+class TF_PreviewMatricial : public ui::TForm {
+public:
+    TF_PreviewMatricial(const print::Job& job, QWidget* owner) : ui::TForm(owner, QStringLiteral("F_PreviewMatricial")) {
+        SetCaption(QStringLiteral("Impressão de Pedidos"));
+        resize(900, 700);
+        auto* barra = new ui::TPanel(this, QStringLiteral("Panel_ToolBar"));
+        barra->SetAlign(ui::alTop);
+        barra->SetBounds(0, 0, 900, 34);
+        B_Pdf = new ui::TSpeedButton(barra, QStringLiteral("B_Pdf"));
+        B_Pdf->SetCaption(QStringLiteral("Salvar &PDF"));
+        B_Pdf->SetBounds(4, 4, 100, 26);
+        B_Sair = new ui::TSpeedButton(barra, QStringLiteral("B_Sair"));
+        B_Sair->SetCaption(QStringLiteral("&Sair"));
+        B_Sair->SetBounds(108, 4, 80, 26);
+        visor = new print::PrintPreview(job, this);
+        visor->setWindowFlags(Qt::Widget);
+        visor->setGeometry(0, 34, 900, 666);
+        B_Pdf->OnClick = [this](ui::TObject*) {
+            ui::FileDialogRequest pedido;
+            pedido.Title = QStringLiteral("Salvar PDF");
+            pedido.NameFilters = {QStringLiteral("PDF (*.pdf)")};
+            pedido.DefaultSuffix = QStringLiteral("pdf");
+            pedido.FileName = QStringLiteral("pedidos.pdf");
+            const QString arquivo = ui::FileDialogs().Choose(this, pedido);
+            if (!arquivo.isEmpty()) print::RenderToPdf(visor->job(), arquivo);
+        };
+        B_Sair->OnClick = [this](ui::TObject*) { Close(); };
+    }
+    ui::TSpeedButton* B_Pdf;
+    ui::TSpeedButton* B_Sair;
+    print::PrintPreview* visor;
+};
+
 }  // namespace
 
 TF_DigitacaoPedidoParametroRelatorio::TF_DigitacaoPedidoParametroRelatorio(TF_DigitacaoPedido* lista)
@@ -174,9 +209,8 @@ TF_DigitacaoPedidoParametroRelatorio::TF_DigitacaoPedidoParametroRelatorio(TF_Di
 
     SaidaMatricial = [this](const print::Job& job, bool visualiza) {
         if (visualiza) {
-            print::PrintPreview preview(job, this);
-            preview.setWindowTitle(QStringLiteral("Impressão de Pedidos"));
-            report::Services().runPreview(preview);
+            std::unique_ptr<TF_PreviewMatricial> preview(new TF_PreviewMatricial(job, this));
+            preview->ShowModal();
             return false;
         }
         QPrinter printer(QPrinter::HighResolution);

@@ -272,6 +272,10 @@ TEST_F(DriveOrderList, PrintFormLayoutsPreviewedAndMarkNothing) {
     const CommandResult r = drive(QStringLiteral("imprime_pedidos.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
+    // The text layout written to PDF from its preview.
+    QFile pdf(dir.filePath(QStringLiteral("matricial.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.read(5), "%PDF-");
     // Previews only: nothing is marked printed.
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE IMPRESSO = 1")), QStringLiteral("N\n0\n"));
 }

@@ -1,6 +1,7 @@
 // The order printouts: page breaks, the text layout as canonical dumps, and the print form
 // on a fresh ERP database (golden pages of the three reports, what is marked printed, the
 // distribution filter of one print only).
+#include "module/framework/U_Preview.h"
 #include "module/orders/list/PedidoImpressaoRegras.h"
 #include "module/orders/list/PedidoImpressaoSql.h"
 #include "module/orders/list/PedidoListaRegras.h"
@@ -12,6 +13,9 @@
 #include "platform/print/Dump.h"
 #include "platform/report/Output.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Application.h"
+
+#include <QPointer>
 #include "tests/module/framework/ErpFixture.h"
 
 #include <QFile>
@@ -97,6 +101,18 @@ TEST(ImprimeMatricial, TwoPerPageOnePerPageAndContinuations) {
     EXPECT_EQ(continua, golden(QStringLiteral("matricial-continua.txt"), continua));
     EXPECT_TRUE(continua.contains(QStringLiteral(" 27  69 -         |**Continua**|")));
     EXPECT_TRUE(continua.contains(QStringLiteral(" 61  69 -         |**Continua**|")));
+}
+
+TEST(QRDestroi, ReleasesEveryOpenReportPreviewOnly) {
+    QPointer<TF_Preview> a = ui::Application()->CreateForm<TF_Preview>();
+    QPointer<TF_Preview> b = ui::Application()->CreateForm<TF_Preview>();
+    QPointer<ui::TForm> outro = ui::Application()->CreateForm<ui::TForm>(nullptr, QStringLiteral("F_Outro"));
+    TF_DigitacaoPedidoParametroRelatorio::QRDestroi();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(a.isNull());
+    EXPECT_TRUE(b.isNull());
+    ASSERT_FALSE(outro.isNull());
+    delete outro.data();
 }
 
 TEST(SqlPedidosImpressao, RefusesAListStatementWithoutItsMarkers) {
@@ -236,6 +252,17 @@ TEST_F(PedidoImpressao, SalesReportOfTheCurrentOrderAndTheTickedOnes) {
     EXPECT_EQ(paginas, golden(QStringLiteral("venda-um-por-pagina.txt"), paginas));
     EXPECT_FALSE(paginas.contains(QStringLiteral("* Divergência")));
     EXPECT_EQ(impressos(), "1,2,3");
+
+    // Two per page: orders 1 and 2 on page 1, order 3 on page 2.
+    marca(1);
+    imprime([&](TF_DigitacaoPedidoParametroRelatorio& f) {
+        f.RadioGroup2->SetItemIndex(static_cast<int>(TFormatoPagina::DoisPorPagina));
+        paginas = paginasImpressas(f);
+    });
+    const QStringList folhas = paginas.split(QStringLiteral("\n----\n"));
+    ASSERT_EQ(folhas.size(), 2);
+    EXPECT_EQ(folhas[0].count(QStringLiteral("\"Número Pedido:\"")), 2);
+    EXPECT_EQ(folhas[1].count(QStringLiteral("\"Número Pedido:\"")), 1);
 }
 
 TEST_F(PedidoImpressao, ModelBForcedAndDistributionOfUnprintedOrdersOnly) {

@@ -204,6 +204,10 @@ public:
     // Runs inside the delete's transaction: a failed delete keeps the reservation.
     void MainTableBeforeDelete(db::TDataSet* DataSet);
     void B_MoverPedidoClick(ui::TObject* Sender);
+    // Fills key 2 with the ticked orders (else the current one) and opens the print form.
+    void B_PrintClick(ui::TObject* Sender);
+    // "Est&oque" and the popup item "Estoque": the stock-balance screen, modally.
+    void B_Pesquisa_PrincipalClick(ui::TObject* Sender);
     // Closes and opens MainTable with its statement and parameters and goes back to the
     // order that was current (or the same row number) when it is still there.
     void ReabreLista();

@@ -7,7 +7,9 @@
 #include "module/orders/list/PedidoListaSql.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "module/orders/list/U_DigitacaoPedidoCancelamento.h"
+#include "module/orders/list/U_DigitacaoPedidoConsultaSaldo.h"
 #include "module/orders/list/U_DigitacaoPedidoMover.h"
+#include "module/orders/list/U_DigitacaoPedidoParametroRelatorio.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/ui/Services.h"
@@ -20,6 +22,9 @@ void TF_DigitacaoPedido::LigaComandos() {
     B_Cancela->OnClick = [this](ui::TObject* s) { B_CancelaClick(s); };
     B_MoverPedido->OnClick = [this](ui::TObject* s) { B_MoverPedidoClick(s); };
     MainTable.BeforeDelete = [this](db::TDataSet* d) { MainTableBeforeDelete(d); };
+    B_Print->OnClick = [this](ui::TObject* s) { B_PrintClick(s); };
+    B_Pesquisa_Principal->OnClick = [this](ui::TObject* s) { B_Pesquisa_PrincipalClick(s); };
+    Estoque1->OnClick = [this](ui::TObject* s) { B_Pesquisa_PrincipalClick(s); };
 }
 
 // ------------------------------------------------------------------ cancelling
@@ -151,4 +156,39 @@ void TF_DigitacaoPedido::ReabreLista() {
     if (MainTable.IsEmpty()) return;
     if (!chave.isNull() && MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), chave)) return;
     if (linha > 0) MainTable.SetRecNo(std::min(linha, MainTable.RecordCount()));
+}
+
+// ------------------------------------------------------------------ printing
+
+void TF_DigitacaoPedido::B_PrintClick(ui::TObject*) {
+    // The base would list the grid; this list prints its orders through the print form.
+    if (!MainTable.Active() || MainTable.IsEmpty()) return;
+    MainTable.DisableControls();
+    struct Reabilita {
+        db::TQuery& t;
+        ~Reabilita() { t.EnableControls(); }
+    } reabilita{MainTable};
+    LimpaClausulaIn(2);
+    // The ticked rows among those the data set's filter leaves; else the current one.
+    const db::TBookmark atual = MainTable.GetBookmark();
+    QList<double> marcados;
+    for (MainTable.First(); !MainTable.Eof(); MainTable.Next())
+        if (MainTable.FieldByName("SELECIONA")->AsString() == QStringLiteral("1")) {
+            const double chave = MainTable.FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+            if (!marcados.contains(chave)) marcados << chave;
+        }
+    MainTable.GotoBookmark(atual);
+    if (marcados.isEmpty()) marcados << MainTable.FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+    for (double chave : marcados) InsereClausulaIn(2, base::Variant::FromFloat(chave));
+    std::unique_ptr<TF_DigitacaoPedidoParametroRelatorio> form(new TF_DigitacaoPedidoParametroRelatorio(this));
+    F_DigitacaoPedidoParametroRelatorio = form.get();
+    form->ShowModal();
+}
+
+// ------------------------------------------------------------------ stock balance
+
+void TF_DigitacaoPedido::B_Pesquisa_PrincipalClick(ui::TObject*) {
+    std::unique_ptr<TF_DigitacaoPedidoConsultaSaldo> form(new TF_DigitacaoPedidoConsultaSaldo(this));
+    F_DigitacaoPedidoConsultaSaldo = form.get();
+    form->ShowModal();
 }

@@ -268,4 +268,63 @@ TEST_F(DriveOrderList, CancelAndMoveThroughTheirDialogs) {
                              "40\t1\tF\t\t\n41\t2\tE\t\t\n"));
 }
 
+TEST_F(DriveOrderList, PrintFormLayoutsPreviewedAndMarkNothing) {
+    const CommandResult r = drive(QStringLiteral("imprime_pedidos.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
+    // The text layout written to PDF from its preview.
+    QFile pdf(dir.filePath(QStringLiteral("matricial.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.read(5), "%PDF-");
+    // Previews only: nothing is marked printed.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE IMPRESSO = 1")), QStringLiteral("N\n0\n"));
+}
+
+TEST_F(DriveOrderList, StockScreenByRegionByTeamAndNeither) {
+    for (const char* s : {
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_VENDA (ID_DISPONIBILIDADE_VENDA, CODIGO_EMPRESA, DATA) VALUES (1, 1, TRUNC(SYSDATE))",
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_PRODUTO (ID_DISPONIBILIDADE_PRODUTO, ID_DISPONIBILIDADE_VENDA, SEQUENCIAL_PRODUTO) VALUES (1, 1, 1)",
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_PRODUTO (ID_DISPONIBILIDADE_PRODUTO, ID_DISPONIBILIDADE_VENDA, SEQUENCIAL_PRODUTO) VALUES (2, 1, 2)",
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_REGIAO (ID_DISPONIBILIDADE_PRODUTO, SEQUENCIAL_REGIAO_VENDA, QUANTIDADE_INICIAL, "
+             "QUANTIDADE_REALOCADA, VENDIDO) VALUES (1, 5, 100, 20, 30)",
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_REGIAO (ID_DISPONIBILIDADE_PRODUTO, SEQUENCIAL_REGIAO_VENDA, QUANTIDADE_INICIAL, "
+             "QUANTIDADE_REALOCADA, VENDIDO) VALUES (2, 5, 40, NULL, NULL)",
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_EQUIPE_VENDA (ID_DISPONIBILIDADE_PRODUTO, ID_EQUIPE_VENDA, QUANTIDADE_INICIAL, "
+             "QUANTIDADE_REALOCADA, VENDIDO) VALUES (2, 1, 60, 5, 15)"})
+        ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
+    struct Caso {
+        const char* filtro;
+        const char* script;  // empty: estoque.drive (by region 5)
+        const char* linhas;  // the grid's rows in the dump
+    };
+    const Caso casos[] = {
+        {"'R'", "", "1\t001001-CARNE BOVINA CONGELADA - DIANTEIRO COM OSSO\t120\t30\t90\n"
+                    "2\t001002-CONTRAFILÉ BOVINO RESFRIADO EMBALADO A VÁCUO\t40\t0\t40"},
+        {"'E'",
+         "open Ex_F_DigitacaoPedido\nset ComboCampo Equipe de Venda\nset Word_Search EQ01\nclick B_Pesquisa_Principal\n"
+         "dump\nclick SpeedButton1\nexpect L_Status Página 1 de 1\nclose\nclose\n",
+         "1\t001002-CONTRAFILÉ BOVINO RESFRIADO EMBALADO A VÁCUO\t65\t15\t50"},
+        {"NULL", "open Ex_F_DigitacaoPedido\nclick B_Pesquisa_Principal\nexpect DBGrid1 0/0\nclick SpeedButton1\ndump\nclose\n",
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = %1 WHERE CODIGO_EMPRESA = 1")
+                          .arg(QLatin1String(c.filtro)))
+                      .code,
+                  0);
+        const CommandResult r = *c.script ? drive({}, QString::fromUtf8(c.script)) : drive(QStringLiteral("estoque.drive"));
+        EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+        const QString linhas = QString::fromUtf8(c.linhas);
+        QString grade = r.out;
+        grade.replace(QLatin1Char('>'), QString());
+        if (!linhas.isEmpty()) {
+            EXPECT_TRUE(grade.contains(linhas)) << r.out.toStdString();
+        } else {
+            // Neither: "&Imprime" shows no preview.
+            EXPECT_FALSE(r.out.contains(QLatin1String("F_Preview"))) << r.out.toStdString();
+        }
+    }
+}
+
 }  // namespace

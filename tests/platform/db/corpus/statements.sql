@@ -4634,3 +4634,510 @@ SELECT /*PRG #9001*/ libera_pedido_sem_sintegra FROM TORQA_RH.FUNCIONARIO WHERE 
 SELECT USER, UID FROM DUAL
 --@end
 
+-- The order printouts (module/orders/list/PedidoImpressaoSql.cpp).
+
+--@ order-print-orders sql
+--@bind :CONSULTA float 0
+--@bind :SOMENTE_AGUARDANDO_LIBERACAO float 0
+--@bind :REGIAO_VENDA float 0
+--@bind :CODIGO_EQUIPE_VENDA float 0
+--@bind :DATA date 16/03/2024
+--@bind :DATA_FINAL date 16/03/2024
+SELECT /*PRG# 0263*/ L.SEQUENCIAL_PEDIDO, L.NUMERO_PEDIDO, L.CODIGO_EMPRESA, L.CODIGO_CLIENTE,
+       L.DATA_EMISSAO, L.DATA_ENTREGA, L.DATA_FATURAMENTO, L.SITUACAO_PED, L.NOME_CLIENTE, L.CGC_CLIENTE,
+       L.CLIENTE_CIDADE, L.CLIENTE_UF, L.CLIENTE_CEP, L.ORDEM_CARREGAMENTO, L.SEQUENCIAL_ROMANEIO,
+       L.USUARIO_DIGITACAO, L.NOME_FANTASIA_REPRESENTANTE, L.MODELO_IMPRESSAO_PEDIDO, L.SEQUENCIAL_CATEGORIA_PEDIDO,
+       L.TIPO_FRETE, L.VALOR_FRETE, L.SELECIONA, NVL(P.IMPRESSO, 0) IMPRESSO,
+       L.CODIGO_EMPRESA || ' - ' || EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
+       EMP.CGC CNPJ_EMPRESA,
+       ENT.TELEFONE FONE_CLIENTE,
+       ENT.ENDERECO || ', ' || ENT.NUMERO CLIENTE_ENDERECO_NUMERO,
+       ENT.BAIRRO CLIENTE_BAIRRO,
+       ENT.ENDERECO || ' - ' || ENT.NUMERO || ' - ' || ENT.BAIRRO ENDERECO_CLIENTE,
+       TP.NUMERO_TABELA || ' - ' || TP.DESCRICAO
+         || DECODE(CFG.CODIGO_PAIS_EMPRESA, '5860', ' - ' || IND.DESCRICAO) DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO || ' - ' || CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       CP.DESCRICAO CONDICAO_PAGAMENTO,
+       L.CODIGO_ENTIDADE_REPRESENTANTE || ' - ' || L.RAZAO_SOCIAL_REPRESENTANTE RAZAO_SOCIAL_REPRESENTANTE,
+       ESP.ID_ESPECIE_COBRANCA || ' - ' || ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       ESP.DESCRICAO ESPECIE_COBRANCA,
+       L.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || L.DESCRICAO_CATEGORIA DESCRICAO_CATEGORIA,
+       LTRIM(DECODE(TRIM(P.OBSERVACAO), NULL, NULL, 'PEDIDO: ' || P.OBSERVACAO)
+             || DECODE(TRIM(P.OBSERVACAO_EXPEDICAO), NULL, NULL,
+                       CHR(13) || CHR(13) || 'EXPEDIÇÃO: ' || P.OBSERVACAO_EXPEDICAO)
+             || DECODE(TRIM(P.OBSERVACAO_NOTA), NULL, NULL,
+                       CHR(13) || CHR(13) || 'FATURAMENTO: ' || P.OBSERVACAO_NOTA), CHR(13)) observacoes_concatenadas,
+       (SELECT SUM(ROUND(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,
+                 IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,
+                 PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO, CFG.CODIGO_PAIS_EMPRESA,
+                 TP.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2), 2))
+          FROM TORQA_VEN.ITEM_PEDIDO IT
+          JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+         WHERE IT.SEQUENCIAL_PEDIDO = L.SEQUENCIAL_PEDIDO) VALOR_TOTAL
+  FROM (SELECT /*PRG# 0263*/ *
+  FROM (SELECT S.*,
+               SUM(S.VALOR_TOTAL * S.QTD_PEDIDOS) OVER () VALOR_TOTAL_GERAL,
+               SUM(S.PESO * S.QTD_PEDIDOS) OVER () TOTAL_PESO,
+               SUM(S.QTD_PEDIDOS) OVER () TOTAL_PEDIDO,
+               S.PESO * S.QTD_PEDIDOS RODAPE_PESO,
+               S.TOTAL_DESCONTOS * S.QTD_PEDIDOS RODAPE_DESCONTOS,
+               S.VALOR_TOTAL * S.QTD_PEDIDOS RODAPE_VALOR
+          FROM (SELECT A.*,
+                       CASE WHEN ROW_NUMBER() OVER (PARTITION BY A.SEQUENCIAL_PEDIDO
+                                                    ORDER BY A.NR_NF, A.SERIE) = 1 THEN 1 ELSE 0 END QTD_PEDIDOS,
+                       CASE WHEN A.SITUACAO = 'C' THEN 'CA'
+                            WHEN A.QUANTIA_ITENS > 0 AND A.VALOR_TOTAL >= A.PEDIDO_MINIMO THEN 'C'
+                            ELSE 'E' END SITUACAO_PEDIDO,
+                       CASE WHEN A.SITUACAO = 'C' THEN 'CANCELADO'
+                            WHEN A.NOTA_SAIDA > 0 OR A.V_PEDIDO_PLATAFORMA = 1
+                              OR (A.DESCONTO_ESPECIAL = 100 AND A.SITUACAO = 'F') THEN 'FATURADO'
+                            WHEN A.SEQUENCIAL_ROMANEIO IS NULL THEN 'ABERTO'
+                            ELSE 'EXPEDIDO' END CONDICAO_PEDIDO,
+                       CASE WHEN A.FECHADO = 1 AND A.SITUACAO = 'E' AND A.QUANTIA_ITENS > 0
+                             AND (A.PEDIDO_MIX = 0 OR (A.PEDIDO_MIX = 1 AND A.FECHADO = 1))
+                             AND (A.VALOR_TOTAL >= A.PEDIDO_MINIMO OR A.CORTE_AUTOMATICO_PEDIDO = 1)
+                            THEN 'Pendente'
+                            WHEN NVL(A.SITUACAO, 'X') NOT IN ('C', 'F', 'R')
+                             AND (A.FECHADO = 0 OR A.QUANTIA_ITENS = 0
+                                  OR (A.ESPCOB_CLIENTE <> 1 AND A.VALOR_TOTAL < A.PEDIDO_MINIMO
+                                      AND A.CORTE_AUTOMATICO_PEDIDO = 0)
+                                  OR A.SITUACAO_SINTEGRA = 'N')
+                            THEN 'Incompleto'
+                            WHEN A.SITUACAO = 'A' AND A.QUANTIA_ITENS = A.COUNT_EXPEDIDO THEN 'Expedido'
+                            WHEN A.SITUACAO = 'A' AND (A.QUANTIDADE_EXPEDIDO <> 0 OR A.QUANTIDADE_PESO <> 0)
+                            THEN 'Em Expedição'
+                            WHEN A.SITUACAO = 'A' THEN 'Aprovado'
+                            WHEN A.SITUACAO = 'C' THEN 'Cancelado'
+                            WHEN A.SITUACAO = 'F' THEN 'Faturado'
+                            WHEN A.SITUACAO = 'R' THEN 'Reprovado'
+                            ELSE NULL END SITUACAO_PED
+                  FROM (SELECT B.*,
+                               0 SELECIONA,
+                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL,
+                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL_GRID,
+                               :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV,
+                               EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
+                               NVL(B.DESCONTO_PROMOCIONAL, 0) + NVL(B.DESCONTO_CONCEDIDO, 0)
+                                 + NVL(B.DESCONTO_DUPLICATA, 0) + NVL(B.DESCONTO_ESPECIAL, 0) TOTAL_DESCONTOS,
+                               DECODE(B.CARTAO_SITUACAO, 'P', 'Aguardando Aprovação Financeira',
+                                                         'A', 'Financeiro Aprovado',
+                                                         'R', 'Financeiro Reprovado',
+                                                         'C', 'Aprovação Cancelado') DESCRICAO_CARTAO_SITUACAO,
+                               NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO,
+                               TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss') CRIACAO,
+                               TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss') DATA_CRIACAO_TRATADA,
+                               RV.NOME REGIAO_VENDA,
+                               ENT.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, ENT.CPF_CNPJ CGC_CLIENTE,
+                               ENT.FANTASIA NOME_FANTASIA_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE,
+                               ENT.CEP CLIENTE_CEP, ENT.CIDADE CLIENTE_CIDADE, ENT.UF CLIENTE_UF,
+                               SUBSTR(TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(B.CODIGO_CLIENTE, B.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
+                               CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+                               NULL TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
+                               CLI.ENDERECO || ' - ' || CLI.NUMERO || ' - ' || CLI.BAIRRO ENDERECO_CLIENTE,
+                               DECODE(ENT.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,
+                               TP.NUMERO_TABELA, TP.TIPO_PRECO, TP.TIPO_QTDE_NEGOCIADA, TP.VARIACAO_UNIDADE_VENDIDA,
+                               IND.CIFRA,
+                               DECODE(CFG.CODIGO_PAIS_EMPRESA, 5860, TP.DESCRICAO || ' - ' || IND.DESCRICAO,
+                                      TP.DESCRICAO) DESCRICAO_TABELA_PRECO,
+                               CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+                               ENTR.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,
+                               ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ENTR.FANTASIA NOME_FANTASIA_REPRESENTANTE,
+                               ENTR.CPF_CNPJ CGC_CPF_REPRESENTANTE,
+                               ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, ESP.TIPO TIPO_ESPECIE_COBRANCA,
+                               ESP.VALIDA_MINIMO_PARCELAS, ESP.VALOR_MINIMO_PARCELA,
+                               DECODE(ESP.VALIDA_MINIMO_PARCELAS, 1,
+                                      TRIM(TO_CHAR(ESP.VALOR_MINIMO_PARCELA, '999G999G990D00',
+                                                   'NLS_NUMERIC_CHARACTERS = '',.''')),
+                                      'Não há') DESCR_VALOR_MIN_PARCELA,
+                               CAT.DESCRICAO DESCRICAO_CATEGORIA,
+                               CAT.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || CAT.DESCRICAO DESCRICAO_CATEGORIA_GRID,
+                               CAT.TOLERANCIA, CAT.UTILIZA_COTA_ESTOQUE, CAT.BLOQUEIO_POR_LIMITE,
+                               CAT.NECESSITA_APROVACAO CATG_NECESSITA_APROVACAO,
+                               NVL(CAT.GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA,
+                               0 INFORMAR_QTDE_AUX_MOV_ESTOQUE,
+                               NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,
+                               NVL(ITENS.QUANTIA_ITENS, 0) QUANTIA_ITENS,
+                               NVL(ITENS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,
+                               NVL(ITENS.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,
+                               NVL(ITENS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,
+                               NVL(ITENS.MODO_EMBARQUE, 0) MODO_EMBARQUE,
+                               (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
+                                 WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
+                               NULL MODELO_NF,
+                               DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
+                                      'R', 'Denegada', 'Divergente') SITUACAO_NF,
+                               NVL(ITENS.PESO, 0) PESO,
+                               NVL(B.QUANTIDADE_PREVISTA, 0) - NVL(ITENS.FATOR_ITENS, 0) RESTANTE_MIX_PRODUTO,
+                               CASE WHEN B.PEDIDO_PLATAFORMA = 1
+                                     AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
+                                                  WHERE IDP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO)
+                                    THEN 1 ELSE 0 END V_PEDIDO_PLATAFORMA,
+                               (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC
+                                 WHERE ECC.CODIGO_CLIENTE = B.CODIGO_CLIENTE) ESPCOB_CLIENTE,
+                               SCO.DESCRICAO DESCRICAO_SECAO_COMERCIAL, POR.DESCRICAO DESCRICAO_PORTO,
+                               CLR.RAZAO_SOCIAL RAZAO_CLIENTE_REMESSA,
+                               CASE WHEN EXISTS (SELECT 1 FROM TORQA_VEN.BOLETIM_PEDIDO_REFATURADO BPR
+                                                  WHERE BPR.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                                                    AND NVL(BPR.ID_BOLETIM_OCORRENCIA_DEV, 0) <> 0)
+                                    THEN 1 ELSE 0 END PEDIDO_REFATURADO,
+                               NE.NOTA_ENTRADA NRO_NOTA_DEV,
+                               DECODE(NE.SEQUENCIAL_NOTA_ENTRADA, NULL, NULL,
+                                      'Nota: ' || NE.NOTA_ENTRADA || ' Série: ' || NE.SERIE) DESC_ENTRADA_DEV,
+                               EST.CODIGO_REGIAO_UF,
+                               CASE WHEN TP.VARIACAO_UNIDADE_VENDIDA = 0 THEN 0
+                                    WHEN TP.VARIACAO_UNIDADE_VENDIDA = 1 AND NVL(TP.TIPO_QTDE_NEGOCIADA, 'X') <> 'P' THEN 0
+                                    WHEN TP.VARIACAO_UNIDADE_VENDIDA = 1 THEN 1
+                                    ELSE NULL END PEDIDO_MIX,
+                               RV.SEQUENCIAL_SETOR_VENDA,
+                               CASE WHEN :SOMENTE_AGUARDANDO_LIBERACAO = 1 AND B.PERMITE_LIBERAR_PRECO_VENDA = 1
+                                    THEN TORQA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO(
+                                           B.SEQUENCIAL_PEDIDO, B.SEQUENCIAL_TABELA_PRECO, B.CODIGO_EMPRESA,
+                                           B.CODIGO_CLIENTE, B.SEQUENCIAL_CONDICAO_PAGAMENTO, B.DATA_EMISSAO,
+                                           B.SEQUENCIAL_REGIAO_VENDA, B.CODIGO_REPRESENTANTE, B.ID_ESPECIE_COBRANCA,
+                                           B.ID_SECAO_COMERCIAL, B.QUANTIDADE_PREVISTA)
+                                    ELSE 0 END QTDE_AGUARDANDO_LIBERACAO,
+                               PAR.BLOQUEIA_FORMA_EXPEDICAO, NULL MODELO_IMPRESSAO_PEDIDO,
+                               DECODE(B.SITUACAO_SINTEGRA, 'N', 'Não foi possível consultar...', 'H', 'HABILITADO',
+                                      'B', 'NÃO HABILITADO - VENDA BLOQUEADA!', 'F', 'HABILITADO PELO USUÁRIO')
+                                 DESCRICAO_SITUACAO_SINTEGRA,
+                               DECODE(B.SITUACAO_SEFAZ_REMESSA, 'N', 'Não foi possível consultar...', 'H', 'HABILITADO',
+                                      'B', 'NÃO HABILITADO - VENDA BLOQUEADA!', 'F', 'HABILITADO PELO USUÁRIO')
+                                 DESCR_SITUACAO_SEFAZ_REMESSA
+                          FROM (
+                                        SELECT PEDIDO.SEQUENCIAL_PEDIDO,
+                                               PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+                                               PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                               PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.SEQUENCIAL_TABELA_PRECO,
+                                               PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.ID_ESPECIE_COBRANCA, PEDIDO.ID_SECAO_COMERCIAL,
+                                               PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_PORTO, PEDIDO.CODIGO_CLIENTE_REMESSA,
+                                               PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.CODIGO_MODALIDADE_FRETE,
+                                               PEDIDO.COBRAR_FRETE_VENDA, PEDIDO.VALOR_FRETE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA,
+                                               PEDIDO.DATA_FATURAMENTO, PEDIDO.DATA_SAIDA, PEDIDO.DATA_CRIACAO, PEDIDO.DATA_ALTERACAO,
+                                               PEDIDO.DATA_APROVACAO, PEDIDO.DATA_CANCELAMENTO, PEDIDO.SEQUENCIAL_MOTIVO_CANCELAMENTO,
+                                               PEDIDO.USUARIO_CRIACAO, PEDIDO.USUARIO_ALTERACAO, PEDIDO.USUARIO_APROVACAO,
+                                               PEDIDO.USUARIO_CANCELAMENTO, PEDIDO.PEDIDO_CLIENTE, PEDIDO.SEQUENCIAL_ROMANEIO,
+                                               PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO, PEDIDO.SITUACAO_SINTEGRA,
+                                               PEDIDO.CARTAO_SITUACAO, PEDIDO.EXPEDIDO, PEDIDO.REVALIDAR_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_PEDIDO_ORIGEM, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.PEDIDO_PLATAFORMA,
+                                               PEDIDO.ORDER_NUMBER_LINK, PEDIDO.ID_LINK, PEDIDO.URL_LINK, PEDIDO.QUANTIDADE_PREVISTA,
+                                               PEDIDO.DESCONTO_PROMOCIONAL, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.DESCONTO_DUPLICATA,
+                                               PEDIDO.PERCENTUAL_PRE_AUTORIZACAO, PEDIDO.CODIGO_EMPRESA_DESTINO, PEDIDO.DATA_DESTINO,
+                                               PEDIDO.USUARIO_DESTINO, PEDIDO.ORIGEM, PEDIDO.FORMA_PEDIDO, PEDIDO.MERCADO,
+                                               PEDIDO.TIPO_FRETE, PEDIDO.DATA_CHEGADA, PEDIDO.HORA_CHEGADA, PEDIDO.DATA_EMBARQUE,
+                                               PEDIDO.DATA_VENCIMENTO, PEDIDO.DATA_AGENDAMENTO, PEDIDO.USUARIO_AGENDAMENTO,
+                                               PEDIDO.MOTIVO_AGENDAMENTO, PEDIDO.HORA_INICIAL, PEDIDO.HORA_FINAL, PEDIDO.USUARIO_DIGITACAO,
+                                               PEDIDO.BK_USUARIO_APROVACAO, PEDIDO.BK_USUARIO_CANCELAMENTO, PEDIDO.DESCONTO_CONCEDIDO,
+                                               PEDIDO.CONDICAO_DESCONTO_VALOR, PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.COMISSAO,
+                                               PEDIDO.NUMERO_RESERVADO_NOTA, PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.OBS_CONT,
+                                               PEDIDO.REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA, PEDIDO.SITUACAO_SEFAZ_EXPEDICAO,
+                                               PEDIDO.SITUACAO_SEFAZ_FATURAMENTO, PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO,
+                                               PEDIDO.SEQUENCIAL_TRANSPORTADORA, PEDIDO.PREFERENCIA_FATURAMENTO,
+                                               PEDIDO.CODIGO_NATUREZA_OPERACAO, PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.CODIGO_INDICE,
+                                               PEDIDO.CODIGO_EMPRESA_TRANSFERENCIA, PEDIDO.CODIGO_ERRO, PEDIDO.MOTIVO_PENDENCIA,
+                                               PEDIDO.VALOR, PEDIDO.VALOR_NEGOCIADO, PEDIDO.VALOR_SEGURO, PEDIDO.DESPESA_ADICIONAL,
+                                               PEDIDO.ABATIMENTO_TITULO, PEDIDO.ABATIMENTO_TITULO_DEVOLUCAO, PEDIDO.PERCENTUAL_FATURAMENTO,
+                                               PEDIDO.PERCENTUAL_RECEBIMENTO, PEDIDO.PERCENTUAL_FRETE, PEDIDO.MARGEM_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_FATURA, PEDIDO.IMPRESSO, PEDIDO.REIMPRIMIR_NOTA,
+                                               PEDIDO.DATA_IMPRESSAO_NOTA, PEDIDO.SEQUENCIAL_PEDIDO_PRINCIPAL, PEDIDO.ID_MOVIMENTO_CHEQUE,
+                                               PEDIDO.FORMATO_TROCA, PEDIDO.ID_CHEQUE_TROCA, PEDIDO.ID_SAFRA_CULTURA,
+                                               PEDIDO.ID_TIPO_FATURAMENTO, PEDIDO.ID_PROPRIEDADE_RURAL, PEDIDO.ID_CONTRATO,
+                                               PEDIDO.QUANTIDADE_ITENS, PEDIDO.ENTREGA_IMEDIATA, PEDIDO.ACEITA_PEDIDO_PARCIAL,
+                                               PEDIDO.NUMERO_PEDIDO_AFV, PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR,
+                                               PEDIDO.SEQUENCIAL_ROMANEIO_ANTECIPADO, PEDIDO.USUARIO_INCLUSAO_ROMANEIO,
+                                               PEDIDO.DATA_INCLUSAO_ROMANEIO, PEDIDO.CAIXA_POSTAL, PEDIDO.DESTACA_FRETE_SEGURO_NOTA_EXP,
+                                               PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
+                                               NVL(PEDIDO.FECHADO, 0) FECHADO,
+                                               NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
+                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
+                                               '' CODIGO_EQUIPE_VENDA, '' DESCRICAO_EQUIPE_VENDA
+                                          FROM TORQA_VEN.PEDIDO PEDIDO
+                                          JOIN TORQA_RH.FUNCIONARIO FUNC ON FUNC.USERNAME = USER
+                                          LEFT JOIN TORQA_MAT.NOTA_SAIDA NOTA ON NOTA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+                                          LEFT JOIN TORQA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NOTA.ID_NOTA_FISCAL
+                                          LEFT JOIN TORQA_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO
+                                         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+                                           
+                                           AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM TORQA_VEN.CONTAINER CT
+                                                                              WHERE CT.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO))
+                                           AND PEDIDO.ID_EQUIPE_VENDA IS NULL
+                                           AND (NVL(FUNC.VISUALIZAR_PEDIDOS, 0) = 1
+                                                OR EXISTS (SELECT 1 FROM TORQA_FIN.REGIAO_USUARIO RU
+                                                            WHERE RU.USUARIO = USER
+                                                              AND RU.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA))
+                                           AND (NVL(FUNC.VISUALIZA_PEDIDOS_USUARIO, 0) <> 1
+                                                OR PEDIDO.USUARIO_DIGITACAO = USER
+                                                OR EXISTS (SELECT 1 FROM TORQA_FIN.REPRESENTANTE RP
+                                                            WHERE RP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                              AND RP.ID_ENTIDADE = FUNC.ID_ENTIDADE))
+                                           /*FILTRO_DATA*/
+                                            AND EXISTS (SELECT 1 FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) 
+                                           /*FILTRO_ROMANEIO*/
+                                        UNION ALL
+                                        SELECT PEDIDO.SEQUENCIAL_PEDIDO,
+                                               PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+                                               PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                               PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.SEQUENCIAL_TABELA_PRECO,
+                                               PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.ID_ESPECIE_COBRANCA, PEDIDO.ID_SECAO_COMERCIAL,
+                                               PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_PORTO, PEDIDO.CODIGO_CLIENTE_REMESSA,
+                                               PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.CODIGO_MODALIDADE_FRETE,
+                                               PEDIDO.COBRAR_FRETE_VENDA, PEDIDO.VALOR_FRETE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA,
+                                               PEDIDO.DATA_FATURAMENTO, PEDIDO.DATA_SAIDA, PEDIDO.DATA_CRIACAO, PEDIDO.DATA_ALTERACAO,
+                                               PEDIDO.DATA_APROVACAO, PEDIDO.DATA_CANCELAMENTO, PEDIDO.SEQUENCIAL_MOTIVO_CANCELAMENTO,
+                                               PEDIDO.USUARIO_CRIACAO, PEDIDO.USUARIO_ALTERACAO, PEDIDO.USUARIO_APROVACAO,
+                                               PEDIDO.USUARIO_CANCELAMENTO, PEDIDO.PEDIDO_CLIENTE, PEDIDO.SEQUENCIAL_ROMANEIO,
+                                               PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO, PEDIDO.SITUACAO_SINTEGRA,
+                                               PEDIDO.CARTAO_SITUACAO, PEDIDO.EXPEDIDO, PEDIDO.REVALIDAR_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_PEDIDO_ORIGEM, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.PEDIDO_PLATAFORMA,
+                                               PEDIDO.ORDER_NUMBER_LINK, PEDIDO.ID_LINK, PEDIDO.URL_LINK, PEDIDO.QUANTIDADE_PREVISTA,
+                                               PEDIDO.DESCONTO_PROMOCIONAL, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.DESCONTO_DUPLICATA,
+                                               PEDIDO.PERCENTUAL_PRE_AUTORIZACAO, PEDIDO.CODIGO_EMPRESA_DESTINO, PEDIDO.DATA_DESTINO,
+                                               PEDIDO.USUARIO_DESTINO, PEDIDO.ORIGEM, PEDIDO.FORMA_PEDIDO, PEDIDO.MERCADO,
+                                               PEDIDO.TIPO_FRETE, PEDIDO.DATA_CHEGADA, PEDIDO.HORA_CHEGADA, PEDIDO.DATA_EMBARQUE,
+                                               PEDIDO.DATA_VENCIMENTO, PEDIDO.DATA_AGENDAMENTO, PEDIDO.USUARIO_AGENDAMENTO,
+                                               PEDIDO.MOTIVO_AGENDAMENTO, PEDIDO.HORA_INICIAL, PEDIDO.HORA_FINAL, PEDIDO.USUARIO_DIGITACAO,
+                                               PEDIDO.BK_USUARIO_APROVACAO, PEDIDO.BK_USUARIO_CANCELAMENTO, PEDIDO.DESCONTO_CONCEDIDO,
+                                               PEDIDO.CONDICAO_DESCONTO_VALOR, PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.COMISSAO,
+                                               PEDIDO.NUMERO_RESERVADO_NOTA, PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.OBS_CONT,
+                                               PEDIDO.REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA, PEDIDO.SITUACAO_SEFAZ_EXPEDICAO,
+                                               PEDIDO.SITUACAO_SEFAZ_FATURAMENTO, PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO,
+                                               PEDIDO.SEQUENCIAL_TRANSPORTADORA, PEDIDO.PREFERENCIA_FATURAMENTO,
+                                               PEDIDO.CODIGO_NATUREZA_OPERACAO, PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.CODIGO_INDICE,
+                                               PEDIDO.CODIGO_EMPRESA_TRANSFERENCIA, PEDIDO.CODIGO_ERRO, PEDIDO.MOTIVO_PENDENCIA,
+                                               PEDIDO.VALOR, PEDIDO.VALOR_NEGOCIADO, PEDIDO.VALOR_SEGURO, PEDIDO.DESPESA_ADICIONAL,
+                                               PEDIDO.ABATIMENTO_TITULO, PEDIDO.ABATIMENTO_TITULO_DEVOLUCAO, PEDIDO.PERCENTUAL_FATURAMENTO,
+                                               PEDIDO.PERCENTUAL_RECEBIMENTO, PEDIDO.PERCENTUAL_FRETE, PEDIDO.MARGEM_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_FATURA, PEDIDO.IMPRESSO, PEDIDO.REIMPRIMIR_NOTA,
+                                               PEDIDO.DATA_IMPRESSAO_NOTA, PEDIDO.SEQUENCIAL_PEDIDO_PRINCIPAL, PEDIDO.ID_MOVIMENTO_CHEQUE,
+                                               PEDIDO.FORMATO_TROCA, PEDIDO.ID_CHEQUE_TROCA, PEDIDO.ID_SAFRA_CULTURA,
+                                               PEDIDO.ID_TIPO_FATURAMENTO, PEDIDO.ID_PROPRIEDADE_RURAL, PEDIDO.ID_CONTRATO,
+                                               PEDIDO.QUANTIDADE_ITENS, PEDIDO.ENTREGA_IMEDIATA, PEDIDO.ACEITA_PEDIDO_PARCIAL,
+                                               PEDIDO.NUMERO_PEDIDO_AFV, PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR,
+                                               PEDIDO.SEQUENCIAL_ROMANEIO_ANTECIPADO, PEDIDO.USUARIO_INCLUSAO_ROMANEIO,
+                                               PEDIDO.DATA_INCLUSAO_ROMANEIO, PEDIDO.CAIXA_POSTAL, PEDIDO.DESTACA_FRETE_SEGURO_NOTA_EXP,
+                                               PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
+                                               NVL(PEDIDO.FECHADO, 0) FECHADO,
+                                               NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
+                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
+                                               EQP.CODIGO_EQUIPE_VENDA CODIGO_EQUIPE_VENDA, EQP.DESCRICAO DESCRICAO_EQUIPE_VENDA
+                                          FROM TORQA_VEN.PEDIDO PEDIDO
+                                          JOIN TORQA_RH.FUNCIONARIO FUNC ON FUNC.USERNAME = USER
+                                          JOIN TORQA_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+                                          JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQU ON EQU.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+                                                                                AND EQU.USERNAME = USER
+                                          LEFT JOIN TORQA_MAT.NOTA_SAIDA NOTA ON NOTA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+                                          LEFT JOIN TORQA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NOTA.ID_NOTA_FISCAL
+                                          LEFT JOIN TORQA_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO
+                                         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+                                           
+                                           AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM TORQA_VEN.CONTAINER CT
+                                                                              WHERE CT.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO))
+                                           AND (NVL(EQU.VISUALIZA_PEDIDO_EQUIPE, 0) = 1 OR PEDIDO.USUARIO_DIGITACAO = USER)
+                                           /*FILTRO_DATA*/
+                                            AND EXISTS (SELECT 1 FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) 
+                                           /*FILTRO_ROMANEIO*/
+                               ) B
+                          LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1
+                          LEFT JOIN TORQA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = B.CODIGO_EMPRESA
+                          LEFT JOIN TORQA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = B.CODIGO_EMPRESA
+                          LEFT JOIN TORQA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = B.SEQUENCIAL_REGIAO_VENDA
+                          LEFT JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = B.CODIGO_CLIENTE
+                          LEFT JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+                          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE SC
+                                 ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+                          LEFT JOIN TORQA_MAT.ESTADO EST ON EST.UF = ENT.UF
+                          LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = B.SEQUENCIAL_TABELA_PRECO
+                          LEFT JOIN TORQA_FIN.INDICE IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE
+                          LEFT JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP
+                                 ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = B.SEQUENCIAL_CONDICAO_PAGAMENTO
+                          LEFT JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = B.CODIGO_REPRESENTANTE
+                          LEFT JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+                          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = B.ID_ESPECIE_COBRANCA
+                          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR
+                                 ON ECR.CODIGO_REPRESENTANTE = B.CODIGO_REPRESENTANTE
+                                AND ECR.ID_ESPECIE_COBRANCA = B.ID_ESPECIE_COBRANCA
+                          LEFT JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT
+                                 ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = B.SEQUENCIAL_CATEGORIA_PEDIDO
+                          LEFT JOIN TORQA_VEN.SECAO_COMERCIAL SCO ON SCO.ID_SECAO_COMERCIAL = B.ID_SECAO_COMERCIAL
+                          LEFT JOIN TORQA_VEN.PORTO POR ON POR.SEQUENCIAL_PORTO = B.SEQUENCIAL_PORTO
+                          LEFT JOIN TORQA_FIN.CLIENTE CLR ON CLR.CODIGO_CLIENTE = B.CODIGO_CLIENTE_REMESSA
+                          LEFT JOIN TORQA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = B.NOTA_DEVOLUCAO
+                          LEFT JOIN (SELECT IT.SEQUENCIAL_PEDIDO,
+                                            COUNT(*) QUANTIA_ITENS,
+                                            SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,
+                                            SUM(NVL(IT.QUANTIDADE_PESO, 0)) QUANTIDADE_PESO,
+                                            SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE_EXPEDIDO,
+                                            SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END) MODO_EMBARQUE,
+                                            SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,
+                                                  IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO,
+                                                  IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,
+                                                  PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
+                                                  CFG2.CODIGO_PAIS_EMPRESA, TP2.CODIGO_INDICE, CFG2.MOEDA_ESTRANGEIRA1,
+                                                  2)) VALOR_ITENS,
+                                            SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
+                                                     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                                                     THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+                                                     ELSE IT.QUANTIDADE END) PESO,
+                                            SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(P2.SEQUENCIAL_TABELA_PRECO,
+                                                  IT.SEQUENCIAL_PRODUTO,
+                                                  CASE WHEN IT.EXPEDIDO = 1
+                                                       THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE,
+                                                                   IT.QUANTIDADE_EXPEDIDO)
+                                                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
+                                                       ELSE IT.QUANTIDADE
+                                                            / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
+                                                                            IT.PESO_MEDIO_ESTOQUE), 0) END)) FATOR_ITENS
+                                       FROM TORQA_VEN.ITEM_PEDIDO IT
+                                       JOIN TORQA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
+                                       JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                       LEFT JOIN TORQA_VEN.TABELA_PRECO TP2
+                                              ON TP2.SEQUENCIAL_TABELA_PRECO = P2.SEQUENCIAL_TABELA_PRECO
+                                       LEFT JOIN TORQA.CONFIG_TORQA CFG2 ON 1 = 1
+                                      WHERE P2.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2)
+                                      GROUP BY IT.SEQUENCIAL_PEDIDO) ITENS
+                                 ON ITENS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                       ) A
+               ) S
+         WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR S.QTDE_AGUARDANDO_LIBERACAO > 0)
+         /*FILTRO*/
+         /*FILTRO_SITUACAO*/
+       ) LISTA
+) L
+  JOIN TORQA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = L.SEQUENCIAL_PEDIDO
+  LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1
+  LEFT JOIN TORQA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = L.CODIGO_EMPRESA
+  LEFT JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = L.CODIGO_CLIENTE
+  LEFT JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+  LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO
+  LEFT JOIN TORQA_FIN.INDICE IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE
+  LEFT JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO
+  LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+ WHERE L.SELECIONA = 0
+   AND L.QTD_PEDIDOS = 1
+ ORDER BY L.SEQUENCIAL_PEDIDO
+--@end
+
+--@ order-print-items sql
+--@bind :sequencial_pedido float 1
+SELECT /*PRG# 0263*/ C.*, C.VALOR_TOTAL + C.VALOR_IPI + C.RATEIO_FRETE TOTAL_ITEM
+  FROM (SELECT R.*,
+               CASE WHEN R.ALIQ_IPI <> 0
+                    THEN ROUND(R.VALOR_TOTAL * R.ALIQ_IPI / 100
+                               + DECODE(R.TIPO_FRETE, 'C', R.RATEIO_FRETE * R.ALIQ_IPI / 100, 0), 2)
+                    ELSE 0 END VALOR_IPI
+          FROM (SELECT W.*,
+                       CASE WHEN W.TIPO_FRETE = 'C'
+                            THEN NVL(ROUND(W.VALOR_FRETE * W.VALOR_TOTAL / NULLIF(W.TOTAL_ITEM_GERAL, 0), 2), 0)
+                            ELSE 0 END RATEIO_FRETE
+                  FROM (SELECT B.*,
+                               SUM(B.VALOR_TOTAL) OVER (PARTITION BY B.SEQUENCIAL_PEDIDO) TOTAL_ITEM_GERAL,
+                               MAX(B.CASAS_DECIMAIS) OVER (PARTITION BY B.SEQUENCIAL_PEDIDO) QTDE_DECIMAL
+  FROM (SELECT IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO,
+               PR.DESCRICAO NOME, PR.CODIGO_PRODUTO || ' ' || PR.DESCRICAO COD_NOME_PRODUTO,
+               IT.TIPO_UNIDADE_MEDIDA, IT.EXPEDIDO, NVL(IT.QUANTIDADE, 0) QUANTIDADE, IT.VALOR_UNITARIO,
+               CASE WHEN NVL(IT.EXPEDIDO, 0) = 0 AND PR.CODIGO_UNIDADE_PESO = 'KG'
+                    THEN ROUND(DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', PR.PESO_LIQUIDO * IT.QUANTIDADE, IT.QUANTIDADE)
+                               * IT.VALOR_UNITARIO, 2)
+                    ELSE ROUND(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,
+                           IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE,
+                           IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
+                           CFG.CODIGO_PAIS_EMPRESA, TP.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2), 2) END VALOR_TOTAL,
+               DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', PR.PESO_LIQUIDO * IT.QUANTIDADE, IT.QUANTIDADE) PESO_LIQUIDO,
+               DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', PR.PESO_BRUTO * IT.QUANTIDADE,
+                      NVL(IT.QUANTIDADE_PESO_BRUTO, IT.QUANTIDADE)) PESO_BRUTO,
+               CASE WHEN NVL(IT.TIPO_UNIDADE_MEDIDA, 'K') <> 'U' THEN NVL(PR.CODIGO_UNIDADE_PESO, 'KG')
+                    WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 'PC'
+                    ELSE 'CX' END TIPO_UNIDADE_MEDIDA_PRODUTO,
+               CASE WHEN IT.VALOR_UNITARIO IS NULL OR ROUND(IT.VALOR_UNITARIO, 0) = IT.VALOR_UNITARIO THEN 0
+                    WHEN ROUND(IT.VALOR_UNITARIO, 1) = IT.VALOR_UNITARIO THEN 1
+                    WHEN ROUND(IT.VALOR_UNITARIO, 2) = IT.VALOR_UNITARIO THEN 2
+                    WHEN ROUND(IT.VALOR_UNITARIO, 3) = IT.VALOR_UNITARIO THEN 3
+                    ELSE 4 END CASAS_DECIMAIS,
+               NVL(ICMS.ALIQUOTA, 0) ALIQ_ICMS,
+               DECODE(ICMS.REGRAS, NULL, '*', NULL) PROBLEMA_CADASTRAL,
+               CASE WHEN NVL(CFG.RECUPERA_IPI, 0) = 1 AND NVL(EMP.INCIDE_IPI, 0) = 1 THEN NVL(CF.ALIQUOTA_IPI, 0)
+                    ELSE 0 END ALIQ_IPI,
+               P.TIPO_FRETE, NVL(P.VALOR_FRETE, 0) VALOR_FRETE
+          FROM TORQA_VEN.ITEM_PEDIDO IT
+          JOIN TORQA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
+          JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+          LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1
+          LEFT JOIN TORQA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+          LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO
+          LEFT JOIN TORQA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PR.ID_CLASSIFICACAO_FISCAL
+          LEFT JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+          LEFT JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          LEFT JOIN TORQA_MAT.ESTADO EST ON EST.UF = ENT.UF
+          LEFT JOIN (SELECT IG.SEQUENCIAL_GRUPO_ICMS, IG.SEQUENCIAL_CATEGORIA_PEDIDO, IG.DESTINO,
+                            MAX(IG.ALIQUOTA) ALIQUOTA, COUNT(*) REGRAS
+                       FROM TORQA_VEN.ITEM_GRUPO_ICMS IG
+                      GROUP BY IG.SEQUENCIAL_GRUPO_ICMS, IG.SEQUENCIAL_CATEGORIA_PEDIDO, IG.DESTINO) ICMS
+                 ON ICMS.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+                AND ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+                AND ICMS.DESTINO = EST.CODIGO_REGIAO_UF
+         WHERE IT.SEQUENCIAL_PEDIDO = :sequencial_pedido) B) W) R) C
+ ORDER BY C.SEQUENCIAL_ITEM_PEDIDO
+--@end
+
+--@ order-print-mark sql
+--@bind :SOMENTE_NAO_IMPRESSOS float 1
+UPDATE /*PRG# 0263*/ TORQA_VEN.PEDIDO
+   SET IMPRESSO = 1
+ WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2)
+   AND (:SOMENTE_NAO_IMPRESSOS = 0 OR NVL(IMPRESSO, 0) = 0)
+--@end
+
+-- The stock-balance screen (module/orders/list/PedidoConsultaSaldoSql.cpp).
+
+--@ stock-balance-region sql
+--@bind :CODIGO_EMPRESA float 1
+--@bind :DATA date 16/03/2024
+--@bind :REGIAO_VENDA float 1
+SELECT /*PRG# 0263*/ USER USUARIO, DV.DATA,
+       TO_CHAR(DR.SEQUENCIAL_REGIAO_VENDA, '000') ||' - '|| R.NOME REGIAO_VENDA,
+       SUBSTR(LPAD(P.CODIGO_PRODUTO, 6, '0') || '-' || SUBSTR(P.DESCRICAO, 1, 200), 1, 210) DESCRICAO_PRODUTO,
+       NVL(DR.QUANTIDADE_INICIAL, 0) + NVL(DR.QUANTIDADE_REALOCADA, 0) ESTOQUE,
+       NVL(DR.VENDIDO, 0) VENDIDOS,
+       NVL(DR.QUANTIDADE_INICIAL, 0) + NVL(DR.QUANTIDADE_REALOCADA, 0) - NVL(DR.VENDIDO, 0) DISPONIVEL
+  FROM TORQA_VEN.DISPONIBILIDADE_VENDA DV,
+       TORQA_VEN.DISPONIBILIDADE_PRODUTO DP,
+       TORQA_VEN.DISPONIBILIDADE_REGIAO DR,
+       TORQA_VEN.PRODUTO P,
+       TORQA_FIN.REGIAO_VENDA R
+ WHERE DV.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND DV.DATA = :DATA
+   AND DP.ID_DISPONIBILIDADE_VENDA = DV.ID_DISPONIBILIDADE_VENDA
+   AND DR.ID_DISPONIBILIDADE_PRODUTO = DP.ID_DISPONIBILIDADE_PRODUTO
+   AND DR.QUANTIDADE_INICIAL > 0
+   AND P.SEQUENCIAL_PRODUTO = DP.SEQUENCIAL_PRODUTO
+   AND R.SEQUENCIAL_REGIAO_VENDA = DR.SEQUENCIAL_REGIAO_VENDA
+   AND DR.SEQUENCIAL_REGIAO_VENDA = :REGIAO_VENDA
+ ORDER BY DESCRICAO_PRODUTO
+--@end
+
+--@ stock-balance-team sql
+--@bind :CODIGO_EMPRESA float 1
+--@bind :DATA date 16/03/2024
+--@bind :CODIGO_EQUIPE_VENDA text 1
+SELECT /*PRG# 0263*/ USER USUARIO, DV.DATA,
+       E.CODIGO_EQUIPE_VENDA||' - '|| E.DESCRICAO EQUIPE_VENDA,
+       SUBSTR(LPAD(P.CODIGO_PRODUTO, 6, '0') || '-' || SUBSTR(P.DESCRICAO, 1, 200), 1, 210) DESCRICAO_PRODUTO,
+       NVL(DE.QUANTIDADE_INICIAL, 0) + NVL(DE.QUANTIDADE_REALOCADA, 0) ESTOQUE,
+       NVL(DE.VENDIDO, 0) VENDIDOS,
+       NVL(DE.QUANTIDADE_INICIAL, 0) + NVL(DE.QUANTIDADE_REALOCADA, 0) - NVL(DE.VENDIDO, 0) DISPONIVEL
+  FROM TORQA_VEN.DISPONIBILIDADE_VENDA DV,
+       TORQA_VEN.DISPONIBILIDADE_PRODUTO DP,
+       TORQA_VEN.DISPONIBILIDADE_EQUIPE_VENDA DE,
+       TORQA_VEN.PRODUTO P,
+       TORQA_VEN.EQUIPE_VENDA E
+ WHERE DV.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND DV.DATA = :DATA
+   AND DP.ID_DISPONIBILIDADE_VENDA = DV.ID_DISPONIBILIDADE_VENDA
+   AND DE.ID_DISPONIBILIDADE_PRODUTO = DP.ID_DISPONIBILIDADE_PRODUTO
+   AND DE.QUANTIDADE_INICIAL > 0
+   AND P.SEQUENCIAL_PRODUTO = DP.SEQUENCIAL_PRODUTO
+   AND E.ID_EQUIPE_VENDA = DE.ID_EQUIPE_VENDA
+   AND E.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA
+ ORDER BY DESCRICAO_PRODUTO
+--@end

@@ -3782,3 +3782,9 @@ SELECT /*PRG #9001*/ libera_pedido_sem_sintegra FROM TORQA_RH.FUNCIONARIO WHERE 
 SELECT USER, UID FROM DUAL
 --@end
 
+--@ load-list-listed-orders sql
+--@bind :CHAVE float 2
+--@bind :NUMERO float 1
+INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :NUMERO)
+--@end
+

@@ -280,4 +280,12 @@ TEST_F(DriveLoadLists, AssignRemoveAndReleaseALoadList) {
               "N\tA\tB\tS\n7\t1\t7\tH\n");
 }
 
+TEST_F(DriveLoadLists, TheTwinScreenWithTheChoiceDialog) {
+    ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1")).code, 0);
+    const CommandResult r = drive(QStringLiteral("romaneio_carregamento.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO > 10").toStdString(), "N\n0\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO > 10").toStdString(), "N\n0\n");
+}
+
 }  // namespace

@@ -48,6 +48,7 @@ extern const QString kSqlEscolhaRegiao;
 extern const QString kSqlEscolhaConfirma;  // %1: one of the two above
 // The order list's load-list checks.
 extern const QString kSqlPermiteGerarRomaneio;
+extern const QString kSqlInsereListado;
 extern const QString kSqlModalidadesFrete;
 extern const QString kSqlClienteInadimplente;
 

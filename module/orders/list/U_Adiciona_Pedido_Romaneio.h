@@ -174,3 +174,9 @@ private:
 };
 
 extern TF_AdicionaPedidoRomaneio* F_AdicionaPedidoRomaneio;
+
+namespace romaneio {
+// Puts the SEQUENCIAL_PEDIDO of every row of the list (once per order) under `Chave` of
+// TORQA.CLAUSULA_IN, in one transaction; the list ends on its first row. Returns how many.
+int InsereListados(db::TDataSet& Lista, int Chave);
+}  // namespace romaneio

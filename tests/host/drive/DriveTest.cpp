@@ -328,3 +328,41 @@ TEST_F(DriveOrderList, StockScreenByRegionByTeamAndNeither) {
 }
 
 }  // namespace
+
+namespace {
+
+// The load lists of the module on the demo company. The demo's orders carry no typist and most
+// a sales team the host's user does not see; the list shows them all once they have a typist
+// and no team.
+class DriveLoadLists : public Drive {
+protected:
+    void SetUp() override {
+        HostCommand::SetUp();
+        ASSERT_EQ(run({"init-db", db, "--demo", "--orders", "40"}).code, 0);
+        for (const char* s : {"UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZA_PEDIDOS_USUARIO = 0, VISUALIZAR_PEDIDOS = 1 "
+                              "WHERE USERNAME = USER",
+                              "UPDATE TORQA_VEN.PEDIDO SET ID_EQUIPE_VENDA = NULL, USUARIO_DIGITACAO = 'VENDAS'"})
+            ASSERT_EQ(sql(QString::fromLatin1(s)).code, 0) << s;
+    }
+};
+
+TEST_F(DriveLoadLists, AssignRemoveAndReleaseALoadList) {
+    const CommandResult r = drive(QStringLiteral("romaneio.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(rows("SELECT EXPEDIDO, OBSERVACOES FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 11").toStdString(),
+              "EXPEDIDO\tOBSERVACOES\n1\tDoca 2\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, "
+                   "MIN(SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 11")
+                  .toStdString(),
+              "N\tA\tB\tS\n7\t1\t7\tH\n");
+}
+
+TEST_F(DriveLoadLists, TheTwinScreenWithTheChoiceDialog) {
+    ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1")).code, 0);
+    const CommandResult r = drive(QStringLiteral("romaneio_carregamento.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO > 10").toStdString(), "N\n0\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO > 10").toStdString(), "N\n0\n");
+}
+
+}  // namespace

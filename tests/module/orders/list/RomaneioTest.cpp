@@ -3,6 +3,7 @@
 // lots, and the release with its checks.
 #include "RomaneioFixture.h"
 
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/list/RomaneioMensagens.h"
 #include "module/orders/list/RomaneioSql.h"
 #include "module/orders/list/U_DigitacaoPedidoSelecionaRomaneio.h"
@@ -689,4 +690,86 @@ TEST_F(RomaneioTest, MarchantOrdersGoAlone) {
         EXPECT_EQ(on.join(" ").toStdString(), c.incluidos);
         EXPECT_EQ(dialogs.Pending(), 0);
     }
+}
+
+TEST_F(RomaneioTest, ReopenedListOnTheTwinContinuesItsNumbering) {
+    exec("INSERT INTO TORQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (2, 'Outra')");
+    romaneio(50, {{21, 1}, {22, 2}, {23, 3}, {24, 4}, {25, 5}});
+    romaneio(51, {{26, 1}});
+    exec("UPDATE TORQA_VEN.ROMANEIO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_ROMANEIO = 51");
+    pedidos({11, 12, 13});
+    TF_PesquisaGlobal5 pesquisa;
+    TF_AdicionaPedidoRomaneioCarregamento f;
+    prepara(f);
+    EXPECT_TRUE(f.b_Romaneio->Enabled());
+    QStringList oferecidos;
+    modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+        for (pesquisa.Query.First(); !pesquisa.Query.Eof(); pesquisa.Query.Next())
+            oferecidos << pesquisa.Query.Fields(0)->AsString();
+        ASSERT_TRUE(pesquisa.Query.Locate("Romaneio", base::Variant::FromFloat(50)));
+        pesquisa.B_OK->Click();
+    });
+    f.b_Romaneio->Click();
+    EXPECT_EQ(oferecidos, QStringList{"50"});  // not the other company's list
+    EXPECT_TRUE(f.existe_romaneio);
+    EXPECT_EQ(f.Label4->Caption(), "5");
+    seleciona(f.DBGrid1, {11, 12, 13});
+    f.b_Adiciona->Click();
+    EXPECT_EQ(ordens(50), "11:6 12:7 13:8 21:1 22:2 23:3 24:4 25:5");
+}
+
+TEST_F(RomaneioTest, AddingAllOntoAListShownChecksTheCustomerAndSignsTheOrder) {
+    pedidos({11, 12, 13});
+    QStringList verificados;
+    contexto.ValidaCliente = [&](double, double, QString& quem, base::TDateTime& quando) {
+        verificados << "x";
+        quem = "SUPERV";
+        quando = base::EncodeDate(2026, 3, 17);
+        return verificados.size() != 3;  // the third order's customer is refused
+    };
+    TF_AdicionaPedidoRomaneio f;
+    prepara(f);
+    seleciona(f.DBGrid1, {11});
+    f.b_Adiciona->Click();
+    f.b_Adiciona_Todos->Click();
+    EXPECT_EQ(verificados.size(), 3);
+    const int numero = f.sequencial_romaneio.toInt();
+    EXPECT_EQ(ordens(numero), "11:1 12:2");
+    EXPECT_TRUE(romaneioDe(13).isNull());
+    EXPECT_EQ(value("SELECT ORDEM_CARREGAMENTO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 13").toInt(), 0);
+    EXPECT_EQ(value("SELECT USUARIO_INCLUSAO_ROMANEIO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 12").toString(), "SUPERV");
+    EXPECT_FALSE(value("SELECT DATA_INCLUSAO_ROMANEIO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 12").isNull());
+}
+
+TEST_F(RomaneioTest, RoutedListsAndCostObjectsStopTheStepBeforeAnyWrite) {
+    // A list sent to the routing system, chosen by a user without the permission.
+    exec("INSERT INTO TORQA_VEN.PARAMETROS (CODIGO_EMPRESA, LAYOUT_EXPORTACAO_DADOS) VALUES (1, 2)");
+    romaneio(50, {{21, 1}});
+    exec("INSERT INTO TORQA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) "
+         "VALUES (1, 21, 'E')");
+    pedidos({11});
+    contexto.AlterarPedidos = 1;
+    {
+        TF_AdicionaPedidoRomaneio f;
+        prepara(f);
+        escolhe(*this, dialogs, modal, 50);
+        dialogs.ExpectMessage(kMsgRomaneioIntegrado.arg("Roteirizador Visilog"));
+        seleciona(f.DBGrid1, {11});
+        EXPECT_THROW(f.b_AdicionaClick(&f), base::EAbort);
+        EXPECT_TRUE(romaneioDe(11).isNull());
+    }
+    // The twin: an order whose category has another cost object than the new list.
+    exec("UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 8 WHERE SEQUENCIAL_PEDIDO = 11");
+    pedidos({12});
+    contexto.AlterarPedidos = 0;
+    TF_AdicionaPedidoRomaneioCarregamento f;
+    prepara(f);
+    ASSERT_TRUE(f.Q_Pedidos.Locate("SEQUENCIAL_PEDIDO", base::Variant::FromFloat(12)));
+    seleciona(f.DBGrid1, {12});
+    f.b_Adiciona->Click();  // a new list from the current candidate's category: no cost object
+    seleciona(f.DBGrid1, {11});
+    dialogs.ExpectMessage(kMsgObjetoCusto.arg("11"));
+    EXPECT_THROW(f.b_AdicionaClick(&f), base::EAbort);
+    EXPECT_TRUE(romaneioDe(11).isNull());
+    EXPECT_EQ(value("SELECT ORDEM_CARREGAMENTO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 11").toInt(), 0);
 }

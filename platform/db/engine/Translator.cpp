@@ -2173,6 +2173,7 @@ Translation Translator::insert() {
             if (accept(".")) c = identifier();  // alias.column
             const ColumnDef* cd = t->column(c);
             if (!cd) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+            if (given.contains(cd->name)) throwOra(957, QStringLiteral("duplicate column name"));
             given << cd->name;
             targets.push_back(cd);
         } while (accept(","));
@@ -2261,6 +2262,11 @@ Translation Translator::update() {
     QStringList sets;
     std::vector<std::pair<const ColumnDef*, QString>> setValues;  // for a row plan
     bool tupleSet = false;
+    QStringList assigned;  // a column set twice is Oracle's ORA-00957
+    auto assign = [&](const ColumnDef* cd) {
+        if (assigned.contains(cd->name)) throwOra(957, QStringLiteral("duplicate column name"));
+        assigned << cd->name;
+    };
     do {
         if (accept("(")) {
             tupleSet = true;
@@ -2268,7 +2274,9 @@ Translation Translator::update() {
             do {
                 QString c = identifier();
                 if (accept(".")) c = identifier();
-                if (!t->column(c)) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+                const ColumnDef* cd = t->column(c);
+                if (!cd) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+                assign(cd);
                 cols << quoteIdent(c);
             } while (accept(","));
             expect(")");
@@ -2280,6 +2288,7 @@ Translation Translator::update() {
             if (accept(".")) c = identifier();
             const ColumnDef* cd = t->column(c);
             if (!cd) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+            assign(cd);
             expect("=");
             if (accept("DEFAULT")) {
                 const QString v = cd->defaultSql.isEmpty() ? QStringLiteral("NULL") : defaultExpr(*cd, s);

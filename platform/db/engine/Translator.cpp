@@ -2178,6 +2178,7 @@ Translation Translator::insert() {
             if (accept(".")) c = identifier();  // alias.column
             const ColumnDef* cd = t->column(c);
             if (!cd) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+            if (given.contains(cd->name)) throwOra(957, QStringLiteral("duplicate column name"));
             given << cd->name;
             targets.push_back(cd);
         } while (accept(","));
@@ -2266,6 +2267,11 @@ Translation Translator::update() {
     QStringList sets;
     std::vector<std::pair<const ColumnDef*, QString>> setValues;  // for a row plan
     bool tupleSet = false;
+    QStringList assigned;  // a column set twice is Oracle's ORA-00957
+    auto assign = [&](const ColumnDef* cd) {
+        if (assigned.contains(cd->name)) throwOra(957, QStringLiteral("duplicate column name"));
+        assigned << cd->name;
+    };
     do {
         if (accept("(")) {
             tupleSet = true;
@@ -2273,7 +2279,9 @@ Translation Translator::update() {
             do {
                 QString c = identifier();
                 if (accept(".")) c = identifier();
-                if (!t->column(c)) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+                const ColumnDef* cd = t->column(c);
+                if (!cd) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+                assign(cd);
                 cols << quoteIdent(c);
             } while (accept(","));
             expect(")");
@@ -2285,6 +2293,7 @@ Translation Translator::update() {
             if (accept(".")) c = identifier();
             const ColumnDef* cd = t->column(c);
             if (!cd) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+            assign(cd);
             expect("=");
             if (accept("DEFAULT")) {
                 const QString v = cd->defaultSql.isEmpty() ? QStringLiteral("NULL") : defaultExpr(*cd, s);

@@ -1461,6 +1461,7 @@ SELECT /*PRG# 0263*/ *
                S.TOTAL_DESCONTOS * S.QTD_PEDIDOS RODAPE_DESCONTOS,
                S.VALOR_TOTAL * S.QTD_PEDIDOS RODAPE_VALOR
           FROM (SELECT A.*,
+                       A.VALOR_TOTAL VALOR_TOTAL_GRID,
                        CASE WHEN ROW_NUMBER() OVER (PARTITION BY A.SEQUENCIAL_PEDIDO
                                                     ORDER BY A.NR_NF, A.SERIE) = 1 THEN 1 ELSE 0 END QTD_PEDIDOS,
                        CASE WHEN A.SITUACAO = 'C' THEN 'CA'
@@ -1491,8 +1492,13 @@ SELECT /*PRG# 0263*/ *
                             ELSE NULL END SITUACAO_PED
                   FROM (SELECT B.*,
                                0 SELECIONA,
-                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL,
-                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL_GRID,
+                               NVL((SELECT SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,
+                                               IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE,
+                                               IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
+                                               CFG.CODIGO_PAIS_EMPRESA, TP.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) VALOR_TOTAL,
                                :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV,
                                EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
                                NVL(B.DESCONTO_PROMOCIONAL, 0) + NVL(B.DESCONTO_CONCEDIDO, 0)
@@ -1534,18 +1540,49 @@ SELECT /*PRG# 0263*/ *
                                NVL(CAT.GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA,
                                0 INFORMAR_QTDE_AUX_MOV_ESTOQUE,
                                NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,
-                               NVL(ITENS.QUANTIA_ITENS, 0) QUANTIA_ITENS,
-                               NVL(ITENS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,
-                               NVL(ITENS.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,
-                               NVL(ITENS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,
-                               NVL(ITENS.MODO_EMBARQUE, 0) MODO_EMBARQUE,
+                               NVL((SELECT COUNT(*)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIA_ITENS,
+                               NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) COUNT_EXPEDIDO,
+                               NVL((SELECT SUM(NVL(IT.QUANTIDADE_PESO, 0))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_PESO,
+                               NVL((SELECT SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_EXPEDIDO,
+                               NVL((SELECT SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) MODO_EMBARQUE,
                                (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
                                  WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
                                NULL MODELO_NF,
                                DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
                                       'R', 'Denegada', 'Divergente') SITUACAO_NF,
-                               NVL(ITENS.PESO, 0) PESO,
-                               NVL(B.QUANTIDADE_PREVISTA, 0) - NVL(ITENS.FATOR_ITENS, 0) RESTANTE_MIX_PRODUTO,
+                               NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
+                                                WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                                                THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+                                                ELSE IT.QUANTIDADE END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) PESO,
+                               NVL(B.QUANTIDADE_PREVISTA, 0)
+                                 - NVL((SELECT SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(B.SEQUENCIAL_TABELA_PRECO, IT.SEQUENCIAL_PRODUTO,
+                                               CASE WHEN IT.EXPEDIDO = 1
+                                                    THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO)
+                                                    WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
+                                                    ELSE IT.QUANTIDADE
+                                                         / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
+                                                                         IT.PESO_MEDIO_ESTOQUE), 0) END))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) RESTANTE_MIX_PRODUTO,
                                CASE WHEN B.PEDIDO_PLATAFORMA = 1
                                      AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
                                                   WHERE IDP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO)
@@ -1741,40 +1778,6 @@ SELECT /*PRG# 0263*/ *
                           LEFT JOIN TORQA_VEN.PORTO POR ON POR.SEQUENCIAL_PORTO = B.SEQUENCIAL_PORTO
                           LEFT JOIN TORQA_FIN.CLIENTE CLR ON CLR.CODIGO_CLIENTE = B.CODIGO_CLIENTE_REMESSA
                           LEFT JOIN TORQA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = B.NOTA_DEVOLUCAO
-                          LEFT JOIN (SELECT IT.SEQUENCIAL_PEDIDO,
-                                            COUNT(*) QUANTIA_ITENS,
-                                            SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,
-                                            SUM(NVL(IT.QUANTIDADE_PESO, 0)) QUANTIDADE_PESO,
-                                            SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE_EXPEDIDO,
-                                            SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END) MODO_EMBARQUE,
-                                            SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,
-                                                  IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO,
-                                                  IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,
-                                                  PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
-                                                  CFG2.CODIGO_PAIS_EMPRESA, TP2.CODIGO_INDICE, CFG2.MOEDA_ESTRANGEIRA1,
-                                                  2)) VALOR_ITENS,
-                                            SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
-                                                     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                                                     THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
-                                                     ELSE IT.QUANTIDADE END) PESO,
-                                            SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(P2.SEQUENCIAL_TABELA_PRECO,
-                                                  IT.SEQUENCIAL_PRODUTO,
-                                                  CASE WHEN IT.EXPEDIDO = 1
-                                                       THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE,
-                                                                   IT.QUANTIDADE_EXPEDIDO)
-                                                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
-                                                       ELSE IT.QUANTIDADE
-                                                            / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
-                                                                            IT.PESO_MEDIO_ESTOQUE), 0) END)) FATOR_ITENS
-                                       FROM TORQA_VEN.ITEM_PEDIDO IT
-                                       JOIN TORQA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
-                                       JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
-                                       LEFT JOIN TORQA_VEN.TABELA_PRECO TP2
-                                              ON TP2.SEQUENCIAL_TABELA_PRECO = P2.SEQUENCIAL_TABELA_PRECO
-                                       LEFT JOIN TORQA.CONFIG_TORQA CFG2 ON 1 = 1
-                                      WHERE P2.CODIGO_EMPRESA = :CODIGO_EMPRESA
-                                      GROUP BY IT.SEQUENCIAL_PEDIDO) ITENS
-                                 ON ITENS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
                        ) A
                ) S
          WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR S.QTDE_AGUARDANDO_LIBERACAO > 0)
@@ -2104,6 +2107,7 @@ SELECT /*PRG# 0263*/ *
                S.TOTAL_DESCONTOS * S.QTD_PEDIDOS RODAPE_DESCONTOS,
                S.VALOR_TOTAL * S.QTD_PEDIDOS RODAPE_VALOR
           FROM (SELECT A.*,
+                       A.VALOR_TOTAL VALOR_TOTAL_GRID,
                        CASE WHEN ROW_NUMBER() OVER (PARTITION BY A.SEQUENCIAL_PEDIDO
                                                     ORDER BY A.NR_NF, A.SERIE) = 1 THEN 1 ELSE 0 END QTD_PEDIDOS,
                        CASE WHEN A.SITUACAO = 'C' THEN 'CA'
@@ -2134,8 +2138,13 @@ SELECT /*PRG# 0263*/ *
                             ELSE NULL END SITUACAO_PED
                   FROM (SELECT B.*,
                                0 SELECIONA,
-                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL,
-                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL_GRID,
+                               NVL((SELECT SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,
+                                               IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE,
+                                               IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
+                                               CFG.CODIGO_PAIS_EMPRESA, TP.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) VALOR_TOTAL,
                                :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV,
                                EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
                                NVL(B.DESCONTO_PROMOCIONAL, 0) + NVL(B.DESCONTO_CONCEDIDO, 0)
@@ -2177,18 +2186,49 @@ SELECT /*PRG# 0263*/ *
                                NVL(CAT.GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA,
                                0 INFORMAR_QTDE_AUX_MOV_ESTOQUE,
                                NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,
-                               NVL(ITENS.QUANTIA_ITENS, 0) QUANTIA_ITENS,
-                               NVL(ITENS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,
-                               NVL(ITENS.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,
-                               NVL(ITENS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,
-                               NVL(ITENS.MODO_EMBARQUE, 0) MODO_EMBARQUE,
+                               NVL((SELECT COUNT(*)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIA_ITENS,
+                               NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) COUNT_EXPEDIDO,
+                               NVL((SELECT SUM(NVL(IT.QUANTIDADE_PESO, 0))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_PESO,
+                               NVL((SELECT SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_EXPEDIDO,
+                               NVL((SELECT SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) MODO_EMBARQUE,
                                (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
                                  WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
                                NULL MODELO_NF,
                                DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
                                       'R', 'Denegada', 'Divergente') SITUACAO_NF,
-                               NVL(ITENS.PESO, 0) PESO,
-                               NVL(B.QUANTIDADE_PREVISTA, 0) - NVL(ITENS.FATOR_ITENS, 0) RESTANTE_MIX_PRODUTO,
+                               NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
+                                                WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                                                THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+                                                ELSE IT.QUANTIDADE END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) PESO,
+                               NVL(B.QUANTIDADE_PREVISTA, 0)
+                                 - NVL((SELECT SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(B.SEQUENCIAL_TABELA_PRECO, IT.SEQUENCIAL_PRODUTO,
+                                               CASE WHEN IT.EXPEDIDO = 1
+                                                    THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO)
+                                                    WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
+                                                    ELSE IT.QUANTIDADE
+                                                         / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
+                                                                         IT.PESO_MEDIO_ESTOQUE), 0) END))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) RESTANTE_MIX_PRODUTO,
                                CASE WHEN B.PEDIDO_PLATAFORMA = 1
                                      AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
                                                   WHERE IDP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO)
@@ -2384,40 +2424,6 @@ SELECT /*PRG# 0263*/ *
                           LEFT JOIN TORQA_VEN.PORTO POR ON POR.SEQUENCIAL_PORTO = B.SEQUENCIAL_PORTO
                           LEFT JOIN TORQA_FIN.CLIENTE CLR ON CLR.CODIGO_CLIENTE = B.CODIGO_CLIENTE_REMESSA
                           LEFT JOIN TORQA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = B.NOTA_DEVOLUCAO
-                          LEFT JOIN (SELECT IT.SEQUENCIAL_PEDIDO,
-                                            COUNT(*) QUANTIA_ITENS,
-                                            SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,
-                                            SUM(NVL(IT.QUANTIDADE_PESO, 0)) QUANTIDADE_PESO,
-                                            SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE_EXPEDIDO,
-                                            SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END) MODO_EMBARQUE,
-                                            SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,
-                                                  IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO,
-                                                  IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,
-                                                  PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
-                                                  CFG2.CODIGO_PAIS_EMPRESA, TP2.CODIGO_INDICE, CFG2.MOEDA_ESTRANGEIRA1,
-                                                  2)) VALOR_ITENS,
-                                            SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
-                                                     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                                                     THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
-                                                     ELSE IT.QUANTIDADE END) PESO,
-                                            SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(P2.SEQUENCIAL_TABELA_PRECO,
-                                                  IT.SEQUENCIAL_PRODUTO,
-                                                  CASE WHEN IT.EXPEDIDO = 1
-                                                       THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE,
-                                                                   IT.QUANTIDADE_EXPEDIDO)
-                                                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
-                                                       ELSE IT.QUANTIDADE
-                                                            / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
-                                                                            IT.PESO_MEDIO_ESTOQUE), 0) END)) FATOR_ITENS
-                                       FROM TORQA_VEN.ITEM_PEDIDO IT
-                                       JOIN TORQA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
-                                       JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
-                                       LEFT JOIN TORQA_VEN.TABELA_PRECO TP2
-                                              ON TP2.SEQUENCIAL_TABELA_PRECO = P2.SEQUENCIAL_TABELA_PRECO
-                                       LEFT JOIN TORQA.CONFIG_TORQA CFG2 ON 1 = 1
-                                      WHERE P2.CODIGO_EMPRESA = :CODIGO_EMPRESA
-                                      GROUP BY IT.SEQUENCIAL_PEDIDO) ITENS
-                                 ON ITENS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
                        ) A
                ) S
          WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR S.QTDE_AGUARDANDO_LIBERACAO > 0)

@@ -11,7 +11,8 @@
 using namespace detalhe;
 
 void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar() {}
-void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria() {}
+// Until the category rules are in, no category asks for the remittance page.
+void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria() { tabRemessaContaOrdem->SetTabVisible(false); }
 void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {}
 void TF_DigitacaoPedidoDetalhe::ExibeNumeroReservado() {}
 void TF_DigitacaoPedidoDetalhe::ExibeLimitesCliente() {}

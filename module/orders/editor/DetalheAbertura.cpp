@@ -413,7 +413,28 @@ void TF_DigitacaoPedidoDetalhe::FormClose(ui::TObject* Sender, ui::TCloseAction&
         bool& f;
         ~Volta() { f = false; }
     } volta{fechandoTela_};
-    if (exibeMensagem) TF_DetailGrid5::FormClose(Sender, Action);
+    if (exibeMensagem) {
+        // An observation typed alone is a change too: the base asks only about the header.
+        const bool observacoes = Q_Observacoes && Q_Observacoes->State() == db::TDataSetState::dsEdit &&
+                                 RegistroAlterado(Q_Observacoes);
+        const bool cabecalho = MainTable && MainTable->CachedUpdates &&
+                               (MainTable->UpdatesPending() || RegistroAlterado(MainTable));
+        if (observacoes && !cabecalho && MainTable && !NO_Update) {
+            const int resposta = ui::MessageDlg(siLang_F_DetailGrid5.GetTextOrDefault(QStringLiteral("IDS_1")),
+                                                ui::mtConfirmation, ui::mbYesNoCancel);
+            if (resposta == ui::mrYes) {
+                PoeEmEdicao();
+                Grava();
+            } else if (resposta == ui::mrNo) {
+                Q_Observacoes->Cancel();
+            } else {
+                Action = ui::caNone;
+                SetModalResult(ui::mrNone);
+            }
+        } else {
+            TF_DetailGrid5::FormClose(Sender, Action);
+        }
+    }
     // Cancel to the save question keeps the screen open: nothing is closed behind the user.
     if (Action == ui::caNone) return;
     if (!pedidoExcluido_) ValidaFecharAutomatico();

@@ -441,3 +441,19 @@ TEST_F(Detalhe, MixOrderClosesOnlyWhenItsItemsReachTheForecast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Detalhe, AnObservationTypedAloneIsAskedAboutWhenLeaving) {
+    pedido(1);
+    item(11, 1);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        d.Q_Observacoes->FieldByName("OBSERVACAO")->SetAsString(QStringLiteral("Portão 3"));
+        dialogs.Answer(ui::mrYes, kPerguntaGravar);
+        d.B_Sair->Click();
+    });
+    EXPECT_EQ(coluna(1, "OBSERVACAO").toString(), "Portão 3");
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+}  // namespace

@@ -10,7 +10,7 @@
 #include "module/framework/LangDispatcher.h"
 #include "module/orders/list/DetalhePedidoCabecalho.h"
 #include "module/orders/list/PedidoListaRegras.h"
-#include "module/orders/list/U_DigitacaoPedidoDetalhe.h"
+#include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"

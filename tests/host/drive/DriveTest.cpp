@@ -366,3 +366,66 @@ TEST_F(DriveLoadLists, TheTwinScreenWithTheChoiceDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+// The order detail, opened from the order list on the demo company. Every order is seen by the
+// host's user (no sales team in the way) and the user may reopen orders. Demo orders used: 7 and
+// 31 open, 10 closed, 1 invoiced, 40 open on a load list.
+class DriveOrderDetail : public DriveOrderList {
+protected:
+    void SetUp() override {
+        DriveOrderList::SetUp();
+        ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET ID_EQUIPE_VENDA = NULL, CODIGO_EQUIPE_VENDA = NULL")).code, 0);
+        ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_REABRIR_PEDIDO = 1 WHERE USERNAME = USER")).code, 0);
+    }
+    QString pedido(int chave, const char* colunas) {
+        return rows(QStringLiteral("SELECT %1 FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %2")
+                        .arg(QString::fromLatin1(colunas))
+                        .arg(chave));
+    }
+};
+
+TEST_F(DriveOrderDetail, AnObservationSavedAnsweringNoLeavesTheOrderOpen) {
+    const CommandResult r = drive(QStringLiteral("detalhe_observacao.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(pedido(7, "FECHADO, OBSERVACAO_PEDIDO"), "FECHADO\tOBSERVACAO_PEDIDO\n0\tEntregar pela manhã, portão 3\n");
+}
+
+TEST_F(DriveOrderDetail, CloseAndReopenShowCaptionsAndLocks) {
+    const CommandResult r = drive(QStringLiteral("detalhe_fechar_reabrir.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    // closed: only items, payment history and leaving; reopened: saving again, agent and client still locked
+    const QStringList dumps = r.out.split(QStringLiteral("modal:\tF_DigitacaoPedidoDetalhe"));
+    ASSERT_EQ(dumps.size(), 3) << r.out.toStdString();
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("B_Grava\tTSpeedButton\tdisabled")));
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("B_FecharPedido\tTSpeedButton\tenabled\tReabrir")));
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("cxGridItens\tTDBGrid\tenabled")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("B_Grava\tTSpeedButton\tenabled")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("B_FecharPedido\tTSpeedButton\tenabled\tFechar")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("DBEdit4\tTDBEdit\tdisabled")));
+    EXPECT_EQ(pedido(7, "FECHADO, REVALIDAR_PEDIDO"), "FECHADO\tREVALIDAR_PEDIDO\n0\t1\n");
+}
+
+TEST_F(DriveOrderDetail, ClosedAndInvoicedOrdersAreLocked) {
+    const CommandResult r = drive(QStringLiteral("detalhe_bloqueados.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    const QStringList dumps = r.out.split(QStringLiteral("modal:\tF_DigitacaoPedidoDetalhe"));
+    ASSERT_EQ(dumps.size(), 3) << r.out.toStdString();
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(dumps[i].contains(QStringLiteral("B_Grava\tTSpeedButton\tdisabled"))) << i;
+        EXPECT_TRUE(dumps[i].contains(QStringLiteral("B_Sair\tTSpeedButton\tenabled"))) << i;
+        EXPECT_TRUE(dumps[i].contains(QStringLiteral("cxGridItens\tTDBGrid\tenabled"))) << i;
+    }
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("B_FecharPedido\tTSpeedButton\tdisabled")));  // invoiced
+    EXPECT_EQ(pedido(10, "FECHADO"), "FECHADO\n1\n");
+}
+
+TEST_F(DriveOrderDetail, AnOrderOnALoadListIsClosedOnSaving) {
+    const CommandResult r = drive(QStringLiteral("detalhe_romaneio.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("Fechar o pedido?")));
+    EXPECT_EQ(pedido(40, "FECHADO"), "FECHADO\n1\n");
+}
+
+}  // namespace

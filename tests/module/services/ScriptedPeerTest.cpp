@@ -9,7 +9,7 @@
 #include "module/services/SoapCommand.h"
 #include "module/services/SoapServices.h"
 #include "tests/module/services/SoapTestSupport.h"
-#include "tests/platform/net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <QRegularExpression>
 #include <QFile>

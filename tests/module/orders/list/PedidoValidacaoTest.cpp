@@ -2,7 +2,7 @@
 // editor's Grava on the list's MainTable) with a stand-in of the detail: one row per refusal
 // (message, kind, focus, nothing saved), the columns a good save writes, and the registry
 // situation of the customers with a peer on loopback.
-#include "module/orders/list/U_DigitacaoPedidoDetalhe.h"
+#include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
 #include "module/orders/list/PedidoListaRegras.h"
 #include "module/orders/list/PedidoValidacaoMensagens.h"
 #include "module/orders/list/PedidoValidacaoRegras.h"

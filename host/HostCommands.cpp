@@ -47,6 +47,9 @@ QString usage() {
         "      código de barras e linha digitável de um boleto\n"
         "  erp-host cartao OPERACAO --pedido N --db ARQUIVO\n"
         "      uma operação do cliente de pagamento com cartão (CriarLinkPagamento, ...) para o pedido\n"
+        "  erp-host soap TIPO_DE_PORTA OPERACAO --endpoint URL [--args ARQUIVO.json]\n"
+        "      chama uma operação de qualquer tipo de porta SOAP registrado; resposta em JSON\n"
+        "      (credenciais da configuração ou da entrada padrão, nunca da linha de comando)\n"
         "  erp-host gui [--db ARQUIVO]\n"
         "      janela principal com o menu (digitação de pedidos, impressão, sair)\n"
         "  (todos os comandos do módulo aceitam --module ARQUIVO.so)\n");

@@ -2,6 +2,7 @@
 
 #include "module/boleto/command/BoletoCommand.h"
 #include "module/services/CartaoCommand.h"
+#include "module/services/SoapCommand.h"
 
 #include <ostream>
 
@@ -17,6 +18,7 @@ struct Entry {
 constexpr Entry kCommands[] = {
     {"boleto", runBoletoCommand},
     {"cartao", runCartaoCommand},
+    {"soap", static_cast<int (*)(const QStringList&, std::ostream&, std::ostream&)>(runSoapCommand)},
 };
 
 }  // namespace

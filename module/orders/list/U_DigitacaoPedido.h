@@ -8,6 +8,7 @@
 // their own units and are tested without widgets.
 #include "module/framework/C_EntryGrid5.h"
 #include "module/framework/LangDispatcher.h"
+#include "module/orders/list/DetalhePedidoCabecalho.h"
 #include "module/orders/list/PedidoListaRegras.h"
 #include "module/orders/list/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/DataSource.h"
@@ -16,6 +17,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+
+class TF_SEFAZ;
 
 namespace ui {
 class TDBGrid;
@@ -100,6 +104,7 @@ public:
     db::TQuery Q_Nota_Saida;
     db::TQuery Q_VerificaBoletimOcorrencia;
     db::TQuery Q_AcordoComercial;
+    db::TQuery Q_EspecieCobranca;
 
     // --- public state read and set by the other screens
     QString MainTableOriginal;
@@ -133,6 +138,11 @@ public:
     // The audit row: written (and log cleared) only when the configuration enables it.
     void Registra_Log_Torqa(QString& log, const QString& action, const QString& form);
     void geraRegistroNumeroReservado();
+    // Load lists (U_DigitacaoPedidoRomaneio.cpp): the hand-off to the assignment screen and the
+    // checks it calls back.
+    void B_CarregamentoClick(ui::TObject* Sender);
+    bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+    bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpresa);
 
     // The chosen company (Q_Empresa's key), 0 without one.
     double EmpresaEscolhida() const;
@@ -169,6 +179,20 @@ public:
     void view_PedidoCustomDrawCell(const QString& SituacaoPed, bool Selecionada, QColor& Fundo, QColor& Texto) const;
     void MarcaImpressao(int Modo);  // 1 tick all, 0 untick all, -1 invert
 
+    // --- header validation before posting and the customers' registry check
+    // (U_DigitacaoPedidoValidacao.cpp)
+    void MainTableBeforePost(db::TDataSet* DataSet);
+    // The registry situation letter of one customer ("H", "B", "N"); writes the occurrence and
+    // block rows. Never fails for the lookup; database errors of the customer's query do.
+    QChar ConsultaSituacaoClienteSEFAZ(double CodigoCliente, double CodigoEmpresa);
+    // SITUACAO_SEFAZ_REMESSA of the current header and the detail's remittance panel.
+    void ConsultaClienteNotaRemessaSituacaoSEFAZ();
+    // The list's own registry lookup, created with the list and freed with it.
+    std::unique_ptr<TF_SEFAZ> SEFAZ;
+    // Finds the open order detail for the validation; empty: F_DigitacaoPedidoDetalhe when it
+    // implements the interface. nullptr: none open.
+    std::function<IDetalhePedidoCabecalho*()> DetalheCabecalho;
+    IDetalhePedidoCabecalho* DetalheAberto() const;
     // --- commands on an order (U_DigitacaoPedidoComandos.cpp)
     void B_CancelaClick(ui::TObject* Sender);
     void Cancela_Pedido(double pedido);

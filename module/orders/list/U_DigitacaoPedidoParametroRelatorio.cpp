@@ -268,6 +268,7 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorios() {
         const QString pre = rel->Name + QLatin1Char('_');
 
         TRBand* topo = rel->AddBand(TRBandType::rbPageHeader, 56, pre + QStringLiteral("ppHeaderBand1"));
+        topo->AfterPrint = [this](TRBand*, bool) { ppHeaderBand1AfterPrint(); };
         auto* logo = topo->Add<TRImage>(pre + QStringLiteral("ppImage1"));
         logo->SetBounds(0, 0, 120, 48);
         logo->Stretch = true;
@@ -424,6 +425,8 @@ void TF_DigitacaoPedidoParametroRelatorio::ppDetailBand4BeforePrint() {
         valorUnitario_->DisplayFormat =
             MascaraValorUnitario(static_cast<int>(Q_ItemPedido.FieldByName("QTDE_DECIMAL")->AsInteger()));
 }
+
+void TF_DigitacaoPedidoParametroRelatorio::ppHeaderBand1AfterPrint() {}
 
 void TF_DigitacaoPedidoParametroRelatorio::QRDestroi() {
     ui::TApplication* app = ui::Application();

@@ -263,6 +263,13 @@ TEST_F(PedidoImpressao, SalesReportOfTheCurrentOrderAndTheTickedOnes) {
     ASSERT_EQ(folhas.size(), 2);
     EXPECT_EQ(folhas[0].count(QStringLiteral("\"Número Pedido:\"")), 2);
     EXPECT_EQ(folhas[1].count(QStringLiteral("\"Número Pedido:\"")), 1);
+
+    // A ticked row the data set's filter hides is not printed.
+    l.MainTable.SetFilter(QStringLiteral("NUMERO_PEDIDO <> 3"));
+    l.MainTable.SetFiltered(true);
+    imprime([&](TF_DigitacaoPedidoParametroRelatorio& f) { paginas = paginasImpressas(f); });
+    EXPECT_EQ(paginas.count(QStringLiteral("\"Número Pedido:\"")), 2);
+    EXPECT_FALSE(paginas.contains(QStringLiteral("L \"3\" Arial")));
 }
 
 TEST_F(PedidoImpressao, ModelBForcedAndDistributionOfUnprintedOrdersOnly) {
@@ -293,6 +300,9 @@ TEST_F(PedidoImpressao, ModelBForcedAndDistributionOfUnprintedOrdersOnly) {
         paginas = paginasImpressas(f);
         EXPECT_EQ(paginas, golden(QStringLiteral("distribuicao-nao-impressos.txt"), paginas));
         EXPECT_FALSE(paginas.contains(QStringLiteral("L \"2\" Arial")));
+        // Every order printed: the distribution of the unprinted ones prints nothing at all.
+        exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET IMPRESSO = 1"));
+        EXPECT_EQ(paginasImpressas(f), QString());
         // A later sales print from the same form shows every order again.
         f.RadioGroup1->SetItemIndex(0);
         paginas = paginasImpressas(f);

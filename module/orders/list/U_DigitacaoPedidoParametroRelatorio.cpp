@@ -348,16 +348,18 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorios() {
 
         TRBand* rodapePedido = rel->AddBand(TRBandType::rbGroupFooter, 44, pre + QStringLiteral("ppGroupFooterBand1"));
         grupo->FooterBand = rodapePedido;
+        // The warning first: the observations below it may take several lines.
+        const double yObs = m.distribuicao ? 4 : 22;
         Rotulo(rodapePedido, pre + QStringLiteral("Obs"), m.distribuicao ? QStringLiteral("Observações:") : QStringLiteral("Observações"),
-               0, 4, 90, true);
+               0, yObs, 90, true);
         if (!m.distribuicao) {
             auto* obs = Campo(rodapePedido, pre + QStringLiteral("observacoes_concatenadas"), &Q_Pedidos,
-                              QStringLiteral("observacoes_concatenadas"), 92, 4, largura - 92);
+                              QStringLiteral("observacoes_concatenadas"), 92, yObs, largura - 92);
             obs->WordWrap = true;
             obs->AutoStretch = true;
             // The parts are separated by carriage returns; the report breaks lines at "\n".
             obs->OnPrint = [](TRDBText*, QString& v) { v.replace(QChar(u'\r'), QChar(u'\n')); };
-            auto* aviso = Rotulo(rodapePedido, pre + QStringLiteral("Aviso"), kAviso, 0, 24, largura, true);
+            auto* aviso = Rotulo(rodapePedido, pre + QStringLiteral("Aviso"), kAviso, 0, 4, largura, true);
             aviso->Font.Color = Qt::red;
             avisos_.push_back(aviso);
         }

@@ -286,12 +286,12 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorios() {
             const TCampoCabecalho& c = m.cabecalho[i];
             QString legenda = QString::fromUtf8(c.legenda);
             if (m.modeloB) {
-                if (legenda == QLatin1String("Tabela Preço:")) legenda = QStringLiteral("Tabela de Preço:");
-                else if (legenda == QLatin1String("Ordem de Entrega:")) legenda = QStringLiteral("Ordem Entrega:");
-                else if (legenda == QLatin1String("Data Emissão:")) legenda = QStringLiteral("Emissão:");
+                if (legenda == QStringLiteral("Tabela Preço:")) legenda = QStringLiteral("Tabela de Preço:");
+                else if (legenda == QStringLiteral("Ordem de Entrega:")) legenda = QStringLiteral("Ordem Entrega:");
+                else if (legenda == QStringLiteral("Data Emissão:")) legenda = QStringLiteral("Emissão:");
             }
-            Rotulo(grupo, pre + QStringLiteral("Cab%1").arg(i), legenda, c.x, c.y + 4, 88, true);
-            TRDBText* t = Campo(grupo, pre + QString::fromLatin1(c.campo), &Q_Pedidos, QString::fromLatin1(c.campo), c.x + 90,
+            Rotulo(grupo, pre + QStringLiteral("Cab%1").arg(i), legenda, c.x, c.y + 4, 100, true);
+            TRDBText* t = Campo(grupo, pre + QString::fromLatin1(c.campo), &Q_Pedidos, QString::fromLatin1(c.campo), c.x + 102,
                                 c.y + 4, c.largura, QString::fromLatin1(c.mascara));
             if (QLatin1String(c.campo) == QLatin1String("NUMERO_PEDIDO")) {
                 t->Name = pre + (m.distribuicao ? QStringLiteral("ppDBText20") : QStringLiteral("ppDBText1"));
@@ -320,7 +320,8 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorios() {
         for (size_t i = 0; i < m.nItens; ++i) {
             const TColunaItem& c = m.itens[i];
             const TRAlignment al = c.direita ? TRAlignment::taRightJustify : TRAlignment::taLeftJustify;
-            Rotulo(titulos, pre + QStringLiteral("Col%1").arg(i), QString::fromUtf8(c.legenda), c.x, 2, c.largura, true, fonte, al);
+            Rotulo(titulos, pre + QStringLiteral("Col%1").arg(i), QString::fromUtf8(c.legenda), c.x, 2, c.largura, true,
+                   m.modeloB ? 6 : fonte, al);
             if (!*c.campo) {
                 // The running item number of the order.
                 auto* n = itens->Add<TRLabel>(pre + QStringLiteral("Item"));

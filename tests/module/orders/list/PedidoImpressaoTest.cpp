@@ -290,6 +290,8 @@ TEST_F(PedidoImpressao, ModelBForcedAndDistributionOfUnprintedOrdersOnly) {
         EXPECT_EQ(paginas.count(QStringLiteral("\n----\n")), 2);
         EXPECT_EQ(paginas, golden(QStringLiteral("modelo-b.txt"), paginas));
         EXPECT_TRUE(paginas.contains(QStringLiteral("\"VENDAS\"")));
+        for (const char* legenda : {"\"Tabela de Preço:\"", "\"Ordem Entrega:\"", "\"Emissão:\""})
+            EXPECT_TRUE(paginas.contains(QString::fromUtf8(legenda))) << legenda;
         f.DefineModelo(QString());
         // The model B print marked all three; 1 and 3 become unprinted again.
         exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET IMPRESSO = 0 WHERE SEQUENCIAL_PEDIDO IN (1, 3)"));

@@ -290,20 +290,24 @@ protected:
 TEST_F(DriveLoadLists, AssignRemoveAndReleaseALoadList) {
     const CommandResult r = drive(QStringLiteral("romaneio.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
-    EXPECT_EQ(rows("SELECT EXPEDIDO, OBSERVACOES FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 11").toStdString(),
-              "EXPEDIDO\tOBSERVACOES\n1\tDoca 2\n");
-    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, "
-                   "MIN(SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 11")
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(EXPEDIDO) E FROM TORQA_VEN.ROMANEIO WHERE OBSERVACOES = 'Doca 2'").toStdString(),
+              "N\tE\n1\t1\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, MIN(SITUACAO_SEFAZ_EXPEDICAO) S "
+                   "FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ROMANEIO R WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+                   "AND R.OBSERVACOES = 'Doca 2'")
                   .toStdString(),
               "N\tA\tB\tS\n7\t1\t7\tH\n");
 }
 
 TEST_F(DriveLoadLists, TheTwinScreenWithTheChoiceDialog) {
     ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1")).code, 0);
+    const QString listas = rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO");
+    const QString livres = rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL");
     const CommandResult r = drive(QStringLiteral("romaneio_carregamento.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO > 10").toStdString(), "N\n0\n");
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO > 10").toStdString(), "N\n0\n");
+    // Every order went on a new list and came off again; the emptied list went too.
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO"), listas);
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"), livres);
 }
 
 }  // namespace

@@ -349,20 +349,47 @@ protected:
 TEST_F(DriveLoadLists, AssignRemoveAndReleaseALoadList) {
     const CommandResult r = drive(QStringLiteral("romaneio.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
-    EXPECT_EQ(rows("SELECT EXPEDIDO, OBSERVACOES FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 13").toStdString(),
-              "EXPEDIDO\tOBSERVACOES\n1\tDoca 2\n");
-    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, "
-                   "MIN(SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 13")
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(EXPEDIDO) E FROM TORQA_VEN.ROMANEIO WHERE OBSERVACOES = 'Doca 2'").toStdString(),
+              "N\tE\n1\t1\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, MIN(SITUACAO_SEFAZ_EXPEDICAO) S "
+                   "FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ROMANEIO R WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+                   "AND R.OBSERVACOES = 'Doca 2'")
                   .toStdString(),
               "N\tA\tB\tS\n7\t1\t7\tH\n");
 }
 
 TEST_F(DriveLoadLists, TheTwinScreenWithTheChoiceDialog) {
     ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1")).code, 0);
+    const QString listas = rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO");
+    const QString livres = rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL");
     const CommandResult r = drive(QStringLiteral("romaneio_carregamento.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO > 12").toStdString(), "N\n0\n");
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO > 12").toStdString(), "N\n0\n");
+    // Every order went on a new list and came off again; the emptied list went too.
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO"), listas);
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"), livres);
+}
+
+TEST_F(DriveLoadLists, ReleaseOfUncheckedCustomersWithASupervisorsLogin) {
+    ASSERT_EQ(sql(QStringLiteral("CREATE USER %1 IDENTIFIED BY \"%2\"").arg(kConferente, kConferenteSenha)).code, 0);
+    ASSERT_EQ(sql(QStringLiteral("GRANT TORQA_USER TO %1").arg(kConferente)).code, 0);
+    for (const QString& s : {QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = 1 WHERE USERNAME = USER"),
+                             QStringLiteral("INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, "
+                                            "LIBERA_PEDIDO_SEM_SINTEGRA) VALUES (990, 'Conferente', 'CONFERENTE', 1)"),
+                             QStringLiteral("DELETE FROM TORQA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+                             QStringLiteral("INSERT INTO TORQA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, "
+                                            "EDOC_USUARIO, EDOC_SENHA) VALUES (1, 'http://127.0.0.1', 9, 'G', 'u', 'p')")})
+        ASSERT_EQ(sql(s).code, 0) << s.toStdString();
+    const CommandResult r = drive(QStringLiteral("romaneio_liberacao.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_FIN.OCORRENCIA_CLIENTE WHERE HISTORICO LIKE 'Não foi possível%'").toStdString(),
+              "N\n1\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(EXPEDIDO) E FROM TORQA_VEN.ROMANEIO WHERE OBSERVACOES = 'Liberado por supervisor'")
+                  .toStdString(),
+              "N\tE\n1\t1\n");
+    EXPECT_EQ(rows("SELECT MIN(P.SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ROMANEIO R "
+                   "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND R.OBSERVACOES = 'Liberado por supervisor'")
+                  .toStdString(),
+              "S\nN\n");
 }
 
 }  // namespace

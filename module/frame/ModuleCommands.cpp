@@ -3,6 +3,7 @@
 #include "module/boleto/command/BoletoCommand.h"
 #include "module/orders/list/RegistryCommand.h"
 #include "module/services/CartaoCommand.h"
+#include "module/services/SoapCommand.h"
 
 #include <ostream>
 
@@ -19,6 +20,7 @@ constexpr Entry kCommands[] = {
     {"boleto", runBoletoCommand},
     {"cartao", runCartaoCommand},
     {"registry", runRegistryCommand},
+    {"soap", static_cast<int (*)(const QStringList&, std::ostream&, std::ostream&)>(runSoapCommand)},
 };
 
 }  // namespace

@@ -160,9 +160,7 @@ void Reader::Skip() {
     }
 }
 
-QString Reader::ReadInnerXml() {
-    QString xml;
-    QXmlStreamWriter w(&xml);
+void Reader::CopyContent(QXmlStreamWriter& w) {
     const int target = depth_ - 1;
     for (;;) {
         const auto t = Next();
@@ -178,7 +176,27 @@ QString Reader::ReadInnerXml() {
         default: break;
         }
     }
+}
+
+QString Reader::ReadInnerXml() {
+    QString xml;
+    QXmlStreamWriter w(&xml);
+    CopyContent(w);
     return xml;
+}
+
+QString Reader::ReadOuterXml() {
+    QString xml;
+    QXmlStreamWriter w(&xml);
+    w.writeStartElement(r_.namespaceUri().toString(), r_.name().toString());
+    for (const auto& a : r_.attributes()) w.writeAttribute(a.namespaceUri().toString(), a.name().toString(), a.value().toString());
+    CopyContent(w);
+    w.writeEndElement();
+    return xml;
+}
+
+bool Reader::IsSoapArray() const {
+    return r_.attributes().hasAttribute(QLatin1String(kSoapEncNs), QLatin1String("arrayType"));
 }
 
 }  // namespace soap

@@ -215,6 +215,10 @@ void Put(Writer& w, const Slot& s, const TRemotable* v) {
     w.End();
 }
 
+void Put(Writer& w, const Slot&, const XMLDocumentRef& v) {
+    if (v) w.Raw(v->Xml());
+}
+
 void PutEnum(Writer& w, const Slot& s, int v) {
     const EnumInfo& e = *s.enumeration;
     if (v < 0 || v >= e.count)
@@ -367,6 +371,12 @@ void Get(Reader& r, const Slot& s, base::Variant& v) {
         r.Charge(qint64(text.size()) * qint64(sizeof(QChar)));
         v = base::Variant::FromText(text);
     }
+}
+
+void Get(Reader& r, const Slot&, XMLDocumentRef& v) {
+    QString xml = r.ReadOuterXml();
+    r.Charge(qint64(xml.size()) * qint64(sizeof(QChar)) + qint64(sizeof(TXMLDocument)));
+    v = std::make_shared<const TXMLDocument>(std::move(xml));
 }
 
 int GetEnum(Reader& r, const Slot& s) {

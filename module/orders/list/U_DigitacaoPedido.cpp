@@ -298,9 +298,11 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     B_Localiza->OnClick = [this](ui::TObject* s) { B_LocalizaClick(s); };
     B_Altera->OnClick = [this](ui::TObject* s) { B_AlteraClick(s); };
     B_Novo->OnClick = [this](ui::TObject* s) { B_NovoClick(s); };
+    B_Carregamento->OnClick = [this](ui::TObject* s) { B_CarregamentoClick(s); };
     btnExportaExcel->OnClick = [this](ui::TObject* s) { btnExportaExcelClick(s); };
     MainTable.OnNewRecord = [this](db::TDataSet* d) { MainTableNewRecord(d); };
     OnShow = [this](ui::TObject* s) { FormShow(s); };
+    LigaComandos();
     FormCreate(this);
 }
 

@@ -25,6 +25,12 @@ namespace ui {
 class TDBGrid;
 }
 
+// The router identifiers of an order (TORQA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO), 0 without any.
+struct TRetornoPedido {
+    int idRoteirizador = 0;
+    int idRoteirizadorPedido = 0;
+};
+
 class TF_DigitacaoPedido : public TF_EntryGrid5 {
 public:
     explicit TF_DigitacaoPedido(QWidget* owner = nullptr);
@@ -132,6 +138,11 @@ public:
     // The audit row: written (and log cleared) only when the configuration enables it.
     void Registra_Log_Torqa(QString& log, const QString& action, const QString& form);
     void geraRegistroNumeroReservado();
+    // Load lists (U_DigitacaoPedidoRomaneio.cpp): the hand-off to the assignment screen and the
+    // checks it calls back.
+    void B_CarregamentoClick(ui::TObject* Sender);
+    bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+    bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpresa);
 
     // The chosen company (Q_Empresa's key), 0 without one.
     double EmpresaEscolhida() const;
@@ -182,8 +193,23 @@ public:
     // implements the interface. nullptr: none open.
     std::function<IDetalhePedidoCabecalho*()> DetalheCabecalho;
     IDetalhePedidoCabecalho* DetalheAberto() const;
+    // --- commands on an order (U_DigitacaoPedidoComandos.cpp)
+    void B_CancelaClick(ui::TObject* Sender);
+    void Cancela_Pedido(double pedido);
+    TRetornoPedido verificaPedidoTemRoteirizador(int codigoEmpresa, int pedido);
+    // Each removal runs in one transaction (the caller's when one is open).
+    void excluiPedidoRoteirizador(int codigoEmpresa, int idRoteirizadorPedido);
+    void excluiIntegracao(int codigoEmpresa, int sequencialPedido);
+    void excluiPedido(int codigoEmpresa, int sequencialPedido);
+    // Runs inside the delete's transaction: a failed delete keeps the reservation.
+    void MainTableBeforeDelete(db::TDataSet* DataSet);
+    void B_MoverPedidoClick(ui::TObject* Sender);
+    // Closes and opens MainTable with its statement and parameters and goes back to the
+    // order that was current (or the same row number) when it is still there.
+    void ReabreLista();
 
 private:
+    void LigaComandos();  // binds the handlers of U_DigitacaoPedidoComandos.cpp
     std::array<ui::TCheckBox*, pedidos::kSituacoes> CaixasSituacao() const;
     // Creates the order detail, runs `abre` on it (NovoRegistro or AlteraRegistro), then
     // searches again and returns to the order; the detail is released on every path.

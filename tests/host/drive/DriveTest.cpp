@@ -250,4 +250,22 @@ TEST_F(DriveOrderList, SearchTickAndBothExportsLeaveTheOrdersAsTheyWere) {
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE MERCADO IS NULL")), before);
 }
 
+TEST_F(DriveOrderList, CancelAndMoveThroughTheirDialogs) {
+    // Team orders are visible to the host's user; order 35 is tied to the router.
+    ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.EQUIPE_VENDA_USUARIO SET VISUALIZA_PEDIDO_EQUIPE = 1 WHERE USERNAME = USER")).code, 0);
+    ASSERT_EQ(sql(QStringLiteral("INSERT INTO TORQA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
+                                 "ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (1, 71, 35, 1)"))
+                  .code,
+              0);
+    const CommandResult r = drive(QStringLiteral("cancela_mover.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO, SEQUENCIAL_MOTIVO_CANCELAMENTO M, "
+                                  "CODIGO_EMPRESA_DESTINO D FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (30, 35, 36, 40) "
+                                  "OR SEQUENCIAL_PEDIDO_ORIGEM IS NULL AND CODIGO_EMPRESA = 2 AND SEQUENCIAL_PEDIDO > 40 "
+                                  "ORDER BY SEQUENCIAL_PEDIDO")),
+              QStringLiteral("SEQUENCIAL_PEDIDO\tCODIGO_EMPRESA\tSITUACAO\tM\tD\n30\t1\tC\t\t2\n35\t1\tA\t\t\n36\t1\tC\t2\t\n"
+                             "40\t1\tF\t\t\n41\t2\tE\t\t\n"));
+}
+
 }  // namespace

@@ -51,6 +51,9 @@ private:
         case Kind::AnyType: detail::Put(w_, s, base::Variant::FromText(QStringLiteral("qualquer %1").arg(n))); break;
         case Kind::Base64: detail::Put(w_, s, QByteArray::number(n)); break;
         case Kind::Enum: detail::PutEnum(w_, s, n % m.enumeration->count); break;
+        case Kind::Xml:
+            w_.Raw(QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"Tabela%1\" type=\"xs:string\"/></xs:schema>").arg(n));
+            break;
         case Kind::Object:
             if (depth >= kMaxDepth) {
                 detail::PutNil(w_, s);

@@ -273,6 +273,11 @@ protected:
         exec(QStringLiteral("INSERT INTO TORQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')"));
         exec(QStringLiteral("INSERT INTO TORQA.USUARIO_EMPRESA (CODIGO_EMPRESA, USERNAME) VALUES (1, '*')"));
     }
+    void TearDown() override {
+        delete form;
+        form = nullptr;
+        PedidoLista::TearDown();
+    }
     TF_DigitacaoPedido& tela() {
         if (!form) {
             form = new TF_DigitacaoPedido();

@@ -275,6 +275,8 @@ struct Loader {
             port.ns = s.ns;
             port.noRecords = pt->attrNs(kCodegen, "records") == QLatin1String("none");
             if (!pt->attrNs(kCodegen, "encoding").isEmpty()) port.encoding = pt->attrNs(kCodegen, "encoding");
+            port.baseClass = pt->attrNs(kCodegen, "base");
+            port.baseHeader = pt->attrNs(kCodegen, "baseHeader");
             const Node* binding = nullptr;
             for (const Node* b : bindings)
                 if (b->resolve(b->attr("type")) == QNameRef{s.ns, port.name}) binding = b;
@@ -305,6 +307,8 @@ struct Loader {
                 Operation op;
                 op.name = o->attr("name");
                 op.soapAction = actions.value(op.name);
+                op.inherited = o->attrNs(kCodegen, "inherited") == QLatin1String("true");
+                if (op.inherited && port.baseClass.isEmpty()) Fail(QStringLiteral("%1: inherited without cg:base").arg(op.name));
                 for (const auto& io : o->kids) {
                     if (!io->is(kWsdl, "input") && !io->is(kWsdl, "output")) continue;
                     const QNameRef msg = io->resolve(io->attr("message"));

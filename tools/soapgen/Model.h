@@ -53,6 +53,7 @@ struct Operation {
     bool hasResult = false;
     Element result;
     QString resultElementClass;  // HTTP ports: the element class of the bare result element
+    bool inherited = false;      // implemented by the port's base class
 };
 
 struct Port {
@@ -63,6 +64,9 @@ struct Port {
     QString use = QStringLiteral("literal");
     QString binding = QStringLiteral("soap");  // soap, get or post
     QString encoding = QStringLiteral("utf-8");  // cg:encoding on the port type
+    // cg:base and cg:baseHeader on the port type: a hand-written proxy base class that implements
+    // the operations marked cg:inherited (the same calls shared by several port types).
+    QString baseClass, baseHeader;
     std::vector<Operation> operations;
 };
 

@@ -61,7 +61,7 @@ TEST_F(SoapContracts, EveryContractRoundTripsFullyPopulatedAndEmpty) {
             ReadContents(r, *object, t);
             EXPECT_EQ(WriteObject(*object, t.ns, t.name), expected);
             const QByteArray empty = WriteObject(*t.create(), t.ns, t.name);
-            if (QByteArray(t.ns) == "urn:U_SDM") continue;  // SOAP-encoded: no literal schema
+            if (QByteArray(t.ns) == "urn:U_SDM" || QByteArray(t.ns) == "urn:ActionWebService") continue;  // SOAP-encoded: no literal schema
             // Its element name is the wrapper of the operation of the same name.
             if (QByteArray(t.name) == "sgrRetornaReservasCliente") continue;
             EXPECT_EQ(servicestest::ContractSchema().ValidateDocument(expected).toStdString(), "") << expected.left(3000).toStdString();
@@ -69,8 +69,8 @@ TEST_F(SoapContracts, EveryContractRoundTripsFullyPopulatedAndEmpty) {
         }
     }
     // the request model, call arguments and results of the risk management, the trip monitoring's
-    // types, the freight payment's two and the document manager's invoice
-    EXPECT_EQ(count, 44 + 31 + 2 + 1);
+    // types, the freight payment's two, the document manager's invoice and the postal record
+    EXPECT_EQ(count, 44 + 31 + 2 + 1 + 1);
 }
 
 TEST_F(SoapContracts, EveryOperationsRequestValidatesWithItsAction) {
@@ -79,6 +79,7 @@ TEST_F(SoapContracts, EveryOperationsRequestValidatesWithItsAction) {
         {QStringLiteral("WSTransacional"), QString()},  // empty actions
         {QStringLiteral("LeitorCarnesWS"), QString()},
         {QStringLiteral("ISDM"), QStringLiteral("urn:U_SDM-ISDM#")},
+        {QStringLiteral("ISDMCep"), QStringLiteral("urn:U_SDM-ISDMCep#")},
         {QStringLiteral("VisiLog_Rotas_PRO_WSSoap"), QStringLiteral("http://tempuri.org/")},
         {QStringLiteral("ATMWebSvrPortType"), QStringLiteral("urn:ATMWebSvr#")},
         {QStringLiteral("ISMP"), QStringLiteral("http://tempuri.org/ISMP/")},

@@ -32,7 +32,7 @@ std::unique_ptr<QCoreApplication> guiApplication(int& argc, char** argv, bool of
 // Commands that load the module but show nothing.
 bool windowless(const QString& command, const QStringList& args) {
     return command == QLatin1String("exports") || command == QLatin1String("session") || command == QLatin1String("drive") ||
-           command == QLatin1String("screenshot") || command == QLatin1String("cartao") ||
+           command == QLatin1String("screenshot") || command == QLatin1String("cartao") || command == QLatin1String("registry") ||
            args.contains(QStringLiteral("--offscreen"));
 }
 

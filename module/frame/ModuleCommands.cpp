@@ -1,6 +1,7 @@
 #include "module/frame/ModuleCommands.h"
 
 #include "module/boleto/command/BoletoCommand.h"
+#include "module/orders/list/RegistryCommand.h"
 #include "module/services/CartaoCommand.h"
 #include "module/services/SoapCommand.h"
 
@@ -19,6 +20,7 @@ constexpr Entry kCommands[] = {
     {"boleto", runBoletoCommand},
     {"cartao", runCartaoCommand},
     {"soap", static_cast<int (*)(const QStringList&, std::ostream&, std::ostream&)>(runSoapCommand)},
+    {"registry", runRegistryCommand},
 };
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "WS_CEP.h"
 #include "module/services/SoapServices.h"
 #include "tests/module/services/SoapTestSupport.h"
-#include "tests/platform/net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <QRegularExpression>
 #include <QFile>

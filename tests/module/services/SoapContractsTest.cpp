@@ -324,3 +324,39 @@ TEST_F(SoapContracts, NestedDocumentsAreReadToTheDepthLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a hostile or broken server answers reaches every client as the reader's refusal.
+TEST(SoapHostileReplies, EveryClientRefusesThem) {
+    servicestest::ConfigureNamespaces();
+    const QByteArray attrs = [] {
+        QByteArray a;
+        for (int i = 0; i < 40; ++i) a += " a" + QByteArray::number(i) + "=\"x\"";
+        return a;
+    }();
+    const QByteArray replies[] = {
+        "<?xml version=\"1.0\"?><!DOCTYPE s [<!ENTITY e \"x\">]><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body/></s:Envelope>",
+        "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body/></s:Envelope>",
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"" + attrs + "><s:Body/></s:Envelope>",
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><x:Outro xmlns:x=\"urn:outro\"/></s:Body></s:Envelope>",
+        "not xml at all",
+    };
+    for (const servicestest::Service& s : Services()) {
+        if (s.port.binding == Binding::HttpGet) continue;  // never sends
+        for (int i = 0; i < s.port.operationCount; i += std::max(1, s.port.operationCount - 1)) {  // first and last
+            const OperationInfo& op = s.port.operations[i];
+            for (const QByteArray& reply : replies) {
+                SCOPED_TRACE(std::string(s.port.name) + "." + op.name + ": " + reply.left(60).toStdString());
+                Endpoint e;
+                e.transport = [&](const QByteArray&, const QString&) { return reply; };
+                Call call(s.port, op, &e);
+                servicestest::Populator values;
+                values.Fill(call, op);
+                EXPECT_THROW(call.InvokeXml(), ESOAPError);
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -529,8 +529,9 @@ void Emitter::Proxy(QString& c) {
         if (!t->elementCls.isEmpty()) aliases << QStringLiteral("{%1, &%2::soapType}").arg(Str(t->elementCls), Q(t->id, t->cls));
     }
     for (auto* e : enums_) enums << QStringLiteral("&%1").arg(Q(e->id, QStringLiteral("soapEnum_") + e->cls));
-    for (auto* a : arrays_)
-        arrays << QStringLiteral("{%1, %2, %3, %4}").arg(Str(a->cls), Ns(a->id.ns), Str(a->id.name), Str(a->members[0].name));
+    for (auto* a : arrays_)  // a list type registered under several class names (cg:classes) has a row for each
+        for (const QString& cls : a->arrayClasses.isEmpty() ? QStringList{a->cls} : a->arrayClasses)
+            arrays << QStringLiteral("{%1, %2, %3, %4}").arg(Str(cls), Ns(a->id.ns), Str(a->id.name), Str(a->members[0].name));
     for (const QNameRef& n : named_)  // registered by name, without items
         arrays << QStringLiteral("{%1, %2, %1, nullptr}").arg(Str(n.name), Ns(n.ns));
     c += types.isEmpty() ? QString() : QStringLiteral("constinit const soap::TypeInfo* const kTypes[] = {\n    %1};\n").arg(types.join(",\n    "));

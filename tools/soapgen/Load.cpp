@@ -167,6 +167,7 @@ struct Loader {
                 t.cls = k->attrNs(kCodegen, "class");
                 if (t.cls.isEmpty()) t.cls = t.id.name;
                 t.xmlName = k->attrNs(kCodegen, "name");
+                t.arrayClasses = k->attrNs(kCodegen, "classes").split(QLatin1Char(' '), Qt::SkipEmptyParts);
                 Content c = ReadContent(*k, t.id.name, qualified);
                 t.members = std::move(c.members);
                 t.base = c.base;

@@ -32,6 +32,7 @@ struct ComplexType {
     QString cls;         // native class name
     QString elementCls;  // element class name (empty: none)
     QString xmlName;     // registered XML name where it differs from the schema's (cg:name)
+    QStringList arrayClasses;  // list types: every class name registered for it (cg:classes), in order
     QNameRef base;       // the extended type (empty name: none); members are the added ones
     std::vector<Element> members;
     bool isArray = false;  // ArrayOfX (or cg:array): one repeated element

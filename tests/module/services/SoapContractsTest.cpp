@@ -360,3 +360,36 @@ TEST(SoapHostileReplies, EveryClientRefusesThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoapRegistration, ElementClassesAndArrayNamesAsTheServicesRegisterThem) {
+    servicestest::ConfigureNamespaces();
+    services::ravex::RegisterWSIntegracaoRavex();
+    const QString ns = QString::fromUtf8(services::ravex::ns::k0);
+    // The SOAP port's list class before the HTTP ports' one, both under the same XML name.
+    const ArrayInfo* a = RemotableTypeRegistry::FindArray(ns, QStringLiteral("ArrayOfAnomalia"));
+    ASSERT_TRUE(a);
+    EXPECT_STREQ(a->className, "ArrayOfAnomalia2");
+    // The complex-type class first, its element class under the same identity.
+    EXPECT_EQ(RemotableTypeRegistry::URIToClass(ns, QStringLiteral("Retorno")), &services::ravex::Retorno2::soapType);
+    EXPECT_EQ(RemotableTypeRegistry::FindByClassName(QStringLiteral("Retorno")), &services::ravex::Retorno2::soapType);
+    // Two dataset classes with one XML name: the first registered is found.
+    EXPECT_EQ(RemotableTypeRegistry::URIToClass(ns, QStringLiteral("ReturnDataset")), &services::ravex::ReturnDataset::soapType);
+    EXPECT_STREQ(services::ravex::ReturnDataset2::soapType.name, "ReturnDataset");
+    // A kept schema document is shared, not copied.
+    auto result = ReadObject<services::ravex::sgrAdicionarProgramacaoResult>(
+        "<sgrAdicionarProgramacaoResult xmlns=\"" + ns.toUtf8() + "\"><ReturnID>3</ReturnID><ReturnDataset>"
+        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" id=\"NewDataSet\"><xs:element name=\"Table\"/></xs:schema>"
+        "<diffgr:diffgram xmlns:diffgr=\"urn:schemas-microsoft-com:xml-diffgram-v1\"/></ReturnDataset></sgrAdicionarProgramacaoResult>");
+    ASSERT_TRUE(result && result->ReturnDataset());
+    const XMLDocumentRef schema = result->ReturnDataset()->schema();
+    ASSERT_TRUE(schema);
+    EXPECT_EQ(schema->Xml(), QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" id=\"NewDataSet\"><xs:element name=\"Table\"/></xs:schema>"));
+    EXPECT_EQ(schema.use_count(), 2);
+    result.reset();  // the dataset gives up its reference; the other holder keeps the document
+    EXPECT_EQ(schema.use_count(), 1);
+    EXPECT_TRUE(schema->Xml().startsWith(QLatin1String("<xs:schema")));
+}
+
+}  // namespace

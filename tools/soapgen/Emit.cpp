@@ -327,6 +327,7 @@ void Emitter::Header(QString& h) {
                      .arg(port.name, port.baseClass);
         for (const Operation& op : port.operations) {
             if (op.inherited) continue;
+            if (!op.documentation.isEmpty()) h += QStringLiteral("    // %1\n").arg(op.documentation);
             QStringList args;
             for (const Element& p : op.params) args << ParamType(p, op.name + "." + p.name) + QLatin1Char(' ') + Ident(p.name);
             h += QStringLiteral("    %1 %2(%3);\n").arg(ResultType(op), Ident(op.name), args.join(", "));

@@ -26,6 +26,7 @@ struct Node {
     QHash<QString, QString> prefixes;  // in scope here
     std::vector<std::unique_ptr<Node>> kids;
 
+    QString text;  // character content
     QString attr(const char* local) const { return attrs.value(QString(), QLatin1String(local)).toString(); }
     QString attrNs(const char* ns, const char* local) const {
         return attrs.value(QLatin1String(ns), QLatin1String(local)).toString();
@@ -63,6 +64,8 @@ std::unique_ptr<Node> Parse(const QString& path) {
             stack.push_back(raw);
         } else if (t == QXmlStreamReader::EndElement) {
             stack.pop_back();
+        } else if (t == QXmlStreamReader::Characters && !stack.empty()) {
+            stack.back()->text += r.text();
         }
     }
     if (r.hasError()) Fail(QStringLiteral("%1:%2: %3").arg(path).arg(r.lineNumber()).arg(r.errorString()));
@@ -309,6 +312,8 @@ struct Loader {
                 op.name = o->attr("name");
                 op.soapAction = actions.value(op.name);
                 op.inherited = o->attrNs(kCodegen, "inherited") == QLatin1String("true");
+                for (const auto& d : o->kids)
+                    if (d->is(kWsdl, "documentation")) op.documentation = d->text.simplified();
                 if (op.inherited && port.baseClass.isEmpty()) Fail(QStringLiteral("%1: inherited without cg:base").arg(op.name));
                 for (const auto& io : o->kids) {
                     if (!io->is(kWsdl, "input") && !io->is(kWsdl, "output")) continue;

@@ -55,6 +55,7 @@ struct Operation {
     Element result;
     QString resultElementClass;  // HTTP ports: the element class of the bare result element
     bool inherited = false;      // implemented by the port's base class
+    QString documentation;       // wsdl:documentation, written above the proxy's method
 };
 
 struct Port {

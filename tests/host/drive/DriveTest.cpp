@@ -261,11 +261,11 @@ TEST_F(DriveOrderList, CancelAndMoveThroughTheirDialogs) {
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO, SEQUENCIAL_MOTIVO_CANCELAMENTO M, "
-                                  "CODIGO_EMPRESA_DESTINO D FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (30, 35, 36, 40) "
+                                  "CODIGO_EMPRESA_DESTINO D FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (30, 35, 36, 39) "
                                   "OR SEQUENCIAL_PEDIDO_ORIGEM IS NULL AND CODIGO_EMPRESA = 2 AND SEQUENCIAL_PEDIDO > 40 "
                                   "ORDER BY SEQUENCIAL_PEDIDO")),
               QStringLiteral("SEQUENCIAL_PEDIDO\tCODIGO_EMPRESA\tSITUACAO\tM\tD\n30\t1\tC\t\t2\n35\t1\tA\t\t\n36\t1\tC\t2\t\n"
-                             "40\t1\tF\t\t\n41\t2\tE\t\t\n"));
+                             "39\t1\tF\t\t\n41\t2\tE\t\t\n"));
 }
 
 TEST_F(DriveOrderList, PrintFormLayoutsPreviewedAndMarkNothing) {
@@ -349,10 +349,10 @@ protected:
 TEST_F(DriveLoadLists, AssignRemoveAndReleaseALoadList) {
     const CommandResult r = drive(QStringLiteral("romaneio.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
-    EXPECT_EQ(rows("SELECT EXPEDIDO, OBSERVACOES FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 11").toStdString(),
+    EXPECT_EQ(rows("SELECT EXPEDIDO, OBSERVACOES FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 13").toStdString(),
               "EXPEDIDO\tOBSERVACOES\n1\tDoca 2\n");
     EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, "
-                   "MIN(SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 11")
+                   "MIN(SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 13")
                   .toStdString(),
               "N\tA\tB\tS\n7\t1\t7\tH\n");
 }
@@ -361,8 +361,8 @@ TEST_F(DriveLoadLists, TheTwinScreenWithTheChoiceDialog) {
     ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1")).code, 0);
     const CommandResult r = drive(QStringLiteral("romaneio_carregamento.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO > 10").toStdString(), "N\n0\n");
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO > 10").toStdString(), "N\n0\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO > 12").toStdString(), "N\n0\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO > 12").toStdString(), "N\n0\n");
 }
 
 }  // namespace

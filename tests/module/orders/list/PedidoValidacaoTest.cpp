@@ -2,7 +2,7 @@
 // editor's Grava on the list's MainTable) with a stand-in of the detail: one row per refusal
 // (message, kind, focus, nothing saved), the columns a good save writes, and the registry
 // situation of the customers with a peer on loopback.
-#include "module/framework/C_DetailGrid5.h"
+#include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
 #include "module/orders/list/PedidoListaRegras.h"
 #include "module/orders/list/PedidoValidacaoMensagens.h"
 #include "module/orders/list/PedidoValidacaoRegras.h"
@@ -114,9 +114,10 @@ protected:
         form->DetalheCabecalho = [this] { return &detalhe; };
         form->B_Localiza->Click();
         ASSERT_EQ(form->MainTable.RecordCount(), 1);
-        // The record editor that saves the list's header, as the order detail does.
-        editor = std::make_unique<TF_DetailGrid5>(form);
+        // The order detail of the list: the record editor that saves the header.
+        editor = std::make_unique<TF_DigitacaoPedidoDetalhe>(form);
         editor->MainTable = &form->MainTable;
+        F_DigitacaoPedidoDetalhe = editor.get();
     }
     void TearDown() override {
         editor.reset();
@@ -134,7 +135,7 @@ public:
     }
 
     TF_DigitacaoPedido* form = nullptr;
-    std::unique_ptr<TF_DetailGrid5> editor;
+    std::unique_ptr<TF_DigitacaoPedidoDetalhe> editor;
     DetalheDeTeste detalhe;
 };
 

@@ -135,12 +135,15 @@ private:
     void viewRowChanged(int row);
     QString formatValue(const TColumn* column, const base::Variant& value) const;
     std::vector<int> visibleColumns() const;
+    void mapFields();  // the fields the rows keep: those of the columns and footers
     void updateStrips();
 
     TFieldDataLink link_;
     std::vector<std::unique_ptr<TColumn>> columns_;
     QStringList bands_;
     DataSetRows rows_;
+    std::vector<int> slotFields_;  // data-set field index of each kept value
+    std::vector<int> slotOf_;      // by data-set field index: its kept value, or -1
     QTableView* view_;
     class GridModel* model_;
     class GridStrip* bandBar_;

@@ -5,6 +5,7 @@
 #include "module/framework/U_TORQA_Exportacao.h"
 #include "module/orders/list/PedidoListaMensagens.h"
 #include "module/orders/list/PedidoListaSql.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include <QDebug>
@@ -289,7 +290,11 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     MainTable.AfterInsert = [this](db::TDataSet* d) { MainTableAfterInsert(d); };
     MainTable.BeforeEdit = [this](db::TDataSet* d) { MainTableBeforeEdit(d); };
     MainTable.AfterCancel = [this](db::TDataSet* d) { MainTableAfterCancel(d); };
-    MainTable.AfterScroll = [this](db::TDataSet*) { view_PedidoFocusedRecordChanged(); };
+    // The grid's focus follows the row only while the controls are enabled: a walk over the
+    // rows (key-2 fill, ticks) does not run the focus step for every row.
+    MainTable.AfterScroll = [this](db::TDataSet* d) {
+        if (!d->ControlsDisabled()) view_PedidoFocusedRecordChanged();
+    };
 
     B_Localiza->OnClick = [this](ui::TObject* s) { B_LocalizaClick(s); };
     B_Altera->OnClick = [this](ui::TObject* s) { B_AlteraClick(s); };
@@ -479,22 +484,7 @@ void TF_DigitacaoPedido::MainTableAfterOpen(db::TDataSet* DataSet) {
         MainTable.FieldByName(campo)->DisplayFormat = QStringLiteral(",0.00");
     Q_ItemPedido.Close();
     if (MainTable.IsEmpty()) return;
-    LimpaClausulaIn(2);
-    MainTable.DisableControls();
-    try {
-        double anterior = -1;
-        for (MainTable.First(); !MainTable.Eof(); MainTable.Next()) {
-            const double pedido = MainTable.FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
-            // An order with two invoices is two rows, listed once.
-            if (pedido != anterior) InsereClausulaIn(2, Variant::FromFloat(pedido));
-            anterior = pedido;
-        }
-        MainTable.First();
-    } catch (...) {
-        MainTable.EnableControls();
-        throw;
-    }
-    MainTable.EnableControls();
+    PreencheChave2();
     Q_ItemPedido.SQL.SetText(SqlItemPedido);
     SubstituiTextoSQL(Q_ItemPedido, QStringLiteral("/*FILTRO*/"),
                       QStringLiteral(" AND IT.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2) "));
@@ -504,6 +494,29 @@ void TF_DigitacaoPedido::MainTableAfterOpen(db::TDataSet* DataSet) {
     Q_ItemPedido.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(MainTable.FieldByName("CODIGO_EMPRESA")->Value());
     Q_ItemPedido.ParamByName(QStringLiteral("CODIGO_INDICE"))->SetValue(MainTable.FieldByName("CODIGO_INDICE")->Value());
     Q_ItemPedido.Open();
+}
+
+// Key 2 of TORQA.CLAUSULA_IN: every listed order once (an order with two invoices is two
+// rows). A search lists up to every order of the company, so the rows are read in place (the
+// cursor stays on the first row) and written by one statement prepared once, in one
+// transaction: a failure leaves key 2 as it was.
+void TF_DigitacaoPedido::PreencheChave2() {
+    auto q = NovaQuery();
+    db::TransactionScope escopo(*q->Database());
+    LimpaClausulaIn(2);
+    q->SQL.Add(QStringLiteral("INSERT INTO TORQA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )"));
+    q->ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(2);
+    db::TParam* dados = q->ParamByName(QStringLiteral("DADOS"));
+    const int campo = MainTable.FieldByName("SEQUENCIAL_PEDIDO")->Index();
+    double anterior = -1;
+    for (int linha = 1, n = MainTable.RecordCount(); linha <= n; ++linha) {
+        const double pedido = MainTable.RowValue(linha, campo).toFloat();
+        if (pedido == anterior) continue;
+        anterior = pedido;
+        dados->SetAsFloat(pedido);
+        q->ExecSQL();
+    }
+    escopo.Commit();
 }
 
 // ------------------------------------------------------------------ search field and box

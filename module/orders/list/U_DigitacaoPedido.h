@@ -170,6 +170,7 @@ private:
     void AbreDetalhe(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre);
     void AbreParametros();
     void HabilitaPeriodoESituacoes();
+    void PreencheChave2();
     bool mudandoSituacoes_ = false;
 };
 

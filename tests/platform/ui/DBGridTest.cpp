@@ -209,6 +209,22 @@ TEST_F(DBGridTest, ColoursComeFromTheCallbackWithTheRowsValues) {
     EXPECT_FALSE(model()->data(model()->index(1, 0), Qt::ForegroundRole).isValid());
 }
 
+TEST_F(DBGridTest, AFieldNoColumnShowsIsReadFromItsRecord) {
+    // the rows keep only the columns' fields; the colour callback may read any field
+    grid->ColumnByFieldName("CLIENTE")->FieldName = "PEDIDO";
+    grid->LayoutChanged();
+    grid->OnGetCellStyle = [](const TGridRow& row, const TColumn*, QColor& bg, QColor&) {
+        if (row.Value("CLIENTE").toString() == "Casa de Carnes") bg = ToQColor(clYellow);
+    };
+    EXPECT_EQ(model()->data(model()->index(1, 0), Qt::BackgroundRole).value<QColor>(), ToQColor(clYellow));
+    EXPECT_FALSE(model()->data(model()->index(0, 0), Qt::BackgroundRole).isValid());
+    // after a delete the rows still match their records
+    orders.First();
+    orders.Delete();
+    EXPECT_EQ(grid->RowValue(0, "CLIENTE").toString(), "Casa de Carnes");
+    EXPECT_EQ(grid->RowValue(1, "CLIENTE").toString(), "Mercado Central");
+}
+
 TEST_F(DBGridTest, TitleClickSelectionAndCurrentColumn) {
     showActive(*form);
     QStringList clicked;

@@ -31,5 +31,7 @@ extern const QString kSqlEntregasFuturas;
 extern const QString kSqlInsereCabecalho;
 extern const QString kSqlAlteraCabecalho;
 extern const QString kSqlApagaCabecalho;
+extern const QString kSqlObservacoes;
+extern const QString kSqlAlteraObservacoes;
 
 }  // namespace pedidos

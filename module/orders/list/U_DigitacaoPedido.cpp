@@ -284,6 +284,16 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     AbreCom(Q_Nota_Saida, kSqlNotaSaida);
     AbreCom(Q_VerificaBoletimOcorrencia, kSqlVerificaBoletimOcorrencia);
     AbreCom(Q_AcordoComercial, kSqlAcordoComercial);
+    AbreCom(Q_Observacoes, kSqlObservacoes);
+    Q_Observacoes.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->DataType = db::TFieldType::ftFloat;
+    Q_Observacoes.CachedUpdates = true;
+    UPD_Observacoes.Name = QStringLiteral("UPD_Observacoes");
+    UPD_Observacoes.ModifySQL.SetText(kSqlAlteraObservacoes);
+    Q_Observacoes.UpdateObject = &UPD_Observacoes;
+    Q_Observacoes.AfterPost = [this](db::TDataSet*) {
+        Q_Observacoes.ApplyUpdates();
+        Q_Observacoes.CommitUpdates();
+    };
     MainTable.LocalFields = {QStringLiteral("SELECIONA")};
     MainTable.AfterOpen = [this](db::TDataSet* d) { MainTableAfterOpen(d); };
     MainTable.AfterPost = [this](db::TDataSet* d) { MainTableAfterPost(d); };
@@ -697,7 +707,9 @@ void TF_DigitacaoPedido::MarcaImpressao(int Modo) {
 
 void TF_DigitacaoPedido::MainTableBeforeEdit(db::TDataSet*) { vSelecao = false; }
 
-void TF_DigitacaoPedido::MainTableAfterCancel(db::TDataSet*) {}
+void TF_DigitacaoPedido::MainTableAfterCancel(db::TDataSet*) {
+    if (Q_Observacoes.Active()) Q_Observacoes.Cancel();
+}
 
 void TF_DigitacaoPedido::MainTableAfterPost(db::TDataSet* DataSet) {
     if (vSelecao) {

@@ -94,6 +94,10 @@ public:
     db::TQuery Q_Nota_Saida;
     db::TQuery Q_VerificaBoletimOcorrencia;
     db::TQuery Q_AcordoComercial;
+    // The order's seven observation texts (the detail's memo fields): every post applies at once.
+    db::TQuery Q_Observacoes;
+    db::TUpdateSQL UPD_Observacoes;
+    db::TDataSource DS_Observacoes{&Q_Observacoes};
 
     // --- public state read and set by the other screens
     QString MainTableOriginal;

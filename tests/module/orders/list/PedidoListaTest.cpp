@@ -185,6 +185,24 @@ TEST_F(PedidoLista, DerivedColumnsOfTheListRow) {
     EXPECT_EQ(linha(*q, 1, "DESCRICAO_TABELA_PRECO"), "Tabela Sul - Dólar");
 }
 
+TEST_F(PedidoLista, InvoiceModelAndTheCustomersOwnPriceTable) {
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, MODELO_NF) "
+                        "VALUES (7, 'Venda a consumidor', '65')"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TABELA_CLIENTE) VALUES (10, 'Açougue', 4)"));
+    for (int chave : {1, 2, 3}) pedido(chave);
+    exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 7 WHERE SEQUENCIAL_PEDIDO IN (1, 2)"));
+    exec(QStringLiteral("INSERT INTO TORQA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, MODELO) "
+                        "VALUES (90, 1, 1, '55')"));
+    exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
+                        "NOTA_SAIDA, SERIE, ID_NOTA_FISCAL) VALUES (1, 1, 1, 5001, '1', 90)"));
+    auto q = lista();
+    EXPECT_EQ(linha(*q, 1, "MODELO_NF"), "55");  // the e-invoice's model
+    EXPECT_EQ(linha(*q, 2, "MODELO_NF"), "65");  // no e-invoice: the category's
+    EXPECT_EQ(linha(*q, 3, "MODELO_NF"), "");
+    EXPECT_EQ(linha(*q, 3, "TABELA_CLIENTE"), "4");
+}
+
+
 TEST_F(PedidoLista, AnOrderWithTwoInvoicesIsTwoRowsCountedOnce) {
     pedido(1, QStringLiteral("FECHADO, SITUACAO"), QStringLiteral("1, 'F'"));
     item(11, 1);
@@ -628,6 +646,45 @@ TEST_F(PedidoListaTela, FootersCountEachOrderOnceAndColoursFollowTheSituation) {
     f.Word_Search->SetText(QStringLiteral("999"));
     f.B_Localiza->Click();
     EXPECT_EQ(rodape("NUMERO_PEDIDO"), "");  // empty when no order is listed
+}
+
+TEST_F(PedidoListaTela, ObservationsOfAStoredOrderOrBlanksForANewOneAppliedAtEachPost) {
+    pedido(1, QStringLiteral("OBSERVACAO, OBSERVACAO_PEDIDO"), QStringLiteral("'Frágil', 'Pela manhã'"));
+    TF_DigitacaoPedido& f = tela();
+    db::TQuery& o = f.Q_Observacoes;
+    o.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(1);
+    o.Open();
+    ASSERT_EQ(o.RecordCount(), 1);
+    EXPECT_EQ(o.FieldByName("OBSERVACAO")->AsString(), "Frágil");
+    EXPECT_EQ(o.FieldByName("OBSERVACAO_PEDIDO")->AsString(), "Pela manhã");
+    EXPECT_TRUE(o.FieldByName("OBSERVACAO_FRETE")->IsNull());
+    o.Edit();
+    o.FieldByName("OBSERVACAO_FRETE")->SetAsString("FOB");
+    o.FieldByName("OBSERVACAO")->SetAsString("Frágil; 'empilhar 3'");
+    o.Post();  // applied at once
+    EXPECT_EQ(value(QStringLiteral("SELECT OBSERVACAO_FRETE || '|' || OBSERVACAO FROM TORQA_VEN.PEDIDO "
+                                   "WHERE SEQUENCIAL_PEDIDO = 1")).toString(),
+              "FOB|Frágil; 'empilhar 3'");
+    EXPECT_EQ(o.UpdatesPending(), false);
+
+    // an order not stored yet: one row of blanks under the given key; nothing is inserted
+    o.Close();
+    o.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(2);
+    o.Open();
+    ASSERT_EQ(o.RecordCount(), 1);
+    EXPECT_EQ(o.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 2);
+    EXPECT_EQ(o.FieldByName("OBSERVACAO_NOTA")->AsString(), " ");
+    o.Edit();
+    o.FieldByName("OBSERVACAO_NOTA")->SetAsString("Nota");
+    o.Post();
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2")), 0);
+
+    // cancelling the header cancels an observation being edited
+    o.Edit();
+    o.FieldByName("OBSERVACAO_NOTA")->SetAsString("Descartada");
+    f.MainTableAfterCancel(&f.MainTable);
+    EXPECT_EQ(o.State(), db::TDataSetState::dsBrowse);
+    EXPECT_EQ(o.FieldByName("OBSERVACAO_NOTA")->AsString(), "Nota");
 }
 
 }  // namespace

@@ -1526,7 +1526,7 @@ SELECT /*PRG# 0263*/ *
                                ENT.CEP CLIENTE_CEP, ENT.CIDADE CLIENTE_CIDADE, ENT.UF CLIENTE_UF,
                                SUBSTR(TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(B.CODIGO_CLIENTE, B.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
                                CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
-                               NULL TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
+                               CLI.TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
                                CLI.ENDERECO || ' - ' || CLI.NUMERO || ' - ' || CLI.BAIRRO ENDERECO_CLIENTE,
                                DECODE(ENT.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,
                                TP.NUMERO_TABELA, TP.TIPO_PRECO, TP.TIPO_QTDE_NEGOCIADA, TP.VARIACAO_UNIDADE_VENDIDA,
@@ -1572,7 +1572,7 @@ SELECT /*PRG# 0263*/ *
                                         WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) MODO_EMBARQUE,
                                (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
                                  WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
-                               NULL MODELO_NF,
+                               NVL(B.MODELO_NFE, CAT.MODELO_NF) MODELO_NF,
                                DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
                                       'R', 'Denegada', 'Divergente') SITUACAO_NF,
                                NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
@@ -1673,7 +1673,7 @@ SELECT /*PRG# 0263*/ *
                                                PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
                                                NVL(PEDIDO.FECHADO, 0) FECHADO,
                                                NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
-                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               NF.SITUACAO SITUACAO_NFE, NF.MODELO MODELO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
                                                FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
                                                '' CODIGO_EQUIPE_VENDA, '' DESCRICAO_EQUIPE_VENDA
                                           FROM TORQA_VEN.PEDIDO PEDIDO
@@ -1743,7 +1743,7 @@ SELECT /*PRG# 0263*/ *
                                                PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
                                                NVL(PEDIDO.FECHADO, 0) FECHADO,
                                                NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
-                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               NF.SITUACAO SITUACAO_NFE, NF.MODELO MODELO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
                                                FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
                                                EQP.CODIGO_EQUIPE_VENDA CODIGO_EQUIPE_VENDA, EQP.DESCRICAO DESCRICAO_EQUIPE_VENDA
                                           FROM TORQA_VEN.PEDIDO PEDIDO
@@ -2098,6 +2098,34 @@ UPDATE /*PRG# 0263*/ TORQA_VEN.PEDIDO
 DELETE /*PRG# 0263*/ FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO
 --@end
 
+--@ order-list-observations sql
+--@bind :SEQUENCIAL_PEDIDO float 1
+SELECT /*PRG# 0263*/ OBSERVACAO, OBSERVACAO_NOTA, OBSERVACAO_CORPO_NOTA, OBSERVACAO_CERTIFICADO, OBSERVACAO_FRETE,
+       OBSERVACAO_PEDIDO, OBSERVACAO_NOTA_REMESSA, SEQUENCIAL_PEDIDO
+  FROM TORQA_VEN.PEDIDO
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+UNION ALL
+SELECT ' ', ' ', ' ', ' ', ' ', ' ', ' ', :SEQUENCIAL_PEDIDO
+  FROM DUAL
+ WHERE NOT EXISTS (SELECT 1 FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+--@end
+
+--@ order-list-observations-update sql
+--@bind :OBSERVACAO text Observação
+--@bind :OBSERVACAO_NOTA text Nota
+--@bind :OBSERVACAO_CORPO_NOTA text Corpo
+--@bind :OBSERVACAO_CERTIFICADO text Certificado
+--@bind :OBSERVACAO_FRETE text Frete
+--@bind :OBSERVACAO_PEDIDO text Pedido
+--@bind :OBSERVACAO_NOTA_REMESSA text Remessa
+--@bind :OLD_SEQUENCIAL_PEDIDO float 1
+UPDATE /*PRG# 0263*/ TORQA_VEN.PEDIDO
+   SET OBSERVACAO = :OBSERVACAO, OBSERVACAO_NOTA = :OBSERVACAO_NOTA, OBSERVACAO_CORPO_NOTA = :OBSERVACAO_CORPO_NOTA,
+       OBSERVACAO_CERTIFICADO = :OBSERVACAO_CERTIFICADO, OBSERVACAO_FRETE = :OBSERVACAO_FRETE,
+       OBSERVACAO_PEDIDO = :OBSERVACAO_PEDIDO, OBSERVACAO_NOTA_REMESSA = :OBSERVACAO_NOTA_REMESSA
+ WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO
+--@end
+
 --@ order-list-filled sql
 --@bind :CODIGO_EMPRESA float 1
 --@bind :CONSULTA float 0
@@ -2172,7 +2200,7 @@ SELECT /*PRG# 0263*/ *
                                ENT.CEP CLIENTE_CEP, ENT.CIDADE CLIENTE_CIDADE, ENT.UF CLIENTE_UF,
                                SUBSTR(TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(B.CODIGO_CLIENTE, B.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
                                CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
-                               NULL TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
+                               CLI.TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
                                CLI.ENDERECO || ' - ' || CLI.NUMERO || ' - ' || CLI.BAIRRO ENDERECO_CLIENTE,
                                DECODE(ENT.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,
                                TP.NUMERO_TABELA, TP.TIPO_PRECO, TP.TIPO_QTDE_NEGOCIADA, TP.VARIACAO_UNIDADE_VENDIDA,
@@ -2218,7 +2246,7 @@ SELECT /*PRG# 0263*/ *
                                         WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) MODO_EMBARQUE,
                                (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
                                  WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
-                               NULL MODELO_NF,
+                               NVL(B.MODELO_NFE, CAT.MODELO_NF) MODELO_NF,
                                DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
                                       'R', 'Denegada', 'Divergente') SITUACAO_NF,
                                NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
@@ -2319,7 +2347,7 @@ SELECT /*PRG# 0263*/ *
                                                PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
                                                NVL(PEDIDO.FECHADO, 0) FECHADO,
                                                NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
-                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               NF.SITUACAO SITUACAO_NFE, NF.MODELO MODELO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
                                                FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
                                                '' CODIGO_EQUIPE_VENDA, '' DESCRICAO_EQUIPE_VENDA
                                           FROM TORQA_VEN.PEDIDO PEDIDO
@@ -2389,7 +2417,7 @@ SELECT /*PRG# 0263*/ *
                                                PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
                                                NVL(PEDIDO.FECHADO, 0) FECHADO,
                                                NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
-                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               NF.SITUACAO SITUACAO_NFE, NF.MODELO MODELO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
                                                FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
                                                EQP.CODIGO_EQUIPE_VENDA CODIGO_EQUIPE_VENDA, EQP.DESCRICAO DESCRICAO_EQUIPE_VENDA
                                           FROM TORQA_VEN.PEDIDO PEDIDO

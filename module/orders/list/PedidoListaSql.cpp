@@ -604,4 +604,32 @@ const QString kSqlAlteraObservacoes = QStringLiteral(
     "       OBSERVACAO_PEDIDO = :OBSERVACAO_PEDIDO, OBSERVACAO_NOTA_REMESSA = :OBSERVACAO_NOTA_REMESSA\n"
     " WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO");
 
+// The lookups of the search box: customers (by the company's kind of name), the user's sales
+// teams, and the regions with a first row for all of them (every region, or the user's own).
+const QString kSqlPesquisaClienteFantasia = QStringLiteral(
+    "SELECT DISTINCT C.CODIGO_CLIENTE \"Código\",  C.NOME_FANTAZIA \"Nome Fantasia\"   FROM  TORQA_FIN.CLIENTE C ");
+const QString kSqlPesquisaClienteRazao = QStringLiteral(
+    "SELECT DISTINCT C.CODIGO_CLIENTE \"Código\",  C.RAZAO_SOCIAL \"Razão Social\"   FROM  TORQA_FIN.CLIENTE C ");
+
+const QString kSqlPesquisaEquipe = QStringLiteral(
+    "SELECT /*PRG# 0263*/ EQP.CODIGO_EQUIPE_VENDA \"Código\", EQP.DESCRICAO \"Descrição\"\n"
+    "  FROM TORQA_VEN.EQUIPE_VENDA EQP\n"
+    "  JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA\n"
+    " WHERE EQP_U.USERNAME = USER\n"
+    " ORDER BY EQP.DESCRICAO");
+
+const QString kSqlPesquisaRegiaoTodas = QStringLiteral(
+    "SELECT /*PRG# 0263*/ 0 \"Código\", '< Todas >' \"Nome\" FROM DUAL\n"
+    "UNION ALL\n"
+    "SELECT RV.SEQUENCIAL_REGIAO_VENDA, RV.NOME\n"
+    "  FROM TORQA_FIN.REGIAO_VENDA RV");
+
+const QString kSqlPesquisaRegiaoUsuario = QStringLiteral(
+    "SELECT /*PRG# 0263*/ 0 \"Código\", '< Todas >' \"Nome\" FROM DUAL\n"
+    "UNION ALL\n"
+    "SELECT RV.SEQUENCIAL_REGIAO_VENDA, RV.NOME\n"
+    "  FROM TORQA_FIN.REGIAO_VENDA RV\n"
+    "  JOIN TORQA_FIN.REGIAO_USUARIO RU ON RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA\n"
+    " WHERE RU.USUARIO = USER");
+
 }  // namespace pedidos

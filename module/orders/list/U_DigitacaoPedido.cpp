@@ -310,6 +310,9 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     B_Altera->OnClick = [this](ui::TObject* s) { B_AlteraClick(s); };
     B_Novo->OnClick = [this](ui::TObject* s) { B_NovoClick(s); };
     btnExportaExcel->OnClick = [this](ui::TObject* s) { btnExportaExcelClick(s); };
+    btnPesquisaCliente->OnClick = [this](ui::TObject* s) { btnPesquisaClienteClick(s); };
+    btnPesqEquipeVendas->OnClick = [this](ui::TObject* s) { btnPesqEquipeVendasClick(s); };
+    btnPesqRegiaoVenda->OnClick = [this](ui::TObject* s) { btnPesqRegiaoVendaClick(s); };
     MainTable.OnNewRecord = [this](db::TDataSet* d) { MainTableNewRecord(d); };
     OnShow = [this](ui::TObject* s) { FormShow(s); };
     FormCreate(this);

@@ -166,6 +166,9 @@ public:
     void view_PedidoFocusedRecordChanged();
     void view_PedidoCustomDrawCell(const QString& SituacaoPed, bool Selecionada, QColor& Fundo, QColor& Texto) const;
     void MarcaImpressao(int Modo);  // 1 tick all, 0 untick all, -1 invert
+    void btnPesquisaClienteClick(ui::TObject* Sender);
+    void btnPesqEquipeVendasClick(ui::TObject* Sender);
+    void btnPesqRegiaoVendaClick(ui::TObject* Sender);
 
 private:
     std::array<ui::TCheckBox*, pedidos::kSituacoes> CaixasSituacao() const;
@@ -175,6 +178,7 @@ private:
     void AbreParametros();
     void HabilitaPeriodoESituacoes();
     void PreencheChave2();
+    void EscolhePesquisa(const QString& sql);  // a lookup's chosen code into the search box
     bool mudandoSituacoes_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "module/orders/list/PedidoListaMensagens.h"
 #include "module/orders/list/PedidoListaSql.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/framework/ClausulasSql.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/ui/DBGrid.h"
@@ -685,6 +686,41 @@ TEST_F(PedidoListaTela, ObservationsOfAStoredOrderOrBlanksForANewOneAppliedAtEac
     f.MainTableAfterCancel(&f.MainTable);
     EXPECT_EQ(o.State(), db::TDataSetState::dsBrowse);
     EXPECT_EQ(o.FieldByName("OBSERVACAO_NOTA")->AsString(), "Nota");
+}
+
+TEST_F(PedidoListaTela, RegionLookupOffersAllOrTheUsersRegionsAndShowsTheChosenName) {
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (5, 'Oeste')"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (6, 'Leste')"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.REGIAO_USUARIO (USUARIO, SEQUENCIAL_REGIAO_VENDA) VALUES (USER, 6)"));
+    TF_DigitacaoPedido& f = tela();
+    f.ComboCampo->SetItemIndex(static_cast<int>(TCampoPesquisa::RegiaoVenda));
+    f.ComboCampoCloseUp(f.ComboCampo);
+    QStringList oferecidas;
+    auto escolhe = [&](int linha) {
+        oferecidas.clear();
+        modal.Expect("F_PesquisaGlobal5", [&, linha](ui::TForm& t) {
+            auto& p = dynamic_cast<TF_PesquisaGlobal5&>(t);
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next()) oferecidas << p.Query.Fields(1)->AsString();
+            p.Query.SetRecNo(linha);
+            p.B_OK->Click();
+        });
+    };
+    // a user who sees every order: "< Todas >" and every region
+    escolhe(2);
+    f.btnPesqRegiaoVenda->Click();
+    EXPECT_EQ(oferecidas, QStringList({"< Todas >", "Oeste", "Leste"}));
+    EXPECT_EQ(f.Word_Search->Text(), "5");
+    EXPECT_EQ(f.lbRegiaoVenda->Caption(), "Oeste");
+    // a user limited to the regions of his own
+    exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZAR_PEDIDOS = 0 WHERE USERNAME = USER"));
+    escolhe(2);
+    f.btnPesqRegiaoVenda->Click();
+    EXPECT_EQ(oferecidas, QStringList({"< Todas >", "Leste"}));
+    EXPECT_EQ(f.lbRegiaoVenda->Caption(), "Leste");
+    // cancelled: the box keeps its text
+    modal.Expect("F_PesquisaGlobal5", [](ui::TForm& t) { dynamic_cast<TF_PesquisaGlobal5&>(t).B_Cancela->Click(); });
+    f.btnPesqRegiaoVenda->Click();
+    EXPECT_EQ(f.Word_Search->Text(), "6");
 }
 
 }  // namespace

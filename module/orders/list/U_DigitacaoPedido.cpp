@@ -465,7 +465,13 @@ void TF_DigitacaoPedido::B_LocalizaClick(ui::TObject* Sender) {
     for (const char* nome : {"CODIGO_EMPRESA", "SOMENTE_AGUARDANDO_LIBERACAO", "CONSULTA", "REGIAO_VENDA",
                              "CODIGO_EQUIPE_VENDA"})
         MainTable.ParamByName(QString::fromLatin1(nome))->DataType = db::TFieldType::ftFloat;
-    for (const TParametroPesquisa& p : comando.Parametros) MainTable.ParamByName(p.Nome)->SetValue(p.Valor);
+    for (const TParametroPesquisa& p : comando.Parametros) {
+        // A parameter keeps its type from search to search: each search types its value afresh
+        // (a number for one field, a text for the next).
+        db::TParam* parametro = MainTable.ParamByName(p.Nome);
+        parametro->DataType = db::TFieldType::ftUnknown;
+        parametro->SetValue(p.Valor);
+    }
     const bool liberacao = cb_somente_aguardando_liberacao->Enabled() && cb_somente_aguardando_liberacao->Checked() &&
                            pnl_aguardando_liberacao_preco->Visible();
     MainTable.ParamByName(QStringLiteral("SOMENTE_AGUARDANDO_LIBERACAO"))->SetAsFloat(liberacao ? 1 : 0);

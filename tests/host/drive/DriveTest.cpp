@@ -250,4 +250,9 @@ TEST_F(DriveOrderList, SearchTickAndBothExportsLeaveTheOrdersAsTheyWere) {
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE MERCADO IS NULL")), before);
 }
 
+TEST_F(DriveOrderList, SearchByEachFieldAndPeriod) {
+    const CommandResult r = drive(QStringLiteral("lista_pedidos_pesquisa.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+}
+
 }  // namespace

@@ -346,6 +346,15 @@ TEST_F(PedidoListaTela, SearchByFieldPeriodAndSituations) {
     f.B_Localiza->Click();
     EXPECT_EQ(listados(), (QStringList{"1"}));
 
+    // after a search by a number, an order number "Contendo" a text
+    f.ComboCampo->SetItemIndex(static_cast<int>(TCampoPesquisa::NumeroPedido));
+    f.ComboOperador->SetItemIndex(static_cast<int>(TOperador::Contendo));
+    f.Word_Search->SetText(QStringLiteral("2"));
+    f.B_Localiza->Click();
+    EXPECT_EQ(listados(), (QStringList{"12"}));
+    f.ComboCampo->SetItemIndex(static_cast<int>(TCampoPesquisa::Categoria));
+    f.ComboOperador->SetItemIndex(static_cast<int>(TOperador::Igual));
+
     // a text that is not a number: a clear error, the list closed
     f.Word_Search->SetText(QStringLiteral("TRES"));
     EXPECT_THROW(f.B_Localiza->Click(), base::EConvertError);

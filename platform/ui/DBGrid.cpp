@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -282,6 +283,9 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     QObject::connect(view_, &QTableView::doubleClicked, this, [this] {
         if (OnDblClick) Dispatch(this, [this] { OnDblClick(this); });
     });
+    view_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+                     [this](const QPoint& at) { headerMenu(at); });
     auto repaintStrips = [this] { updateStrips(); };
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, repaintStrips);
     QObject::connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaintStrips);
@@ -439,6 +443,7 @@ QString TDBGrid::FooterText(int column) const {
     double total = 0, minV = 0, maxV = 0;
     int count = 0;
     for (int r = 0; r < RowCount(); ++r) {
+        if (!RowShown(r)) continue;
         Variant v = RowValue(r, c->SummaryField.isEmpty() ? c->FieldName : c->SummaryField);
         if (v.isNull()) continue;
         double x = c->Summary == skCount ? 0 : v.toFloat();
@@ -461,8 +466,68 @@ QString TDBGrid::FooterText(int column) const {
 }
 
 void TDBGrid::updateStrips() {
+    applyFilter();
     bandBar_->update();
     footer_->update();
+}
+
+db::TBookmark TDBGrid::RowBookmark(int row) const {
+    return row >= 0 && row < RowCount() ? rows_.bookmarks[size_t(row)] : 0;
+}
+
+bool TDBGrid::RowShown(int row) const {
+    if (row < 0 || row >= RowCount()) return false;
+    for (const auto& [column, texts] : filters_)
+        if (!texts.contains(formatValue(column, RowValue(row, column->FieldName)))) return false;
+    return true;
+}
+
+std::vector<int> TDBGrid::ShownRows() const {
+    std::vector<int> rows;
+    for (int r = 0; r < RowCount(); ++r)
+        if (RowShown(r)) rows.push_back(r);
+    return rows;
+}
+
+QStringList TDBGrid::ColumnTexts(TColumn* column) const {
+    QSet<QString> seen;
+    for (int r = 0; r < RowCount(); ++r) seen.insert(formatValue(column, RowValue(r, column->FieldName)));
+    QStringList texts(seen.begin(), seen.end());
+    texts.sort();
+    return texts;
+}
+
+void TDBGrid::SetColumnFilter(TColumn* column, const QStringList& texts) {
+    if (!column) return;
+    if (texts.isEmpty()) filters_.erase(column);
+    else filters_[column] = QSet<QString>(texts.begin(), texts.end());
+    updateStrips();
+}
+
+void TDBGrid::ClearFilters() {
+    filters_.clear();
+    updateStrips();
+}
+
+// The view hides the rows a filter leaves out; without a filter every row is shown again.
+void TDBGrid::applyFilter() {
+    if (filters_.empty() && !rowsHidden_) return;
+    model_->showAppended();
+    for (int r = 0; r < model_->shown(); ++r) view_->setRowHidden(r, !filters_.empty() && !RowShown(r));
+    rowsHidden_ = !filters_.empty();
+}
+
+// The header's menu: all rows, or the rows of one of the column's texts.
+void TDBGrid::headerMenu(const QPoint& at) {
+    TColumn* c = model_->column(view_->horizontalHeader()->logicalIndexAt(at));
+    if (!c) return;
+    QMenu menu(this);
+    QAction* todos = menu.addAction(QStringLiteral("(Todos)"));
+    const QStringList texts = ColumnTexts(c);
+    for (const QString& t : texts) menu.addAction(t.isEmpty() ? QStringLiteral("(Vazios)") : t)->setData(t);
+    QAction* chosen = menu.exec(view_->horizontalHeader()->mapToGlobal(at));
+    if (!chosen) return;
+    Dispatch(this, [&] { SetColumnFilter(c, chosen == todos ? QStringList() : QStringList{chosen->data().toString()}); });
 }
 
 void TDBGrid::RefreshRows() {

@@ -693,14 +693,25 @@ void TF_DigitacaoPedido::MarcaImpressao(int Modo) {
     const db::TBookmark atual = MainTable.GetBookmark();
     MainTable.DisableControls();
     try {
-        for (MainTable.First(); !MainTable.Eof(); MainTable.Next()) {
+        auto marca = [&] {
             const bool marcada = MainTable.FieldByName("SELECIONA")->AsString() == QStringLiteral("1");
             const bool quer = Modo < 0 ? !marcada : Modo == 1;
-            if (quer == marcada) continue;
+            if (quer == marcada) return;
             MainTable.Edit();
             vSelecao = true;
             MainTable.FieldByName("SELECIONA")->SetAsInteger(quer ? 1 : 0);
             MainTable.Post();
+        };
+        if (grd_Pedido->Filtered()) {
+            // only the rows the grid's filter leaves
+            std::vector<db::TBookmark> linhas;
+            for (int r : grd_Pedido->ShownRows()) linhas.push_back(grd_Pedido->RowBookmark(r));
+            for (db::TBookmark b : linhas) {
+                MainTable.GotoBookmark(b);
+                marca();
+            }
+        } else {
+            for (MainTable.First(); !MainTable.Eof(); MainTable.Next()) marca();
         }
         MainTable.GotoBookmark(atual);
     } catch (...) {

@@ -225,6 +225,34 @@ TEST_F(DBGridTest, AFieldNoColumnShowsIsReadFromItsRecord) {
     EXPECT_EQ(grid->RowValue(1, "CLIENTE").toString(), "Mercado Central");
 }
 
+TEST_F(DBGridTest, AFilterByColumnValuesHidesTheOtherRowsAndFootersAddUpTheRowsShown) {
+    TColumn* cliente = grid->ColumnByFieldName("CLIENTE");
+    EXPECT_EQ(grid->ColumnTexts(impresso), QStringList({"0", "1"}));
+    grid->SetColumnFilter(impresso, {"0"});
+    EXPECT_TRUE(grid->Filtered());
+    EXPECT_EQ(grid->ShownRows(), (std::vector<int>{0, 2}));
+    EXPECT_FALSE(grid->View()->isRowHidden(0));
+    EXPECT_TRUE(grid->View()->isRowHidden(1));
+    EXPECT_EQ(grid->FooterText(2), "1.500,50");  // 80 is left out
+    // two columns: both must match
+    grid->SetColumnFilter(cliente, {"Mercado Central", "Casa de Carnes"});
+    EXPECT_EQ(grid->ShownRows(), (std::vector<int>{2}));
+    // a row whose value changes follows the filter once posted
+    orders.First();
+    orders.Edit();
+    orders.FieldByName("CLIENTE")->SetAsString("Casa de Carnes");
+    orders.Post();
+    EXPECT_EQ(grid->ShownRows(), (std::vector<int>{0, 2}));
+    EXPECT_FALSE(grid->View()->isRowHidden(0));
+    // an empty list removes one column's filter; ClearFilters shows every row again
+    grid->SetColumnFilter(cliente, {});
+    EXPECT_EQ(grid->ShownRows(), (std::vector<int>{0, 2}));
+    grid->ClearFilters();
+    EXPECT_EQ(grid->ShownRows().size(), 3u);
+    EXPECT_FALSE(grid->View()->isRowHidden(1));
+    EXPECT_EQ(grid->FooterText(2), "1.580,50");
+}
+
 TEST_F(DBGridTest, TitleClickSelectionAndCurrentColumn) {
     showActive(*form);
     QStringList clicked;

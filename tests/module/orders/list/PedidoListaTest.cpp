@@ -435,6 +435,18 @@ TEST_F(PedidoListaTela, TicksLeaveNothingForASaveToWrite) {
         marcadas += int(f.MainTable.FieldByName("SELECIONA")->AsInteger());
     EXPECT_EQ(marcadas, 3);
     EXPECT_FALSE(f.MainTable.UpdatesPending());
+
+    // with the grid filtered by a column's values the buttons walk only the rows it shows
+    f.MarcaImpressao(0);
+    ui::TColumn* numero = f.grd_Pedido->ColumnByFieldName(QStringLiteral("NUMERO_PEDIDO"));
+    f.grd_Pedido->SetColumnFilter(numero, {QStringLiteral("2"), QStringLiteral("4")});
+    f.b_SelecionarTodos->Click();
+    QStringList marcados;
+    for (f.MainTable.First(); !f.MainTable.Eof(); f.MainTable.Next())
+        if (f.MainTable.FieldByName("SELECIONA")->AsInteger() == 1) marcados << f.MainTable.FieldByName("NUMERO_PEDIDO")->AsString();
+    marcados.sort();
+    EXPECT_EQ(marcados, QStringList({"2", "4"}));
+    f.grd_Pedido->ClearFilters();
 }
 
 TEST_F(PedidoListaTela, ChangeRefusalsDisableAltera) {

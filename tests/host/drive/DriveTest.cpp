@@ -455,4 +455,26 @@ TEST_F(DriveOrderDetail, AnOrderOnALoadListIsClosedOnSaving) {
     EXPECT_EQ(pedido(40, "FECHADO"), "FECHADO\n1\n");
 }
 
+TEST_F(DriveOrderList, AlteraRefusesExpeditedAndApprovedOrdersToAUserWithoutTheRight) {
+    ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 0, ALTERA_PEDIDO_APROVADO = 0 "
+                                 "WHERE USERNAME = USER"))
+                  .code,
+              0);
+    CommandResult r = drive(QStringLiteral("lista_pedidos_altera.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    // order 6 off its load list and without expedited items, in a category that needs approval
+    for (const char* s : {"UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_PEDIDO = 6",
+                          "UPDATE TORQA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0, QUANTIDADE_EXPEDIDO = NULL, QUANTIDADE_PESO = NULL, "
+                          "MODO_EMBARQUE = NULL WHERE SEQUENCIAL_PEDIDO = 6",
+                          "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 'S'"})
+        ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
+    r = drive(QStringLiteral("lista_pedidos_altera_aprovado.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+}
+
+TEST_F(DriveOrderList, SearchByEachFieldAndPeriod) {
+    const CommandResult r = drive(QStringLiteral("lista_pedidos_pesquisa.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+}
+
 }  // namespace

@@ -1516,7 +1516,7 @@ SELECT /*PRG# 0263*/ *
                                ENT.CEP CLIENTE_CEP, ENT.CIDADE CLIENTE_CIDADE, ENT.UF CLIENTE_UF,
                                SUBSTR(TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(B.CODIGO_CLIENTE, B.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
                                CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
-                               NULL TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
+                               CLI.TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
                                CLI.ENDERECO || ' - ' || CLI.NUMERO || ' - ' || CLI.BAIRRO ENDERECO_CLIENTE,
                                DECODE(ENT.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,
                                TP.NUMERO_TABELA, TP.TIPO_PRECO, TP.TIPO_QTDE_NEGOCIADA, TP.VARIACAO_UNIDADE_VENDIDA,
@@ -1562,7 +1562,7 @@ SELECT /*PRG# 0263*/ *
                                         WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) MODO_EMBARQUE,
                                (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
                                  WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
-                               NULL MODELO_NF,
+                               NVL(B.MODELO_NFE, CAT.MODELO_NF) MODELO_NF,
                                DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
                                       'R', 'Denegada', 'Divergente') SITUACAO_NF,
                                NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
@@ -1663,7 +1663,7 @@ SELECT /*PRG# 0263*/ *
                                                PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
                                                NVL(PEDIDO.FECHADO, 0) FECHADO,
                                                NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
-                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               NF.SITUACAO SITUACAO_NFE, NF.MODELO MODELO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
                                                FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
                                                '' CODIGO_EQUIPE_VENDA, '' DESCRICAO_EQUIPE_VENDA
                                           FROM TORQA_VEN.PEDIDO PEDIDO
@@ -1733,7 +1733,7 @@ SELECT /*PRG# 0263*/ *
                                                PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
                                                NVL(PEDIDO.FECHADO, 0) FECHADO,
                                                NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
-                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               NF.SITUACAO SITUACAO_NFE, NF.MODELO MODELO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
                                                FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
                                                EQP.CODIGO_EQUIPE_VENDA CODIGO_EQUIPE_VENDA, EQP.DESCRICAO DESCRICAO_EQUIPE_VENDA
                                           FROM TORQA_VEN.PEDIDO PEDIDO
@@ -2088,6 +2088,66 @@ UPDATE /*PRG# 0263*/ TORQA_VEN.PEDIDO
 DELETE /*PRG# 0263*/ FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO
 --@end
 
+--@ order-list-observations sql
+--@bind :SEQUENCIAL_PEDIDO float 1
+SELECT /*PRG# 0263*/ OBSERVACAO, OBSERVACAO_NOTA, OBSERVACAO_CORPO_NOTA, OBSERVACAO_CERTIFICADO, OBSERVACAO_FRETE,
+       OBSERVACAO_PEDIDO, OBSERVACAO_NOTA_REMESSA, SEQUENCIAL_PEDIDO
+  FROM TORQA_VEN.PEDIDO
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+UNION ALL
+SELECT ' ', ' ', ' ', ' ', ' ', ' ', ' ', :SEQUENCIAL_PEDIDO
+  FROM DUAL
+ WHERE NOT EXISTS (SELECT 1 FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+--@end
+
+--@ order-list-observations-update sql
+--@bind :OBSERVACAO text Observação
+--@bind :OBSERVACAO_NOTA text Nota
+--@bind :OBSERVACAO_CORPO_NOTA text Corpo
+--@bind :OBSERVACAO_CERTIFICADO text Certificado
+--@bind :OBSERVACAO_FRETE text Frete
+--@bind :OBSERVACAO_PEDIDO text Pedido
+--@bind :OBSERVACAO_NOTA_REMESSA text Remessa
+--@bind :OLD_SEQUENCIAL_PEDIDO float 1
+UPDATE /*PRG# 0263*/ TORQA_VEN.PEDIDO
+   SET OBSERVACAO = :OBSERVACAO, OBSERVACAO_NOTA = :OBSERVACAO_NOTA, OBSERVACAO_CORPO_NOTA = :OBSERVACAO_CORPO_NOTA,
+       OBSERVACAO_CERTIFICADO = :OBSERVACAO_CERTIFICADO, OBSERVACAO_FRETE = :OBSERVACAO_FRETE,
+       OBSERVACAO_PEDIDO = :OBSERVACAO_PEDIDO, OBSERVACAO_NOTA_REMESSA = :OBSERVACAO_NOTA_REMESSA
+ WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO
+--@end
+
+--@ order-list-lookup-customer-trade-name sql
+SELECT DISTINCT C.CODIGO_CLIENTE "Código",  C.NOME_FANTAZIA "Nome Fantasia"   FROM  TORQA_FIN.CLIENTE C
+--@end
+
+--@ order-list-lookup-customer-legal-name sql
+SELECT DISTINCT C.CODIGO_CLIENTE "Código",  C.RAZAO_SOCIAL "Razão Social"   FROM  TORQA_FIN.CLIENTE C
+--@end
+
+--@ order-list-lookup-team sql
+SELECT /*PRG# 0263*/ EQP.CODIGO_EQUIPE_VENDA "Código", EQP.DESCRICAO "Descrição"
+  FROM TORQA_VEN.EQUIPE_VENDA EQP
+  JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA
+ WHERE EQP_U.USERNAME = USER
+ ORDER BY EQP.DESCRICAO
+--@end
+
+--@ order-list-lookup-region-all sql
+SELECT /*PRG# 0263*/ 0 "Código", '< Todas >' "Nome" FROM DUAL
+UNION ALL
+SELECT RV.SEQUENCIAL_REGIAO_VENDA, RV.NOME
+  FROM TORQA_FIN.REGIAO_VENDA RV
+--@end
+
+--@ order-list-lookup-region-own sql
+SELECT /*PRG# 0263*/ 0 "Código", '< Todas >' "Nome" FROM DUAL
+UNION ALL
+SELECT RV.SEQUENCIAL_REGIAO_VENDA, RV.NOME
+  FROM TORQA_FIN.REGIAO_VENDA RV
+  JOIN TORQA_FIN.REGIAO_USUARIO RU ON RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA
+ WHERE RU.USUARIO = USER
+--@end
+
 --@ order-list-filled sql
 --@bind :CODIGO_EMPRESA float 1
 --@bind :CONSULTA float 0
@@ -2162,7 +2222,7 @@ SELECT /*PRG# 0263*/ *
                                ENT.CEP CLIENTE_CEP, ENT.CIDADE CLIENTE_CIDADE, ENT.UF CLIENTE_UF,
                                SUBSTR(TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(B.CODIGO_CLIENTE, B.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
                                CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
-                               NULL TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
+                               CLI.TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
                                CLI.ENDERECO || ' - ' || CLI.NUMERO || ' - ' || CLI.BAIRRO ENDERECO_CLIENTE,
                                DECODE(ENT.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,
                                TP.NUMERO_TABELA, TP.TIPO_PRECO, TP.TIPO_QTDE_NEGOCIADA, TP.VARIACAO_UNIDADE_VENDIDA,
@@ -2208,7 +2268,7 @@ SELECT /*PRG# 0263*/ *
                                         WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) MODO_EMBARQUE,
                                (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
                                  WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
-                               NULL MODELO_NF,
+                               NVL(B.MODELO_NFE, CAT.MODELO_NF) MODELO_NF,
                                DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
                                       'R', 'Denegada', 'Divergente') SITUACAO_NF,
                                NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
@@ -2309,7 +2369,7 @@ SELECT /*PRG# 0263*/ *
                                                PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
                                                NVL(PEDIDO.FECHADO, 0) FECHADO,
                                                NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
-                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               NF.SITUACAO SITUACAO_NFE, NF.MODELO MODELO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
                                                FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
                                                '' CODIGO_EQUIPE_VENDA, '' DESCRICAO_EQUIPE_VENDA
                                           FROM TORQA_VEN.PEDIDO PEDIDO
@@ -2379,7 +2439,7 @@ SELECT /*PRG# 0263*/ *
                                                PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
                                                NVL(PEDIDO.FECHADO, 0) FECHADO,
                                                NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
-                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               NF.SITUACAO SITUACAO_NFE, NF.MODELO MODELO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
                                                FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
                                                EQP.CODIGO_EQUIPE_VENDA CODIGO_EQUIPE_VENDA, EQP.DESCRICAO DESCRICAO_EQUIPE_VENDA
                                           FROM TORQA_VEN.PEDIDO PEDIDO

@@ -4,6 +4,7 @@
 // keeps what the steps left, and a refused save leaves nothing half-written.
 #include "../HostFixture.h"
 
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -475,6 +476,42 @@ TEST_F(DriveOrderList, AlteraRefusesExpeditedAndApprovedOrdersToAUserWithoutTheR
 TEST_F(DriveOrderList, SearchByEachFieldAndPeriod) {
     const CommandResult r = drive(QStringLiteral("lista_pedidos_pesquisa.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveOrderDetail, ScreenshotOfTheDetailOnADemoOrder) {
+    // erp-host as users run it (its own process and module)
+    const auto shot = [&](const QStringList& extra) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ERP_HOST_PATH),
+                QStringList{QStringLiteral("screenshot"), QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("--db"), db} +
+                    extra);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        CommandResult r;
+        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    };
+    const QString png = dir.filePath(QStringLiteral("detalhe.png"));
+    const CommandResult r = shot({QStringLiteral("--pedido"), QStringLiteral("6"), QStringLiteral("--out"), png});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Imagem de F_DigitacaoPedidoDetalhe (TF_DigitacaoPedidoDetalhe) \"Detalhe Pedido\"")))
+        << r.out.toStdString();
+    const QImage image(png);
+    EXPECT_GT(image.width(), 600);
+
+    const CommandResult semPedido = shot({QStringLiteral("--out"), png});
+    EXPECT_EQ(semPedido.code, 1);
+    EXPECT_TRUE(semPedido.err.contains(QStringLiteral("--pedido"))) << semPedido.err.toStdString();
 }
 
 }  // namespace

@@ -605,4 +605,27 @@ TEST_F(PedidoValidacao, RemittanceCustomerSituationAndPanel) {
     form->MainTable.Cancel();
 }
 
+TEST_F(PedidoValidacao, OrderGroupedByThePlatformCannotChange) {
+    exec(QStringLiteral("UPDATE TORQA.CONFIG_TORQA SET UTILIZA_PEDIDO_PLATAFORMA = 1"));
+    exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                        "SITUACAO) VALUES (5, 5, 1, 10, 'F')"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 5)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, ID_DISTRIBUICAO_PEDIDO, "
+                        "SEQUENCIAL_PEDIDO) VALUES (1, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+                        "SITUACAO) VALUES (70, 1, 700, 5, 'A')"));
+    form->B_Localiza->Click();
+    ASSERT_TRUE(form->MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant::FromFloat(1)));
+    ASSERT_EQ(campo("PEDIDO_PLATAFORMA")->AsFloat(), 1);
+    dialogs.Answer(ui::mrOk, kMsgPedidoAgrupado);
+    EXPECT_THROW(grava(), base::EAbort);
+    // changing items (the detail's own path) is not refused; nor is a grouping whose invoice was cancelled
+    detalhe.modificaItem = true;
+    grava();
+    detalhe.modificaItem = false;
+    exec(QStringLiteral("UPDATE TORQA_MAT.NOTA_SAIDA SET SITUACAO = 'C'"));
+    grava();
+}
+
 }  // namespace

@@ -239,6 +239,17 @@ TEST_F(PedidoValidacao, EachRefusalShowsItsMessageAndSavesNothing) {
          MessageKind::MessageDlg, ui::mtInformation, {}},
         {"category not the agent's", sql("DELETE FROM TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"), kMsgCategoriaDoAgente,
          MessageKind::MessageDlg, ui::mtInformation, {}},
+        {"category change of an order in shipping",
+         [](PedidoValidacao& t) {
+             t.exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, "
+                                   "PERMISSAO_EMPRESA, GERA_CONSISTENCIA_ENTRADA) VALUES (6, 'Outra', 1, 0, 1)"));
+             t.exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, "
+                                   "CODIGO_REPRESENTANTE) VALUES (6, 7)"));
+             t.campo("SITUACAO_PED")->SetAsString(QStringLiteral("Em Expedição"));
+             t.campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(6);
+         },
+         kMsgCategoriaConsistencia.arg(QStringLiteral("2"), QStringLiteral("6")), MessageKind::MessageDlg, ui::mtInformation,
+         {}},
         {"credit limit",
          [](PedidoValidacao& t) {
              t.detalhe.limiteCredito = true;

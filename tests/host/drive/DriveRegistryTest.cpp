@@ -41,7 +41,7 @@ protected:
 TEST_F(DriveRegistry, ARefusedSaveShowsItsMessageAndWritesNothing) {
     struct Caso {
         const char* script;
-        const char* linha;  // the one row the refusal needs
+        const char* linha;     // the change the refusal needs
         const char* mensagem;  // as the dump shows it
     };
     const Caso casos[] = {
@@ -100,8 +100,8 @@ TEST_F(DriveRegistry, SavingUnderACategoryThatChecksTheRegistryKeepsWhatThePeerS
         const char* situacao;  // cSit of the answer; nullptr: nobody listens on the port
         const char* antes;     // the order's situation before the save
         const char* depois;
-        const char* texto;        // txtSituacaoConsultaSefaz
-        const char* habilitar;    // btnHabilitaPedido
+        const char* texto;      // txtSituacaoConsultaSefaz
+        const char* habilitar;  // btnHabilitaPedido
     };
     const Caso casos[] = {
         {"enabled", "1", "N", "H", "HABILITADO", "disabled"},
@@ -113,24 +113,21 @@ TEST_F(DriveRegistry, SavingUnderACategoryThatChecksTheRegistryKeepsWhatThePeerS
         recomeca();
         exec(QStringLiteral("UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = "
                             "DECODE(SEQUENCIAL_CATEGORIA_PEDIDO, 2, 1, 0)"));
-        std::unique_ptr<nettest::LocalHttpServer> peer;
-        int porta = 0;
         const auto responde = [&](const nettest::SeenRequest&) {
             nettest::Reply r;
             r.body = resposta(c.situacao);
             r.headers = {{"Content-Type", "application/xml; charset=utf-8"}};
             return r;
         };
-        peer = std::make_unique<nettest::LocalHttpServer>(responde, certs.server());
-        porta = peer->port();
+        auto peer = std::make_unique<nettest::LocalHttpServer>(responde, certs.server());
+        const int porta = peer->port();
         if (!c.situacao) peer.reset();  // the port is free again: the connection is refused
         exec(QStringLiteral("DELETE FROM TORQA_NFE.PARAMETROS"));
         exec(QStringLiteral("INSERT INTO TORQA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, "
                             "EDOC_USUARIO, EDOC_SENHA) VALUES (1, 'https://127.0.0.1', %1, 'vendas', 'gerente', '%2')")
                  .arg(porta)
                  .arg(senha));
-        exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET SITUACAO_SINTEGRA = '%1' "
-                             "WHERE SEQUENCIAL_PEDIDO = 7")
+        exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET SITUACAO_SINTEGRA = '%1' WHERE SEQUENCIAL_PEDIDO = 7")
                  .arg(QLatin1String(c.antes)));
 
         const CommandResult r = drive(QStringLiteral("cadastro_sefaz.drive"));

@@ -407,6 +407,27 @@ TEST_F(Detalhe, AFailingEditabilityCheckLeavesTheScreenLocked) {
     });
 }
 
+// The category says whether saving checks the customer in the taxpayer registry: no category
+// yet always does, a category without the setting does, one set to 0 or unknown does not.
+TEST_F(Detalhe, TheCategoryDecidesTheRegistryCheck) {
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, "
+                        "CONSULTA_SIT_CLIENTE_SEFAZ) VALUES (3, 'Sem consulta', 1, 0)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, "
+                        "CONSULTA_SIT_CLIENTE_SEFAZ) VALUES (4, 'Com consulta', 1, 1)"));
+    pedido(1);
+    pedido(2, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QStringLiteral("3"));
+    for (int chave : {1, 2}) {
+        altera(chave, [&](TF_DigitacaoPedidoDetalhe& d) {
+            // the registry panel follows the order's category
+            EXPECT_EQ(d.gbConsultaSefaz->Visible(), chave == 1) << chave;
+            for (const auto& [categoria, consulta] : {std::pair{0.0, true}, {2.0, true}, {3.0, false}, {4.0, true}, {99.0, false}})
+                EXPECT_EQ(d.ativaConsultaSEFAZ(categoria), consulta) << categoria;
+            d.B_Sair->Click();
+        });
+    }
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 TEST_F(Detalhe, AnInvoicedOrderNeverClosedIsLockedAsAClosedOne) {
     pedido(1);
     item(11, 1);

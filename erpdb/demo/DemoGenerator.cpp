@@ -404,7 +404,8 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.orders = print.orders + orders.orders;
     summary.items = orders.items;
     summary.invoices = orders.invoices;
-    createMonitoramentoDemo(session);
+    if (createMonitoramentoDemo(session) != 0)
+        ++summary.loadLists;  // the master of the transshipment loads
     transaction.Commit();
     resetSequences(session);
     return summary;

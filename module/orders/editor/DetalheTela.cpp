@@ -56,6 +56,8 @@ void TF_DigitacaoPedidoDetalhe::CriaCabecalho() {
     Rotulo(p, QStringLiteral("lbPedido"), QStringLiteral("Pedido"), 8, 4, 60);
     DBText13 = Texto(p, "DBText13", "NUMERO_PEDIDO", 8, 20, 90);
     txtSituacaoPedido = Texto(p, "txtSituacaoPedido", "SITUACAO_PED", 104, 20, 130);
+    txtSituacaoPedido->AutoSize = false;
+    txtSituacaoPedido->SetBounds(104, 18, 130, 22);
     txtSituacaoPedido->SetBold(true);
     txtSituacaoPedido->SetFontColor(ui::clWhite);
     txtSituacaoPedido->SetAlignment(ui::taCenter);

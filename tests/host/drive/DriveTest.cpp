@@ -4,6 +4,7 @@
 // keeps what the steps left, and a refused save leaves nothing half-written.
 #include "../HostFixture.h"
 
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -349,20 +350,47 @@ protected:
 TEST_F(DriveLoadLists, AssignRemoveAndReleaseALoadList) {
     const CommandResult r = drive(QStringLiteral("romaneio.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
-    EXPECT_EQ(rows("SELECT EXPEDIDO, OBSERVACOES FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 13").toStdString(),
-              "EXPEDIDO\tOBSERVACOES\n1\tDoca 2\n");
-    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, "
-                   "MIN(SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 13")
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(EXPEDIDO) E FROM TORQA_VEN.ROMANEIO WHERE OBSERVACOES = 'Doca 2'").toStdString(),
+              "N\tE\n1\t1\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, MIN(SITUACAO_SEFAZ_EXPEDICAO) S "
+                   "FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ROMANEIO R WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+                   "AND R.OBSERVACOES = 'Doca 2'")
                   .toStdString(),
               "N\tA\tB\tS\n7\t1\t7\tH\n");
 }
 
 TEST_F(DriveLoadLists, TheTwinScreenWithTheChoiceDialog) {
     ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1")).code, 0);
+    const QString listas = rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO");
+    const QString livres = rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL");
     const CommandResult r = drive(QStringLiteral("romaneio_carregamento.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO > 12").toStdString(), "N\n0\n");
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO > 12").toStdString(), "N\n0\n");
+    // Every order went on a new list and came off again; the emptied list went too.
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO"), listas);
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"), livres);
+}
+
+TEST_F(DriveLoadLists, ReleaseOfUncheckedCustomersWithASupervisorsLogin) {
+    ASSERT_EQ(sql(QStringLiteral("CREATE USER %1 IDENTIFIED BY \"%2\"").arg(kConferente, kConferenteSenha)).code, 0);
+    ASSERT_EQ(sql(QStringLiteral("GRANT TORQA_USER TO %1").arg(kConferente)).code, 0);
+    for (const QString& s : {QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = 1 WHERE USERNAME = USER"),
+                             QStringLiteral("INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, "
+                                            "LIBERA_PEDIDO_SEM_SINTEGRA) VALUES (990, 'Conferente', 'CONFERENTE', 1)"),
+                             QStringLiteral("DELETE FROM TORQA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+                             QStringLiteral("INSERT INTO TORQA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, "
+                                            "EDOC_USUARIO, EDOC_SENHA) VALUES (1, 'http://127.0.0.1', 9, 'G', 'u', 'p')")})
+        ASSERT_EQ(sql(s).code, 0) << s.toStdString();
+    const CommandResult r = drive(QStringLiteral("romaneio_liberacao.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_FIN.OCORRENCIA_CLIENTE WHERE HISTORICO LIKE 'Não foi possível%'").toStdString(),
+              "N\n1\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(EXPEDIDO) E FROM TORQA_VEN.ROMANEIO WHERE OBSERVACOES = 'Liberado por supervisor'")
+                  .toStdString(),
+              "N\tE\n1\t1\n");
+    EXPECT_EQ(rows("SELECT MIN(P.SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ROMANEIO R "
+                   "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND R.OBSERVACOES = 'Liberado por supervisor'")
+                  .toStdString(),
+              "S\nN\n");
 }
 
 }  // namespace
@@ -426,6 +454,64 @@ TEST_F(DriveOrderDetail, AnOrderOnALoadListIsClosedOnSaving) {
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("Fechar o pedido?")));
     EXPECT_EQ(pedido(40, "FECHADO"), "FECHADO\n1\n");
+}
+
+TEST_F(DriveOrderList, AlteraRefusesExpeditedAndApprovedOrdersToAUserWithoutTheRight) {
+    ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 0, ALTERA_PEDIDO_APROVADO = 0 "
+                                 "WHERE USERNAME = USER"))
+                  .code,
+              0);
+    CommandResult r = drive(QStringLiteral("lista_pedidos_altera.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    // order 6 off its load list and without expedited items, in a category that needs approval
+    for (const char* s : {"UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_PEDIDO = 6",
+                          "UPDATE TORQA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0, QUANTIDADE_EXPEDIDO = NULL, QUANTIDADE_PESO = NULL, "
+                          "MODO_EMBARQUE = NULL WHERE SEQUENCIAL_PEDIDO = 6",
+                          "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 'S'"})
+        ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
+    r = drive(QStringLiteral("lista_pedidos_altera_aprovado.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+}
+
+TEST_F(DriveOrderList, SearchByEachFieldAndPeriod) {
+    const CommandResult r = drive(QStringLiteral("lista_pedidos_pesquisa.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveOrderDetail, ScreenshotOfTheDetailOnADemoOrder) {
+    // erp-host as users run it (its own process and module)
+    const auto shot = [&](const QStringList& extra) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ERP_HOST_PATH),
+                QStringList{QStringLiteral("screenshot"), QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("--db"), db} +
+                    extra);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        CommandResult r;
+        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    };
+    const QString png = dir.filePath(QStringLiteral("detalhe.png"));
+    const CommandResult r = shot({QStringLiteral("--pedido"), QStringLiteral("6"), QStringLiteral("--out"), png});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Imagem de F_DigitacaoPedidoDetalhe (TF_DigitacaoPedidoDetalhe) \"Detalhe Pedido\"")))
+        << r.out.toStdString();
+    const QImage image(png);
+    EXPECT_GT(image.width(), 600);
+
+    const CommandResult semPedido = shot({QStringLiteral("--out"), png});
+    EXPECT_EQ(semPedido.code, 1);
+    EXPECT_TRUE(semPedido.err.contains(QStringLiteral("--pedido"))) << semPedido.err.toStdString();
 }
 
 }  // namespace

@@ -816,11 +816,8 @@ ALTER TABLE TORQA_VEN.PEDIDO ADD (OBSERVACAO_EXPEDICAO VARCHAR2(2000));
 -- The order list's items count each item's price releases.
 CREATE INDEX TORQA_VEN.IX_ITEM_PEDIDO_LOG_ITEM ON TORQA_VEN.ITEM_PEDIDO_LOG (SEQUENCIAL_ITEM_PEDIDO);
 
--- The order's observation texts kept beside its header (the order list's observations data set),
--- the document model of an e-invoice and of an order category (the list's invoice model), and the
--- customer's own price table.
-ALTER TABLE TORQA_VEN.PEDIDO ADD (OBSERVACAO_CORPO_NOTA VARCHAR2(2000), OBSERVACAO_FRETE VARCHAR2(2000),
-                                  OBSERVACAO_PEDIDO VARCHAR2(2000), OBSERVACAO_NOTA_REMESSA VARCHAR2(2000));
+-- The document model of an e-invoice and of an order category (the order list's invoice model),
+-- and the customer's own price table. (The order's observation texts are columns of PEDIDO.)
 ALTER TABLE TORQA_NFE.NOTA_FISCAL ADD (MODELO VARCHAR2(2));
 ALTER TABLE TORQA_VEN.CATEGORIA_PEDIDO ADD (MODELO_NF VARCHAR2(2));
 ALTER TABLE TORQA_FIN.CLIENTE ADD (TABELA_CLIENTE NUMBER(10));

@@ -48,6 +48,11 @@ QString usage() {
         "      código de barras e linha digitável de um boleto\n"
         "  erp-host cartao OPERACAO --pedido N --db ARQUIVO\n"
         "      uma operação do cliente de pagamento com cartão (CriarLinkPagamento, ...) para o pedido\n"
+        "  erp-host soap TIPO_DE_PORTA OPERACAO --endpoint URL [--args ARQUIVO.json]\n"
+        "      chama uma operação de qualquer tipo de porta SOAP registrado; resposta em JSON\n"
+        "      (credenciais da configuração ou da entrada padrão, nunca da linha de comando)\n"
+        "  erp-host registry --db ARQUIVO --company N --cnpj CNPJ --uf UF\n"
+        "      consulta o cadastro de contribuintes da Sefaz pelo eDoc da empresa\n"
         "  erp-host gui [--db ARQUIVO]\n"
         "      janela principal com o menu (digitação de pedidos, impressão, sair)\n"
         "  (todos os comandos do módulo aceitam --module ARQUIVO.so)\n");
@@ -168,6 +173,8 @@ int runCommand(const QStringList& args, CommandStreams io, base::Settings& setti
         return driveCommand(args.mid(1), io, settings);
     if (command == QLatin1String("cartao"))
         return cartaoCommand(args.mid(1), io, settings);
+    if (command == QLatin1String("registry"))
+        return registryCommand(args.mid(1), io, settings);
     if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
         io.out << usage();
         io.out.flush();

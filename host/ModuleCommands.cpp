@@ -112,6 +112,32 @@ int cartaoCommand(const QStringList& args, CommandStreams io, base::Settings& se
     }
 }
 
+int registryCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
+    const QStringList opcoes{QStringLiteral("--cnpj"), QStringLiteral("--uf")};
+    const auto a = parseArgs(args, kLoginOptions + opcoes, {}, io.err);
+    if (!a || !a->positional.isEmpty() || !a->has(QStringLiteral("--company")) || !a->has(QStringLiteral("--cnpj")) ||
+        !a->has(QStringLiteral("--uf")))
+        return usageError(io.err);
+    try {
+        const auto options = sessionOptions(*a, io, true);
+        if (!options) return usageError(io.err);
+        ModuleSession ms = openModuleSession(*options, settings);
+        std::ostringstream out, err;
+        const int rc = ms.module->runCommand(
+            {QStringLiteral("registry"), QStringLiteral("--company"), a->value(QStringLiteral("--company")),
+             QStringLiteral("--cnpj"), a->value(QStringLiteral("--cnpj")), QStringLiteral("--uf"), a->value(QStringLiteral("--uf"))},
+            out, err);
+        ms.module->LibExit();
+        io.out << QString::fromStdString(out.str());
+        io.err << QString::fromStdString(err.str());
+        io.out.flush();
+        io.err.flush();
+        return rc;
+    } catch (const std::exception& e) {
+        return fail(io.err, e);
+    }
+}
+
 int exportsCommand(const QStringList& args, CommandStreams io, base::Settings&) {
     const auto a = parseArgs(args, {QStringLiteral("--module")}, {}, io.err);
     if (!a || !a->positional.isEmpty()) return usageError(io.err);

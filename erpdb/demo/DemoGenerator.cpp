@@ -1,5 +1,6 @@
 #include "erpdb/demo/DemoGenerator.h"
 
+#include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/PrintDemo.h"
 #include "erpdb/demo/SalesDemo.h"
 
@@ -383,6 +384,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.orders = print.orders + orders.orders;
     summary.items = orders.items;
     summary.invoices = orders.invoices;
+    createMonitoramentoDemo(session);
     transaction.Commit();
     resetSequences(session);
     return summary;

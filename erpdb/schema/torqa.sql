@@ -82,11 +82,12 @@ CREATE TABLE TORQA.PERMISSAO_PROGRAMA (
   CONSTRAINT PK_PERMISSAO_PROGRAMA PRIMARY KEY (USERNAME, PROGRAMA)
 );
 
--- Answers of the state registry (SINTEGRA) per CNPJ and state, kept for a day.
+-- Answers of the state registry (SINTEGRA) per CNPJ and state, kept for a day. DATA is the
+-- server's time of storage (the column's default; the module never writes it).
 CREATE TABLE TORQA.CACHE_CADASTRO (
   CNPJ  VARCHAR2(14) NOT NULL,
   UF    VARCHAR2(2) NOT NULL,
-  DATA  DATE NOT NULL,
+  DATA  DATE DEFAULT SYSDATE NOT NULL,
   XML   CLOB,
   CONSTRAINT PK_CACHE_CADASTRO PRIMARY KEY (CNPJ, UF)
 );

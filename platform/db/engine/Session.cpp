@@ -603,6 +603,14 @@ QString Session::translate(const QString& sql) {
     return parts.join(QStringLiteral(";\n"));
 }
 
+QStringList Session::translatedBinds(const QString& sql) {
+    bool cached = false;
+    auto c = statementFor(d.get(), sql, &cached);
+    QStringList names;
+    for (const auto& n : c->tr.bindNames) names << n;
+    return names;
+}
+
 void Session::check(const QString& sql) {
     if (isBlock(sql)) {
         if (!blockRunner()) throwOra(6550, QStringLiteral("line 1, column 1:\nPL/SQL is not available (no interpreter installed)"));

@@ -328,6 +328,8 @@ public:
 
     // The SQLite text a statement translates to (diagnosis and tests); throws like check().
     QString translate(const QString& sql);
+    // The bind names (upper case) of that text's parameters ?1 .. ?n, in order.
+    QStringList translatedBinds(const QString& sql);
 
     // Number of prepared statements held in the cache (diagnosis and tests).
     int cachedStatements() const;

@@ -1733,6 +1733,11 @@ const QHash<QString, Translator::Builtin>& Translator::builtins() {
         args("TO_CHAR", 1, 3, Kind::Text, [](C& c) {
             const QString fmt = c.opt(1, &C::sqlOf, "NULL");
             const X& v = c.a[0];
+            // with NLS parameters a number (or a text read as one) takes the call's characters
+            if (c.a.size() == 3 && (v.ty.kind == Kind::Number || v.ty.kind == Kind::Text)) {
+                const QString n = v.ty.kind == Kind::Number ? v.sql : QStringLiteral("ora_num(%1)").arg(v.sql);
+                return c.mk(QStringLiteral("ora_to_char_num_nls(%1, %2, %3)").arg(n, fmt, c.text(2)));
+            }
             switch (v.ty.kind) {
             case Kind::Date: return c.mk(QStringLiteral("ora_to_char_date(%1, %2)").arg(v.sql, fmt));
             case Kind::Number: return c.mk(QStringLiteral("ora_to_char_num(%1, %2)").arg(v.sql, fmt));
@@ -2173,6 +2178,7 @@ Translation Translator::insert() {
             if (accept(".")) c = identifier();  // alias.column
             const ColumnDef* cd = t->column(c);
             if (!cd) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+            if (given.contains(cd->name)) throwOra(957, QStringLiteral("duplicate column name"));
             given << cd->name;
             targets.push_back(cd);
         } while (accept(","));
@@ -2261,6 +2267,11 @@ Translation Translator::update() {
     QStringList sets;
     std::vector<std::pair<const ColumnDef*, QString>> setValues;  // for a row plan
     bool tupleSet = false;
+    QStringList assigned;  // a column set twice is Oracle's ORA-00957
+    auto assign = [&](const ColumnDef* cd) {
+        if (assigned.contains(cd->name)) throwOra(957, QStringLiteral("duplicate column name"));
+        assigned << cd->name;
+    };
     do {
         if (accept("(")) {
             tupleSet = true;
@@ -2268,7 +2279,9 @@ Translation Translator::update() {
             do {
                 QString c = identifier();
                 if (accept(".")) c = identifier();
-                if (!t->column(c)) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+                const ColumnDef* cd = t->column(c);
+                if (!cd) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+                assign(cd);
                 cols << quoteIdent(c);
             } while (accept(","));
             expect(")");
@@ -2280,6 +2293,7 @@ Translation Translator::update() {
             if (accept(".")) c = identifier();
             const ColumnDef* cd = t->column(c);
             if (!cd) throwOra(904, QStringLiteral("\"%1\": invalid identifier").arg(c));
+            assign(cd);
             expect("=");
             if (accept("DEFAULT")) {
                 const QString v = cd->defaultSql.isEmpty() ? QStringLiteral("NULL") : defaultExpr(*cd, s);

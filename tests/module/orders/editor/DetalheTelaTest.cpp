@@ -110,6 +110,9 @@ protected:
             form->ComboPeriodo->SetItemIndex(static_cast<int>(pedidos::TPeriodo::Personalizado));
             form->Data->SetDate(base::EncodeDate(2026, 1, 1));
             form->DataFinal->SetDate(base::EncodeDate(2026, 12, 31));
+            // The list's header validation has its own tests; these orders carry only what
+            // the detail reads.
+            form->validarGravacaoPedido = false;
         }
         return *form;
     }
@@ -219,7 +222,7 @@ TEST_F(Detalhe, ReopenRefusalsInOrder) {
         exec(QStringLiteral("DELETE FROM TORQA_VEN.ITEM_PEDIDO"));
         exec(QStringLiteral("DELETE FROM TORQA_VEN.PEDIDO"));
         exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_REABRIR_PEDIDO = 1"));
-        pedido(1, QStringLiteral("FECHADO"), QStringLiteral("1"));
+        pedido(1);
         exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET FECHADO = 1"));
         item(11, 1);
         exec(QString::fromLatin1(c.preparo));
@@ -323,7 +326,7 @@ TEST_F(Detalhe, AnAbandonedNewOrderClosesNoOtherOrder) {
 TEST_F(Detalhe, ARefusedCloseDeletesTheCardLinkItCreated) {
     CartaoGravado cartao;
     services::DefineFabricaCartaoCheckout([&] { return std::make_unique<CartaoFalso>(cartao); });
-    pedido(1, QStringLiteral("ID_ESPECIE_COBRANCA"), QStringLiteral("2"));
+    pedido(1);
     exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2"));
     // no items: the close is refused after the link was made
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
@@ -385,7 +388,7 @@ TEST_F(Detalhe, AnInvoicedOrderNeverClosedIsLockedAsAClosedOne) {
 }
 
 TEST_F(Detalhe, ADeniedInvoiceLeavesTheOrderObservationToCorrect) {
-    pedido(1, QStringLiteral("FECHADO"), QStringLiteral("1"));
+    pedido(1);
     exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET FECHADO = 1"));
     item(11, 1);
     exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "

@@ -408,16 +408,6 @@ begin /*PRG #0263*/
 end;
 --@end
 
---@ order-router-return sql
---@bind :SEQUENCIAL_PEDIDO int 1
---@bind :CODIGO_EMPRESA int 1
-SELECT W.ID_RETORNO_ROTEIRIZADOR,            
-       W.ID_RETORNO_ROTEIRIZADOR_PEDIDO      
- FROM TORQA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO W
-WHERE W.SEQUENCIAL_PEDIDO =:SEQUENCIAL_PEDIDO
-  AND W.CODIGO_EMPRESA =:CODIGO_EMPRESA      
---@end
-
 --@ order-cancel plsql
 --@bind :sequencial_pedido float 1
 --@bind :data datetime 05/03/2024 10:00:00
@@ -1471,6 +1461,7 @@ SELECT /*PRG# 0263*/ *
                S.TOTAL_DESCONTOS * S.QTD_PEDIDOS RODAPE_DESCONTOS,
                S.VALOR_TOTAL * S.QTD_PEDIDOS RODAPE_VALOR
           FROM (SELECT A.*,
+                       A.VALOR_TOTAL VALOR_TOTAL_GRID,
                        CASE WHEN ROW_NUMBER() OVER (PARTITION BY A.SEQUENCIAL_PEDIDO
                                                     ORDER BY A.NR_NF, A.SERIE) = 1 THEN 1 ELSE 0 END QTD_PEDIDOS,
                        CASE WHEN A.SITUACAO = 'C' THEN 'CA'
@@ -1501,8 +1492,13 @@ SELECT /*PRG# 0263*/ *
                             ELSE NULL END SITUACAO_PED
                   FROM (SELECT B.*,
                                0 SELECIONA,
-                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL,
-                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL_GRID,
+                               NVL((SELECT SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,
+                                               IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE,
+                                               IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
+                                               CFG.CODIGO_PAIS_EMPRESA, TP.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) VALOR_TOTAL,
                                :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV,
                                EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
                                NVL(B.DESCONTO_PROMOCIONAL, 0) + NVL(B.DESCONTO_CONCEDIDO, 0)
@@ -1544,18 +1540,49 @@ SELECT /*PRG# 0263*/ *
                                NVL(CAT.GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA,
                                0 INFORMAR_QTDE_AUX_MOV_ESTOQUE,
                                NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,
-                               NVL(ITENS.QUANTIA_ITENS, 0) QUANTIA_ITENS,
-                               NVL(ITENS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,
-                               NVL(ITENS.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,
-                               NVL(ITENS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,
-                               NVL(ITENS.MODO_EMBARQUE, 0) MODO_EMBARQUE,
+                               NVL((SELECT COUNT(*)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIA_ITENS,
+                               NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) COUNT_EXPEDIDO,
+                               NVL((SELECT SUM(NVL(IT.QUANTIDADE_PESO, 0))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_PESO,
+                               NVL((SELECT SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_EXPEDIDO,
+                               NVL((SELECT SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) MODO_EMBARQUE,
                                (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
                                  WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
                                NULL MODELO_NF,
                                DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
                                       'R', 'Denegada', 'Divergente') SITUACAO_NF,
-                               NVL(ITENS.PESO, 0) PESO,
-                               NVL(B.QUANTIDADE_PREVISTA, 0) - NVL(ITENS.FATOR_ITENS, 0) RESTANTE_MIX_PRODUTO,
+                               NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
+                                                WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                                                THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+                                                ELSE IT.QUANTIDADE END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) PESO,
+                               NVL(B.QUANTIDADE_PREVISTA, 0)
+                                 - NVL((SELECT SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(B.SEQUENCIAL_TABELA_PRECO, IT.SEQUENCIAL_PRODUTO,
+                                               CASE WHEN IT.EXPEDIDO = 1
+                                                    THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO)
+                                                    WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
+                                                    ELSE IT.QUANTIDADE
+                                                         / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
+                                                                         IT.PESO_MEDIO_ESTOQUE), 0) END))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) RESTANTE_MIX_PRODUTO,
                                CASE WHEN B.PEDIDO_PLATAFORMA = 1
                                      AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
                                                   WHERE IDP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO)
@@ -1751,40 +1778,6 @@ SELECT /*PRG# 0263*/ *
                           LEFT JOIN TORQA_VEN.PORTO POR ON POR.SEQUENCIAL_PORTO = B.SEQUENCIAL_PORTO
                           LEFT JOIN TORQA_FIN.CLIENTE CLR ON CLR.CODIGO_CLIENTE = B.CODIGO_CLIENTE_REMESSA
                           LEFT JOIN TORQA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = B.NOTA_DEVOLUCAO
-                          LEFT JOIN (SELECT IT.SEQUENCIAL_PEDIDO,
-                                            COUNT(*) QUANTIA_ITENS,
-                                            SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,
-                                            SUM(NVL(IT.QUANTIDADE_PESO, 0)) QUANTIDADE_PESO,
-                                            SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE_EXPEDIDO,
-                                            SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END) MODO_EMBARQUE,
-                                            SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,
-                                                  IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO,
-                                                  IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,
-                                                  PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
-                                                  CFG2.CODIGO_PAIS_EMPRESA, TP2.CODIGO_INDICE, CFG2.MOEDA_ESTRANGEIRA1,
-                                                  2)) VALOR_ITENS,
-                                            SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
-                                                     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                                                     THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
-                                                     ELSE IT.QUANTIDADE END) PESO,
-                                            SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(P2.SEQUENCIAL_TABELA_PRECO,
-                                                  IT.SEQUENCIAL_PRODUTO,
-                                                  CASE WHEN IT.EXPEDIDO = 1
-                                                       THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE,
-                                                                   IT.QUANTIDADE_EXPEDIDO)
-                                                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
-                                                       ELSE IT.QUANTIDADE
-                                                            / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
-                                                                            IT.PESO_MEDIO_ESTOQUE), 0) END)) FATOR_ITENS
-                                       FROM TORQA_VEN.ITEM_PEDIDO IT
-                                       JOIN TORQA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
-                                       JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
-                                       LEFT JOIN TORQA_VEN.TABELA_PRECO TP2
-                                              ON TP2.SEQUENCIAL_TABELA_PRECO = P2.SEQUENCIAL_TABELA_PRECO
-                                       LEFT JOIN TORQA.CONFIG_TORQA CFG2 ON 1 = 1
-                                      WHERE P2.CODIGO_EMPRESA = :CODIGO_EMPRESA
-                                      GROUP BY IT.SEQUENCIAL_PEDIDO) ITENS
-                                 ON ITENS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
                        ) A
                ) S
          WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR S.QTDE_AGUARDANDO_LIBERACAO > 0)
@@ -2114,6 +2107,7 @@ SELECT /*PRG# 0263*/ *
                S.TOTAL_DESCONTOS * S.QTD_PEDIDOS RODAPE_DESCONTOS,
                S.VALOR_TOTAL * S.QTD_PEDIDOS RODAPE_VALOR
           FROM (SELECT A.*,
+                       A.VALOR_TOTAL VALOR_TOTAL_GRID,
                        CASE WHEN ROW_NUMBER() OVER (PARTITION BY A.SEQUENCIAL_PEDIDO
                                                     ORDER BY A.NR_NF, A.SERIE) = 1 THEN 1 ELSE 0 END QTD_PEDIDOS,
                        CASE WHEN A.SITUACAO = 'C' THEN 'CA'
@@ -2144,8 +2138,13 @@ SELECT /*PRG# 0263*/ *
                             ELSE NULL END SITUACAO_PED
                   FROM (SELECT B.*,
                                0 SELECIONA,
-                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL,
-                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL_GRID,
+                               NVL((SELECT SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,
+                                               IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE,
+                                               IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
+                                               CFG.CODIGO_PAIS_EMPRESA, TP.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) VALOR_TOTAL,
                                :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV,
                                EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
                                NVL(B.DESCONTO_PROMOCIONAL, 0) + NVL(B.DESCONTO_CONCEDIDO, 0)
@@ -2187,18 +2186,49 @@ SELECT /*PRG# 0263*/ *
                                NVL(CAT.GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA,
                                0 INFORMAR_QTDE_AUX_MOV_ESTOQUE,
                                NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,
-                               NVL(ITENS.QUANTIA_ITENS, 0) QUANTIA_ITENS,
-                               NVL(ITENS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,
-                               NVL(ITENS.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,
-                               NVL(ITENS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,
-                               NVL(ITENS.MODO_EMBARQUE, 0) MODO_EMBARQUE,
+                               NVL((SELECT COUNT(*)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIA_ITENS,
+                               NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) COUNT_EXPEDIDO,
+                               NVL((SELECT SUM(NVL(IT.QUANTIDADE_PESO, 0))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_PESO,
+                               NVL((SELECT SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) QUANTIDADE_EXPEDIDO,
+                               NVL((SELECT SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) MODO_EMBARQUE,
                                (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
                                  WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
                                NULL MODELO_NF,
                                DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
                                       'R', 'Denegada', 'Divergente') SITUACAO_NF,
-                               NVL(ITENS.PESO, 0) PESO,
-                               NVL(B.QUANTIDADE_PREVISTA, 0) - NVL(ITENS.FATOR_ITENS, 0) RESTANTE_MIX_PRODUTO,
+                               NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
+                                                WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                                                THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+                                                ELSE IT.QUANTIDADE END)
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) PESO,
+                               NVL(B.QUANTIDADE_PREVISTA, 0)
+                                 - NVL((SELECT SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(B.SEQUENCIAL_TABELA_PRECO, IT.SEQUENCIAL_PRODUTO,
+                                               CASE WHEN IT.EXPEDIDO = 1
+                                                    THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO)
+                                                    WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
+                                                    ELSE IT.QUANTIDADE
+                                                         / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
+                                                                         IT.PESO_MEDIO_ESTOQUE), 0) END))
+                                         FROM TORQA_VEN.ITEM_PEDIDO IT
+                                         JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) RESTANTE_MIX_PRODUTO,
                                CASE WHEN B.PEDIDO_PLATAFORMA = 1
                                      AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
                                                   WHERE IDP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO)
@@ -2394,40 +2424,6 @@ SELECT /*PRG# 0263*/ *
                           LEFT JOIN TORQA_VEN.PORTO POR ON POR.SEQUENCIAL_PORTO = B.SEQUENCIAL_PORTO
                           LEFT JOIN TORQA_FIN.CLIENTE CLR ON CLR.CODIGO_CLIENTE = B.CODIGO_CLIENTE_REMESSA
                           LEFT JOIN TORQA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = B.NOTA_DEVOLUCAO
-                          LEFT JOIN (SELECT IT.SEQUENCIAL_PEDIDO,
-                                            COUNT(*) QUANTIA_ITENS,
-                                            SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,
-                                            SUM(NVL(IT.QUANTIDADE_PESO, 0)) QUANTIDADE_PESO,
-                                            SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE_EXPEDIDO,
-                                            SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END) MODO_EMBARQUE,
-                                            SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,
-                                                  IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO,
-                                                  IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,
-                                                  PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
-                                                  CFG2.CODIGO_PAIS_EMPRESA, TP2.CODIGO_INDICE, CFG2.MOEDA_ESTRANGEIRA1,
-                                                  2)) VALOR_ITENS,
-                                            SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
-                                                     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
-                                                     THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
-                                                     ELSE IT.QUANTIDADE END) PESO,
-                                            SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(P2.SEQUENCIAL_TABELA_PRECO,
-                                                  IT.SEQUENCIAL_PRODUTO,
-                                                  CASE WHEN IT.EXPEDIDO = 1
-                                                       THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE,
-                                                                   IT.QUANTIDADE_EXPEDIDO)
-                                                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
-                                                       ELSE IT.QUANTIDADE
-                                                            / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
-                                                                            IT.PESO_MEDIO_ESTOQUE), 0) END)) FATOR_ITENS
-                                       FROM TORQA_VEN.ITEM_PEDIDO IT
-                                       JOIN TORQA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
-                                       JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
-                                       LEFT JOIN TORQA_VEN.TABELA_PRECO TP2
-                                              ON TP2.SEQUENCIAL_TABELA_PRECO = P2.SEQUENCIAL_TABELA_PRECO
-                                       LEFT JOIN TORQA.CONFIG_TORQA CFG2 ON 1 = 1
-                                      WHERE P2.CODIGO_EMPRESA = :CODIGO_EMPRESA
-                                      GROUP BY IT.SEQUENCIAL_PEDIDO) ITENS
-                                 ON ITENS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
                        ) A
                ) S
          WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR S.QTDE_AGUARDANDO_LIBERACAO > 0)
@@ -2670,6 +2666,2492 @@ SELECT ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, OPERACAO, DATA_EVENTO, 
 --@ card-command-log sql
 --@bind :ULTIMO float 0
 SELECT L.ID_INTEGRACAO_LOG, R.NOME_RECURSO, L.IDENTIFICADOR, L.CHAVE, L.SITUACAO, L.RESOLVE_INTEGRACAO FROM TORQA_MAT.INTEGRACAO_LOG L, TORQA_MAT.INTEGRACAO_RECURSO R WHERE R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO AND L.ID_INTEGRACAO_LOG > :ULTIMO ORDER BY L.ID_INTEGRACAO_LOG
+--@end
+
+-- Trip-monitoring export of a load list: the company's settings, the trip, its delivery points,
+-- the invoices of one delivery point and the items of one invoice.
+
+--@ monitoring-parameters sql
+--@bind :codigo_empresa float 1
+SELECT utiliza_monitoramento_viagem,
+       web_service_host,
+       web_service_url,
+       web_service_usuario,
+       web_service_senha,
+       caminho_exportacao_xml,
+       codigo_cancelamento,
+       tipo_monitoramento,
+       layout_integracao
+  FROM torqa_ven.parametros
+ WHERE codigo_empresa = :codigo_empresa
+--@end
+
+--@ monitoring-trip sql
+--@bind :sequencial_romaneio float 1
+SELECT E.CGC CNPJ_UNIDADE,
+       R.SEQUENCIAL_REGIAO_VENDA CODIGO_DESTINO,
+       CI.CODIGO_MUNICIPIO_IBGE CODIGO_ORIGEM,
+       0 CUBAGEM,
+       RV.NOME DESTINO,
+       SYSDATE ESTIMATIVA_FIM,
+       SYSDATE ESTIMATIVA_INICIO,
+       EM.TELEFONE FONE_MOTORISTA,
+       PA.ID_CLIENTE_MONITORAMENTO ID_CLIENTE,
+       PA.ID_COOPERATIVA_MONITORAMENTO ID_COOPERATIVA,
+       0 ID_EMBARCADOR,
+       R.SEQUENCIAL_ROMANEIO IDENTIFICADOR,
+       PA.ID_TRANSP_MONITORAMENTO ID_TRANSPORTADORA,
+       0 ID_UNIDADE,
+       F.NOME MOTORISTA,
+       ' ' OBSERVACOES,
+       ' ' ORIGEM,
+       (SELECT PE.PESO_BRUTO
+          FROM TORQA_VEN.PESAGEM_ROMANEIO PE
+         WHERE PE.ID_PESAGEM_ROMANEIO = (SELECT MAX(PM.ID_PESAGEM_ROMANEIO)
+                                           FROM TORQA_VEN.PESAGEM_ROMANEIO PM
+                                          WHERE PM.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)) PESO,
+       R.PLACA_VEICULO PLACA,
+       ' ' PRODUTO,
+       PA.TEMPERATURA_MAXIMA,
+       PA.TEMPERATURA_MINIMA,
+       PA.TIPO_MONITORAMENTO TIPO,
+       0 VALOR,
+       0 VIAGEM_PRIORITARIA
+  FROM TORQA_VEN.ROMANEIO R,
+       TORQA_FIS.EMPRESA E,
+       TORQA_FIN.CEP CE,
+       TORQA_FIN.CIDADE CI,
+       TORQA_FIN.REGIAO_VENDA RV,
+       TORQA_RH.FUNCIONARIO F,
+       TORQA_VEN.ENTIDADE EM,
+       TORQA_VEN.PARAMETROS PA
+ WHERE R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+   AND E.CODIGO_EMPRESA = R.CODIGO_EMPRESA
+   AND CE.CEP(+) = E.CEP
+   AND CI.ID_CIDADE(+) = CE.CODIGO_CIDADE
+   AND RV.SEQUENCIAL_REGIAO_VENDA(+) = R.SEQUENCIAL_REGIAO_VENDA
+   AND F.ID_FUNCIONARIO(+) = R.ID_FUNCIONARIO_MOTORISTA
+   AND EM.ID_ENTIDADE(+) = F.ID_ENTIDADE
+   AND PA.CODIGO_EMPRESA(+) = R.CODIGO_EMPRESA
+--@end
+
+--@ monitoring-deliveries sql
+--@bind :sequencial_romaneio float 1
+SELECT X.BAIRRO,
+       X.CIDADE,
+       X.CODIGO,
+       0 CUBAGEM,
+       X.ENDERECO,
+       MAX(X.ENTREGA) OVER () ESTIMATIVA_FIM,
+       MAX(X.ENTREGA) OVER () ESTIMATIVA_INICIO,
+       X.LATITUDE,
+       X.LONGITUDE,
+       0 PESO,
+       X.SEQUENCIA,
+       X.REFERENCIA,
+       0 VALOR,
+       X.CODIGO_CLIENTE,
+       X.SEQUENCIAL_LOCAL_ENTREGA,
+       COUNT(*) OVER () QTDE_REG
+  FROM (SELECT DECODE(P.SEQUENCIAL_LOCAL_ENTREGA, NULL, C.BAIRRO, LE.BAIRRO) BAIRRO,
+               DECODE(P.SEQUENCIAL_LOCAL_ENTREGA, NULL, C.CIDADE, LE.CIDADE) CIDADE,
+               DECODE(P.SEQUENCIAL_LOCAL_ENTREGA, NULL, C.CGC, LE.CODIGO_LOCAL_ENTREGA) CODIGO,
+               DECODE(P.SEQUENCIAL_LOCAL_ENTREGA, NULL, C.ENDERECO || ', ' || C.NUMERO, LE.ENDERECO || ', ' || LE.NUMERO) ENDERECO,
+               MAX(NVL(P.DATA_ENTREGA, N.DATA_SAIDA)) ENTREGA,
+               NVL(DECODE(P.SEQUENCIAL_LOCAL_ENTREGA, NULL, C.LATITUDE, LE.LATITUDE), 0) LATITUDE,
+               NVL(DECODE(P.SEQUENCIAL_LOCAL_ENTREGA, NULL, C.LONGITUDE, LE.LONGITUDE), 0) LONGITUDE,
+               MIN(P.ORDEM_CARREGAMENTO) SEQUENCIA,
+               C.RAZAO_SOCIAL REFERENCIA,
+               P.CODIGO_CLIENTE,
+               NVL(P.SEQUENCIAL_LOCAL_ENTREGA, 0) SEQUENCIAL_LOCAL_ENTREGA
+          FROM TORQA_MAT.NOTA_SAIDA N,
+               TORQA_VEN.PEDIDO P,
+               TORQA_FIN.CLIENTE C,
+               TORQA_FIN.LOCAL_ENTREGA LE
+         WHERE N.SITUACAO = 'I'
+           AND N.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO
+                                           FROM TORQA_VEN.ROMANEIO R
+                                          WHERE (R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+                                                 AND NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 0)
+                                             OR (R.SEQUENCIAL_ROMANEIO_MESTRE = :sequencial_romaneio
+                                                 AND R.TRANSBORDO_CARGA = 1))
+           AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
+           AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+           AND LE.SEQUENCIAL_LOCAL_ENTREGA(+) = P.SEQUENCIAL_LOCAL_ENTREGA
+         GROUP BY P.CODIGO_CLIENTE, P.SEQUENCIAL_LOCAL_ENTREGA,
+                  C.BAIRRO, C.CIDADE, C.CGC, C.ENDERECO, C.NUMERO, C.LATITUDE, C.LONGITUDE, C.RAZAO_SOCIAL,
+                  LE.BAIRRO, LE.CIDADE, LE.CODIGO_LOCAL_ENTREGA, LE.ENDERECO, LE.NUMERO, LE.LATITUDE, LE.LONGITUDE) X
+ ORDER BY X.SEQUENCIA, X.CODIGO_CLIENTE, X.SEQUENCIAL_LOCAL_ENTREGA
+--@end
+
+--@ monitoring-invoices sql
+--@bind :sequencial_romaneio float 1
+--@bind :sequencial_local_entrega float 0
+--@bind :codigo_cliente float 1001
+SELECT ' ' CODIGO_PROMOTOR,
+       ' ' CODIGO_SUPERVISOR,
+       P.CODIGO_REPRESENTANTE CODIGO_VENDEDOR,
+       0 CUBAGEM,
+       MAX(NVL(P.DATA_ENTREGA, N.DATA_SAIDA)) OVER () ESTIMATIVA_FIM,
+       MAX(NVL(P.DATA_ENTREGA, N.DATA_SAIDA)) OVER () ESTIMATIVA_INICIO,
+       N.NOTA_SAIDA NUMERO,
+       N.OBSERVACAO_CORPO || ' ' || N.OBSERVACAO_ADICIONAL OBSERVACOES,
+       N.PESO_BRUTO PESO,
+       C.RAZAO_SOCIAL REFERENCIA,
+       P.ORDEM_CARREGAMENTO SEQUENCIA,
+       N.VALOR_TOTAL VALOR,
+       ' ' CODIGO_GERENTE,
+       ' ' EMAIL_GERENTE,
+       ' ' EMAIL_PROMOTOR,
+       EV.EMAIL EMAIL_VENDEDOR,
+       ' ' EMAIL_SUPERVISOR,
+       ' ' FONE_GERENTE,
+       ' ' FONE_PROMOTOR,
+       ' ' FONE_SUPERVISOR,
+       EV.TELEFONE FONE_VENDEDOR,
+       ' ' NOME_GERENTE,
+       ' ' NOME_PROMOTOR,
+       ' ' NOME_SUPERVISOR,
+       RP.RAZAO_SOCIAL NOME_VENDEDOR,
+       N.PESO_LIQUIDO,
+       'E' TIPO_OPERACAO,
+       N.SERIE,
+       1 DIVISAO_EMPRESARIAL,
+       N.SEQUENCIAL_NOTA_SAIDA sequencial_nota_saida,
+       COUNT(*) OVER () QTDE_REG
+  FROM TORQA_MAT.NOTA_SAIDA N,
+       TORQA_VEN.PEDIDO P,
+       TORQA_FIN.CLIENTE C,
+       TORQA_FIN.REPRESENTANTE RP,
+       TORQA_VEN.ENTIDADE EV
+ WHERE N.SITUACAO = 'I'
+   AND N.SEQUENCIAL_ROMANEIO IN (SELECT R.SEQUENCIAL_ROMANEIO
+                                   FROM TORQA_VEN.ROMANEIO R
+                                  WHERE (R.SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+                                         AND NVL(R.POSSUI_ROMANEIO_TRANSBORDO, 0) = 0)
+                                     OR (R.SEQUENCIAL_ROMANEIO_MESTRE = :sequencial_romaneio
+                                         AND R.TRANSBORDO_CARGA = 1))
+   AND P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
+   AND NVL(P.SEQUENCIAL_LOCAL_ENTREGA, 0) = :sequencial_local_entrega
+   AND (P.SEQUENCIAL_LOCAL_ENTREGA IS NOT NULL OR P.CODIGO_CLIENTE = :codigo_cliente)
+   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+   AND RP.CODIGO_REPRESENTANTE(+) = P.CODIGO_REPRESENTANTE
+   AND EV.ID_ENTIDADE(+) = RP.ID_ENTIDADE
+ ORDER BY P.ORDEM_CARREGAMENTO, N.NOTA_SAIDA
+--@end
+
+--@ monitoring-invoice-items sql
+--@bind :SEQUENCIAL_NOTA_SAIDA float 1
+SELECT PR.CODIGO_PRODUTO CODIGO,
+       PR.DESCRICAO,
+       PR.PESO_LIQUIDO PESO_UNITARIO,
+       I.QUANTIDADE,
+       ROW_NUMBER() OVER (ORDER BY I.SEQUENCIAL_ITEM_SAIDA) SEQUENCIA,
+       U.CODIGO_UNIDADE_MEDIDA UNIDADE,
+       I.VALOR_UNITARIO,
+       0 CUBAGEM_UNITARIO,
+       TRUNC(LT.VALIDO_ATE) - TRUNC(SYSDATE) DIAS_VALIDADE,
+       LT.FABRICADO_EM,
+       ' ' LOTE,
+       0 PESO_LIQUIDO_UNITARIO,
+       LT.PESO_TOTAL_BRUTO,
+       LT.PESO_TOTAL_LIQUIDO,
+       LT.VALIDO_ATE,
+       COUNT(*) OVER () QTDE_REG
+  FROM TORQA_VEN.ITEM_SAIDA_PRODUTO I,
+       TORQA_VEN.PRODUTO PR,
+       TORQA_MAT.UNIDADE_MEDIDA U,
+       (SELECT IP.SEQUENCIAL_PRODUTO,
+               MIN(L.DATA_PRODUCAO) FABRICADO_EM,
+               MIN(L.DATA_VALIDADE) VALIDO_ATE,
+               SUM(DECODE(NVL(L.PESO_LIQUIDO, 0), 0, L.PESO_BRUTO_EXPEDICAO, L.PESO_LIQUIDO + NVL(L.TARA, 0))) PESO_TOTAL_BRUTO,
+               SUM(L.PESO_LIQUIDO) PESO_TOTAL_LIQUIDO
+          FROM TORQA_MAT.NOTA_SAIDA N,
+               TORQA_VEN.ITEM_PEDIDO IP,
+               TORQA_VEN.ITEM_PEDIDO_LOTE IL,
+               TORQA_PCP.LOTE_ENTRADA L
+         WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+           AND IP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
+           AND IL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO
+           AND L.ID_ITEM_PEDIDO_LOTE = IL.ID_ITEM_PEDIDO_LOTE
+           AND NVL(L.CANCELADO, 0) = 0
+         GROUP BY IP.SEQUENCIAL_PRODUTO) LT
+ WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+   AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+   AND U.CODIGO_UNIDADE_MEDIDA(+) = PR.CODIGO_UNIDADE_MEDIDA
+   AND LT.SEQUENCIAL_PRODUTO(+) = I.SEQUENCIAL_PRODUTO
+ ORDER BY I.SEQUENCIAL_ITEM_SAIDA
+--@end
+
+-- Traceability export of the orders of a load list. The animals and the slaughter count end
+-- where callers add their own conditions (as written here, they run without any).
+
+--@ safetrace-parameters sql
+--@bind :CODIGO_EMPRESA float 1
+SELECT INTEGRA_SAFE_TRACE,
+       HOST_SAFE_TRACE,
+       URL_SAFE_TRACE,
+       USUARIO_SAFE_TRACE,
+       SENHA_SAFE_TRACE,
+       DESTINATARIO_SAFE_TRACE,
+       ID_AUTO_TEXTO_SAFE_TRACE
+  FROM TORQA_VEN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+--@end
+
+--@ safetrace-period sql
+--@bind :SEQUENCIAL_ROMANEIO float 1
+SELECT R.CODIGO_EMPRESA,
+       TRUNC(R.DATA_SAIDA) - 1 DATA_FINAL,
+       NVL((SELECT MAX(TRUNC(S.DATA_GERACAO))
+              FROM TORQA_VEN.SAFETRACE S,
+                   TORQA_VEN.ROMANEIO RS
+             WHERE S.SITUACAO = 'E'
+               AND RS.SEQUENCIAL_ROMANEIO = S.SEQUENCIAL_ROMANEIO
+               AND RS.CODIGO_EMPRESA = R.CODIGO_EMPRESA
+               AND RS.SEQUENCIAL_ROMANEIO <> R.SEQUENCIAL_ROMANEIO), TRUNC(R.DATA_SAIDA) - 1) DATA_INICIAL
+  FROM TORQA_VEN.ROMANEIO R
+ WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+--@end
+
+--@ safetrace-orders sql
+--@bind :SEQUENCIAL_ROMANEIO float 1
+--@bind :SEQUENCIAL_PEDIDO float 0
+SELECT P.SEQUENCIAL_PEDIDO,
+       PA.DESTINATARIO_SAFE_TRACE,
+       E.SIF,
+       COUNT(*) OVER () QTDE_REG
+  FROM TORQA_VEN.PEDIDO P,
+       TORQA_VEN.PARAMETROS PA,
+       TORQA_FIS.EMPRESA E,
+       TORQA_FIN.CLIENTE C
+ WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND (P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO OR :SEQUENCIAL_PEDIDO = 0)
+   AND PA.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+   AND PA.INTEGRA_SAFE_TRACE = 1
+   AND E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+   AND EXISTS (SELECT 1
+                 FROM TORQA_FIN.CLIENTE CM
+                WHERE NVL(CM.CGC_MATRIZ, CM.CGC) = NVL(C.CGC_MATRIZ, C.CGC)
+                  AND CM.ATIVO_SAFE_TRACE = 1)
+ ORDER BY P.SEQUENCIAL_PEDIDO
+--@end
+
+--@ safetrace-boxes sql
+--@bind :SEQUENCIAL_PEDIDO float 2
+SELECT 2 CODIGO_ARQUIVO,
+       SUBSTR(TO_CHAR(P.SEQUENCIAL_PEDIDO), 1, 10) NUMERO_PEDIDO,
+       SUBSTR(NVL((SELECT MIN(PE.EAN)
+                     FROM TORQA_VEN.PRODUTO_EAN PE
+                    WHERE PE.SEQUENCIAL_PRODUTO = PR.SEQUENCIAL_PRODUTO
+                      AND PE.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+                      AND PE.PADRAO = '13'), PR.CODIGO_BARRA), 1, 13) CODIGO_PRODUTO,
+       SUBSTR(PR.DESCRICAO, 1, 25) NOME_PRODUTO,
+       TRIM(TO_CHAR(L.PESO_LIQUIDO, '9G990D000', 'NLS_NUMERIC_CHARACTERS=''.,''')) PESO_LIQUIDO_PRODUTO,
+       SUBSTR(L.NUMERO_CAIXA, 1, 15) ID_CAIXA,
+       CASE WHEN OP.DATA_PRODUCAO IS NOT NULL THEN TO_CHAR(OP.DATA_PRODUCAO, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' END DATA_DESOSSA,
+       OP.LOTE LOTE_DESOSSA,
+       L.ID_LOTE_ENTRADA,
+       CASE WHEN OP.DATA_ABATE IS NOT NULL THEN TO_CHAR(OP.DATA_ABATE, 'YYYY-MM-DD') || ' UTC' END "INT",
+       L.CODIGO_SIF SIF_FRIGORIFICO,
+       N.NOTA_SAIDA NUMERO_NOTA,
+       L.ID_PALLET PALETE,
+       TORQA.SO_NUMERO(C.CGC) CNPJ_DESTINO,
+       L.ID_TABELA_PCP,
+       COUNT(*) OVER () QTDE_REG,
+       L.NUMERO_CAIXA,
+       I.SEQUENCIAL_ITEM_PEDIDO,
+       I.SEQUENCIAL_PRODUTO
+  FROM TORQA_VEN.PEDIDO P,
+       TORQA_MAT.NOTA_SAIDA N,
+       TORQA_FIN.CLIENTE C,
+       TORQA_VEN.ITEM_PEDIDO I,
+       TORQA_VEN.ITEM_PEDIDO_LOTE IL,
+       TORQA_PCP.LOTE_ENTRADA L,
+       TORQA_VEN.PRODUTO PR,
+       TORQA_PCP.ORDEM_PRODUCAO OP
+ WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND N.SITUACAO = 'I'
+   AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+   AND EXISTS (SELECT 1
+                 FROM TORQA_FIN.CLIENTE CM
+                WHERE NVL(CM.CGC_MATRIZ, CM.CGC) = NVL(C.CGC_MATRIZ, C.CGC)
+                  AND CM.ATIVO_SAFE_TRACE = 1)
+   AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+   AND L.ID_ITEM_PEDIDO_LOTE = IL.ID_ITEM_PEDIDO_LOTE
+   AND NVL(L.CANCELADO, 0) = 0
+   AND PR.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
+   AND OP.ID_ORDEM_PRODUCAO(+) = L.ID_ORDEM_PRODUCAO
+ ORDER BY I.SEQUENCIAL_ITEM_PEDIDO, L.ID_LOTE_ENTRADA
+--@end
+
+--@ safetrace-animals sql
+SELECT 1 CODIGO_ARQUIVO,
+       L.ID_TABELA_PCP NUMERO_PEDIDO,
+       CASE WHEN LA.DATA_ABATE IS NOT NULL THEN TO_CHAR(LA.DATA_ABATE, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' END DATA_ABATE,
+       LA.NUMERO_LOTE LOTE_ABATE,
+       A.SEQUENCIAL_ABATE_LOTE,
+       A.SEXO,
+       Q.BANDA,
+       A.QTDE_DENTES,
+       PC.ACABAMENTO,
+       TRIM(TO_CHAR(DECODE(Q.BANDA, 'A', PC.PESO_BANDA_A, PC.PESO_BANDA_B), '9G990D000', 'NLS_NUMERIC_CHARACTERS=''.,''')) PESO_CARCACA_QUENTE,
+       CASE WHEN PD.DATA_DESOSSA IS NOT NULL THEN TO_CHAR(PD.DATA_DESOSSA, 'YYYY-MM-DD HH24:MI:SS') || ' UTC' END DATA_DESOSSA,
+       OP.LOTE LOTE_DESOSSA,
+       Q.NOME_QUARTO,
+       EF.SIF SIF_FRIGORIFICO,
+       EF.RAZAO_SOCIAL RAZAO_SOCIAL_FRIGORIFICO,
+       TORQA.SO_NUMERO(EF.CGC) CNPJ_FRIGORIFICO,
+       EF.UF UF_FRIGORIFICO,
+       EF.CIDADE MUNICIPIO_FRIGORIFICO,
+       PR.NOME NOME_PROPRIEDADE,
+       DECODE(PR.CNPJ, NULL, EP.NOME, PR.NOME) RAZAO_SOCIAL_PROPRIEDADE,
+       TORQA.SO_NUMERO(NVL(PR.CNPJ, EP.CPF_CNPJ)) CNPJ_PROPRIEDADE,
+       CI.UF UF_PROPRIEDADE,
+       PR.NIRF NIRF_PROPRIEDADE,
+       CI.DESCRICAO MUNICIPIO_PROPRIEDADE,
+       PR.LATITUDE LATITUDE_PROPRIEDADE,
+       PR.LONGITUDE LONGITUDE_PROPRIEDADE,
+       PR.CAR,
+       PR.CODIGO_PROPRIEDADE,
+       (SELECT MAX(NP.NUMERO_NOTA)
+          FROM TORQA_PEC.NOTA_PRODUTOR NP
+         WHERE NP.ID_PEDIDO_COMPRA_GADO = LA.ID_PEDIDO_COMPRA_GADO) NF_PROPRIEDADE,
+       (SELECT MAX(G.NUMERO_GTA)
+          FROM TORQA_PEC.GTA G
+         WHERE G.ID_PEDIDO_COMPRA_GADO = LA.ID_PEDIDO_COMPRA_GADO) GTA,
+       ED.SIF SIF_DESOSSA,
+       GE.DESCRICAO TIPO_PROTEINA,
+       L.ID_ITEM_RECEPCAO_PRODUTO
+  FROM TORQA_PEC.QUARTO_CARCACA Q,
+       TORQA_PEC.ABATE A,
+       TORQA_PEC.LOTE_ABATE LA,
+       TORQA_PEC.PESAGEM_CARCACA PC,
+       TORQA_PCP.PESAGEM_DESOSSA PD,
+       TORQA_PCP.ORDEM_PRODUCAO OP,
+       TORQA_PCP.LOTE_ENTRADA L,
+       TORQA_FIS.EMPRESA EF,
+       TORQA_FIS.EMPRESA ED,
+       TORQA_PEC.PEDIDO_COMPRA_GADO PCG,
+       TORQA_PEC.PROPRIEDADE_RURAL PR,
+       TORQA_VEN.ENTIDADE EP,
+       TORQA_FIN.CIDADE CI,
+       TORQA_PEC.GRUPO_ESPECIE GE
+ WHERE A.ID_ABATE = Q.ID_ABATE
+   AND LA.ID_LOTE_ABATE = A.ID_LOTE_ABATE
+   AND PC.ID_ABATE = A.ID_ABATE
+   AND PD.ID_QUARTO_CARCACA = Q.ID_QUARTO_CARCACA
+   AND PD.ID_LOTE_ENTRADA = (SELECT MIN(PM.ID_LOTE_ENTRADA)
+                               FROM TORQA_PCP.PESAGEM_DESOSSA PM
+                              WHERE PM.ID_QUARTO_CARCACA = Q.ID_QUARTO_CARCACA)
+   AND OP.ID_ORDEM_PRODUCAO = PD.ID_ORDEM_PRODUCAO
+   AND L.ID_LOTE_ENTRADA = PD.ID_LOTE_ENTRADA
+   AND EF.CODIGO_EMPRESA = LA.CODIGO_EMPRESA
+   AND ED.CODIGO_EMPRESA = OP.CODIGO_EMPRESA
+   AND PCG.ID_PEDIDO_COMPRA_GADO(+) = LA.ID_PEDIDO_COMPRA_GADO
+   AND PR.ID_PROPRIEDADE_RURAL(+) = PCG.ID_PROPRIEDADE_RURAL
+   AND EP.CODIGO_ENTIDADE(+) = PCG.CODIGO_PROPRIETARIO
+   AND CI.ID_CIDADE(+) = PCG.ID_CIDADE
+   AND GE.ID_GRUPO_ESPECIE(+) = PCG.ID_GRUPO_ESPECIE
+   AND PD.ID_REGISTRO_ABATE IS NULL
+--@end
+
+--@ safetrace-raw-material sql
+--@bind :ID_LOTE_ENTRADA float 1
+SELECT CASE WHEN OP.DATA_ABATE IS NOT NULL THEN TO_CHAR(OP.DATA_ABATE, 'YYYY-MM-DD') || ' UTC' END INT_MATERIA_PRIMA,
+       OP.SIF
+  FROM TORQA_PCP.LOTE_ENTRADA L,
+       TORQA_PCP.ORDEM_PRODUCAO OP
+ WHERE L.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA
+   AND L.ID_ITEM_RECEPCAO_PRODUTO IS NULL
+   AND OP.ID_ORDEM_PRODUCAO = L.ID_ORDEM_PRODUCAO
+UNION ALL
+SELECT CASE WHEN IR.DATA_ABATE IS NOT NULL THEN TO_CHAR(IR.DATA_ABATE, 'YYYY-MM-DD') || ' UTC' END INT_MATERIA_PRIMA,
+       IR.SIF
+  FROM TORQA_PCP.LOTE_ENTRADA L,
+       TORQA_PCP.ITEM_RECEPCAO_PRODUTO IR
+ WHERE L.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA
+   AND IR.ID_ITEM_RECEPCAO_PRODUTO = L.ID_ITEM_RECEPCAO_PRODUTO
+--@end
+
+--@ safetrace-slaughter-count sql
+SELECT COUNT(*) QTDE
+  FROM TORQA_PEC.REGISTRO_ABATE RA
+ WHERE 1 = 1
+--@end
+
+--@ safetrace-database-links sql
+--@bind :SEQUENCIAL_PEDIDO float 2
+SELECT U.DBLINK dblink
+  FROM TORQA_VEN.ITEM_PEDIDO I,
+       TORQA_VEN.ITEM_PEDIDO_LOTE IL,
+       TORQA_PCP.LOTE_ENTRADA L,
+       TORQA_PCP.PESAGEM_DESOSSA PD,
+       TORQA_PCP.CONSISTENCIA_RECEPCAO_PRODUTO CR,
+       TORQA.UNIDADE U
+ WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+   AND L.ID_ITEM_PEDIDO_LOTE = IL.ID_ITEM_PEDIDO_LOTE
+   AND PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA
+   AND PD.ID_REGISTRO_ABATE IS NULL
+   AND CR.ID_ITEM_RECEPCAO_PRODUTO = PD.ID_ITEM_RECEPCAO_PRODUTO
+   AND U.CODIGO_UNIDADE = CR.CODIGO_UNIDADE
+   AND U.DBLINK IS NOT NULL
+UNION
+SELECT U.DBLINK dblink
+  FROM TORQA_VEN.ITEM_PEDIDO I,
+       TORQA_VEN.ITEM_PEDIDO_LOTE IL,
+       TORQA_PCP.LOTE_ENTRADA L,
+       TORQA_PCP.PESAGEM_DESOSSA PD,
+       TORQA_PEC.REGISTRO_ABATE RA,
+       TORQA_PCP.CONSISTENCIA_RECEPCAO_PRODUTO CR,
+       TORQA.UNIDADE U
+ WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND IL.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO
+   AND L.ID_ITEM_PEDIDO_LOTE = IL.ID_ITEM_PEDIDO_LOTE
+   AND PD.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA
+   AND RA.ID_REGISTRO_ABATE = PD.ID_REGISTRO_ABATE
+   AND CR.ID_ITEM_RECEPCAO_PRODUTO = RA.ID_ITEM_RECEPCAO_PRODUTO
+   AND U.CODIGO_UNIDADE = CR.CODIGO_UNIDADE
+   AND U.DBLINK IS NOT NULL
+--@end
+-- The taxpayer-registry lookup (TF_SEFAZ) and the customers' registry check.
+--@ sefaz-edoc-settings sql
+--@bind :CODIGO_EMPRESA float 1
+SELECT E.CGC, P.EDOC_HOST, P.EDOC_PORTA, P.EDOC_GRUPO, P.EDOC_USUARIO, P.EDOC_SENHA
+FROM TORQA_NFE.PARAMETROS P, TORQA_FIS.EMPRESA E
+WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA
+--@end
+
+--@ sefaz-cache-read sql
+--@bind :pCNPJ text 12345678000195
+--@bind :pUF text SP
+select xml from TORQA.CACHE_CADASTRO where cnpj = :pCNPJ and uf = :pUF and data >= (sysdate - 1)
+--@end
+
+--@ sefaz-cache-store plsql
+--@bind :pCNPJ text 12345678000195
+--@bind :pUF text SP
+--@bind :pXML text <retConsCad><cStat>111</cStat></retConsCad>
+BEGIN
+  DELETE FROM TORQA.CACHE_CADASTRO WHERE data <= TRUNC(SYSDATE - 2);
+  DELETE FROM TORQA.CACHE_CADASTRO WHERE cnpj = :pCNPJ AND uf = :pUF;
+  INSERT INTO TORQA.CACHE_CADASTRO (cnpj, uf, xml) VALUES (:pCNPJ, :pUF, :pXML);
+END;
+--@end
+
+--@ sefaz-city-of-ibge-code sql
+--@bind :cMun text 3550308
+--@bind :UF text SP
+select descricao from TORQA_FIN.CIDADE where codigo_municipio_ibge = :cMun and uf = :UF
+--@end
+
+--@ sefaz-customer-registration sql
+--@bind :CNPJ text 12345678000195
+select torqa.so_numero(inscricao_estadual) inscricao_estadual from TORQA_FIN.CLIENTE
+where torqa.so_numero(cgc) = :CNPJ
+--@end
+
+--@ sefaz-customer-occurrence sql
+--@bind :CODIGO_CLIENTE float 1001
+--@bind :HISTORICO text Consulta Automática Sefaz
+--@bind :NOME_ARQUIVO text 1234567800019518122026.xml
+--@bind :ARQUIVO text <retConsCad/>
+INSERT INTO TORQA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, DATA, TIPO_CONSULTA,
+  TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO, NOME_ARQUIVO, ARQUIVO)
+VALUES (TORQA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, :CODIGO_CLIENTE, SYSDATE, 'Z',
+  0, :HISTORICO, SYSDATE, USER, :NOME_ARQUIVO, :ARQUIVO)
+--@end
+
+--@ sefaz-customer-block sql
+--@bind :CODIGO_CLIENTE float 1001
+INSERT INTO TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO, DATA, MOTIVO, TIPO, CODIGO_CLIENTE,
+  USUARIO, TIPO_MOTIVO)
+VALUES (TORQA_FIN.SQ_HISTORICO_BLOQUEIO_CLIENTE.NEXTVAL, SYSDATE, 'NEGATIVADO - INATIVO NA SEFAZ', 'B',
+  :CODIGO_CLIENTE, USER, 7)
+--@end
+
+--@ sefaz-customer-of-check sql
+--@bind :CODIGO_CLIENTE float 1001
+SELECT CGC, UF, TIPO_PESSOA FROM TORQA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE
+--@end
+
+-- The order header's validation before posting.
+--@ list-sql-val-grupo-icms sql
+SELECT /*PRG# 0263*/ P.CODIGO_PRODUTO, P.DESCRICAO, G.CODIGO_GRUPO_ICMS,
+       (SELECT COUNT(*) FROM TORQA_VEN.ITEM_GRUPO_ICMS IG, TORQA_VEN.GRUPO_ICMS G2
+         WHERE IG.SEQUENCIAL_GRUPO_ICMS = G2.SEQUENCIAL_GRUPO_ICMS
+           AND G2.SEQUENCIAL_GRUPO_ICMS = P.SEQUENCIAL_GRUPO_ICMS
+           AND IG.DESTINO = :DESTINO
+           AND IG.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
+           AND IG.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO) TEM_GRUPO
+  FROM TORQA_VEN.ITEM_PEDIDO I, TORQA_VEN.PRODUTO P, TORQA_VEN.GRUPO_ICMS G
+ WHERE I.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+   AND P.SEQUENCIAL_GRUPO_ICMS = G.SEQUENCIAL_GRUPO_ICMS
+   AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+ ORDER BY I.SEQUENCIAL_ITEM_PEDIDO
+--@end
+
+--@ list-sql-val-cep-entidade sql
+SELECT /*PRG# 0263*/ E.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE
+  FROM TORQA_VEN.ENTIDADE E, TORQA_FIN.CLIENTE CL, TORQA_FIN.CEP CE, TORQA_FIN.CIDADE CI
+ WHERE E.ID_ENTIDADE = CL.ID_ENTIDADE
+   AND E.CEP = CE.CEP(+)
+   AND CE.CODIGO_CIDADE = CI.ID_CIDADE(+)
+   AND E.CODIGO_ENTIDADE = :CODIGO_CLIENTE
+--@end
+
+--@ list-sql-val-cep-cliente sql
+SELECT /*PRG# 0263*/ CL.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE
+  FROM TORQA_FIN.CLIENTE CL, TORQA_FIN.CEP CE, TORQA_FIN.CIDADE CI
+ WHERE CL.CEP = CE.CEP(+)
+   AND CE.CODIGO_CIDADE = CI.ID_CIDADE(+)
+   AND CL.CODIGO_CLIENTE = :CODIGO_CLIENTE
+--@end
+
+--@ list-sql-val-regiao-existe sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA
+--@end
+
+--@ list-sql-val-regiao-do-usuario sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_FIN.REGIAO_USUARIO
+ WHERE SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA AND USUARIO = :USUARIO
+--@end
+
+--@ list-sql-val-equipe sql
+SELECT /*PRG# 0263*/ EQP.ID_EQUIPE_VENDA, EQP.DESCRICAO
+  FROM TORQA_VEN.EQUIPE_VENDA EQP, TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U
+ WHERE EQP.ID_EQUIPE_VENDA = EQP_U.ID_EQUIPE_VENDA
+   AND EQP_U.USERNAME = USER
+   AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA
+--@end
+
+--@ list-sql-val-representante-da-equipe sql
+SELECT /*PRG# 0263*/ 1
+  FROM TORQA_VEN.ENTIDADE E, TORQA_FIN.REPRESENTANTE R, TORQA_VEN.EQUIPE_VENDA_MEMBRO M,
+       TORQA_VEN.EQUIPE_VENDA EQP, TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U
+ WHERE E.ID_ENTIDADE = R.ID_ENTIDADE
+   AND M.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE
+   AND EQP.ID_EQUIPE_VENDA = M.ID_EQUIPE_VENDA
+   AND EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA
+   AND EQP_U.USERNAME = USER
+   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE_REPRESENTANTE
+   AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA
+--@end
+
+--@ list-sql-val-pedido-duplicado sql
+SELECT /*PRG# 0263*/ DATA_ENTREGA, NVL(DATA_EMISSAO, DATA_CRIACAO) DATA_DIGITACAO
+  FROM TORQA_VEN.PEDIDO
+ WHERE SEQUENCIAL_PEDIDO <> :SEQUENCIAL_PEDIDO
+   AND SITUACAO IN ('E', 'A')
+   AND SEQUENCIAL_ROMANEIO IS NULL
+   AND CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND DATA_ENTREGA = :DATA_ENTREGA
+--@end
+
+--@ list-sql-val-ultimo-bloqueio sql
+SELECT /*PRG# 0263*/ TIPO, TIPO_MOTIVO FROM TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE
+ WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE
+ ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC
+--@end
+
+--@ list-sql-val-cliente-do-representante sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_FIN.CLIENTE_REPRESENTANTE
+ WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+--@end
+
+--@ list-sql-val-tabela-preco sql
+SELECT /*PRG# 0263*/ sequencial_tabela_preco FROM TORQA_VEN.TABELA_PRECO
+ WHERE numero_tabela = :NUMERO_TABELA
+   AND (:DESCENTRALIZADA = 0 OR codigo_empresa = :CODIGO_EMPRESA)
+--@end
+
+--@ list-sql-val-tabela-bloqueada sql
+SELECT /*PRG# 0263*/ O.SITUACAO FROM TORQA_VEN.OCORRENCIA_TABELA_PRECO O
+ WHERE O.SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO
+   AND O.DATA = (SELECT MAX(O2.DATA) FROM TORQA_VEN.OCORRENCIA_TABELA_PRECO O2
+                  WHERE O2.SEQUENCIAL_TABELA_PRECO = O.SEQUENCIAL_TABELA_PRECO)
+--@end
+
+--@ list-sql-val-tabela-do-representante sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_VEN.TABELA_PRECO_REPRESENTANTE
+ WHERE SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+UNION ALL
+SELECT 1 FROM TORQA_FIN.CLIENTE_TABELA_PRECO
+ WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO
+--@end
+
+--@ list-sql-val-condicao-da-situacao sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_FIN.CONDICAO_SITUACAO S, TORQA_FIN.CLIENTE C
+ WHERE S.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE
+   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND (S.CODIGO_EMPRESA IS NULL OR S.CODIGO_EMPRESA = :CODIGO_EMPRESA)
+   AND EXISTS (SELECT 1 FROM TORQA_VEN.PARCELA_CONDICAO P
+                WHERE P.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO)
+--@end
+
+--@ list-sql-val-parcelas sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO
+--@end
+
+--@ list-sql-val-condicao-da-tabela sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_VEN.TABELA_PRECO_CONDICAO TC, TORQA_VEN.TABELA_PRECO T
+ WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+   AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND T.NUMERO_TABELA = :NUMERO_TABELA AND T.TIPO_PRECO = 'CA'
+UNION ALL
+SELECT 1 FROM TORQA_VEN.ITEM_PRECO IP, TORQA_VEN.TABELA_PRECO T
+ WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO
+   AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO
+   AND T.NUMERO_TABELA = :NUMERO_TABELA AND T.TIPO_PRECO = 'CO'
+UNION ALL
+SELECT 1 FROM TORQA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA = :NUMERO_TABELA AND T.TIPO_PRECO = 'UN'
+--@end
+
+--@ list-sql-val-especie-do-cliente sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE
+ WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1
+--@end
+
+--@ list-sql-val-especie-do-representante sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_FIN.ESPECIE_COBRANCA_REPRES
+ WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1
+--@end
+
+--@ list-sql-especie-cobranca sql
+SELECT /*PRG# 0263*/ id_especie_cobranca FROM torqa_fin.regiao_especie_cobranca
+ WHERE sequencial_regiao_venda = :sequencial_regiao_venda
+   AND (:id_especie_cobranca = 0 OR id_especie_cobranca = :id_especie_cobranca)
+--@end
+
+--@ list-sql-val-agente-da-regiao sql
+SELECT /*PRG# 0263*/ 1
+  FROM TORQA_FIN.REPRESENTANTE R, TORQA_VEN.ENTIDADE E, TORQA_FIN.REGIAO_REPRESENTANTE RR, TORQA_FIN.REGIAO_VENDA RV
+ WHERE R.ID_ENTIDADE = E.ID_ENTIDADE
+   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE_REPRESENTANTE
+   AND RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE
+   AND RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA
+   AND RV.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA
+--@end
+
+--@ list-sql-val-agente-da-regiao-do-usuario sql
+SELECT /*PRG# 0263*/ 1
+  FROM TORQA_FIN.REPRESENTANTE R, TORQA_VEN.ENTIDADE E, TORQA_FIN.REGIAO_REPRESENTANTE RR, TORQA_FIN.REGIAO_VENDA RV,
+       TORQA_FIN.REGIAO_USUARIO RU
+ WHERE R.ID_ENTIDADE = E.ID_ENTIDADE
+   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE_REPRESENTANTE
+   AND RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE
+   AND RV.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA
+   AND RV.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA
+   AND RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA
+   AND RU.USUARIO = USER
+--@end
+
+--@ list-sql-val-filtro-categoria sql
+SELECT /*PRG# 0263*/ FILTRO_CATEGORIA_PEDIDO FROM TORQA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+--@end
+
+--@ list-sql-val-categoria-do-agente sql
+SELECT /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO, C.RETORNO_BENEF_TERCEIRO
+  FROM TORQA_VEN.CATEGORIA_PEDIDO C, TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CR
+ WHERE CR.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
+   AND ((C.PERMISSAO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM TORQA_VEN.CATEGORIA_PEDIDO_EMPRESA CE
+          WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+        OR C.PERMISSAO_EMPRESA = 0)
+--@end
+
+--@ list-sql-val-categoria-do-cliente sql
+SELECT /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO, C.RETORNO_BENEF_TERCEIRO
+  FROM TORQA_VEN.CATEGORIA_PEDIDO C, TORQA_VEN.CATEGORIA_PEDIDO_CLIENTE CC
+ WHERE CC.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CC.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
+   AND ((C.PERMISSAO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM TORQA_VEN.CATEGORIA_PEDIDO_EMPRESA CE
+          WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+        OR C.PERMISSAO_EMPRESA = 0)
+--@end
+
+--@ list-sql-val-categoria-de-ambos sql
+SELECT /*PRG# 0263*/ C.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO, C.RETORNO_BENEF_TERCEIRO
+  FROM TORQA_VEN.CATEGORIA_PEDIDO C, TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE CR
+ WHERE CR.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
+   AND ((C.PERMISSAO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM TORQA_VEN.CATEGORIA_PEDIDO_EMPRESA CE
+          WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+        OR C.PERMISSAO_EMPRESA = 0)
+UNION ALL
+SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO, C.DESCRICAO, C.RETORNO_BENEF_TERCEIRO
+  FROM TORQA_VEN.CATEGORIA_PEDIDO C, TORQA_VEN.CATEGORIA_PEDIDO_CLIENTE CC
+ WHERE CC.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND CC.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
+   AND ((C.PERMISSAO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM TORQA_VEN.CATEGORIA_PEDIDO_EMPRESA CE
+          WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+        OR C.PERMISSAO_EMPRESA = 0)
+--@end
+
+--@ list-sql-val-cliente-do-agente sql
+SELECT /*PRG# 0263*/ E.CODIGO_ENTIDADE, E.NOME
+  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_VEN.ENTIDADE E
+ WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE
+   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
+   AND E.ID_ENTIDADE = C.ID_ENTIDADE
+   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE_CLIENTE
+--@end
+
+--@ list-sql-val-almoxarifado-terceiro sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_MAT.V_ALMOXARIFADO WHERE ID_ENTIDADE_RELACIONADA = :CODIGO_ENTIDADE
+--@end
+
+--@ list-sql-val-consistencia-categorias sql
+SELECT /*PRG# 0263*/ NVL(A.GERA_CONSISTENCIA_ENTRADA, 0) ANTERIOR, NVL(N.GERA_CONSISTENCIA_ENTRADA, 0) NOVA
+  FROM TORQA_VEN.CATEGORIA_PEDIDO A, TORQA_VEN.CATEGORIA_PEDIDO N
+ WHERE A.SEQUENCIAL_CATEGORIA_PEDIDO = :ANTERIOR
+   AND N.SEQUENCIAL_CATEGORIA_PEDIDO = :NOVA
+--@end
+
+--@ list-sql-val-secoes-do-cliente sql
+SELECT /*PRG# 0263*/ COUNT(*) QTDE, SUM(CASE WHEN ID_SECAO_COMERCIAL = :ID_SECAO_COMERCIAL THEN 1 ELSE 0 END) DA_SECAO
+  FROM TORQA_VEN.SECAO_COMERCIAL_CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE
+--@end
+
+--@ list-sql-val-categoria sql
+SELECT /*PRG# 0263*/ NVL(VALIDA_SUFRAMA, 0) VALIDA_SUFRAMA, NVL(VENDA_EXPORTACAO_INDIRETA, 0) VENDA_EXPORTACAO_INDIRETA,
+       NVL(GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA
+  FROM TORQA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
+--@end
+
+--@ list-sql-val-suframa sql
+SELECT /*PRG# 0263*/ SUFRAMA, TRUNC(DATA_VALIDADE_SUFRAMA) DATA_VALIDADE_SUFRAMA FROM TORQA_FIN.CLIENTE
+ WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE
+--@end
+
+--@ list-sql-val-pedido-agrupado sql
+SELECT /*PRG# 0263*/ COUNT(*) TEM_DISTRIBUICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.DISTRIBUICAO_PEDIDO D2, TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO I2,
+               TORQA_MAT.NOTA_SAIDA N
+         WHERE D2.ID_DISTRIBUICAO_PEDIDO = I2.ID_DISTRIBUICAO_PEDIDO
+           AND I2.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+           AND D2.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO(+)
+           AND NVL(N.SITUACAO, 'X') <> 'C') TEM_NOTA
+  FROM TORQA_VEN.DISTRIBUICAO_PEDIDO D, TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO I
+ WHERE D.ID_DISTRIBUICAO_PEDIDO = I.ID_DISTRIBUICAO_PEDIDO
+   AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+--@end
+
+--@ list-sql-val-pedido-faturado sql
+SELECT /*PRG# 0263*/ P.SITUACAO, NF.SITUACAO SITUACAO_NFE
+  FROM TORQA_VEN.PEDIDO P, TORQA_MAT.NOTA_SAIDA N, TORQA_NFE.NOTA_FISCAL NF
+ WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND NF.SEQUENCIAL_NOTA = N.SEQUENCIAL_NOTA_SAIDA
+   AND NF.ID_NOTA_FISCAL = N.ID_NOTA_FISCAL
+   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+--@end
+
+--@ list-sql-val-porto sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_VEN.PORTO WHERE SEQUENCIAL_PORTO = :SEQUENCIAL_PORTO
+--@end
+
+--@ list-sql-acordo-comercial-validacao sql
+SELECT /*PRG# 0263*/ * FROM (
+SELECT 0 REDE, CD.CODIGO_EMPRESA, CD.CODIGO_CLIENTE, CD.CODIGO_REPRESENTANTE, CD.ID_ESPECIE_COBRANCA,
+       CD.SEQUENCIAL_CONDICAO_PAGAMENTO,
+       CASE WHEN NVL(CD.DESCONTO_FINANCEIRO, 0) > 0 THEN NVL(CD.DESCONTO_FINANCEIRO, 0) ELSE NVL(CD.DESCONTO_INSTRUCAO, 0) END CONDICAO_DESCONTO_VALOR,
+       CASE WHEN NVL(CD.DESCONTO_FINANCEIRO, 0) > 0 THEN NVL(CD.DESCONTO_FINANCEIRO_ACRESCIDO, 0) ELSE NVL(CD.DESCONTO_INSTRUCAO_ACRESCIDO, 0) END CONDICAO_DESCONTO_ACRESCER
+  FROM torqa_ven.condicao_desconto CD
+ WHERE (CD.CODIGO_EMPRESA IS NULL OR CD.CODIGO_EMPRESA = :codigo_empresa)
+   AND (CD.CODIGO_CLIENTE IS NULL OR CD.CODIGO_CLIENTE = :codigo_cliente)
+   AND (CD.CODIGO_REPRESENTANTE IS NULL OR CD.CODIGO_REPRESENTANTE = :codigo_representante)
+   AND (CD.ID_ESPECIE_COBRANCA IS NULL OR CD.ID_ESPECIE_COBRANCA = :seq_especie_cobranca)
+   AND (CD.SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR CD.SEQUENCIAL_CONDICAO_PAGAMENTO = :seq_condicao_pagamento)
+   AND (:id_secao_comercial = 0 OR NVL(CD.ID_SECAO_COMERCIAL, 0) = :id_secao_comercial)
+UNION ALL
+SELECT 1 REDE, CD.CODIGO_EMPRESA, CD.CODIGO_CLIENTE, CD.CODIGO_REPRESENTANTE, CD.ID_ESPECIE_COBRANCA,
+       CD.SEQUENCIAL_CONDICAO_PAGAMENTO,
+       CASE WHEN NVL(CD.DESCONTO_FINANCEIRO, 0) > 0 THEN NVL(CD.DESCONTO_FINANCEIRO, 0) ELSE NVL(CD.DESCONTO_INSTRUCAO, 0) END CONDICAO_DESCONTO_VALOR,
+       CASE WHEN NVL(CD.DESCONTO_FINANCEIRO, 0) > 0 THEN NVL(CD.DESCONTO_FINANCEIRO_ACRESCIDO, 0) ELSE NVL(CD.DESCONTO_INSTRUCAO_ACRESCIDO, 0) END CONDICAO_DESCONTO_ACRESCER
+  FROM torqa_ven.condicao_desconto CD, TORQA_FIN.CLIENTE MATRIZ, TORQA_FIN.CLIENTE FILIAL
+ WHERE NVL(CD.INCLUIR_REDE, 0) = 1
+   AND CD.CODIGO_CLIENTE = MATRIZ.CODIGO_CLIENTE
+   AND MATRIZ.CGC = FILIAL.CGC_MATRIZ
+   AND FILIAL.CODIGO_CLIENTE = :codigo_cliente
+   AND (CD.CODIGO_EMPRESA IS NULL OR CD.CODIGO_EMPRESA = :codigo_empresa)
+   AND (CD.CODIGO_REPRESENTANTE IS NULL OR CD.CODIGO_REPRESENTANTE = :codigo_representante)
+   AND (CD.ID_ESPECIE_COBRANCA IS NULL OR CD.ID_ESPECIE_COBRANCA = :seq_especie_cobranca)
+   AND (CD.SEQUENCIAL_CONDICAO_PAGAMENTO IS NULL OR CD.SEQUENCIAL_CONDICAO_PAGAMENTO = :seq_condicao_pagamento)
+   AND (:id_secao_comercial = 0 OR NVL(CD.ID_SECAO_COMERCIAL, 0) = :id_secao_comercial)
+)
+ORDER BY REDE, CODIGO_EMPRESA DESC, CODIGO_CLIENTE DESC, CODIGO_REPRESENTANTE DESC, ID_ESPECIE_COBRANCA DESC,
+         SEQUENCIAL_CONDICAO_PAGAMENTO DESC
+--@end
+
+--@ list-sql-val-setor-da-regiao sql
+SELECT /*PRG# 0263*/ SEQUENCIAL_SETOR_VENDA FROM TORQA_FIN.REGIAO_VENDA
+ WHERE SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA
+--@end
+
+--@ list-sql-val-itens-do-pedido sql
+SELECT /*PRG# 0263*/ SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+--@end
+
+--@ list-sql-val-apaga-distribuicao-rede sql
+DELETE FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO
+--@end
+
+--@ list-sql-val-bloqueio-sefaz-remessa sql
+SELECT /*PRG# 0263*/ 1 FROM TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE
+ WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE AND tipo_motivo = 7
+--@end
+
+-- The order list's commands (module/orders/list/PedidoComandosSql.cpp).
+
+--@ order-router-return sql
+--@bind :SEQUENCIAL_PEDIDO int 1
+--@bind :CODIGO_EMPRESA int 1
+SELECT W.ID_RETORNO_ROTEIRIZADOR,            
+       W.ID_RETORNO_ROTEIRIZADOR_PEDIDO      
+ FROM TORQA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO W
+WHERE W.SEQUENCIAL_PEDIDO =:SEQUENCIAL_PEDIDO
+  AND W.CODIGO_EMPRESA =:CODIGO_EMPRESA      
+--@end
+
+--@ order-router-delete plsql
+--@bind :ID_RETORNO_ROTEIRIZADOR_PEDIDO int 1
+--@bind :CODIGO_EMPRESA int 1
+BEGIN /*PRG# 0263*/
+  DELETE FROM TORQA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO
+   WHERE ID_RETORNO_ROTEIRIZADOR_PEDIDO = :ID_RETORNO_ROTEIRIZADOR_PEDIDO
+     AND CODIGO_EMPRESA = :CODIGO_EMPRESA;
+END;
+--@end
+
+--@ order-integration-delete plsql
+--@bind :SEQUENCIAL_PEDIDO int 1
+BEGIN /*PRG# 0263*/
+  DELETE FROM TORQA_VEN.PEDIDO_INTEGRACAO
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+END;
+--@end
+
+--@ order-delete plsql
+--@bind :SEQUENCIAL_PEDIDO int -1
+--@bind :CODIGO_EMPRESA int 1
+BEGIN /*PRG# 0263*/
+  DELETE FROM TORQA_VEN.ITEM_PEDIDO
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  DELETE FROM TORQA_VEN.PEDIDO_INTEGRACAO
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO;
+  DELETE FROM TORQA_VEN.PEDIDO
+   WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+     AND CODIGO_EMPRESA = :CODIGO_EMPRESA;
+END;
+--@end
+
+--@ order-cancel-reasons sql
+SELECT /*PRG# 0263*/ SEQUENCIAL_MOTIVO_CANCELAMENTO, DESCRICAO
+  FROM (SELECT 0 SEQUENCIAL_MOTIVO_CANCELAMENTO, NULL DESCRICAO FROM DUAL
+        UNION ALL
+        SELECT M.SEQUENCIAL_MOTIVO_CANCELAMENTO, M.DESCRICAO
+          FROM TORQA_VEN.MOTIVO_CANCELAMENTO M
+         WHERE M.SEQUENCIAL_MOTIVO_CANCELAMENTO <> 1)
+ ORDER BY SEQUENCIAL_MOTIVO_CANCELAMENTO
+--@end
+
+--@ order-cancel-card sql
+--@bind :SEQUENCIAL_PEDIDO float 1
+SELECT /*PRG# 0263*/ P.ID_LINK, P.ORDER_NUMBER_LINK, E.TIPO, E.TIPO_INTEGRACAO_API
+  FROM TORQA_VEN.PEDIDO P
+  LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+ WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+--@end
+
+--@ order-cancel-card-state sql
+--@bind :SEQUENCIAL_PEDIDO float 1
+SELECT /*PRG# 0263*/ CARTAO_SITUACAO
+  FROM TORQA_VEN.PEDIDO
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+--@end
+
+--@ order-move-destinations sql
+--@bind :CODIGO_EMPRESA_ORIGEM float 1
+SELECT /*PRG# 0263*/ CODIGO_EMPRESA,
+       '(' || LPAD(CODIGO_EMPRESA, 2, '0') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL
+  FROM TORQA.EMPRESAS_PERMITIDAS
+ WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA_ORIGEM
+ ORDER BY 2
+--@end
+-- Load lists: the assignment screens, the choice dialog, the release and its shipping check.
+
+--@ load-candidates-romaneio-equipe sql
+SELECT /*PRG# 0231*/ X.*
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, NVL(IT.QUANTIDADE_EXPEDIDO, 0)) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO) VALOR_TOTAL,
+       NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO, TC.COMPOSICAO,
+       DECODE(TC.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem') DESCRICAO_COMPOSICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                       TORQA_FIN.CLIENTE MC
+                 WHERE MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL
+                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO
+                   AND M.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA) QTDE_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
+          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          LEFT JOIN TORQA_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+           AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')
+           AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)
+           AND PEDIDO.SITUACAO NOT IN ('C', 'R', 'E')
+           AND PEDIDO.FECHADO = 1
+           AND PEDIDO.USUARIO_DIGITACAO = DECODE(:VISUALIZA_PEDIDOS_USUARIO, 1, USER, PEDIDO.USUARIO_DIGITACAO)
+           AND (:CODIGO_EQUIPE_VENDA = '0' OR EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)
+           AND (:FILTRAR_DATA = 0 OR PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL)
+           /*FILTRO_PEDIDOS*/
+       ) X
+ WHERE (NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO
+        OR (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-candidates-romaneio-equipe-listed sql
+SELECT /*PRG# 0231*/ X.*
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, NVL(IT.QUANTIDADE_EXPEDIDO, 0)) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO) VALOR_TOTAL,
+       NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO, TC.COMPOSICAO,
+       DECODE(TC.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem') DESCRICAO_COMPOSICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                       TORQA_FIN.CLIENTE MC
+                 WHERE MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL
+                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO
+                   AND M.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA) QTDE_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
+          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          LEFT JOIN TORQA_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+           AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')
+           AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)
+           AND PEDIDO.SITUACAO NOT IN ('C', 'R', 'E')
+           AND PEDIDO.FECHADO = 1
+           AND PEDIDO.USUARIO_DIGITACAO = DECODE(:VISUALIZA_PEDIDOS_USUARIO, 1, USER, PEDIDO.USUARIO_DIGITACAO)
+           AND (:CODIGO_EQUIPE_VENDA = '0' OR EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)
+           AND (:FILTRAR_DATA = 0 OR PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL)
+            AND EXISTS (SELECT 1 FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) 
+       ) X
+ WHERE (NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO
+        OR (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-candidates-romaneio-equipe-data sql
+SELECT /*PRG# 0231*/ X.*
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, NVL(IT.QUANTIDADE_EXPEDIDO, 0)) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO) VALOR_TOTAL,
+       NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO, TC.COMPOSICAO,
+       DECODE(TC.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem') DESCRICAO_COMPOSICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                       TORQA_FIN.CLIENTE MC
+                 WHERE MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL
+                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO
+                   AND M.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA AND M.DATA_ENTREGA = PEDIDO.DATA_ENTREGA) QTDE_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
+          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          LEFT JOIN TORQA_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+           AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')
+           AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)
+           AND PEDIDO.SITUACAO NOT IN ('C', 'R', 'E')
+           AND PEDIDO.FECHADO = 1
+           AND PEDIDO.USUARIO_DIGITACAO = DECODE(:VISUALIZA_PEDIDOS_USUARIO, 1, USER, PEDIDO.USUARIO_DIGITACAO)
+           AND (:CODIGO_EQUIPE_VENDA = '0' OR EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)
+           AND PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL
+           AND PEDIDO.DATA_ENTREGA BETWEEN :DATA_INICIAL_FILTRO AND :DATA_FINAL_FILTRO
+       ) X
+ WHERE (NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO
+        OR (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-candidates-romaneio-regiao sql
+SELECT /*PRG# 0231*/ X.*
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, NVL(IT.QUANTIDADE_EXPEDIDO, 0)) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO) VALOR_TOTAL,
+       NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO, TC.COMPOSICAO,
+       DECODE(TC.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem') DESCRICAO_COMPOSICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                       TORQA_FIN.CLIENTE MC
+                 WHERE MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL
+                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO
+                   AND M.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA AND M.DATA_ENTREGA = PEDIDO.DATA_ENTREGA) QTDE_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
+          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+           AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')
+           AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)
+           AND PEDIDO.SITUACAO NOT IN ('C', 'R', 'E')
+           AND PEDIDO.FECHADO = 1
+           AND PEDIDO.USUARIO_DIGITACAO = DECODE(:VISUALIZA_PEDIDOS_USUARIO, 1, USER, PEDIDO.USUARIO_DIGITACAO)
+           AND PEDIDO.SEQUENCIAL_REGIAO_VENDA = DECODE(:SEQUENCIAL_REGIAO_VENDA, 0, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                                       :SEQUENCIAL_REGIAO_VENDA)
+           AND (:FILTRAR_DATA = 0 OR PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL)
+           /*FILTRO_PEDIDOS*/
+       ) X
+ WHERE (NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO
+        OR (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-candidates-romaneio-regiao-listed sql
+SELECT /*PRG# 0231*/ X.*
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, NVL(IT.QUANTIDADE_EXPEDIDO, 0)) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO) VALOR_TOTAL,
+       NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO, TC.COMPOSICAO,
+       DECODE(TC.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem') DESCRICAO_COMPOSICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                       TORQA_FIN.CLIENTE MC
+                 WHERE MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL
+                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO
+                   AND M.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA AND M.DATA_ENTREGA = PEDIDO.DATA_ENTREGA) QTDE_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
+          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+           AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')
+           AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)
+           AND PEDIDO.SITUACAO NOT IN ('C', 'R', 'E')
+           AND PEDIDO.FECHADO = 1
+           AND PEDIDO.USUARIO_DIGITACAO = DECODE(:VISUALIZA_PEDIDOS_USUARIO, 1, USER, PEDIDO.USUARIO_DIGITACAO)
+           AND PEDIDO.SEQUENCIAL_REGIAO_VENDA = DECODE(:SEQUENCIAL_REGIAO_VENDA, 0, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                                       :SEQUENCIAL_REGIAO_VENDA)
+           AND (:FILTRAR_DATA = 0 OR PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL)
+            AND EXISTS (SELECT 1 FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) 
+       ) X
+ WHERE (NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO
+        OR (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-candidates-romaneio-regiao-data sql
+SELECT /*PRG# 0231*/ X.*
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, NVL(IT.QUANTIDADE_EXPEDIDO, 0)) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO) VALOR_TOTAL,
+       NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO, TC.COMPOSICAO,
+       DECODE(TC.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem') DESCRICAO_COMPOSICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                       TORQA_FIN.CLIENTE MC
+                 WHERE MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL
+                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO
+                   AND M.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA AND M.DATA_ENTREGA = PEDIDO.DATA_ENTREGA) QTDE_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
+          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+           AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')
+           AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)
+           AND PEDIDO.SITUACAO NOT IN ('C', 'R', 'E')
+           AND PEDIDO.FECHADO = 1
+           AND PEDIDO.USUARIO_DIGITACAO = DECODE(:VISUALIZA_PEDIDOS_USUARIO, 1, USER, PEDIDO.USUARIO_DIGITACAO)
+           AND PEDIDO.SEQUENCIAL_REGIAO_VENDA = DECODE(:SEQUENCIAL_REGIAO_VENDA, 0, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                                       :SEQUENCIAL_REGIAO_VENDA)
+           AND PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL
+           AND PEDIDO.DATA_ENTREGA BETWEEN :DATA_INICIAL_FILTRO AND :DATA_FINAL_FILTRO
+       ) X
+ WHERE (NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO
+        OR (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-candidates-carregamento-equipe sql
+SELECT /*PRG# 6544*/ X.*
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND PR.CODIGO_UNIDADE_MEDIDA = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(IT.QUANTIDADE_EXPEDIDO, 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO) VALOR_TOTAL,
+       NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO, TC.COMPOSICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                       TORQA_FIN.CLIENTE MC
+                 WHERE MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL
+                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO
+                   AND M.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA) QTDE_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
+          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          LEFT JOIN TORQA_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+           AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')
+           AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)
+           AND PEDIDO.SITUACAO <> 'C'
+           AND (:CODIGO_EQUIPE_VENDA = '0' OR EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)
+           AND PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL
+       ) X
+ WHERE (NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO
+        OR (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-candidates-carregamento-equipe-data sql
+SELECT /*PRG# 6544*/ X.*
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND PR.CODIGO_UNIDADE_MEDIDA = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(IT.QUANTIDADE_EXPEDIDO, 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO) VALOR_TOTAL,
+       NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO, TC.COMPOSICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                       TORQA_FIN.CLIENTE MC
+                 WHERE MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL
+                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO
+                   AND M.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA) QTDE_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
+          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          LEFT JOIN TORQA_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+           AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')
+           AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)
+           AND PEDIDO.SITUACAO <> 'C'
+           AND (:CODIGO_EQUIPE_VENDA = '0' OR EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA)
+           AND PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL
+           AND PEDIDO.DATA_ENTREGA BETWEEN :DATA_INICIAL_FILTRO AND :DATA_FINAL_FILTRO
+       ) X
+ WHERE (NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO
+        OR (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-candidates-carregamento-regiao sql
+SELECT /*PRG# 6544*/ X.*
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND PR.CODIGO_UNIDADE_MEDIDA = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(IT.QUANTIDADE_EXPEDIDO, 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO) VALOR_TOTAL,
+       NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO, TC.COMPOSICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                       TORQA_FIN.CLIENTE MC
+                 WHERE MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL
+                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO
+                   AND M.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA) QTDE_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
+          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+           AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')
+           AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)
+           AND PEDIDO.SITUACAO <> 'C'
+           AND PEDIDO.SEQUENCIAL_REGIAO_VENDA = DECODE(:SEQUENCIAL_REGIAO_VENDA, 0, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                                       :SEQUENCIAL_REGIAO_VENDA)
+           AND PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL
+       ) X
+ WHERE (NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO
+        OR (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-candidates-carregamento-regiao-data sql
+SELECT /*PRG# 6544*/ X.*
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       (SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND PR.CODIGO_UNIDADE_MEDIDA = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(IT.QUANTIDADE_EXPEDIDO, 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO) VALOR_TOTAL,
+       NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO, TC.COMPOSICAO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                       TORQA_FIN.CLIENTE MC
+                 WHERE MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL
+                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO
+                   AND M.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA) QTDE_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO
+          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+           AND PEDIDO.SEQUENCIAL_ROMANEIO IS NULL
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA
+           AND NVL(PEDIDO.SITUACAO_SINTEGRA, 'X') NOT IN ('N', 'B')
+           AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO)
+           AND PEDIDO.SITUACAO <> 'C'
+           AND PEDIDO.SEQUENCIAL_REGIAO_VENDA = DECODE(:SEQUENCIAL_REGIAO_VENDA, 0, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                                       :SEQUENCIAL_REGIAO_VENDA)
+           AND PEDIDO.DATA_EMISSAO BETWEEN :DATA AND :DATA_FINAL
+           AND PEDIDO.DATA_ENTREGA BETWEEN :DATA_INICIAL_FILTRO AND :DATA_FINAL_FILTRO
+       ) X
+ WHERE (NVL(X.VALOR_TOTAL, X.PEDIDO_MINIMO) >= X.PEDIDO_MINIMO
+        OR (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC WHERE ECC.CODIGO_CLIENTE = X.CODIGO_CLIENTE) = 1)
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-list-orders-romaneio sql
+SELECT /*PRG# 0231*/ X.*,
+       COUNT(*) OVER () QUANTIDADE_REGISTROS,
+       SUM(X.E_MARCHANT) OVER () MARCHANT,
+       SUM(X.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO,
+       ROW_NUMBER() OVER (ORDER BY DECODE(X.ORDEM_CARREGAMENTO, 0, 9999, X.ORDEM_CARREGAMENTO), X.NUMERO_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.LOCAL_ENTREGA) POSICAO
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       NVL((SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(IT.QUANTIDADE_EXPEDIDO, 0, IT.QUANTIDADE, IT.QUANTIDADE_EXPEDIDO) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,
+       (SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO IL, TORQA_VEN.ITEM_PEDIDO_LOTE L
+         WHERE IL.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+           AND L.SEQUENCIAL_ITEM_PEDIDO = IL.SEQUENCIAL_ITEM_PEDIDO) ITEM_EXPEDIDO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                             TORQA_FIN.CLIENTE MC
+         WHERE M.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO AND MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE) E_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          LEFT JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          LEFT JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          LEFT JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          LEFT JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+         WHERE PEDIDO.SEQUENCIAL_ROMANEIO = :ROMANEIO
+           AND PEDIDO.SEQUENCIAL_ROMANEIO > 0
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA) X
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY DECODE(X.ORDEM_CARREGAMENTO, 0, 9999, X.ORDEM_CARREGAMENTO), X.NUMERO_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.LOCAL_ENTREGA
+--@end
+
+--@ load-list-orders-carregamento sql
+SELECT /*PRG# 6544*/ X.*,
+       COUNT(*) OVER () QUANTIDADE_REGISTROS,
+       SUM(X.E_MARCHANT) OVER () MARCHANT,
+       X.ITEM_EXPEDIDO QDTE_EXPEDIDO,
+       ROW_NUMBER() OVER (ORDER BY X.ORDEM_CARREGAMENTO, X.NUMERO_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA) POSICAO
+  FROM (SELECT PEDIDO.SEQUENCIAL_PEDIDO, PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+       PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA, PEDIDO.SITUACAO, PEDIDO.FECHADO,
+       PEDIDO.SEQUENCIAL_REGIAO_VENDA, PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO,
+       PEDIDO.CODIGO_MODALIDADE_FRETE, PEDIDO.TIPO_FRETE, PEDIDO.USUARIO_DIGITACAO, PEDIDO.SEQUENCIAL_ROMANEIO,
+       PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO_SINTEGRA,
+       ENT.CPF_CNPJ CGC_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE, ENT.FANTASIA,
+       CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+       TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       CAT.DESCRICAO DESCRICAO_CATEGORIA, ENT.CEP, ENT.CIDADE, ENT.UF, ENT.BAIRRO,
+       DECODE(PEDIDO.TIPO_FRETE, 'C', 'CIF', 'F', 'FOB', '') FRETE,
+       NVL2(PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, LE.ENDERECO || ' - ' || LE.NUMERO || ' ,' || LE.CIDADE,
+            ENT.ENDERECO || ' - ' || ENT.NUMERO || ' ,' || ENT.CIDADE) LOCAL_ENTREGA,
+       TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(PEDIDO.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
+       NVL((SELECT SUM(ROUND(CASE WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' AND PR.CODIGO_UNIDADE_MEDIDA = 'KG'
+                            THEN IT.QUANTIDADE * PR.PESO_BRUTO * IT.VALOR_UNITARIO
+                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                            THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE, NVL(IT.QUANTIDADE_EXPEDIDO, 0)) * IT.VALOR_UNITARIO
+                       ELSE IT.QUANTIDADE * IT.VALOR_UNITARIO END, 2))
+           FROM TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+          WHERE IT.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+            AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO), 0) VALOR_TOTAL,
+       (SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO IL, TORQA_VEN.ITEM_PEDIDO_LOTE L
+         WHERE IL.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+           AND L.SEQUENCIAL_ITEM_PEDIDO = IL.SEQUENCIAL_ITEM_PEDIDO) ITEM_EXPEDIDO,
+       (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,
+                             TORQA_FIN.CLIENTE MC
+         WHERE M.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO AND MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE) E_MARCHANT
+          FROM TORQA_VEN.PEDIDO PEDIDO
+          JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA
+          JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = PEDIDO.CODIGO_CLIENTE
+          JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          LEFT JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+          LEFT JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+          LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = PEDIDO.SEQUENCIAL_TABELA_PRECO
+          LEFT JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO
+          LEFT JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO
+          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE SC ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+          LEFT JOIN TORQA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = PEDIDO.SEQUENCIAL_LOCAL_ENTREGA
+         WHERE PEDIDO.SEQUENCIAL_ROMANEIO = :ROMANEIO
+           AND PEDIDO.SEQUENCIAL_ROMANEIO > 0
+           AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA) X
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+ ORDER BY X.ORDEM_CARREGAMENTO, X.NUMERO_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
+--@end
+
+--@ load-list-weight-romaneio sql
+SELECT /*PRG# 0231*/ SUM(TORQA_VEN.CALCULA_PESO_ITENS_PEDIDO(P.SEQUENCIAL_PEDIDO)) PESO
+  FROM TORQA_VEN.PEDIDO P
+ WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND P.SEQUENCIAL_PEDIDO > 0
+--@end
+
+--@ load-list-weight-carregamento sql
+SELECT /*PRG# 6544*/ SUM(NVL(DECODE(IT.TIPO_UNIDADE_MEDIDA, 'P', IT.QUANTIDADE, PR.PESO_BRUTO * IT.QUANTIDADE), 0)) PESO
+  FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ITEM_PEDIDO IT, TORQA_VEN.PRODUTO PR
+ WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+   AND PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+--@end
+
+--@ load-list-filter-by-order sql
+select max(1) filtrar_por_pedido from torqa.clausula_in where chave = 2 
+--@end
+
+--@ load-list-max-order sql
+SELECT /*PRG# 0231*/ NVL(MAX(ORDEM_CARREGAMENTO), 0) ordem_carregamento
+  FROM TORQA_VEN.PEDIDO
+ WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio
+--@end
+
+--@ load-list-marchant sql
+SELECT /*PRG# 0231*/ COUNT(*) QUANTIDADE
+  FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT, TORQA_FIN.CLIENTE MC
+ WHERE M.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO
+   AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE
+--@end
+
+--@ load-list-routing sql
+SELECT /*PRG# 0231*/ 1 POSSUI_ROTEIRIZACAO,
+       MAX(DECODE(PAR.LAYOUT_EXPORTACAO_DADOS, 1, 'Roteirizador', 2, 'Roteirizador Visilog', 3, 'Pathfind')) ROTEIRIZADOR
+  FROM TORQA_VEN.PEDIDO P
+  JOIN TORQA_VEN.PEDIDO_INTEGRACAO PI ON PI.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
+  LEFT JOIN TORQA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+ WHERE P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND NVL(PI.SITUACAO_INTEGRACAO, 'P') IN ('E', 'R')
+HAVING COUNT(*) > 0
+--@end
+
+--@ load-list-routing-permission sql
+SELECT /*PRG# 0231*/ PERMITE_ALTERAR_ROM_INTEGRADO FROM TORQA_RH.FUNCIONARIO WHERE USERNAME = USER
+--@end
+
+--@ load-list-reverse-order plsql
+DECLARE
+  V_ORDEM NUMBER := 0;
+BEGIN
+  FOR R IN (SELECT SEQUENCIAL_PEDIDO FROM TORQA_VEN.PEDIDO
+             WHERE SEQUENCIAL_ROMANEIO = :p_sequencial_romaneio
+             ORDER BY ORDEM_CARREGAMENTO DESC) LOOP
+    V_ORDEM := V_ORDEM + 1;
+    UPDATE TORQA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = V_ORDEM WHERE SEQUENCIAL_PEDIDO = R.SEQUENCIAL_PEDIDO;
+  END LOOP;
+END;
+--@end
+
+--@ load-list-open-for-user-company sql
+SELECT /*PRG# 0231*/ 1 FROM torqa_ven.romaneio WHERE usuario_visto = USER AND expedido = 0 AND codigo_empresa = :CODIGO_EMPRESA
+--@end
+
+--@ load-list-open-lookup sql
+SELECT /*PRG# 0231*/ SEQUENCIAL_ROMANEIO "Romaneio", DATA "Data" FROM TORQA_VEN.ROMANEIO WHERE USUARIO_VISTO = USER AND EXPEDIDO = 0 AND CODIGO_EMPRESA = 1
+--@end
+
+--@ load-list-category-cost-object sql
+SELECT /*PRG# 0231*/ CODIGO_OBJETO_CUSTO FROM TORQA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
+--@end
+
+--@ load-list-insert sql
+INSERT /*PRG# 0231*/ INTO TORQA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA,
+       SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO, CODIGO_OBJETO_CUSTO, CODIGO_MODALIDADE_FRETE)
+VALUES (:SEQUENCIAL_ROMANEIO, :CODIGO_EMPRESA, SYSDATE, :DATA_SAIDA, :SEQUENCIAL_REGIAO_VENDA, :USUARIO_VISTO,
+        :CODIGO_OBJETO_CUSTO, :CODIGO_MODALIDADE_FRETE)
+--@end
+
+--@ load-list-assign-order sql
+UPDATE /*PRG# 0231*/ TORQA_VEN.PEDIDO
+   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,
+       ORDEM_CARREGAMENTO = NVL(:ORDEM_CARREGAMENTO, ORDEM_CARREGAMENTO),
+       USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,
+       DATA_INCLUSAO_ROMANEIO = :DATA_INCLUSAO_ROMANEIO
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND SEQUENCIAL_ROMANEIO IS NULL
+   AND NVL(SITUACAO, 'X') <> 'C'
+--@end
+
+--@ load-list-order-number sql
+UPDATE /*PRG# 0231*/ TORQA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+--@end
+
+--@ load-list-remove-orders sql
+UPDATE /*PRG# 0231*/ TORQA_VEN.PEDIDO PEDIDO SET SEQUENCIAL_ROMANEIO = NULL, ORDEM_CARREGAMENTO = 0
+ WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 0)
+   AND SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND NVL(SITUACAO, 'X') <> 'F'
+   AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO IL, TORQA_VEN.ITEM_PEDIDO_LOTE L
+                    WHERE IL.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+                      AND L.SEQUENCIAL_ITEM_PEDIDO = IL.SEQUENCIAL_ITEM_PEDIDO)
+--@end
+
+--@ load-list-delete-empty sql
+DELETE /*PRG# 0231*/ FROM TORQA_VEN.ROMANEIO R
+ WHERE R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND R.USUARIO_VISTO = USER
+   AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.PEDIDO P WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)
+   AND NOT EXISTS (SELECT 1 FROM torqa_ven.item_romaneio I WHERE I.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)
+--@end
+
+--@ load-list-cost-object-differs sql
+SELECT /*PRG# 0231*/ P.SEQUENCIAL_PEDIDO
+  FROM TORQA_VEN.PEDIDO P, TORQA_VEN.CATEGORIA_PEDIDO C, TORQA_VEN.ROMANEIO R
+ WHERE P.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = :CHAVE)
+   AND C.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND R.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+   AND NVL(C.CODIGO_OBJETO_CUSTO, 0) <> NVL(R.CODIGO_OBJETO_CUSTO, 0)
+ ORDER BY P.SEQUENCIAL_PEDIDO
+--@end
+
+--@ load-list-delivery-order sql
+SELECT /*PRG# 0231*/ NVL(utiliza_ordem_entrega, 0) utiliza_ordem_entrega FROM TORQA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+--@end
+
+--@ load-list-release sql
+UPDATE /*PRG# 0231*/ TORQA_VEN.ROMANEIO SET EXPEDIDO = 1, OBSERVACOES = :OBSERVACOES WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+--@end
+
+--@ load-list-move-up plsql
+BEGIN TORQA_VEN.PKG_PEDIDO.ADIANTA_ORDEM_CARREGAMENTO(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO); COMMIT; END;
+--@end
+
+--@ load-list-move-down plsql
+BEGIN TORQA_VEN.PKG_PEDIDO.RETARDA_ORDEM_CARREGAMENTO(:SEQUENCIAL_ROMANEIO, :SEQUENCIAL_PEDIDO); COMMIT; END;
+--@end
+
+--@ load-list-choice-team sql
+SELECT DISTINCT /*PRG# 0274*/ R.SEQUENCIAL_ROMANEIO "Romaneio", R.DATA "Data", E.DESCRICAO "Equipe de Venda"
+  FROM TORQA_VEN.ROMANEIO R, TORQA_VEN.PEDIDO P, TORQA_VEN.EQUIPE_VENDA E, TORQA_VEN.EQUIPE_VENDA_USUARIO EU
+ WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+   AND E.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
+   AND EU.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
+   AND EU.USERNAME = R.USUARIO_VISTO
+   AND R.NUMERO_LACRE IS NULL
+   AND TRUNC(R.DATA) >= TRUNC(SYSDATE) - 90
+   AND R.CODIGO_EMPRESA = 1
+--@end
+
+--@ load-list-choice-region sql
+SELECT DISTINCT /*PRG# 0274*/ R.SEQUENCIAL_ROMANEIO "Romaneio", R.DATA "Data", RV.NOME "Região de Venda"
+  FROM TORQA_VEN.ROMANEIO R, TORQA_FIN.REGIAO_VENDA RV, TORQA_FIN.REGIAO_USUARIO RU
+ WHERE RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA
+   AND RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA
+   AND RU.USUARIO = R.USUARIO_VISTO
+   AND R.NUMERO_LACRE IS NULL
+   AND TRUNC(R.DATA) >= TRUNC(SYSDATE) - 90
+   AND R.CODIGO_EMPRESA = 1
+--@end
+
+--@ load-list-choice-confirm-team sql
+SELECT * FROM (SELECT DISTINCT /*PRG# 0274*/ R.SEQUENCIAL_ROMANEIO "Romaneio", R.DATA "Data", E.DESCRICAO "Equipe de Venda"
+  FROM TORQA_VEN.ROMANEIO R, TORQA_VEN.PEDIDO P, TORQA_VEN.EQUIPE_VENDA E, TORQA_VEN.EQUIPE_VENDA_USUARIO EU
+ WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
+   AND E.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
+   AND EU.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
+   AND EU.USERNAME = R.USUARIO_VISTO
+   AND R.NUMERO_LACRE IS NULL
+   AND TRUNC(R.DATA) >= TRUNC(SYSDATE) - 90
+   AND R.CODIGO_EMPRESA = 1) WHERE "Romaneio" = :SEQUENCIAL_ROMANEIO
+--@end
+
+--@ load-list-choice-confirm-region sql
+SELECT * FROM (SELECT DISTINCT /*PRG# 0274*/ R.SEQUENCIAL_ROMANEIO "Romaneio", R.DATA "Data", RV.NOME "Região de Venda"
+  FROM TORQA_VEN.ROMANEIO R, TORQA_FIN.REGIAO_VENDA RV, TORQA_FIN.REGIAO_USUARIO RU
+ WHERE RV.SEQUENCIAL_REGIAO_VENDA = R.SEQUENCIAL_REGIAO_VENDA
+   AND RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA
+   AND RU.USUARIO = R.USUARIO_VISTO
+   AND R.NUMERO_LACRE IS NULL
+   AND TRUNC(R.DATA) >= TRUNC(SYSDATE) - 90
+   AND R.CODIGO_EMPRESA = 1) WHERE "Romaneio" = :SEQUENCIAL_ROMANEIO
+--@end
+
+--@ load-list-permission sql
+SELECT PERMITE_GERAR_ROM_TELA_PEDIDO     FROM TORQA_RH.FUNCIONARIO   WHERE USERNAME = USER 
+--@end
+
+--@ load-list-overdue-customer sql
+SELECT /*PRG# 0263*/ * FROM (
+SELECT T.CODIGO_CLIENTE, C.RAZAO_SOCIAL, T.NUMERO_TITULO TITULO, T.DATA_VENCIMENTO VENCIMENTO, T.VALOR
+  FROM TORQA_FIN.TITULO_RECEBER T, TORQA_FIN.CLIENTE C, TORQA_FIN.ESPECIE_COBRANCA E, TORQA_VEN.PARAMETROS PAR
+ WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE
+   AND E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+   AND E.TIPO IN ('CO', 'CA')
+   AND T.DATA_BAIXA IS NULL
+   AND T.DATA_VENCIMENTO < TRUNC(SYSDATE)
+   AND T.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA
+   AND T.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND PAR.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND PAR.VALIDA_CLIENTE_DEV_ROMANEIO = 1
+UNION ALL
+SELECT CH.CODIGO_CLIENTE, C.RAZAO_SOCIAL, TO_CHAR(CH.NUMERO_CHEQUE) TITULO, CH.DATA_VENCIMENTO VENCIMENTO, CH.VALOR
+  FROM TORQA_FIN.CHEQUE_PRE CH, TORQA_FIN.MOVIMENTO_CHEQUE_PRE M, TORQA_FIN.MOTIVO_DEVOLUCAO MD,
+       TORQA_FIN.CLIENTE C, TORQA_VEN.PARAMETROS PAR
+ WHERE M.ID_CHEQUE_PRE = CH.ID_CHEQUE_PRE
+   AND M.TIPO = '2'
+   AND MD.ID_MOTIVO_DEVOLUCAO = M.ID_MOTIVO_DEVOLUCAO
+   AND C.CODIGO_CLIENTE = CH.CODIGO_CLIENTE
+   AND CH.DATA_BAIXA IS NULL
+   AND CH.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA
+   AND CH.CODIGO_CLIENTE = :CODIGO_CLIENTE
+   AND PAR.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND PAR.VALIDA_CLIENTE_DEV_ROMANEIO = 1)
+ ORDER BY VENCIMENTO
+--@end
+
+--@ shipping-check-sum sql
+SELECT /*PRG #9001*/ SUM(NVL(CAT.CONSULTA_SIT_CLIENTE_SEFAZ, 1)) TOTAL
+  FROM TORQA_VEN.PEDIDO P, TORQA_VEN.CATEGORIA_PEDIDO CAT
+ WHERE CAT.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+   AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+--@end
+
+--@ shipping-check-rows sql
+SELECT /*PRG #9001*/ X.*, COUNT(*) OVER () TOTAL
+  FROM (SELECT P.SEQUENCIAL_PEDIDO, 1 TIPO_CONSULTA, P.CODIGO_EMPRESA, C.CODIGO_CLIENTE, C.CGC, C.UF,
+               RPAD(NVL(C.NOME_FANTAZIA, ' '), 22) NOME_FANTASIA, C.TIPO_PESSOA
+          FROM TORQA_FIN.CLIENTE C, TORQA_VEN.PEDIDO P, TORQA_VEN.CATEGORIA_PEDIDO CAT, TORQA_VEN.ROMANEIO R
+         WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+           AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+           AND R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO
+           AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+           AND (NVL(R.LOCAL_EXPEDICAO, 'X') <> 'M' OR P.LOCAL_EXPEDICAO = 'L')
+           AND NVL(CAT.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1
+        UNION ALL
+        SELECT P.SEQUENCIAL_PEDIDO, 2 TIPO_CONSULTA, P.CODIGO_EMPRESA, C.CODIGO_CLIENTE, C.CGC, C.UF,
+               RPAD(NVL(C.NOME_FANTAZIA, ' '), 22) NOME_FANTASIA, C.TIPO_PESSOA
+          FROM TORQA_FIN.CLIENTE C, TORQA_VEN.PEDIDO P, TORQA_VEN.CATEGORIA_PEDIDO CAT, TORQA_VEN.ROMANEIO R
+         WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE_REMESSA
+           AND CAT.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+           AND R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO
+           AND P.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO
+           AND (NVL(R.LOCAL_EXPEDICAO, 'X') <> 'M' OR P.LOCAL_EXPEDICAO = 'L')
+           AND NVL(CAT.GERAR_NOTA_REMESSA, 0) = 1) X
+ ORDER BY X.SEQUENCIAL_PEDIDO, X.TIPO_CONSULTA
+--@end
+
+--@ shipping-check-last-block sql
+SELECT /*PRG #9001*/ TIPO FROM TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE
+ WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE
+ ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO DESC
+--@end
+
+--@ shipping-check-order-situation sql
+UPDATE /*PRG #9001*/ TORQA_VEN.PEDIDO
+   SET SITUACAO_SEFAZ_EXPEDICAO = DECODE(:TIPO_CONSULTA, 1, :SITUACAO, SITUACAO_SEFAZ_EXPEDICAO),
+       SITUACAO_SEFAZ_REMESSA = DECODE(:TIPO_CONSULTA, 2, :SITUACAO, SITUACAO_SEFAZ_REMESSA)
+ WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+--@end
+
+--@ shipping-check-release-permission sql
+SELECT /*PRG #9001*/ libera_pedido_sem_sintegra FROM TORQA_RH.FUNCIONARIO WHERE username = :USUARIO
+--@end
+
+--@ shipping-login-user sql
+SELECT USER, UID FROM DUAL
+--@end
+
+-- The order printouts (module/orders/list/PedidoImpressaoSql.cpp).
+
+--@ order-print-orders sql
+--@bind :CONSULTA float 0
+--@bind :SOMENTE_AGUARDANDO_LIBERACAO float 0
+--@bind :REGIAO_VENDA float 0
+--@bind :CODIGO_EQUIPE_VENDA float 0
+--@bind :DATA date 16/03/2024
+--@bind :DATA_FINAL date 16/03/2024
+SELECT /*PRG# 0263*/ L.SEQUENCIAL_PEDIDO, L.NUMERO_PEDIDO, L.CODIGO_EMPRESA, L.CODIGO_CLIENTE,
+       L.DATA_EMISSAO, L.DATA_ENTREGA, L.DATA_FATURAMENTO, L.SITUACAO_PED, L.NOME_CLIENTE, L.CGC_CLIENTE,
+       L.CLIENTE_CIDADE, L.CLIENTE_UF, L.CLIENTE_CEP, L.ORDEM_CARREGAMENTO, L.SEQUENCIAL_ROMANEIO,
+       L.USUARIO_DIGITACAO, L.NOME_FANTASIA_REPRESENTANTE, L.MODELO_IMPRESSAO_PEDIDO, L.SEQUENCIAL_CATEGORIA_PEDIDO,
+       L.TIPO_FRETE, L.VALOR_FRETE, L.SELECIONA, NVL(P.IMPRESSO, 0) IMPRESSO,
+       L.CODIGO_EMPRESA || ' - ' || EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
+       EMP.CGC CNPJ_EMPRESA,
+       ENT.TELEFONE FONE_CLIENTE,
+       ENT.ENDERECO || ', ' || ENT.NUMERO CLIENTE_ENDERECO_NUMERO,
+       ENT.BAIRRO CLIENTE_BAIRRO,
+       ENT.ENDERECO || ' - ' || ENT.NUMERO || ' - ' || ENT.BAIRRO ENDERECO_CLIENTE,
+       TP.NUMERO_TABELA || ' - ' || TP.DESCRICAO
+         || DECODE(CFG.CODIGO_PAIS_EMPRESA, '5860', ' - ' || IND.DESCRICAO) DESCRICAO_TABELA_PRECO,
+       CP.CODIGO_CONDICAO_PAGAMENTO || ' - ' || CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+       CP.DESCRICAO CONDICAO_PAGAMENTO,
+       L.CODIGO_ENTIDADE_REPRESENTANTE || ' - ' || L.RAZAO_SOCIAL_REPRESENTANTE RAZAO_SOCIAL_REPRESENTANTE,
+       ESP.ID_ESPECIE_COBRANCA || ' - ' || ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,
+       ESP.DESCRICAO ESPECIE_COBRANCA,
+       L.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || L.DESCRICAO_CATEGORIA DESCRICAO_CATEGORIA,
+       LTRIM(DECODE(TRIM(P.OBSERVACAO), NULL, NULL, 'PEDIDO: ' || P.OBSERVACAO)
+             || DECODE(TRIM(P.OBSERVACAO_EXPEDICAO), NULL, NULL,
+                       CHR(13) || CHR(13) || 'EXPEDIÇÃO: ' || P.OBSERVACAO_EXPEDICAO)
+             || DECODE(TRIM(P.OBSERVACAO_NOTA), NULL, NULL,
+                       CHR(13) || CHR(13) || 'FATURAMENTO: ' || P.OBSERVACAO_NOTA), CHR(13)) observacoes_concatenadas,
+       (SELECT SUM(ROUND(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,
+                 IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,
+                 PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO, CFG.CODIGO_PAIS_EMPRESA,
+                 TP.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2), 2))
+          FROM TORQA_VEN.ITEM_PEDIDO IT
+          JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+         WHERE IT.SEQUENCIAL_PEDIDO = L.SEQUENCIAL_PEDIDO) VALOR_TOTAL
+  FROM (SELECT /*PRG# 0263*/ *
+  FROM (SELECT S.*,
+               SUM(S.VALOR_TOTAL * S.QTD_PEDIDOS) OVER () VALOR_TOTAL_GERAL,
+               SUM(S.PESO * S.QTD_PEDIDOS) OVER () TOTAL_PESO,
+               SUM(S.QTD_PEDIDOS) OVER () TOTAL_PEDIDO,
+               S.PESO * S.QTD_PEDIDOS RODAPE_PESO,
+               S.TOTAL_DESCONTOS * S.QTD_PEDIDOS RODAPE_DESCONTOS,
+               S.VALOR_TOTAL * S.QTD_PEDIDOS RODAPE_VALOR
+          FROM (SELECT A.*,
+                       CASE WHEN ROW_NUMBER() OVER (PARTITION BY A.SEQUENCIAL_PEDIDO
+                                                    ORDER BY A.NR_NF, A.SERIE) = 1 THEN 1 ELSE 0 END QTD_PEDIDOS,
+                       CASE WHEN A.SITUACAO = 'C' THEN 'CA'
+                            WHEN A.QUANTIA_ITENS > 0 AND A.VALOR_TOTAL >= A.PEDIDO_MINIMO THEN 'C'
+                            ELSE 'E' END SITUACAO_PEDIDO,
+                       CASE WHEN A.SITUACAO = 'C' THEN 'CANCELADO'
+                            WHEN A.NOTA_SAIDA > 0 OR A.V_PEDIDO_PLATAFORMA = 1
+                              OR (A.DESCONTO_ESPECIAL = 100 AND A.SITUACAO = 'F') THEN 'FATURADO'
+                            WHEN A.SEQUENCIAL_ROMANEIO IS NULL THEN 'ABERTO'
+                            ELSE 'EXPEDIDO' END CONDICAO_PEDIDO,
+                       CASE WHEN A.FECHADO = 1 AND A.SITUACAO = 'E' AND A.QUANTIA_ITENS > 0
+                             AND (A.PEDIDO_MIX = 0 OR (A.PEDIDO_MIX = 1 AND A.FECHADO = 1))
+                             AND (A.VALOR_TOTAL >= A.PEDIDO_MINIMO OR A.CORTE_AUTOMATICO_PEDIDO = 1)
+                            THEN 'Pendente'
+                            WHEN NVL(A.SITUACAO, 'X') NOT IN ('C', 'F', 'R')
+                             AND (A.FECHADO = 0 OR A.QUANTIA_ITENS = 0
+                                  OR (A.ESPCOB_CLIENTE <> 1 AND A.VALOR_TOTAL < A.PEDIDO_MINIMO
+                                      AND A.CORTE_AUTOMATICO_PEDIDO = 0)
+                                  OR A.SITUACAO_SINTEGRA = 'N')
+                            THEN 'Incompleto'
+                            WHEN A.SITUACAO = 'A' AND A.QUANTIA_ITENS = A.COUNT_EXPEDIDO THEN 'Expedido'
+                            WHEN A.SITUACAO = 'A' AND (A.QUANTIDADE_EXPEDIDO <> 0 OR A.QUANTIDADE_PESO <> 0)
+                            THEN 'Em Expedição'
+                            WHEN A.SITUACAO = 'A' THEN 'Aprovado'
+                            WHEN A.SITUACAO = 'C' THEN 'Cancelado'
+                            WHEN A.SITUACAO = 'F' THEN 'Faturado'
+                            WHEN A.SITUACAO = 'R' THEN 'Reprovado'
+                            ELSE NULL END SITUACAO_PED
+                  FROM (SELECT B.*,
+                               0 SELECIONA,
+                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL,
+                               NVL(ITENS.VALOR_ITENS, 0) VALOR_TOTAL_GRID,
+                               :DATA DATA, :DATA_FINAL DATA_FINAL, :REGIAO_VENDA RE, :CODIGO_EQUIPE_VENDA EV,
+                               EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,
+                               NVL(B.DESCONTO_PROMOCIONAL, 0) + NVL(B.DESCONTO_CONCEDIDO, 0)
+                                 + NVL(B.DESCONTO_DUPLICATA, 0) + NVL(B.DESCONTO_ESPECIAL, 0) TOTAL_DESCONTOS,
+                               DECODE(B.CARTAO_SITUACAO, 'P', 'Aguardando Aprovação Financeira',
+                                                         'A', 'Financeiro Aprovado',
+                                                         'R', 'Financeiro Reprovado',
+                                                         'C', 'Aprovação Cancelado') DESCRICAO_CARTAO_SITUACAO,
+                               NVL(PAR.CORTE_AUTOMATICO_PEDIDO, 0) CORTE_AUTOMATICO_PEDIDO,
+                               TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss') CRIACAO,
+                               TO_CHAR(NVL(B.DATA_CRIACAO, B.DATA_EMISSAO), 'DD/MM/YYYY HH24:mi:ss') DATA_CRIACAO_TRATADA,
+                               RV.NOME REGIAO_VENDA,
+                               ENT.CODIGO_ENTIDADE CODIGO_ENTIDADE_CLIENTE, ENT.CPF_CNPJ CGC_CLIENTE,
+                               ENT.FANTASIA NOME_FANTASIA_CLIENTE, ENT.NOME RAZAO_SOCIAL_CLIENTE,
+                               ENT.CEP CLIENTE_CEP, ENT.CIDADE CLIENTE_CIDADE, ENT.UF CLIENTE_UF,
+                               SUBSTR(TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(B.CODIGO_CLIENTE, B.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,
+                               CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,
+                               NULL TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,
+                               CLI.ENDERECO || ' - ' || CLI.NUMERO || ' - ' || CLI.BAIRRO ENDERECO_CLIENTE,
+                               DECODE(ENT.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,
+                               TP.NUMERO_TABELA, TP.TIPO_PRECO, TP.TIPO_QTDE_NEGOCIADA, TP.VARIACAO_UNIDADE_VENDIDA,
+                               IND.CIFRA,
+                               DECODE(CFG.CODIGO_PAIS_EMPRESA, 5860, TP.DESCRICAO || ' - ' || IND.DESCRICAO,
+                                      TP.DESCRICAO) DESCRICAO_TABELA_PRECO,
+                               CP.CODIGO_CONDICAO_PAGAMENTO, CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,
+                               ENTR.CODIGO_ENTIDADE CODIGO_ENTIDADE_REPRESENTANTE,
+                               ENTR.NOME RAZAO_SOCIAL_REPRESENTANTE, ENTR.FANTASIA NOME_FANTASIA_REPRESENTANTE,
+                               ENTR.CPF_CNPJ CGC_CPF_REPRESENTANTE,
+                               ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, ESP.TIPO TIPO_ESPECIE_COBRANCA,
+                               ESP.VALIDA_MINIMO_PARCELAS, ESP.VALOR_MINIMO_PARCELA,
+                               DECODE(ESP.VALIDA_MINIMO_PARCELAS, 1,
+                                      TRIM(TO_CHAR(ESP.VALOR_MINIMO_PARCELA, '999G999G990D00',
+                                                   'NLS_NUMERIC_CHARACTERS = '',.''')),
+                                      'Não há') DESCR_VALOR_MIN_PARCELA,
+                               CAT.DESCRICAO DESCRICAO_CATEGORIA,
+                               CAT.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || CAT.DESCRICAO DESCRICAO_CATEGORIA_GRID,
+                               CAT.TOLERANCIA, CAT.UTILIZA_COTA_ESTOQUE, CAT.BLOQUEIO_POR_LIMITE,
+                               CAT.NECESSITA_APROVACAO CATG_NECESSITA_APROVACAO,
+                               NVL(CAT.GERAR_NOTA_REMESSA, 0) GERAR_NOTA_REMESSA,
+                               0 INFORMAR_QTDE_AUX_MOV_ESTOQUE,
+                               NVL(ECR.PEDIDO_MINIMO, 0) PEDIDO_MINIMO,
+                               NVL(ITENS.QUANTIA_ITENS, 0) QUANTIA_ITENS,
+                               NVL(ITENS.COUNT_EXPEDIDO, 0) COUNT_EXPEDIDO,
+                               NVL(ITENS.QUANTIDADE_PESO, 0) QUANTIDADE_PESO,
+                               NVL(ITENS.QUANTIDADE_EXPEDIDO, 0) QUANTIDADE_EXPEDIDO,
+                               NVL(ITENS.MODO_EMBARQUE, 0) MODO_EMBARQUE,
+                               (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS
+                                 WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,
+                               NULL MODELO_NF,
+                               DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',
+                                      'R', 'Denegada', 'Divergente') SITUACAO_NF,
+                               NVL(ITENS.PESO, 0) PESO,
+                               NVL(B.QUANTIDADE_PREVISTA, 0) - NVL(ITENS.FATOR_ITENS, 0) RESTANTE_MIX_PRODUTO,
+                               CASE WHEN B.PEDIDO_PLATAFORMA = 1
+                                     AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO IDP
+                                                  WHERE IDP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO)
+                                    THEN 1 ELSE 0 END V_PEDIDO_PLATAFORMA,
+                               (SELECT COUNT(*) FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE ECC
+                                 WHERE ECC.CODIGO_CLIENTE = B.CODIGO_CLIENTE) ESPCOB_CLIENTE,
+                               SCO.DESCRICAO DESCRICAO_SECAO_COMERCIAL, POR.DESCRICAO DESCRICAO_PORTO,
+                               CLR.RAZAO_SOCIAL RAZAO_CLIENTE_REMESSA,
+                               CASE WHEN EXISTS (SELECT 1 FROM TORQA_VEN.BOLETIM_PEDIDO_REFATURADO BPR
+                                                  WHERE BPR.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                                                    AND NVL(BPR.ID_BOLETIM_OCORRENCIA_DEV, 0) <> 0)
+                                    THEN 1 ELSE 0 END PEDIDO_REFATURADO,
+                               NE.NOTA_ENTRADA NRO_NOTA_DEV,
+                               DECODE(NE.SEQUENCIAL_NOTA_ENTRADA, NULL, NULL,
+                                      'Nota: ' || NE.NOTA_ENTRADA || ' Série: ' || NE.SERIE) DESC_ENTRADA_DEV,
+                               EST.CODIGO_REGIAO_UF,
+                               CASE WHEN TP.VARIACAO_UNIDADE_VENDIDA = 0 THEN 0
+                                    WHEN TP.VARIACAO_UNIDADE_VENDIDA = 1 AND NVL(TP.TIPO_QTDE_NEGOCIADA, 'X') <> 'P' THEN 0
+                                    WHEN TP.VARIACAO_UNIDADE_VENDIDA = 1 THEN 1
+                                    ELSE NULL END PEDIDO_MIX,
+                               RV.SEQUENCIAL_SETOR_VENDA,
+                               CASE WHEN :SOMENTE_AGUARDANDO_LIBERACAO = 1 AND B.PERMITE_LIBERAR_PRECO_VENDA = 1
+                                    THEN TORQA_VEN.PKG_ITEM_PEDIDO.AGUARDANDO_LIBERACAO_PRECO(
+                                           B.SEQUENCIAL_PEDIDO, B.SEQUENCIAL_TABELA_PRECO, B.CODIGO_EMPRESA,
+                                           B.CODIGO_CLIENTE, B.SEQUENCIAL_CONDICAO_PAGAMENTO, B.DATA_EMISSAO,
+                                           B.SEQUENCIAL_REGIAO_VENDA, B.CODIGO_REPRESENTANTE, B.ID_ESPECIE_COBRANCA,
+                                           B.ID_SECAO_COMERCIAL, B.QUANTIDADE_PREVISTA)
+                                    ELSE 0 END QTDE_AGUARDANDO_LIBERACAO,
+                               PAR.BLOQUEIA_FORMA_EXPEDICAO, NULL MODELO_IMPRESSAO_PEDIDO,
+                               DECODE(B.SITUACAO_SINTEGRA, 'N', 'Não foi possível consultar...', 'H', 'HABILITADO',
+                                      'B', 'NÃO HABILITADO - VENDA BLOQUEADA!', 'F', 'HABILITADO PELO USUÁRIO')
+                                 DESCRICAO_SITUACAO_SINTEGRA,
+                               DECODE(B.SITUACAO_SEFAZ_REMESSA, 'N', 'Não foi possível consultar...', 'H', 'HABILITADO',
+                                      'B', 'NÃO HABILITADO - VENDA BLOQUEADA!', 'F', 'HABILITADO PELO USUÁRIO')
+                                 DESCR_SITUACAO_SEFAZ_REMESSA
+                          FROM (
+                                        SELECT PEDIDO.SEQUENCIAL_PEDIDO,
+                                               PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+                                               PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                               PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.SEQUENCIAL_TABELA_PRECO,
+                                               PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.ID_ESPECIE_COBRANCA, PEDIDO.ID_SECAO_COMERCIAL,
+                                               PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_PORTO, PEDIDO.CODIGO_CLIENTE_REMESSA,
+                                               PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.CODIGO_MODALIDADE_FRETE,
+                                               PEDIDO.COBRAR_FRETE_VENDA, PEDIDO.VALOR_FRETE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA,
+                                               PEDIDO.DATA_FATURAMENTO, PEDIDO.DATA_SAIDA, PEDIDO.DATA_CRIACAO, PEDIDO.DATA_ALTERACAO,
+                                               PEDIDO.DATA_APROVACAO, PEDIDO.DATA_CANCELAMENTO, PEDIDO.SEQUENCIAL_MOTIVO_CANCELAMENTO,
+                                               PEDIDO.USUARIO_CRIACAO, PEDIDO.USUARIO_ALTERACAO, PEDIDO.USUARIO_APROVACAO,
+                                               PEDIDO.USUARIO_CANCELAMENTO, PEDIDO.PEDIDO_CLIENTE, PEDIDO.SEQUENCIAL_ROMANEIO,
+                                               PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO, PEDIDO.SITUACAO_SINTEGRA,
+                                               PEDIDO.CARTAO_SITUACAO, PEDIDO.EXPEDIDO, PEDIDO.REVALIDAR_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_PEDIDO_ORIGEM, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.PEDIDO_PLATAFORMA,
+                                               PEDIDO.ORDER_NUMBER_LINK, PEDIDO.ID_LINK, PEDIDO.URL_LINK, PEDIDO.QUANTIDADE_PREVISTA,
+                                               PEDIDO.DESCONTO_PROMOCIONAL, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.DESCONTO_DUPLICATA,
+                                               PEDIDO.PERCENTUAL_PRE_AUTORIZACAO, PEDIDO.CODIGO_EMPRESA_DESTINO, PEDIDO.DATA_DESTINO,
+                                               PEDIDO.USUARIO_DESTINO, PEDIDO.ORIGEM, PEDIDO.FORMA_PEDIDO, PEDIDO.MERCADO,
+                                               PEDIDO.TIPO_FRETE, PEDIDO.DATA_CHEGADA, PEDIDO.HORA_CHEGADA, PEDIDO.DATA_EMBARQUE,
+                                               PEDIDO.DATA_VENCIMENTO, PEDIDO.DATA_AGENDAMENTO, PEDIDO.USUARIO_AGENDAMENTO,
+                                               PEDIDO.MOTIVO_AGENDAMENTO, PEDIDO.HORA_INICIAL, PEDIDO.HORA_FINAL, PEDIDO.USUARIO_DIGITACAO,
+                                               PEDIDO.BK_USUARIO_APROVACAO, PEDIDO.BK_USUARIO_CANCELAMENTO, PEDIDO.DESCONTO_CONCEDIDO,
+                                               PEDIDO.CONDICAO_DESCONTO_VALOR, PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.COMISSAO,
+                                               PEDIDO.NUMERO_RESERVADO_NOTA, PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.OBS_CONT,
+                                               PEDIDO.REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA, PEDIDO.SITUACAO_SEFAZ_EXPEDICAO,
+                                               PEDIDO.SITUACAO_SEFAZ_FATURAMENTO, PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO,
+                                               PEDIDO.SEQUENCIAL_TRANSPORTADORA, PEDIDO.PREFERENCIA_FATURAMENTO,
+                                               PEDIDO.CODIGO_NATUREZA_OPERACAO, PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.CODIGO_INDICE,
+                                               PEDIDO.CODIGO_EMPRESA_TRANSFERENCIA, PEDIDO.CODIGO_ERRO, PEDIDO.MOTIVO_PENDENCIA,
+                                               PEDIDO.VALOR, PEDIDO.VALOR_NEGOCIADO, PEDIDO.VALOR_SEGURO, PEDIDO.DESPESA_ADICIONAL,
+                                               PEDIDO.ABATIMENTO_TITULO, PEDIDO.ABATIMENTO_TITULO_DEVOLUCAO, PEDIDO.PERCENTUAL_FATURAMENTO,
+                                               PEDIDO.PERCENTUAL_RECEBIMENTO, PEDIDO.PERCENTUAL_FRETE, PEDIDO.MARGEM_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_FATURA, PEDIDO.IMPRESSO, PEDIDO.REIMPRIMIR_NOTA,
+                                               PEDIDO.DATA_IMPRESSAO_NOTA, PEDIDO.SEQUENCIAL_PEDIDO_PRINCIPAL, PEDIDO.ID_MOVIMENTO_CHEQUE,
+                                               PEDIDO.FORMATO_TROCA, PEDIDO.ID_CHEQUE_TROCA, PEDIDO.ID_SAFRA_CULTURA,
+                                               PEDIDO.ID_TIPO_FATURAMENTO, PEDIDO.ID_PROPRIEDADE_RURAL, PEDIDO.ID_CONTRATO,
+                                               PEDIDO.QUANTIDADE_ITENS, PEDIDO.ENTREGA_IMEDIATA, PEDIDO.ACEITA_PEDIDO_PARCIAL,
+                                               PEDIDO.NUMERO_PEDIDO_AFV, PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR,
+                                               PEDIDO.SEQUENCIAL_ROMANEIO_ANTECIPADO, PEDIDO.USUARIO_INCLUSAO_ROMANEIO,
+                                               PEDIDO.DATA_INCLUSAO_ROMANEIO, PEDIDO.CAIXA_POSTAL, PEDIDO.DESTACA_FRETE_SEGURO_NOTA_EXP,
+                                               PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
+                                               NVL(PEDIDO.FECHADO, 0) FECHADO,
+                                               NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
+                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
+                                               '' CODIGO_EQUIPE_VENDA, '' DESCRICAO_EQUIPE_VENDA
+                                          FROM TORQA_VEN.PEDIDO PEDIDO
+                                          JOIN TORQA_RH.FUNCIONARIO FUNC ON FUNC.USERNAME = USER
+                                          LEFT JOIN TORQA_MAT.NOTA_SAIDA NOTA ON NOTA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+                                          LEFT JOIN TORQA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NOTA.ID_NOTA_FISCAL
+                                          LEFT JOIN TORQA_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO
+                                         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+                                           
+                                           AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM TORQA_VEN.CONTAINER CT
+                                                                              WHERE CT.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO))
+                                           AND PEDIDO.ID_EQUIPE_VENDA IS NULL
+                                           AND (NVL(FUNC.VISUALIZAR_PEDIDOS, 0) = 1
+                                                OR EXISTS (SELECT 1 FROM TORQA_FIN.REGIAO_USUARIO RU
+                                                            WHERE RU.USUARIO = USER
+                                                              AND RU.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA))
+                                           AND (NVL(FUNC.VISUALIZA_PEDIDOS_USUARIO, 0) <> 1
+                                                OR PEDIDO.USUARIO_DIGITACAO = USER
+                                                OR EXISTS (SELECT 1 FROM TORQA_FIN.REPRESENTANTE RP
+                                                            WHERE RP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE
+                                                              AND RP.ID_ENTIDADE = FUNC.ID_ENTIDADE))
+                                           /*FILTRO_DATA*/
+                                            AND EXISTS (SELECT 1 FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) 
+                                           /*FILTRO_ROMANEIO*/
+                                        UNION ALL
+                                        SELECT PEDIDO.SEQUENCIAL_PEDIDO,
+                                               PEDIDO.NUMERO_PEDIDO, PEDIDO.CODIGO_EMPRESA, PEDIDO.CODIGO_CLIENTE,
+                                               PEDIDO.CODIGO_REPRESENTANTE, PEDIDO.SEQUENCIAL_REGIAO_VENDA,
+                                               PEDIDO.SEQUENCIAL_CATEGORIA_PEDIDO, PEDIDO.SEQUENCIAL_TABELA_PRECO,
+                                               PEDIDO.SEQUENCIAL_CONDICAO_PAGAMENTO, PEDIDO.ID_ESPECIE_COBRANCA, PEDIDO.ID_SECAO_COMERCIAL,
+                                               PEDIDO.ID_EQUIPE_VENDA, PEDIDO.SEQUENCIAL_PORTO, PEDIDO.CODIGO_CLIENTE_REMESSA,
+                                               PEDIDO.SEQUENCIAL_LOCAL_ENTREGA, PEDIDO.NOTA_DEVOLUCAO, PEDIDO.CODIGO_MODALIDADE_FRETE,
+                                               PEDIDO.COBRAR_FRETE_VENDA, PEDIDO.VALOR_FRETE, PEDIDO.DATA_EMISSAO, PEDIDO.DATA_ENTREGA,
+                                               PEDIDO.DATA_FATURAMENTO, PEDIDO.DATA_SAIDA, PEDIDO.DATA_CRIACAO, PEDIDO.DATA_ALTERACAO,
+                                               PEDIDO.DATA_APROVACAO, PEDIDO.DATA_CANCELAMENTO, PEDIDO.SEQUENCIAL_MOTIVO_CANCELAMENTO,
+                                               PEDIDO.USUARIO_CRIACAO, PEDIDO.USUARIO_ALTERACAO, PEDIDO.USUARIO_APROVACAO,
+                                               PEDIDO.USUARIO_CANCELAMENTO, PEDIDO.PEDIDO_CLIENTE, PEDIDO.SEQUENCIAL_ROMANEIO,
+                                               PEDIDO.ORDEM_CARREGAMENTO, PEDIDO.SITUACAO, PEDIDO.SITUACAO_SINTEGRA,
+                                               PEDIDO.CARTAO_SITUACAO, PEDIDO.EXPEDIDO, PEDIDO.REVALIDAR_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_PEDIDO_ORIGEM, PEDIDO.DISTRIBUICAO_REDE, PEDIDO.PEDIDO_PLATAFORMA,
+                                               PEDIDO.ORDER_NUMBER_LINK, PEDIDO.ID_LINK, PEDIDO.URL_LINK, PEDIDO.QUANTIDADE_PREVISTA,
+                                               PEDIDO.DESCONTO_PROMOCIONAL, PEDIDO.DESCONTO_ESPECIAL, PEDIDO.DESCONTO_DUPLICATA,
+                                               PEDIDO.PERCENTUAL_PRE_AUTORIZACAO, PEDIDO.CODIGO_EMPRESA_DESTINO, PEDIDO.DATA_DESTINO,
+                                               PEDIDO.USUARIO_DESTINO, PEDIDO.ORIGEM, PEDIDO.FORMA_PEDIDO, PEDIDO.MERCADO,
+                                               PEDIDO.TIPO_FRETE, PEDIDO.DATA_CHEGADA, PEDIDO.HORA_CHEGADA, PEDIDO.DATA_EMBARQUE,
+                                               PEDIDO.DATA_VENCIMENTO, PEDIDO.DATA_AGENDAMENTO, PEDIDO.USUARIO_AGENDAMENTO,
+                                               PEDIDO.MOTIVO_AGENDAMENTO, PEDIDO.HORA_INICIAL, PEDIDO.HORA_FINAL, PEDIDO.USUARIO_DIGITACAO,
+                                               PEDIDO.BK_USUARIO_APROVACAO, PEDIDO.BK_USUARIO_CANCELAMENTO, PEDIDO.DESCONTO_CONCEDIDO,
+                                               PEDIDO.CONDICAO_DESCONTO_VALOR, PEDIDO.CONDICAO_DESCONTO_ACRESCER, PEDIDO.COMISSAO,
+                                               PEDIDO.NUMERO_RESERVADO_NOTA, PEDIDO.SERIE_RESERVADO_NOTA, PEDIDO.OBS_CONT,
+                                               PEDIDO.REENTREGA, PEDIDO.SITUACAO_SEFAZ_REMESSA, PEDIDO.SITUACAO_SEFAZ_EXPEDICAO,
+                                               PEDIDO.SITUACAO_SEFAZ_FATURAMENTO, PEDIDO.SEQUENCIAL_COTA, PEDIDO.SEQUENCIAL_REDESPACHO,
+                                               PEDIDO.SEQUENCIAL_TRANSPORTADORA, PEDIDO.PREFERENCIA_FATURAMENTO,
+                                               PEDIDO.CODIGO_NATUREZA_OPERACAO, PEDIDO.CODIGO_NATUREZA_REMESSA, PEDIDO.CODIGO_INDICE,
+                                               PEDIDO.CODIGO_EMPRESA_TRANSFERENCIA, PEDIDO.CODIGO_ERRO, PEDIDO.MOTIVO_PENDENCIA,
+                                               PEDIDO.VALOR, PEDIDO.VALOR_NEGOCIADO, PEDIDO.VALOR_SEGURO, PEDIDO.DESPESA_ADICIONAL,
+                                               PEDIDO.ABATIMENTO_TITULO, PEDIDO.ABATIMENTO_TITULO_DEVOLUCAO, PEDIDO.PERCENTUAL_FATURAMENTO,
+                                               PEDIDO.PERCENTUAL_RECEBIMENTO, PEDIDO.PERCENTUAL_FRETE, PEDIDO.MARGEM_PEDIDO,
+                                               PEDIDO.SEQUENCIAL_FATURA, PEDIDO.IMPRESSO, PEDIDO.REIMPRIMIR_NOTA,
+                                               PEDIDO.DATA_IMPRESSAO_NOTA, PEDIDO.SEQUENCIAL_PEDIDO_PRINCIPAL, PEDIDO.ID_MOVIMENTO_CHEQUE,
+                                               PEDIDO.FORMATO_TROCA, PEDIDO.ID_CHEQUE_TROCA, PEDIDO.ID_SAFRA_CULTURA,
+                                               PEDIDO.ID_TIPO_FATURAMENTO, PEDIDO.ID_PROPRIEDADE_RURAL, PEDIDO.ID_CONTRATO,
+                                               PEDIDO.QUANTIDADE_ITENS, PEDIDO.ENTREGA_IMEDIATA, PEDIDO.ACEITA_PEDIDO_PARCIAL,
+                                               PEDIDO.NUMERO_PEDIDO_AFV, PEDIDO.SEQUENCIAL_ROMANEIO_ANTERIOR,
+                                               PEDIDO.SEQUENCIAL_ROMANEIO_ANTECIPADO, PEDIDO.USUARIO_INCLUSAO_ROMANEIO,
+                                               PEDIDO.DATA_INCLUSAO_ROMANEIO, PEDIDO.CAIXA_POSTAL, PEDIDO.DESTACA_FRETE_SEGURO_NOTA_EXP,
+                                               PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,
+                                               NVL(PEDIDO.FECHADO, 0) FECHADO,
+                                               NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,
+                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,
+                                               FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,
+                                               EQP.CODIGO_EQUIPE_VENDA CODIGO_EQUIPE_VENDA, EQP.DESCRICAO DESCRICAO_EQUIPE_VENDA
+                                          FROM TORQA_VEN.PEDIDO PEDIDO
+                                          JOIN TORQA_RH.FUNCIONARIO FUNC ON FUNC.USERNAME = USER
+                                          JOIN TORQA_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+                                          JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQU ON EQU.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA
+                                                                                AND EQU.USERNAME = USER
+                                          LEFT JOIN TORQA_MAT.NOTA_SAIDA NOTA ON NOTA.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO
+                                          LEFT JOIN TORQA_NFE.NOTA_FISCAL NF ON NF.ID_NOTA_FISCAL = NOTA.ID_NOTA_FISCAL
+                                          LEFT JOIN TORQA_VEN.ROMANEIO ROMANEIO ON ROMANEIO.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO
+                                         WHERE PEDIDO.SEQUENCIAL_PEDIDO > 0
+                                           
+                                           AND (:CONSULTA = 1 OR NOT EXISTS (SELECT 1 FROM TORQA_VEN.CONTAINER CT
+                                                                              WHERE CT.SEQUENCIAL_ROMANEIO = PEDIDO.SEQUENCIAL_ROMANEIO))
+                                           AND (NVL(EQU.VISUALIZA_PEDIDO_EQUIPE, 0) = 1 OR PEDIDO.USUARIO_DIGITACAO = USER)
+                                           /*FILTRO_DATA*/
+                                            AND EXISTS (SELECT 1 FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) 
+                                           /*FILTRO_ROMANEIO*/
+                               ) B
+                          LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1
+                          LEFT JOIN TORQA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = B.CODIGO_EMPRESA
+                          LEFT JOIN TORQA_VEN.PARAMETROS PAR ON PAR.CODIGO_EMPRESA = B.CODIGO_EMPRESA
+                          LEFT JOIN TORQA_FIN.REGIAO_VENDA RV ON RV.SEQUENCIAL_REGIAO_VENDA = B.SEQUENCIAL_REGIAO_VENDA
+                          LEFT JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = B.CODIGO_CLIENTE
+                          LEFT JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+                          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE SC
+                                 ON SC.SEQUENCIAL_SITUACAO_CLIENTE = CLI.SEQUENCIAL_SITUACAO_CLIENTE
+                          LEFT JOIN TORQA_MAT.ESTADO EST ON EST.UF = ENT.UF
+                          LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = B.SEQUENCIAL_TABELA_PRECO
+                          LEFT JOIN TORQA_FIN.INDICE IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE
+                          LEFT JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP
+                                 ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = B.SEQUENCIAL_CONDICAO_PAGAMENTO
+                          LEFT JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = B.CODIGO_REPRESENTANTE
+                          LEFT JOIN TORQA_VEN.ENTIDADE ENTR ON ENTR.ID_ENTIDADE = REP.ID_ENTIDADE
+                          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = B.ID_ESPECIE_COBRANCA
+                          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR
+                                 ON ECR.CODIGO_REPRESENTANTE = B.CODIGO_REPRESENTANTE
+                                AND ECR.ID_ESPECIE_COBRANCA = B.ID_ESPECIE_COBRANCA
+                          LEFT JOIN TORQA_VEN.CATEGORIA_PEDIDO CAT
+                                 ON CAT.SEQUENCIAL_CATEGORIA_PEDIDO = B.SEQUENCIAL_CATEGORIA_PEDIDO
+                          LEFT JOIN TORQA_VEN.SECAO_COMERCIAL SCO ON SCO.ID_SECAO_COMERCIAL = B.ID_SECAO_COMERCIAL
+                          LEFT JOIN TORQA_VEN.PORTO POR ON POR.SEQUENCIAL_PORTO = B.SEQUENCIAL_PORTO
+                          LEFT JOIN TORQA_FIN.CLIENTE CLR ON CLR.CODIGO_CLIENTE = B.CODIGO_CLIENTE_REMESSA
+                          LEFT JOIN TORQA_MAT.NOTA_ENTRADA NE ON NE.SEQUENCIAL_NOTA_ENTRADA = B.NOTA_DEVOLUCAO
+                          LEFT JOIN (SELECT IT.SEQUENCIAL_PEDIDO,
+                                            COUNT(*) QUANTIA_ITENS,
+                                            SUM(CASE WHEN IT.EXPEDIDO = 1 THEN 1 ELSE 0 END) COUNT_EXPEDIDO,
+                                            SUM(NVL(IT.QUANTIDADE_PESO, 0)) QUANTIDADE_PESO,
+                                            SUM(NVL(IT.QUANTIDADE_EXPEDIDO, 0)) QUANTIDADE_EXPEDIDO,
+                                            SUM(CASE WHEN IT.MODO_EMBARQUE = 'B' THEN 1 ELSE 0 END) MODO_EMBARQUE,
+                                            SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO,
+                                                  IT.TIPO_UNIDADE_MEDIDA, IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO,
+                                                  IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,
+                                                  PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
+                                                  CFG2.CODIGO_PAIS_EMPRESA, TP2.CODIGO_INDICE, CFG2.MOEDA_ESTRANGEIRA1,
+                                                  2)) VALOR_ITENS,
+                                            SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO
+                                                     WHEN IT.TIPO_UNIDADE_MEDIDA = 'U'
+                                                     THEN IT.QUANTIDADE * NVL(NVL(IT.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO), 0)
+                                                     ELSE IT.QUANTIDADE END) PESO,
+                                            SUM(TORQA_VEN.PKG_ITEM_PRECO.CALCULA_FATOR(P2.SEQUENCIAL_TABELA_PRECO,
+                                                  IT.SEQUENCIAL_PRODUTO,
+                                                  CASE WHEN IT.EXPEDIDO = 1
+                                                       THEN DECODE(NVL(IT.QUANTIDADE_EXPEDIDO, 0), 0, IT.QUANTIDADE,
+                                                                   IT.QUANTIDADE_EXPEDIDO)
+                                                       WHEN IT.TIPO_UNIDADE_MEDIDA = 'U' THEN IT.QUANTIDADE
+                                                       ELSE IT.QUANTIDADE
+                                                            / NULLIF(DECODE(NVL(IT.PESO_MEDIO_ESTOQUE, 0), 0, PR.PESO_LIQUIDO,
+                                                                            IT.PESO_MEDIO_ESTOQUE), 0) END)) FATOR_ITENS
+                                       FROM TORQA_VEN.ITEM_PEDIDO IT
+                                       JOIN TORQA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
+                                       JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+                                       LEFT JOIN TORQA_VEN.TABELA_PRECO TP2
+                                              ON TP2.SEQUENCIAL_TABELA_PRECO = P2.SEQUENCIAL_TABELA_PRECO
+                                       LEFT JOIN TORQA.CONFIG_TORQA CFG2 ON 1 = 1
+                                      WHERE P2.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2)
+                                      GROUP BY IT.SEQUENCIAL_PEDIDO) ITENS
+                                 ON ITENS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
+                       ) A
+               ) S
+         WHERE (:SOMENTE_AGUARDANDO_LIBERACAO = 0 OR S.QTDE_AGUARDANDO_LIBERACAO > 0)
+         /*FILTRO*/
+         /*FILTRO_SITUACAO*/
+       ) LISTA
+) L
+  JOIN TORQA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = L.SEQUENCIAL_PEDIDO
+  LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1
+  LEFT JOIN TORQA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = L.CODIGO_EMPRESA
+  LEFT JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = L.CODIGO_CLIENTE
+  LEFT JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+  LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO
+  LEFT JOIN TORQA_FIN.INDICE IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE
+  LEFT JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO
+  LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
+ WHERE L.SELECIONA = 0
+   AND L.QTD_PEDIDOS = 1
+ ORDER BY L.SEQUENCIAL_PEDIDO
+--@end
+
+--@ order-print-items sql
+--@bind :sequencial_pedido float 1
+SELECT /*PRG# 0263*/ C.*, C.VALOR_TOTAL + C.VALOR_IPI + C.RATEIO_FRETE TOTAL_ITEM
+  FROM (SELECT R.*,
+               CASE WHEN R.ALIQ_IPI <> 0
+                    THEN ROUND(R.VALOR_TOTAL * R.ALIQ_IPI / 100
+                               + DECODE(R.TIPO_FRETE, 'C', R.RATEIO_FRETE * R.ALIQ_IPI / 100, 0), 2)
+                    ELSE 0 END VALOR_IPI
+          FROM (SELECT W.*,
+                       CASE WHEN W.TIPO_FRETE = 'C'
+                            THEN NVL(ROUND(W.VALOR_FRETE * W.VALOR_TOTAL / NULLIF(W.TOTAL_ITEM_GERAL, 0), 2), 0)
+                            ELSE 0 END RATEIO_FRETE
+                  FROM (SELECT B.*,
+                               SUM(B.VALOR_TOTAL) OVER (PARTITION BY B.SEQUENCIAL_PEDIDO) TOTAL_ITEM_GERAL,
+                               MAX(B.CASAS_DECIMAIS) OVER (PARTITION BY B.SEQUENCIAL_PEDIDO) QTDE_DECIMAL
+  FROM (SELECT IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO,
+               PR.DESCRICAO NOME, PR.CODIGO_PRODUTO || ' ' || PR.DESCRICAO COD_NOME_PRODUTO,
+               IT.TIPO_UNIDADE_MEDIDA, IT.EXPEDIDO, NVL(IT.QUANTIDADE, 0) QUANTIDADE, IT.VALOR_UNITARIO,
+               CASE WHEN NVL(IT.EXPEDIDO, 0) = 0 AND PR.CODIGO_UNIDADE_PESO = 'KG'
+                    THEN ROUND(DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', PR.PESO_LIQUIDO * IT.QUANTIDADE, IT.QUANTIDADE)
+                               * IT.VALOR_UNITARIO, 2)
+                    ELSE ROUND(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,
+                           IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE,
+                           IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
+                           CFG.CODIGO_PAIS_EMPRESA, TP.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2), 2) END VALOR_TOTAL,
+               DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', PR.PESO_LIQUIDO * IT.QUANTIDADE, IT.QUANTIDADE) PESO_LIQUIDO,
+               DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', PR.PESO_BRUTO * IT.QUANTIDADE,
+                      NVL(IT.QUANTIDADE_PESO_BRUTO, IT.QUANTIDADE)) PESO_BRUTO,
+               CASE WHEN NVL(IT.TIPO_UNIDADE_MEDIDA, 'K') <> 'U' THEN NVL(PR.CODIGO_UNIDADE_PESO, 'KG')
+                    WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 'PC'
+                    ELSE 'CX' END TIPO_UNIDADE_MEDIDA_PRODUTO,
+               CASE WHEN IT.VALOR_UNITARIO IS NULL OR ROUND(IT.VALOR_UNITARIO, 0) = IT.VALOR_UNITARIO THEN 0
+                    WHEN ROUND(IT.VALOR_UNITARIO, 1) = IT.VALOR_UNITARIO THEN 1
+                    WHEN ROUND(IT.VALOR_UNITARIO, 2) = IT.VALOR_UNITARIO THEN 2
+                    WHEN ROUND(IT.VALOR_UNITARIO, 3) = IT.VALOR_UNITARIO THEN 3
+                    ELSE 4 END CASAS_DECIMAIS,
+               NVL(ICMS.ALIQUOTA, 0) ALIQ_ICMS,
+               DECODE(ICMS.REGRAS, NULL, '*', NULL) PROBLEMA_CADASTRAL,
+               CASE WHEN NVL(CFG.RECUPERA_IPI, 0) = 1 AND NVL(EMP.INCIDE_IPI, 0) = 1 THEN NVL(CF.ALIQUOTA_IPI, 0)
+                    ELSE 0 END ALIQ_IPI,
+               P.TIPO_FRETE, NVL(P.VALOR_FRETE, 0) VALOR_FRETE
+          FROM TORQA_VEN.ITEM_PEDIDO IT
+          JOIN TORQA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO
+          JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO
+          LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1
+          LEFT JOIN TORQA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+          LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO
+          LEFT JOIN TORQA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PR.ID_CLASSIFICACAO_FISCAL
+          LEFT JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+          LEFT JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE
+          LEFT JOIN TORQA_MAT.ESTADO EST ON EST.UF = ENT.UF
+          LEFT JOIN (SELECT IG.SEQUENCIAL_GRUPO_ICMS, IG.SEQUENCIAL_CATEGORIA_PEDIDO, IG.DESTINO,
+                            MAX(IG.ALIQUOTA) ALIQUOTA, COUNT(*) REGRAS
+                       FROM TORQA_VEN.ITEM_GRUPO_ICMS IG
+                      GROUP BY IG.SEQUENCIAL_GRUPO_ICMS, IG.SEQUENCIAL_CATEGORIA_PEDIDO, IG.DESTINO) ICMS
+                 ON ICMS.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+                AND ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+                AND ICMS.DESTINO = EST.CODIGO_REGIAO_UF
+         WHERE IT.SEQUENCIAL_PEDIDO = :sequencial_pedido) B) W) R) C
+ ORDER BY C.SEQUENCIAL_ITEM_PEDIDO
+--@end
+
+--@ order-print-mark sql
+--@bind :SOMENTE_NAO_IMPRESSOS float 1
+UPDATE /*PRG# 0263*/ TORQA_VEN.PEDIDO
+   SET IMPRESSO = 1
+ WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2)
+   AND (:SOMENTE_NAO_IMPRESSOS = 0 OR NVL(IMPRESSO, 0) = 0)
+--@end
+
+-- The stock-balance screen (module/orders/list/PedidoConsultaSaldoSql.cpp).
+
+--@ stock-balance-region sql
+--@bind :CODIGO_EMPRESA float 1
+--@bind :DATA date 16/03/2024
+--@bind :REGIAO_VENDA float 1
+SELECT /*PRG# 0263*/ USER USUARIO, DV.DATA,
+       TO_CHAR(DR.SEQUENCIAL_REGIAO_VENDA, '000') ||' - '|| R.NOME REGIAO_VENDA,
+       SUBSTR(LPAD(P.CODIGO_PRODUTO, 6, '0') || '-' || SUBSTR(P.DESCRICAO, 1, 200), 1, 210) DESCRICAO_PRODUTO,
+       NVL(DR.QUANTIDADE_INICIAL, 0) + NVL(DR.QUANTIDADE_REALOCADA, 0) ESTOQUE,
+       NVL(DR.VENDIDO, 0) VENDIDOS,
+       NVL(DR.QUANTIDADE_INICIAL, 0) + NVL(DR.QUANTIDADE_REALOCADA, 0) - NVL(DR.VENDIDO, 0) DISPONIVEL
+  FROM TORQA_VEN.DISPONIBILIDADE_VENDA DV,
+       TORQA_VEN.DISPONIBILIDADE_PRODUTO DP,
+       TORQA_VEN.DISPONIBILIDADE_REGIAO DR,
+       TORQA_VEN.PRODUTO P,
+       TORQA_FIN.REGIAO_VENDA R
+ WHERE DV.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND DV.DATA = :DATA
+   AND DP.ID_DISPONIBILIDADE_VENDA = DV.ID_DISPONIBILIDADE_VENDA
+   AND DR.ID_DISPONIBILIDADE_PRODUTO = DP.ID_DISPONIBILIDADE_PRODUTO
+   AND DR.QUANTIDADE_INICIAL > 0
+   AND P.SEQUENCIAL_PRODUTO = DP.SEQUENCIAL_PRODUTO
+   AND R.SEQUENCIAL_REGIAO_VENDA = DR.SEQUENCIAL_REGIAO_VENDA
+   AND DR.SEQUENCIAL_REGIAO_VENDA = :REGIAO_VENDA
+ ORDER BY DESCRICAO_PRODUTO
+--@end
+
+--@ stock-balance-team sql
+--@bind :CODIGO_EMPRESA float 1
+--@bind :DATA date 16/03/2024
+--@bind :CODIGO_EQUIPE_VENDA text 1
+SELECT /*PRG# 0263*/ USER USUARIO, DV.DATA,
+       E.CODIGO_EQUIPE_VENDA||' - '|| E.DESCRICAO EQUIPE_VENDA,
+       SUBSTR(LPAD(P.CODIGO_PRODUTO, 6, '0') || '-' || SUBSTR(P.DESCRICAO, 1, 200), 1, 210) DESCRICAO_PRODUTO,
+       NVL(DE.QUANTIDADE_INICIAL, 0) + NVL(DE.QUANTIDADE_REALOCADA, 0) ESTOQUE,
+       NVL(DE.VENDIDO, 0) VENDIDOS,
+       NVL(DE.QUANTIDADE_INICIAL, 0) + NVL(DE.QUANTIDADE_REALOCADA, 0) - NVL(DE.VENDIDO, 0) DISPONIVEL
+  FROM TORQA_VEN.DISPONIBILIDADE_VENDA DV,
+       TORQA_VEN.DISPONIBILIDADE_PRODUTO DP,
+       TORQA_VEN.DISPONIBILIDADE_EQUIPE_VENDA DE,
+       TORQA_VEN.PRODUTO P,
+       TORQA_VEN.EQUIPE_VENDA E
+ WHERE DV.CODIGO_EMPRESA = :CODIGO_EMPRESA
+   AND DV.DATA = :DATA
+   AND DP.ID_DISPONIBILIDADE_VENDA = DV.ID_DISPONIBILIDADE_VENDA
+   AND DE.ID_DISPONIBILIDADE_PRODUTO = DP.ID_DISPONIBILIDADE_PRODUTO
+   AND DE.QUANTIDADE_INICIAL > 0
+   AND P.SEQUENCIAL_PRODUTO = DP.SEQUENCIAL_PRODUTO
+   AND E.ID_EQUIPE_VENDA = DE.ID_EQUIPE_VENDA
+   AND E.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA
+ ORDER BY DESCRICAO_PRODUTO
+--@end
+
+--@ load-list-listed-orders sql
+--@bind :CHAVE float 2
+--@bind :NUMERO float 1
+INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :NUMERO)
 --@end
 
 -- The order detail (module/orders/editor/DetalheSql.cpp).

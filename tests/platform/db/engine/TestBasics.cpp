@@ -124,7 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "ORA-12899: value too large for column \"OBS\" (actual: 18, maximum: 10)"},
         ErrorCase{"INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_CLIENTE) VALUES (12345678901, 1)",
                   "ORA-01438: value larger than specified precision"},
-        ErrorCase{"SELECT NOME FROM TORQA_VEN.CLIENTE CONNECT BY PRIOR CODIGO = LIMITE", "ORA-00900"}));
+        ErrorCase{"SELECT NOME FROM TORQA_VEN.CLIENTE CONNECT BY PRIOR CODIGO = LIMITE", "ORA-00900"},
+        // a column named twice: refused, not written with the last value
+        ErrorCase{"INSERT INTO TORQA_VEN.CLIENTE (CODIGO, NOME, codigo) VALUES (9, 'X', 10)", "ORA-00957: duplicate column name"},
+        ErrorCase{"INSERT INTO TORQA_VEN.CLIENTE C (C.NOME, CODIGO, C.NOME) SELECT 'X', 9, 'Y' FROM DUAL",
+                  "ORA-00957: duplicate column name"},
+        ErrorCase{"UPDATE TORQA_VEN.CLIENTE SET LIMITE = 1, NOME = 'X', LIMITE = 2", "ORA-00957: duplicate column name"},
+        ErrorCase{"UPDATE TORQA_VEN.CLIENTE SET (NOME, LIMITE) = (SELECT 'X', 1 FROM DUAL), LIMITE = 2",
+                  "ORA-00957: duplicate column name"}));
 
 TEST_F(Basics, ErrorsCarryTheirCodeAndStatement) {
     try {

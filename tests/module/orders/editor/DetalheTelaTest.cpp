@@ -460,3 +460,32 @@ TEST_F(Detalhe, AnObservationTypedAloneIsAskedAboutWhenLeaving) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Detalhe, TheListsHeaderValidationFindsTheDetailThroughItsInterface) {
+    pedido(1);
+    item(11, 1);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        IDetalhePedidoCabecalho* i = lista().DetalheAberto();
+        ASSERT_EQ(i, static_cast<IDetalhePedidoCabecalho*>(&d));
+        d.promocional_ate = 7.5;
+        d.especie_pagamento_cliente = 2;
+        EXPECT_DOUBLE_EQ(i->promocional_ate(), 7.5);
+        EXPECT_EQ(i->especie_pagamento_cliente(), 2);
+        EXPECT_TRUE(i->TemItens());
+        EXPECT_FALSE(i->NumeroReservadoVisivel());
+        i->SetCategoria_OK(true);
+        EXPECT_TRUE(d.Categoria_OK);
+        d.DBEdit11->SetEnabled(false);
+        i->Foca(IDetalhePedidoCabecalho::TFoco::EspeciePagamento);
+        EXPECT_TRUE(d.DBEdit11->Enabled());
+        i->MostraSituacaoSefaz(QStringLiteral("HABILITADO"), true);
+        EXPECT_EQ(d.txtSituacaoConsultaSefaz->Caption(), "HABILITADO");
+        EXPECT_TRUE(d.btnHabilitaPedido->Enabled());
+        EXPECT_FALSE(i->UltrapassouLimiteCredito(1e9, false));  // not built yet: nothing exceeded
+        d.B_Sair->Click();
+    });
+}
+
+}  // namespace

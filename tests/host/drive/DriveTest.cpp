@@ -372,14 +372,15 @@ namespace {
 
 // The order detail, opened from the order list on the demo company. Every order is seen by the
 // host's user (no sales team in the way) and the user may reopen orders. Demo orders used: 7
-// open, 10 closed, 1 invoiced, 33 open and put here on an open load list.
+// open, 10 closed, 1 invoiced, 31 open and put here on an open load list. The demo's rows that
+// the list's header validation looks for (postal codes, conditions of the price tables, the
+// categories of agents and clients) are completed so that a save goes through.
 class DriveOrderDetail : public DriveOrderList {
 protected:
     void SetUp() override {
         DriveOrderList::SetUp();
         ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET ID_EQUIPE_VENDA = NULL, CODIGO_EQUIPE_VENDA = NULL")).code, 0);
         ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_REABRIR_PEDIDO = 1 WHERE USERNAME = USER")).code, 0);
-        // the postal codes of the demo's clients, so that the header validation passes a save
         for (const char* s : {"INSERT INTO TORQA_FIN.CEP (CEP, CODIGO_CIDADE) SELECT DISTINCT E.CEP, "
                               "(SELECT MIN(ID_CIDADE) FROM TORQA_FIN.CIDADE) FROM TORQA_VEN.ENTIDADE E "
                               "WHERE E.CEP IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TORQA_FIN.CEP C WHERE C.CEP = E.CEP)",
@@ -388,9 +389,22 @@ protected:
                               "WHERE L.CEP IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TORQA_FIN.CEP C WHERE C.CEP = L.CEP)",
                               // every payment condition on every price table
                               "UPDATE TORQA_VEN.TABELA_PRECO SET TIPO_PRECO = 'UN'",
+                              // the orders' categories allowed to their agents and clients
+                              "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = 0",
+                              "INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, "
+                              "CODIGO_REPRESENTANTE) SELECT DISTINCT P.SEQUENCIAL_CATEGORIA_PEDIDO, P.CODIGO_REPRESENTANTE "
+                              "FROM TORQA_VEN.PEDIDO P WHERE P.SEQUENCIAL_CATEGORIA_PEDIDO IS NOT NULL AND "
+                              "P.CODIGO_REPRESENTANTE IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                              "TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE X WHERE X.SEQUENCIAL_CATEGORIA_PEDIDO = "
+                              "P.SEQUENCIAL_CATEGORIA_PEDIDO AND X.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE)",
+                              "INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_CLIENTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE) "
+                              "SELECT DISTINCT P.SEQUENCIAL_CATEGORIA_PEDIDO, P.CODIGO_CLIENTE FROM TORQA_VEN.PEDIDO P "
+                              "WHERE P.SEQUENCIAL_CATEGORIA_PEDIDO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+                              "TORQA_VEN.CATEGORIA_PEDIDO_CLIENTE X WHERE X.SEQUENCIAL_CATEGORIA_PEDIDO = "
+                              "P.SEQUENCIAL_CATEGORIA_PEDIDO AND X.CODIGO_CLIENTE = P.CODIGO_CLIENTE)",
                               // an open order already on an open load list
                               "UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = (SELECT MIN(SEQUENCIAL_ROMANEIO) "
-                              "FROM TORQA_VEN.ROMANEIO WHERE NVL(EXPEDIDO, 0) = 0) WHERE SEQUENCIAL_PEDIDO = 33"})
+                              "FROM TORQA_VEN.ROMANEIO WHERE NVL(EXPEDIDO, 0) = 0) WHERE SEQUENCIAL_PEDIDO = 31"})
             ASSERT_EQ(sql(QString::fromLatin1(s)).code, 0) << s;
     }
     QString pedido(int chave, const char* colunas) {
@@ -401,16 +415,12 @@ protected:
 };
 
 TEST_F(DriveOrderDetail, AnObservationSavedAnsweringNoLeavesTheOrderOpen) {
-    GTEST_SKIP() << "the demo company's orders do not pass the list's header validation yet (postal codes, "
-                    "payment conditions of the price tables, categories of the agents), so no save goes through";
     const CommandResult r = drive(QStringLiteral("detalhe_observacao.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_EQ(pedido(7, "FECHADO, OBSERVACAO_PEDIDO"), "FECHADO\tOBSERVACAO_PEDIDO\n0\tEntregar pela manhã, portão 3\n");
 }
 
 TEST_F(DriveOrderDetail, CloseAndReopenShowCaptionsAndLocks) {
-    GTEST_SKIP() << "the demo company's orders do not pass the list's header validation yet (postal codes, "
-                    "payment conditions of the price tables, categories of the agents), so no save goes through";
     const CommandResult r = drive(QStringLiteral("detalhe_fechar_reabrir.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     // closed: only items, payment history and leaving; reopened: saving again, agent and client still locked
@@ -440,12 +450,10 @@ TEST_F(DriveOrderDetail, ClosedAndInvoicedOrdersAreLocked) {
 }
 
 TEST_F(DriveOrderDetail, AnOrderOnALoadListIsClosedOnSaving) {
-    GTEST_SKIP() << "the demo company's orders do not pass the list's header validation yet (postal codes, "
-                    "payment conditions of the price tables, categories of the agents), so no save goes through";
     const CommandResult r = drive(QStringLiteral("detalhe_romaneio.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("Fechar o pedido?")));
-    EXPECT_EQ(pedido(33, "FECHADO"), "FECHADO\n1\n");
+    EXPECT_EQ(pedido(31, "FECHADO"), "FECHADO\n1\n");
 }
 
 }  // namespace

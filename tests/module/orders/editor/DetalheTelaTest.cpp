@@ -489,3 +489,22 @@ TEST_F(Detalhe, TheListsHeaderValidationFindsTheDetailThroughItsInterface) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Detalhe, ActivationRefusesASpeciesNotAuthorisedForTheClient) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET BUSCA_ESPECIE_COBRANCA_VENDA = 0"));
+    pedido(1);
+    item(11, 1);
+    // no species of the client's own, none of the agent's: refused, the species edit opened
+    dialogs.Answer(ui::mrOk, kMsgEspecieNaoAutorizada.texto);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        EXPECT_TRUE(d.DBEdit11->Enabled());
+        EXPECT_FALSE(d.DBEdit11->ReadOnly());
+        EXPECT_TRUE(d.B_EspeciePagamento->Enabled());
+        d.B_Sair->Click();
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+}  // namespace

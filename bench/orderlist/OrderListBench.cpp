@@ -222,6 +222,7 @@ void BM_Search(benchmark::State& state) {
     Demo& d = demo(int(state.range(0)));
     const bool todos = state.range(1) != 0;
     const pedidos::TPesquisa p = prepareScreen(*d.form, todos ? QString() : umPedido(d));
+    d.form->B_Localiza->Click();  // the list the search replaces is of the same kind
     double tela = 0, base = 0;
     int64_t linhas = 0;
     for (auto _ : state) {

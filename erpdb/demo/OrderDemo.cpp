@@ -34,7 +34,7 @@ const DemoTable tPedido = table(
     "SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO, FECHADO, SITUACAO, SITUACAO_SINTEGRA, CARTAO_SITUACAO, EXPEDIDO, "
     "SEQUENCIAL_PEDIDO_ORIGEM, DISTRIBUICAO_REDE, PEDIDO_REFATURADO, ORDER_NUMBER_LINK, ID_LINK, URL_LINK, "
     "QUANTIDADE_PREVISTA, VARIACAO_UNIDADE_VENDIDA, TIPO_QTDE_NEGOCIADA, VALOR_TOTAL, DESCONTO_PROMOCIONAL, "
-    "DESCONTO_ESPECIAL, DESCONTO_DUPLICATA, PERCENTUAL_PRE_AUTORIZACAO, ORIGEM");
+    "DESCONTO_ESPECIAL, DESCONTO_DUPLICATA, PERCENTUAL_PRE_AUTORIZACAO, ORIGEM, OBSERVACAO_PEDIDO");
 const DemoTable tItem = table("TORQA_VEN.ITEM_PEDIDO",
                               "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, SEQUENCIAL_TABELA_PRECO, QUANTIDADE, "
                               "QUANTIDADE_ORIGINAL, QUANTIDADE_PESO, VALOR_UNITARIO, EXPEDIDO, QUANTIDADE_EXPEDIDO, TIPO_UNIDADE_MEDIDA, "
@@ -45,7 +45,7 @@ const DemoTable tNota = table("TORQA_MAT.NOTA_SAIDA",
                               "ID_NOTA_FISCAL, NOTA_SAIDA, SERIE, DATA_EMISSAO, VALOR_TOTAL, PESO_BRUTO, PESO_LIQUIDO, SITUACAO");
 const DemoTable tNotaFiscal = table("TORQA_NFE.NOTA_FISCAL",
                                     "ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, CODIGO_EMPRESA, ESPECIE, SERIE, NUMERO, "
-                                    "CHAVE_ACESSO, SITUACAO, DATA_EMISSAO");
+                                    "CHAVE_ACESSO, SITUACAO, DATA_EMISSAO, MODELO");
 const DemoTable tItemSaida = table("TORQA_VEN.ITEM_SAIDA_PRODUTO",
                                    "SEQUENCIAL_ITEM_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO, VALOR_UNITARIO");
 const DemoTable tCartao = table("TORQA_VEN.HISTORICO_TRANSACAO_CARTAO",
@@ -276,7 +276,8 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
             card ? text(QStringLiteral("lnk_%1").arg(pedido * 7919 % 1000003, 7, 16, QLatin1Char('0'))) : null(),
             card ? text(QStringLiteral("https://pagamentos.example/link/%1").arg(link)) : null(),
             tabela == 3 ? num(std::round(peso)) : null(), num(t.variacao), text(t.qtde), num(money(total)), num(0), num(0), num(0),
-            card ? num(10) : null(), oc == OrderCase::Reinvoiced ? text("R") : null()};
+            card ? num(10) : null(), oc == OrderCase::Reinvoiced ? text("R") : null(),
+            pedido % 5 == 0 ? text("Entregar pela manhã; conferir a temperatura na descarga.") : null()};
     w_.insert(tPedido, row_);
     ++summary_.orders;
     ++written_;
@@ -351,7 +352,7 @@ void OrderGenerator::writeInvoice(int64_t pedido, const ClientInfo& ci, int64_t 
     }
     const int dv = sum % 11 < 2 ? 0 : 11 - sum % 11;
     chave += QChar(u'0' + dv);
-    w_.insert(tNotaFiscal, {key(nf), key(nota), key(1), key(1), text("NF-e"), text("1"), key(numero), text(chave), text("A"), date(day)});
+    w_.insert(tNotaFiscal, {key(nf), key(nota), key(1), key(1), text("NF-e"), text("1"), key(numero), text(chave), text("A"), date(day), text("55")});
     for (const Item& it : items)
         w_.insert(tItemSaida, {key(k_.itemSaida++), key(nota), key(it.product->seq), num(it.quantidade), num(it.peso), num(it.preco)});
     ++summary_.invoices;

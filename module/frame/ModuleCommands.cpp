@@ -21,6 +21,8 @@ constexpr Entry kCommands[] = {
     {"cartao", runCartaoCommand},
     {"soap", static_cast<int (*)(const QStringList&, std::ostream&, std::ostream&)>(runSoapCommand)},
     {"registry", runRegistryCommand},
+    {"registry", runRegistryCommand},
+    {"soap", static_cast<int (*)(const QStringList&, std::ostream&, std::ostream&)>(runSoapCommand)},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/soap/Registry.h"
 
 #include <QFile>
+#include <QLocale>
 #include <nlohmann/json.hpp>
 
 #include <iostream>
@@ -36,7 +37,7 @@ QString Text(const char* s) { return QString::fromUtf8(s); }
 QString Scalar(const Json& v, const QString& where) {
     if (v.is_string()) return QString::fromStdString(v.get<std::string>());
     if (v.is_number_integer()) return QString::number(v.get<long long>());
-    if (v.is_number()) return QString::number(v.get<double>(), 'g', 17);
+    if (v.is_number()) return QString::number(v.get<double>(), 'g', QLocale::FloatingPointShortest);
     if (v.is_boolean()) return v.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
     throw EArgs(QStringLiteral("%1: espera um valor simples").arg(where));
 }

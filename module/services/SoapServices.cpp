@@ -8,6 +8,7 @@
 #include "U_RoterizacaoVisilogWS.h"
 #include "WSIntegracaoRavex.h"
 #include "WSIntegracaoSafeTrace.h"
+#include "WS_CEP.h"
 #include "WS_MDE.h"
 #include "WS_PamCard.h"
 
@@ -55,6 +56,7 @@ void RegisterSoapServices() {
     atm::RegisterU_AverbacaoSeguroATM();
     apisul::RegisterApisulLog();
     ravex::RegisterWSIntegracaoRavex();
+    cep::RegisterWS_CEP();
 }
 
 }  // namespace services

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -282,6 +283,9 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     QObject::connect(view_, &QTableView::doubleClicked, this, [this] {
         if (OnDblClick) Dispatch(this, [this] { OnDblClick(this); });
     });
+    view_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
+                     [this](const QPoint& at) { headerMenu(at); });
     auto repaintStrips = [this] { updateStrips(); };
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, repaintStrips);
     QObject::connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaintStrips);
@@ -321,6 +325,13 @@ std::vector<int> TDBGrid::visibleColumns() const {
 
 void TDBGrid::LayoutChanged() {
     int selected = SelectedIndex();
+    // A column or footer over a field the rows do not keep yet: read them again.
+    db::TDataSet* ds = DataSet();
+    if (ds && ds->Active() && ds->State() == db::TDataSetState::dsBrowse) {
+        const std::vector<int> antes = slotFields_;
+        mapFields();
+        if (slotFields_ != antes) rows_ = ReadRows(ds, slotFields_);
+    }
     model_->reset();
     auto vis = visibleColumns();
     for (size_t s = 0; s < vis.size(); ++s) view_->setColumnWidth(int(s), columns_[vis[s]]->Width);
@@ -378,7 +389,29 @@ Variant TDBGrid::RowValue(int row, const QString& fieldName) const {
     db::TDataSet* ds = DataSet();
     if (!ds || row < 0 || row >= RowCount()) return {};
     db::TField* f = ds->FindField(fieldName);
-    return f ? rows_.values[row][f->Index()] : Variant();
+    if (!f) return {};
+    const int slot = f->Index() < int(slotOf_.size()) ? slotOf_[size_t(f->Index())] : -1;
+    if (slot >= 0 && slot < int(rows_.values[row].size())) return rows_.values[row][size_t(slot)];
+    // A field no column shows: read from the data set while the row is the same record.
+    if (ds->Active() && ds->RowBookmark(row + 1) == rows_.bookmarks[size_t(row)]) return ds->RowValue(row + 1, f->Index());
+    return {};
+}
+
+void TDBGrid::mapFields() {
+    db::TDataSet* ds = DataSet();
+    slotFields_.clear();
+    slotOf_.assign(ds ? size_t(ds->FieldCount()) : 0, -1);
+    if (!ds) return;
+    auto keep = [&](const QString& name) {
+        db::TField* f = name.isEmpty() ? nullptr : ds->FindField(name);
+        if (!f || slotOf_[size_t(f->Index())] >= 0) return;
+        slotOf_[size_t(f->Index())] = int(slotFields_.size());
+        slotFields_.push_back(f->Index());
+    };
+    for (const auto& c : columns_) {
+        keep(c->FieldName);
+        keep(c->SummaryField);
+    }
 }
 
 QString TDBGrid::formatValue(const TColumn* c, const Variant& v) const {
@@ -410,6 +443,7 @@ QString TDBGrid::FooterText(int column) const {
     double total = 0, minV = 0, maxV = 0;
     int count = 0;
     for (int r = 0; r < RowCount(); ++r) {
+        if (!RowShown(r)) continue;
         Variant v = RowValue(r, c->SummaryField.isEmpty() ? c->FieldName : c->SummaryField);
         if (v.isNull()) continue;
         double x = c->Summary == skCount ? 0 : v.toFloat();
@@ -432,14 +466,80 @@ QString TDBGrid::FooterText(int column) const {
 }
 
 void TDBGrid::updateStrips() {
+    applyFilter();
     bandBar_->update();
     footer_->update();
 }
 
+db::TBookmark TDBGrid::RowBookmark(int row) const {
+    return row >= 0 && row < RowCount() ? rows_.bookmarks[size_t(row)] : 0;
+}
+
+bool TDBGrid::RowShown(int row) const {
+    if (row < 0 || row >= RowCount()) return false;
+    for (const auto& [column, texts] : filters_)
+        if (!texts.contains(formatValue(column, RowValue(row, column->FieldName)))) return false;
+    return true;
+}
+
+std::vector<int> TDBGrid::ShownRows() const {
+    std::vector<int> rows;
+    for (int r = 0; r < RowCount(); ++r)
+        if (RowShown(r)) rows.push_back(r);
+    return rows;
+}
+
+QStringList TDBGrid::ColumnTexts(TColumn* column) const {
+    QSet<QString> seen;
+    for (int r = 0; r < RowCount(); ++r) seen.insert(formatValue(column, RowValue(r, column->FieldName)));
+    QStringList texts(seen.begin(), seen.end());
+    texts.sort();
+    return texts;
+}
+
+void TDBGrid::SetColumnFilter(TColumn* column, const QStringList& texts) {
+    if (!column) return;
+    if (texts.isEmpty()) filters_.erase(column);
+    else filters_[column] = QSet<QString>(texts.begin(), texts.end());
+    updateStrips();
+}
+
+void TDBGrid::ClearFilters() {
+    filters_.clear();
+    updateStrips();
+}
+
+// The view hides the rows a filter leaves out; without a filter every row is shown again.
+void TDBGrid::applyFilter() {
+    if (filters_.empty() && !rowsHidden_) return;
+    model_->showAppended();
+    for (int r = 0; r < model_->shown(); ++r) view_->setRowHidden(r, !filters_.empty() && !RowShown(r));
+    rowsHidden_ = !filters_.empty();
+}
+
+// The header's menu: all rows, or the rows of one of the column's texts.
+void TDBGrid::headerMenu(const QPoint& at) {
+    TColumn* c = model_->column(view_->horizontalHeader()->logicalIndexAt(at));
+    if (!c) return;
+    QMenu menu(this);
+    QAction* todos = menu.addAction(QStringLiteral("(Todos)"));
+    const QStringList texts = ColumnTexts(c);
+    for (const QString& t : texts) menu.addAction(t.isEmpty() ? QStringLiteral("(Vazios)") : t)->setData(t);
+    QAction* chosen = menu.exec(view_->horizontalHeader()->mapToGlobal(at));
+    if (!chosen) return;
+    Dispatch(this, [&] { SetColumnFilter(c, chosen == todos ? QStringList() : QStringList{chosen->data().toString()}); });
+}
+
 void TDBGrid::RefreshRows() {
     db::TDataSet* ds = DataSet();
-    if (ds && ds->Active() && ds->State() == db::TDataSetState::dsBrowse) rows_ = ReadRows(ds);
-    else if (!ds || !ds->Active()) rows_ = {};
+    // The grid keeps the fields of its columns and footers; other fields are read from the
+    // data set when asked (a wide result would cost its every value per row otherwise).
+    if (ds && ds->Active() && ds->State() == db::TDataSetState::dsBrowse) {
+        mapFields();
+        rows_ = ReadRows(ds, slotFields_);
+    } else if (!ds || !ds->Active()) {
+        rows_ = {};
+    }
     model_->reset();
     for (size_t s = 0; s < visibleColumns().size(); ++s) view_->setColumnWidth(int(s), columns_[visibleColumns()[s]]->Width);
     syncCurrentRow();
@@ -452,9 +552,11 @@ void TDBGrid::patchCurrentRow() {
     // another one.
     if (!ds || !ds->Active() || ds->State() == db::TDataSetState::dsInsert) return;
     int row = ds->RecNo() - 1;
-    if (row < 0 || row >= RowCount() || int(rows_.values[row].size()) != ds->FieldCount()) return;
+    if (row < 0 || row >= RowCount() || rows_.values[row].size() != slotFields_.size() ||
+        slotOf_.size() != size_t(ds->FieldCount()))
+        return;
     if (ds->State() == db::TDataSetState::dsBrowse && rows_.bookmarks[row] != ds->GetBookmark()) return;
-    for (int i = 0; i < ds->FieldCount(); ++i) rows_.values[row][i] = ds->CurrentValue(i);
+    for (size_t k = 0; k < slotFields_.size(); ++k) rows_.values[row][k] = ds->CurrentValue(slotFields_[k]);
     model_->rowChanged(row);
     updateStrips();
 }
@@ -465,9 +567,11 @@ void TDBGrid::rowCameOrWent(db::TDataSource::TRowChange change, int recNo, db::T
     if (!ds || !ds->Active() || ds->State() != db::TDataSetState::dsBrowse) return;  // read when it browses again
     if (change == db::TDataSource::TRowChange::Inserted) {
         // The grid held every other row: the new one goes in alone.
-        if (RowCount() + 1 != ds->RecordCount() || row < 0 || row > RowCount()) return RefreshRows();
-        std::vector<Variant> values(size_t(ds->FieldCount()));
-        for (int i = 0; i < ds->FieldCount(); ++i) values[size_t(i)] = ds->RowValue(recNo, i);
+        if (RowCount() + 1 != ds->RecordCount() || row < 0 || row > RowCount() ||
+            slotOf_.size() != size_t(ds->FieldCount()))
+            return RefreshRows();
+        std::vector<Variant> values(slotFields_.size());
+        for (size_t k = 0; k < slotFields_.size(); ++k) values[k] = ds->RowValue(recNo, slotFields_[k]);
         if (row == RowCount()) {
             // Appended: the view hears of it with the event loop, with any other appended row.
             rows_.bookmarks.push_back(bookmark);

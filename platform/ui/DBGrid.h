@@ -10,7 +10,10 @@
 #include <QColor>
 #include <QTableView>
 
+#include <QSet>
+
 #include <exception>
+#include <map>
 #include <memory>
 
 class QAbstractTableModel;
@@ -116,6 +119,18 @@ public:
     QString FooterText(int column) const;          // column counted over all columns
     // Reads every row again (after changes the grid cannot notice, e.g. CancelUpdates).
     void RefreshRows();
+    db::TBookmark RowBookmark(int row) const;  // 0 outside the rows
+
+    // --- filter by column values (the column's header menu offers its texts)
+    // Only rows whose text in `column` (as the cell shows it) is one of `texts` stay shown; an
+    // empty list removes that column's filter. Footers add up the rows shown; commands that act
+    // on what the user sees walk ShownRows().
+    void SetColumnFilter(TColumn* column, const QStringList& texts);
+    void ClearFilters();
+    bool Filtered() const { return !filters_.empty(); }
+    bool RowShown(int row) const;
+    std::vector<int> ShownRows() const;
+    QStringList ColumnTexts(TColumn* column) const;  // the distinct texts of a column, sorted
 
     QTableView* View() const { return view_; }
 
@@ -135,12 +150,17 @@ private:
     void viewRowChanged(int row);
     QString formatValue(const TColumn* column, const base::Variant& value) const;
     std::vector<int> visibleColumns() const;
+    void mapFields();  // the fields the rows keep: those of the columns and footers
     void updateStrips();
+    void applyFilter();
+    void headerMenu(const QPoint& at);
 
     TFieldDataLink link_;
     std::vector<std::unique_ptr<TColumn>> columns_;
     QStringList bands_;
     DataSetRows rows_;
+    std::vector<int> slotFields_;  // data-set field index of each kept value
+    std::vector<int> slotOf_;      // by data-set field index: its kept value, or -1
     QTableView* view_;
     class GridModel* model_;
     class GridStrip* bandBar_;
@@ -151,6 +171,8 @@ private:
     QString lastStyleError_;
     bool rowCameOrWent_ = false;  // the data change that follows a row's insert or delete
     bool syncPending_ = false;
+    std::map<const TColumn*, QSet<QString>> filters_;
+    bool rowsHidden_ = false;  // the view has rows hidden by a filter
 };
 
 }  // namespace ui

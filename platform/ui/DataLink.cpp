@@ -122,4 +122,20 @@ DataSetRows ReadRows(db::TDataSet* ds) {
     return rows;
 }
 
+DataSetRows ReadRows(db::TDataSet* ds, const std::vector<int>& fields) {
+    DataSetRows rows;
+    if (!ds || !ds->Active() || ds->State() != TDataSetState::dsBrowse) return rows;
+    const int count = ds->RecordCount();
+    rows.bookmarks.reserve(count);
+    rows.values.reserve(count);
+    for (int r = 1; r <= count; ++r) {
+        rows.bookmarks.push_back(ds->RowBookmark(r));
+        std::vector<base::Variant> v;
+        v.reserve(fields.size());
+        for (int i : fields) v.push_back(ds->RowValue(r, i));
+        rows.values.push_back(std::move(v));
+    }
+    return rows;
+}
+
 }  // namespace ui

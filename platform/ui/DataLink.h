@@ -65,5 +65,7 @@ struct DataSetRows {
     std::vector<std::vector<base::Variant>> values;  // by row, then field index
 };
 DataSetRows ReadRows(db::TDataSet* dataSet);
+// Only the given fields, in that order: values[row][k] is field fields[k].
+DataSetRows ReadRows(db::TDataSet* dataSet, const std::vector<int>& fields);
 
 }  // namespace ui

@@ -252,6 +252,8 @@ void Emitter::Header(QString& h) {
     h += QStringLiteral("// Generated from %1 by soapgen. Do not edit.\n#pragma once\n\n").arg(o_.sourceName);
     h += "#include \"platform/soap/Call.h\"\n";
     for (const QString& base : o_.baseUnits) h += QStringLiteral("#include \"%1.h\"\n").arg(base);
+    for (const Port& port : s_.ports)
+        if (!port.baseHeader.isEmpty()) h += QStringLiteral("#include \"%1\"\n").arg(port.baseHeader);
     h += "\n#include <QByteArray>\n#include <QString>\n#include <memory>\n#include <vector>\n\n";
     h += QStringLiteral("namespace %1 {\n\nnamespace ns {\n").arg(o_.cppNamespace);
     for (int i = 0; i < nsList_.size(); ++i) h += QStringLiteral("inline constexpr char k%1[] = %2;\n").arg(i).arg(Str(nsList_[i]));
@@ -313,17 +315,24 @@ void Emitter::Header(QString& h) {
 
     for (const Port& port : s_.ports) {
         h += QStringLiteral("\n// The %1 port type: one method per operation; a call blocks until the answer is read.\n"
-                            "// Failures (transport, SOAP fault, unreadable answer) are soap::ESOAPError.\n"
-                            "class %1 {\npublic:\n    explicit %1(soap::Endpoint endpoint) : endpoint_(std::move(endpoint)) {}\n"
-                            "    static const soap::InterfaceInfo& Port();\n    const soap::Endpoint& endpoint() const { return endpoint_; }\n"
-                            "    soap::Endpoint& endpoint() { return endpoint_; }\n\n")
-                 .arg(port.name);
+                            "// Failures (transport, SOAP fault, unreadable answer) are soap::ESOAPError.\n").arg(port.name);
+        if (port.baseClass.isEmpty())
+            h += QStringLiteral("class %1 {\npublic:\n    explicit %1(soap::Endpoint endpoint) : endpoint_(std::move(endpoint)) {}\n"
+                                "    static const soap::InterfaceInfo& Port();\n    const soap::Endpoint& endpoint() const { return endpoint_; }\n"
+                                "    soap::Endpoint& endpoint() { return endpoint_; }\n\n")
+                     .arg(port.name);
+        else  // the base class holds the endpoint and implements the inherited operations
+            h += QStringLiteral("class %1 : public %2 {\npublic:\n    explicit %1(soap::Endpoint endpoint) : %2(Port(), std::move(endpoint)) {}\n"
+                                "    static const soap::InterfaceInfo& Port();\n\n")
+                     .arg(port.name, port.baseClass);
         for (const Operation& op : port.operations) {
+            if (op.inherited) continue;
+            if (!op.documentation.isEmpty()) h += QStringLiteral("    // %1\n").arg(op.documentation);
             QStringList args;
             for (const Element& p : op.params) args << ParamType(p, op.name + "." + p.name) + QLatin1Char(' ') + Ident(p.name);
             h += QStringLiteral("    %1 %2(%3);\n").arg(ResultType(op), Ident(op.name), args.join(", "));
         }
-        h += QStringLiteral("\nprivate:\n    soap::Endpoint endpoint_;\n};\n");
+        h += port.baseClass.isEmpty() ? QStringLiteral("\nprivate:\n    soap::Endpoint endpoint_;\n};\n") : QStringLiteral("};\n");
     }
     h += QStringLiteral("\n// Records the port types and the type set with the SOAP runtime (constant tables; repeat calls are no-ops).\n"
                         "void Register%1();\n// The whole type set, for tools and tests that walk it.\nconst soap::TypeSet& %1TypeSet();\n\n}  // namespace %2\n")
@@ -469,6 +478,7 @@ void Emitter::PortMethods(QString& c, const Port& port, int index) {
     c += QStringLiteral("const soap::InterfaceInfo& %1::Port() { return kPort%2; }\n\n").arg(port.name).arg(index);
     for (size_t i = 0; i < port.operations.size(); ++i) {
         const Operation& op = port.operations[i];
+        if (op.inherited) continue;
         QStringList args, calls;
         for (size_t k = 0; k < op.params.size(); ++k) {
             const Element& p = op.params[k];
@@ -520,8 +530,9 @@ void Emitter::Proxy(QString& c) {
         if (!t->elementCls.isEmpty()) aliases << QStringLiteral("{%1, &%2::soapType}").arg(Str(t->elementCls), Q(t->id, t->cls));
     }
     for (auto* e : enums_) enums << QStringLiteral("&%1").arg(Q(e->id, QStringLiteral("soapEnum_") + e->cls));
-    for (auto* a : arrays_)
-        arrays << QStringLiteral("{%1, %2, %3, %4}").arg(Str(a->cls), Ns(a->id.ns), Str(a->id.name), Str(a->members[0].name));
+    for (auto* a : arrays_)  // a list type registered under several class names (cg:classes) has a row for each
+        for (const QString& cls : a->arrayClasses.isEmpty() ? QStringList{a->cls} : a->arrayClasses)
+            arrays << QStringLiteral("{%1, %2, %3, %4}").arg(Str(cls), Ns(a->id.ns), Str(a->id.name), Str(a->members[0].name));
     for (const QNameRef& n : named_)  // registered by name, without items
         arrays << QStringLiteral("{%1, %2, %1, nullptr}").arg(Str(n.name), Ns(n.ns));
     c += types.isEmpty() ? QString() : QStringLiteral("constinit const soap::TypeInfo* const kTypes[] = {\n    %1};\n").arg(types.join(",\n    "));

@@ -26,6 +26,7 @@ struct Node {
     QHash<QString, QString> prefixes;  // in scope here
     std::vector<std::unique_ptr<Node>> kids;
 
+    QString text;  // character content
     QString attr(const char* local) const { return attrs.value(QString(), QLatin1String(local)).toString(); }
     QString attrNs(const char* ns, const char* local) const {
         return attrs.value(QLatin1String(ns), QLatin1String(local)).toString();
@@ -63,6 +64,8 @@ std::unique_ptr<Node> Parse(const QString& path) {
             stack.push_back(raw);
         } else if (t == QXmlStreamReader::EndElement) {
             stack.pop_back();
+        } else if (t == QXmlStreamReader::Characters && !stack.empty()) {
+            stack.back()->text += r.text();
         }
     }
     if (r.hasError()) Fail(QStringLiteral("%1:%2: %3").arg(path).arg(r.lineNumber()).arg(r.errorString()));
@@ -167,6 +170,7 @@ struct Loader {
                 t.cls = k->attrNs(kCodegen, "class");
                 if (t.cls.isEmpty()) t.cls = t.id.name;
                 t.xmlName = k->attrNs(kCodegen, "name");
+                t.arrayClasses = k->attrNs(kCodegen, "classes").split(QLatin1Char(' '), Qt::SkipEmptyParts);
                 Content c = ReadContent(*k, t.id.name, qualified);
                 t.members = std::move(c.members);
                 t.base = c.base;
@@ -275,6 +279,8 @@ struct Loader {
             port.ns = s.ns;
             port.noRecords = pt->attrNs(kCodegen, "records") == QLatin1String("none");
             if (!pt->attrNs(kCodegen, "encoding").isEmpty()) port.encoding = pt->attrNs(kCodegen, "encoding");
+            port.baseClass = pt->attrNs(kCodegen, "base");
+            port.baseHeader = pt->attrNs(kCodegen, "baseHeader");
             const Node* binding = nullptr;
             for (const Node* b : bindings)
                 if (b->resolve(b->attr("type")) == QNameRef{s.ns, port.name}) binding = b;
@@ -305,6 +311,10 @@ struct Loader {
                 Operation op;
                 op.name = o->attr("name");
                 op.soapAction = actions.value(op.name);
+                op.inherited = o->attrNs(kCodegen, "inherited") == QLatin1String("true");
+                for (const auto& d : o->kids)
+                    if (d->is(kWsdl, "documentation")) op.documentation = d->text.simplified();
+                if (op.inherited && port.baseClass.isEmpty()) Fail(QStringLiteral("%1: inherited without cg:base").arg(op.name));
                 for (const auto& io : o->kids) {
                     if (!io->is(kWsdl, "input") && !io->is(kWsdl, "output")) continue;
                     const QNameRef msg = io->resolve(io->attr("message"));

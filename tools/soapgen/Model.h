@@ -32,6 +32,7 @@ struct ComplexType {
     QString cls;         // native class name
     QString elementCls;  // element class name (empty: none)
     QString xmlName;     // registered XML name where it differs from the schema's (cg:name)
+    QStringList arrayClasses;  // list types: every class name registered for it (cg:classes), in order
     QNameRef base;       // the extended type (empty name: none); members are the added ones
     std::vector<Element> members;
     bool isArray = false;  // ArrayOfX (or cg:array): one repeated element
@@ -53,6 +54,8 @@ struct Operation {
     bool hasResult = false;
     Element result;
     QString resultElementClass;  // HTTP ports: the element class of the bare result element
+    bool inherited = false;      // implemented by the port's base class
+    QString documentation;       // wsdl:documentation, written above the proxy's method
 };
 
 struct Port {
@@ -63,6 +66,9 @@ struct Port {
     QString use = QStringLiteral("literal");
     QString binding = QStringLiteral("soap");  // soap, get or post
     QString encoding = QStringLiteral("utf-8");  // cg:encoding on the port type
+    // cg:base and cg:baseHeader on the port type: a hand-written proxy base class that implements
+    // the operations marked cg:inherited (the same calls shared by several port types).
+    QString baseClass, baseHeader;
     std::vector<Operation> operations;
 };
 

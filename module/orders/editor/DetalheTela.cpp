@@ -240,7 +240,7 @@ void TF_DigitacaoPedidoDetalhe::CriaPaginas() {
     // Export
     Tab_Exp = new ui::TTabSheet(PageControl1, QStringLiteral("Tab_Exp"), QStringLiteral("E&xportação"));
     Rotulo(Tab_Exp, QStringLiteral("lbPorto"), QStringLiteral("Porto Origem"), 8, 8);
-    DBEdit14 = Edit(Tab_Exp, "DBEdit14", "SEQUENCIAL_PORTO", 8, 24);
+    DBEdit_Porto = Edit(Tab_Exp, "DBEdit_Porto", "SEQUENCIAL_PORTO", 8, 24);
     Texto(Tab_Exp, "DBText_Porto", "DESCRICAO_PORTO", 104, 26);
 
     // Remittance on another's account
@@ -254,11 +254,6 @@ void TF_DigitacaoPedidoDetalhe::CriaPaginas() {
     DBMemo6 = new ui::TDBMemo(tabRemessaContaOrdem, QStringLiteral("DBMemo6"));
     DBMemo6->SetDataField(QStringLiteral("OBSERVACAO_NOTA_REMESSA"));
     DBMemo6->SetBounds(8, 70, 500, 100);
-    tabRemessaContaOrdemPanelSituacaoSEFAZ = new ui::TPanel(tabRemessaContaOrdem,
-                                                           QStringLiteral("tabRemessaContaOrdemPanelSituacaoSEFAZ"),
-                                                           QStringLiteral("NEGATIVADO - INATIVO NA SEFAZ"));
-    tabRemessaContaOrdemPanelSituacaoSEFAZ->SetBounds(420, 20, 240, 28);
-    tabRemessaContaOrdemPanelSituacaoSEFAZ->Hide();
 
     // Store-chain distribution and commission
     tabDistribuicaoRede = new ui::TTabSheet(PageControl1, QStringLiteral("tabDistribuicaoRede"),

@@ -18,7 +18,6 @@
 // DetalheMensagens.
 #include "module/framework/C_DetailGrid5.h"
 #include "module/orders/editor/DetalheRegras.h"
-#include "module/orders/list/DetalhePedidoCabecalho.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
@@ -32,35 +31,8 @@ namespace ui {
 class TDBGrid;
 }
 class TF_DigitacaoPedido;
-class TF_DigitacaoPedidoDetalhe;
 
-// What the list's header validation reads from and does to the detail
-// (IDetalhePedidoCabecalho), answered from the detail's fields and controls. A separate base
-// because the interface's accessors carry the names of the detail's own fields.
-class TCabecalhoDoDetalhe : public IDetalhePedidoCabecalho {
-public:
-    double promocional_ate() const override;
-    double especial_ate() const override;
-    double financeiro_ate() const override;
-    int especie_pagamento_cliente() const override;
-    bool modifica_item() const override;
-    void SetCategoria_OK(bool ok) override;
-    bool NumeroReservadoVisivel() const override;
-    bool TabelaPrecoHabilitada() const override;
-    base::Variant LocalEntregaEscolhido() const override;
-    bool ExportacaoVisivel() const override;
-    bool TemItens() const override;
-    bool NotaDevolucaoVisivel() const override;
-    void Foca(TFoco foco) override;
-    void MostraSituacaoSefaz(const QString& texto, bool habilitaPedido) override;
-    void MostraRemessaNegativada(bool visivel) override;
-
-private:
-    const TF_DigitacaoPedidoDetalhe& d() const;
-    TF_DigitacaoPedidoDetalhe& d();
-};
-
-class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5, public TCabecalhoDoDetalhe {
+class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
 public:
     explicit TF_DigitacaoPedidoDetalhe(QWidget* owner = nullptr);
     ~TF_DigitacaoPedidoDetalhe() override;
@@ -161,11 +133,10 @@ public:
     ui::TDBEdit* edtValorFrete;      // VALOR_FRETE
     ui::TDBEdit* dblkModalidadeFrete;  // CODIGO_MODALIDADE_FRETE
     ui::TTabSheet* Tab_Exp;          // "E&xportação"
-    ui::TDBEdit* DBEdit14;           // SEQUENCIAL_PORTO
+    ui::TDBEdit* DBEdit_Porto;       // SEQUENCIAL_PORTO
     ui::TTabSheet* tabRemessaContaOrdem;
     ui::TDBEdit* DBEdit_ClienteRemessa;  // CODIGO_CLIENTE_REMESSA
     ui::TDBMemo* DBMemo6;            // OBSERVACAO_NOTA_REMESSA
-    ui::TPanel* tabRemessaContaOrdemPanelSituacaoSEFAZ;  // \"NEGATIVADO - INATIVO NA SEFAZ\"
     ui::TTabSheet* tabDistribuicaoRede;
     ui::TDBGrid* cxGridDistribuicaoRede;
     ui::TTabSheet* tabComissao;
@@ -321,7 +292,7 @@ public:
     void AjustaPaineisCabecalho();
     void CarregaModalidadeFretePadrao();
     void dblkModalidadeFreteCloseUp(ui::TObject* Sender);
-    bool ativaConsultaSEFAZ(double SequencialCategoria) override;
+    bool ativaConsultaSEFAZ(double SequencialCategoria);
     double RetornaEquipeVendaUsuario(double CodigoRepresentante);
     void dbEquipeVendaExit(ui::TObject* Sender);
     void check_enderecoprincipalClick(ui::TObject* Sender);
@@ -331,8 +302,8 @@ public:
     void edtQuantidadePrevistaExit(ui::TObject* Sender);
     void montaGridDistribuicaoRede();
     void Q_Item_PedidoAfterScroll(db::TDataSet* DataSet);
-    bool UltrapassouLimiteCredito(double ValorPendente, bool GravaDisponivel) override;
-    bool UltrapassouLimitePedido(double ValorPendente) override;
+    bool UltrapassouLimiteCredito(double ValorPendente, bool GravaDisponivel);
+    bool UltrapassouLimitePedido(double ValorPendente);
     void B_AdicionaClick(ui::TObject* Sender);
     void ItemEditorFechado();  // the add and change commands call it after the item editor closes
 

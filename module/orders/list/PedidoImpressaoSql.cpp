@@ -27,8 +27,6 @@ QString SqlPedidosImpressao(const QString& lista) {
     // Both branches: the orders of key 2, of any company.
     Troca(sql, QStringLiteral("/*FILTRO_PEDIDO*/"), kCondicaoChave2, 2);
     Troca(sql, QStringLiteral("AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA"), QString(), 2);
-    Troca(sql, QStringLiteral("WHERE P2.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
-          QStringLiteral("WHERE P2.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2)"), 1);
     return kSqlPedidosImpressao.arg(sql);
 }
 

@@ -67,7 +67,7 @@ const QString kSqlLista = QStringLiteral(
     "                               ENT.CEP CLIENTE_CEP, ENT.CIDADE CLIENTE_CIDADE, ENT.UF CLIENTE_UF,\n"
     "                               SUBSTR(TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(B.CODIGO_CLIENTE, B.CODIGO_EMPRESA), 1, 60) NOME_CLIENTE,\n"
     "                               CLI.SEQUENCIAL_SITUACAO_CLIENTE, SC.DESCRICAO DESCRICAO_SITUACAO_CLIENTE,\n"
-    "                               NULL TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,\n"
+    "                               CLI.TABELA_CLIENTE, CLI.CGC_MATRIZ, CLI.UF,\n"
     "                               CLI.ENDERECO || ' - ' || CLI.NUMERO || ' - ' || CLI.BAIRRO ENDERECO_CLIENTE,\n"
     "                               DECODE(ENT.TIPO_PESSOA, 'F', 'Física', 'Jurídica') TIPO_PESSOA,\n"
     "                               TP.NUMERO_TABELA, TP.TIPO_PRECO, TP.TIPO_QTDE_NEGOCIADA, TP.VARIACAO_UNIDADE_VENDIDA,\n"
@@ -113,7 +113,7 @@ const QString kSqlLista = QStringLiteral(
     "                                        WHERE IT.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO), 0) MODO_EMBARQUE,\n"
     "                               (SELECT COUNT(*) FROM TORQA_MAT.NOTA_SAIDA NS\n"
     "                                 WHERE NS.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO) NOTA_SAIDA,\n"
-    "                               NULL MODELO_NF,\n"
+    "                               NVL(B.MODELO_NFE, CAT.MODELO_NF) MODELO_NF,\n"
     "                               DECODE(B.SITUACAO_NFE, NULL, NULL, 'G', 'Gerada', 'I', 'Autorizada', 'C', 'Cancelada',\n"
     "                                      'R', 'Denegada', 'Divergente') SITUACAO_NF,\n"
     "                               NVL((SELECT SUM(CASE WHEN IT.EXPEDIDO = 1 AND IT.QUANTIDADE_PESO > 0 THEN IT.QUANTIDADE_PESO\n"
@@ -214,7 +214,7 @@ const QString kSqlLista = QStringLiteral(
     "                                               PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,\n"
     "                                               NVL(PEDIDO.FECHADO, 0) FECHADO,\n"
     "                                               NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,\n"
-    "                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,\n"
+    "                                               NF.SITUACAO SITUACAO_NFE, NF.MODELO MODELO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,\n"
     "                                               FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,\n"
     "                                               '' CODIGO_EQUIPE_VENDA, '' DESCRICAO_EQUIPE_VENDA\n"
     "                                          FROM TORQA_VEN.PEDIDO PEDIDO\n"
@@ -284,7 +284,7 @@ const QString kSqlLista = QStringLiteral(
     "                                               PEDIDO.OBSERVACAO, PEDIDO.OBSERVACAO_NOTA, PEDIDO.OBSERVACAO_CERTIFICADO,\n"
     "                                               NVL(PEDIDO.FECHADO, 0) FECHADO,\n"
     "                                               NOTA.NOTA_SAIDA NR_NF, NF.ESPECIE ESPECIE, NOTA.SERIE SERIE, NOTA.ID_NOTA_FISCAL ID_NOTA_FISCAL_SAIDA,\n"
-    "                                               NF.SITUACAO SITUACAO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,\n"
+    "                                               NF.SITUACAO SITUACAO_NFE, NF.MODELO MODELO_NFE, ROMANEIO.NUMERO_LACRE NUMERO_LACRE, ROMANEIO.EXPEDIDO ROM_EXPEDIDO,\n"
     "                                               FUNC.PERMITE_LIBERAR_PRECO_VENDA PERMITE_LIBERAR_PRECO_VENDA,\n"
     "                                               EQP.CODIGO_EQUIPE_VENDA CODIGO_EQUIPE_VENDA, EQP.DESCRICAO DESCRICAO_EQUIPE_VENDA\n"
     "                                          FROM TORQA_VEN.PEDIDO PEDIDO\n"
@@ -584,5 +584,52 @@ const QString kSqlAlteraCabecalho = QStringLiteral(
 
 const QString kSqlApagaCabecalho = QStringLiteral(
     "DELETE /*PRG# 0263*/ FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO");
+
+// One row for the order: its texts, or a blank in each text (and the given key) while the order
+// is not stored yet.
+const QString kSqlObservacoes = QStringLiteral(
+    "SELECT /*PRG# 0263*/ OBSERVACAO, OBSERVACAO_NOTA, OBSERVACAO_CORPO_NOTA, OBSERVACAO_CERTIFICADO, OBSERVACAO_FRETE,\n"
+    "       OBSERVACAO_PEDIDO, OBSERVACAO_NOTA_REMESSA, SEQUENCIAL_PEDIDO\n"
+    "  FROM TORQA_VEN.PEDIDO\n"
+    " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "UNION ALL\n"
+    "SELECT ' ', ' ', ' ', ' ', ' ', ' ', ' ', :SEQUENCIAL_PEDIDO\n"
+    "  FROM DUAL\n"
+    " WHERE NOT EXISTS (SELECT 1 FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
+
+const QString kSqlAlteraObservacoes = QStringLiteral(
+    "UPDATE /*PRG# 0263*/ TORQA_VEN.PEDIDO\n"
+    "   SET OBSERVACAO = :OBSERVACAO, OBSERVACAO_NOTA = :OBSERVACAO_NOTA, OBSERVACAO_CORPO_NOTA = :OBSERVACAO_CORPO_NOTA,\n"
+    "       OBSERVACAO_CERTIFICADO = :OBSERVACAO_CERTIFICADO, OBSERVACAO_FRETE = :OBSERVACAO_FRETE,\n"
+    "       OBSERVACAO_PEDIDO = :OBSERVACAO_PEDIDO, OBSERVACAO_NOTA_REMESSA = :OBSERVACAO_NOTA_REMESSA\n"
+    " WHERE SEQUENCIAL_PEDIDO = :OLD_SEQUENCIAL_PEDIDO");
+
+// The lookups of the search box: customers (by the company's kind of name), the user's sales
+// teams, and the regions with a first row for all of them (every region, or the user's own).
+const QString kSqlPesquisaClienteFantasia = QStringLiteral(
+    "SELECT DISTINCT C.CODIGO_CLIENTE \"Código\",  C.NOME_FANTAZIA \"Nome Fantasia\"   FROM  TORQA_FIN.CLIENTE C ");
+const QString kSqlPesquisaClienteRazao = QStringLiteral(
+    "SELECT DISTINCT C.CODIGO_CLIENTE \"Código\",  C.RAZAO_SOCIAL \"Razão Social\"   FROM  TORQA_FIN.CLIENTE C ");
+
+const QString kSqlPesquisaEquipe = QStringLiteral(
+    "SELECT /*PRG# 0263*/ EQP.CODIGO_EQUIPE_VENDA \"Código\", EQP.DESCRICAO \"Descrição\"\n"
+    "  FROM TORQA_VEN.EQUIPE_VENDA EQP\n"
+    "  JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA\n"
+    " WHERE EQP_U.USERNAME = USER\n"
+    " ORDER BY EQP.DESCRICAO");
+
+const QString kSqlPesquisaRegiaoTodas = QStringLiteral(
+    "SELECT /*PRG# 0263*/ 0 \"Código\", '< Todas >' \"Nome\" FROM DUAL\n"
+    "UNION ALL\n"
+    "SELECT RV.SEQUENCIAL_REGIAO_VENDA, RV.NOME\n"
+    "  FROM TORQA_FIN.REGIAO_VENDA RV");
+
+const QString kSqlPesquisaRegiaoUsuario = QStringLiteral(
+    "SELECT /*PRG# 0263*/ 0 \"Código\", '< Todas >' \"Nome\" FROM DUAL\n"
+    "UNION ALL\n"
+    "SELECT RV.SEQUENCIAL_REGIAO_VENDA, RV.NOME\n"
+    "  FROM TORQA_FIN.REGIAO_VENDA RV\n"
+    "  JOIN TORQA_FIN.REGIAO_USUARIO RU ON RU.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA\n"
+    " WHERE RU.USUARIO = USER");
 
 }  // namespace pedidos

@@ -31,5 +31,12 @@ extern const QString kSqlEntregasFuturas;
 extern const QString kSqlInsereCabecalho;
 extern const QString kSqlAlteraCabecalho;
 extern const QString kSqlApagaCabecalho;
+extern const QString kSqlObservacoes;
+extern const QString kSqlAlteraObservacoes;
+extern const QString kSqlPesquisaClienteFantasia;
+extern const QString kSqlPesquisaClienteRazao;
+extern const QString kSqlPesquisaEquipe;
+extern const QString kSqlPesquisaRegiaoTodas;
+extern const QString kSqlPesquisaRegiaoUsuario;
 
 }  // namespace pedidos

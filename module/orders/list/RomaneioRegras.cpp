@@ -30,4 +30,13 @@ QString TextoOrdenado(const QString& sql, const QString& campo) {
     return linhas.join(QLatin1Char('\n'));
 }
 
+bool VemDepois(const TPosicaoLista& a, const TPosicaoLista& b, bool carregamento) {
+    if (a.Nula != b.Nula) return b.Nula;
+    if (!a.Nula) {
+        auto chave = [carregamento](int ordem) { return !carregamento && ordem == 0 ? 9999 : ordem; };
+        if (chave(a.Ordem) != chave(b.Ordem)) return chave(b.Ordem) > chave(a.Ordem);
+    }
+    return b.NumeroPedido > a.NumeroPedido;
+}
+
 }  // namespace romaneio

@@ -26,4 +26,15 @@ QString FormataPeso(double peso);
 // same text as once.
 QString TextoOrdenado(const QString& sql, const QString& campo);
 
+// An order's place in a load list's display order, as far as ">>" onto a list shown needs it:
+// its loading order (null: none) and its order number. On the plain screen a loading order of
+// 0 sorts as 9999 and none sorts last; on the twin 0 sorts first and none last.
+struct TPosicaoLista {
+    bool Nula = false;
+    int Ordem = 0;
+    double NumeroPedido = 0;
+};
+// Whether `b` comes after `a` in the display order of the screen (plain: `carregamento` false).
+bool VemDepois(const TPosicaoLista& a, const TPosicaoLista& b, bool carregamento);
+
 }  // namespace romaneio

@@ -1,5 +1,7 @@
 #include "module/orders/list/RomaneioSql.h"
 
+#include <QStringList>
+
 namespace romaneio {
 
 namespace {
@@ -50,19 +52,32 @@ const QString kMarchant = QStringLiteral(
     "MR.CODIGO_REPRESENTANTE = M.CODIGO_REPRESENTANTE AND MT.ID_TIPO_COMISSAO = MR.ID_TIPO_COMISSAO\n"
     "                    AND MT.COMPOSICAO = 'R' AND MC.CODIGO_CLIENTE = M.CODIGO_CLIENTE AND MR.ID_ENTIDADE = MC.ID_ENTIDADE");
 
-QString QtdeMarchant(TTela tela, TModo modo, bool filtroData) {
-    QString partilha = modo == TModo::Equipe ? QStringLiteral("M.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA")
-                                             : QStringLiteral("M.SEQUENCIAL_REGIAO_VENDA = PEDIDO.SEQUENCIAL_REGIAO_VENDA");
-    const bool mesmaEntrega = tela == TTela::Romaneio && (modo == TModo::Regiao || filtroData);
-    if (mesmaEntrega) partilha += QStringLiteral(" AND M.DATA_ENTREGA = PEDIDO.DATA_ENTREGA");
+// The marchant orders on no list, counted once per company, emission date and what the
+// candidate text shares with them (team, or region, and the delivery date where the text says
+// so), joined to each candidate by those columns.
+QStringList PartilhaMarchant(TTela tela, TModo modo, bool filtroData) {
+    QStringList colunas{QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("DATA_EMISSAO")};
+    colunas << (modo == TModo::Equipe ? QStringLiteral("ID_EQUIPE_VENDA") : QStringLiteral("SEQUENCIAL_REGIAO_VENDA"));
+    if (tela == TTela::Romaneio && (modo == TModo::Regiao || filtroData)) colunas << QStringLiteral("DATA_ENTREGA");
+    return colunas;
+}
+
+QString JuncaoMarchant(TTela tela, TModo modo, bool filtroData) {
+    const QStringList colunas = PartilhaMarchant(tela, modo, filtroData);
+    QStringList lista, iguais;
+    for (const QString& c : colunas) {
+        lista << QStringLiteral("M.") + c;
+        iguais << QStringLiteral("MQ.%1 = PEDIDO.%1").arg(c);
+    }
     return QStringLiteral(
-               "(SELECT COUNT(*) FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,\n"
-               "                       TORQA_FIN.CLIENTE MC\n"
-               "                 WHERE %1\n"
-               "                   AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL\n"
-               "                   AND M.CODIGO_EMPRESA = PEDIDO.CODIGO_EMPRESA AND M.DATA_EMISSAO = PEDIDO.DATA_EMISSAO\n"
-               "                   AND %2) QTDE_MARCHANT")
-        .arg(kMarchant, partilha);
+               "          LEFT JOIN (SELECT %1, COUNT(*) QTDE\n"
+               "                       FROM TORQA_VEN.PEDIDO M, TORQA_FIN.REPRESENTANTE MR, TORQA_FIN.TIPO_COMISSAO MT,\n"
+               "                            TORQA_FIN.CLIENTE MC\n"
+               "                      WHERE %2\n"
+               "                        AND NVL(M.SITUACAO, 'X') <> 'C' AND M.SEQUENCIAL_ROMANEIO IS NULL\n"
+               "                      GROUP BY %1) MQ\n"
+               "                 ON %3\n")
+        .arg(lista.join(QStringLiteral(", ")), kMarchant, iguais.join(QStringLiteral(" AND ")));
 }
 
 }  // namespace
@@ -81,7 +96,7 @@ QString SqlCandidatos(TTela tela, TModo modo, bool filtroData) {
     if (romaneio)
         s += QStringLiteral("       DECODE(TC.COMPOSICAO, 'S', 'Padrão', 'O', 'Sobre Preço', 'R', 'Repasse', 'M', 'Margem') "
                             "DESCRICAO_COMPOSICAO,\n");
-    s += QStringLiteral("       ") + QtdeMarchant(tela, modo, filtroData) + QStringLiteral("\n");
+    s += QStringLiteral("       NVL(MQ.QTDE, 0) QTDE_MARCHANT\n");
     s += QStringLiteral(
         "          FROM TORQA_VEN.PEDIDO PEDIDO\n"
         "          JOIN TORQA_FIN.REPRESENTANTE REP ON REP.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"
@@ -99,6 +114,7 @@ QString SqlCandidatos(TTela tela, TModo modo, bool filtroData) {
         "          LEFT JOIN TORQA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = REP.ID_TIPO_COMISSAO\n"
         "          LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA_REPRES ECR ON ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"
         "                                                       AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA\n");
+    s += JuncaoMarchant(tela, modo, filtroData);
     if (modo == TModo::Equipe)
         s += QStringLiteral("          LEFT JOIN TORQA_VEN.EQUIPE_VENDA EQP ON EQP.ID_EQUIPE_VENDA = PEDIDO.ID_EQUIPE_VENDA\n");
     s += QStringLiteral(

@@ -610,6 +610,32 @@ void TF_AdicionaPedidoRomaneio::Renumera() {
     AtualizaLabel4();
 }
 
+// The last row of the list shown, in display order. ">>" onto a list shown numbers each order
+// after the list's last row as it stands after the orders before it; the row is read once and
+// then followed as orders go on, instead of reading the whole list again for every order.
+TF_AdicionaPedidoRomaneio::TUltimaLinha TF_AdicionaPedidoRomaneio::UltimaLinha() {
+    AbreRomaneio();
+    AtualizaLabel4();
+    TUltimaLinha u;
+    if (Q_Pedido_Romaneio.IsEmpty()) return u;
+    Q_Pedido_Romaneio.Last();
+    u.Existe = true;
+    u.Romaneio = Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
+    db::TField* ordem = Q_Pedido_Romaneio.FieldByName("ORDEM_CARREGAMENTO");
+    u.Posicao.Nula = ordem->IsNull();
+    u.Posicao.Ordem = ordem->IsNull() ? 0 : int(ordem->AsInteger());
+    u.Posicao.NumeroPedido = Q_Pedido_Romaneio.FieldByName("NUMERO_PEDIDO")->AsFloat();
+    return u;
+}
+
+void TF_AdicionaPedidoRomaneio::IncluiSeguindo(double pedido, int ordemPedido, TUltimaLinha& ultima) {
+    if (IncluiPedidosRomaneio({pedido}, ultima.Romaneio, {ordemPedido}).empty()) return;
+    TPosicaoLista nova;
+    nova.Ordem = ordemPedido;
+    nova.NumeroPedido = Q_Pedidos.FieldByName("NUMERO_PEDIDO")->AsFloat();  // located by the assignment
+    if (VemDepois(ultima.Posicao, nova, tela_ == TTela::Carregamento)) ultima.Posicao = nova;
+}
+
 bool TF_AdicionaPedidoRomaneio::CandidatoMarchant() {
     return Q_Pedidos.FieldByName("COMPOSICAO")->AsString() == QStringLiteral("R") &&
            Q_Pedidos.FieldByName("QTDE_MARCHANT")->AsFloat() > 0;
@@ -741,16 +767,13 @@ void TF_AdicionaPedidoRomaneio::AdicionaTodos() {
         }
         clausula_in.clear();
         ordem_carregamento = MaiorOrdem(Numero(sequencial_romaneio));
+        TUltimaLinha ultima = UltimaLinha();
         for (double pedido : sep.Normais) {
-            AbreRomaneio();
-            AtualizaLabel4();
             if (existe_romaneio) {
                 IncluiPedidosRomaneio({pedido}, Numero(sequencial_romaneio), {ordem_carregamento + 1});
-            } else if (!Q_Pedido_Romaneio.IsEmpty()) {
-                Q_Pedido_Romaneio.Last();
-                ordem_carregamento = int(Q_Pedido_Romaneio.FieldByName("ORDEM_CARREGAMENTO")->AsInteger()) + 1;
-                const double romaneio = Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-                if (romaneio > 0) IncluiPedidosRomaneio({pedido}, romaneio, {ordem_carregamento});
+            } else if (ultima.Existe) {
+                ordem_carregamento = (ultima.Posicao.Nula ? 0 : ultima.Posicao.Ordem) + 1;
+                if (ultima.Romaneio > 0) IncluiSeguindo(pedido, ordem_carregamento, ultima);
             }
             ++ordem_carregamento;
         }
@@ -856,20 +879,15 @@ void TF_AdicionaPedidoRomaneio::AdicionaTodosCarregamento() {
         if (existe_romaneio && sequencial_romaneio.isEmpty() && !Q_Pedido_Romaneio.IsEmpty())
             sequencial_romaneio = Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO")->AsString();
         int proxima = MaiorOrdem(Numero(sequencial_romaneio));
+        TUltimaLinha ultima = UltimaLinha();
         for (double pedido : pedidos) {
-            AbreRomaneio();
             sequencialPedidosIncluir = {pedido};
             clausula_in = TextoNumero(pedido);
             if (existe_romaneio) {
                 IncluiPedidosRomaneio({pedido}, Numero(sequencial_romaneio), {++proxima});
-            } else if (!Q_Pedido_Romaneio.IsEmpty()) {
-                Q_Pedido_Romaneio.Last();
-                const int ordemPedido = int(Q_Pedido_Romaneio.FieldByName("ORDEM_CARREGAMENTO")->AsInteger()) + 1;
-                const double romaneio = Q_Pedido_Romaneio.FieldByName("SEQUENCIAL_ROMANEIO")->AsFloat();
-                if (romaneio > 0) {
-                    sequencial_romaneio = TextoNumero(romaneio);
-                    IncluiPedidosRomaneio({pedido}, romaneio, {ordemPedido});
-                }
+            } else if (ultima.Existe && ultima.Romaneio > 0) {
+                sequencial_romaneio = TextoNumero(ultima.Romaneio);
+                IncluiSeguindo(pedido, (ultima.Posicao.Nula ? 0 : ultima.Posicao.Ordem) + 1, ultima);
             }
         }
         AbreCandidatos();

@@ -12,6 +12,7 @@
 // takes an order still on no list, so an order another user took meanwhile is skipped, named to
 // the user, and keeps the other list.
 #include "module/framework/C_Single_Form5.h"
+#include "module/orders/list/RomaneioRegras.h"
 #include "module/orders/list/RomaneioSql.h"
 #include "platform/base/DateTime.h"
 #include "platform/db/DataSource.h"
@@ -156,6 +157,13 @@ private:
     void AtualizaBotaoRomaneio();
     void AvisaPedidosTomados();
     bool CandidatoMarchant();
+    struct TUltimaLinha {
+        bool Existe = false;
+        double Romaneio = 0;
+        romaneio::TPosicaoLista Posicao;
+    };
+    TUltimaLinha UltimaLinha();
+    void IncluiSeguindo(double pedido, int ordemPedido, TUltimaLinha& ultima);
     void AdicionaSelecionados();
     void AdicionaSelecionadosCarregamento();
     void AdicionaTodos();

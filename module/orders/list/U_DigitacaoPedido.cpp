@@ -7,6 +7,7 @@
 #include "module/orders/list/PedidoListaSql.h"
 #include "module/orders/list/PedidoValidacaoSql.h"
 #include "module/orders/list/U_SEFAZ.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 #include <QDebug>
@@ -286,6 +287,16 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     AbreCom(Q_VerificaBoletimOcorrencia, kSqlVerificaBoletimOcorrencia);
     AbreCom(Q_AcordoComercial, kSqlAcordoComercialValidacao);
     AbreCom(Q_EspecieCobranca, kSqlEspecieCobranca);
+    AbreCom(Q_Observacoes, kSqlObservacoes);
+    Q_Observacoes.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->DataType = db::TFieldType::ftFloat;
+    Q_Observacoes.CachedUpdates = true;
+    UPD_Observacoes.Name = QStringLiteral("UPD_Observacoes");
+    UPD_Observacoes.ModifySQL.SetText(kSqlAlteraObservacoes);
+    Q_Observacoes.UpdateObject = &UPD_Observacoes;
+    Q_Observacoes.AfterPost = [this](db::TDataSet*) {
+        Q_Observacoes.ApplyUpdates();
+        Q_Observacoes.CommitUpdates();
+    };
     MainTable.LocalFields = {QStringLiteral("SELECIONA")};
     MainTable.AfterOpen = [this](db::TDataSet* d) { MainTableAfterOpen(d); };
     MainTable.AfterPost = [this](db::TDataSet* d) { MainTableAfterPost(d); };
@@ -293,13 +304,20 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     MainTable.AfterInsert = [this](db::TDataSet* d) { MainTableAfterInsert(d); };
     MainTable.BeforeEdit = [this](db::TDataSet* d) { MainTableBeforeEdit(d); };
     MainTable.AfterCancel = [this](db::TDataSet* d) { MainTableAfterCancel(d); };
-    MainTable.AfterScroll = [this](db::TDataSet*) { view_PedidoFocusedRecordChanged(); };
+    // The grid's focus follows the row only while the controls are enabled: a walk over the
+    // rows (key-2 fill, ticks) does not run the focus step for every row.
+    MainTable.AfterScroll = [this](db::TDataSet* d) {
+        if (!d->ControlsDisabled()) view_PedidoFocusedRecordChanged();
+    };
 
     B_Localiza->OnClick = [this](ui::TObject* s) { B_LocalizaClick(s); };
     B_Altera->OnClick = [this](ui::TObject* s) { B_AlteraClick(s); };
     B_Novo->OnClick = [this](ui::TObject* s) { B_NovoClick(s); };
     B_Carregamento->OnClick = [this](ui::TObject* s) { B_CarregamentoClick(s); };
     btnExportaExcel->OnClick = [this](ui::TObject* s) { btnExportaExcelClick(s); };
+    btnPesquisaCliente->OnClick = [this](ui::TObject* s) { btnPesquisaClienteClick(s); };
+    btnPesqEquipeVendas->OnClick = [this](ui::TObject* s) { btnPesqEquipeVendasClick(s); };
+    btnPesqRegiaoVenda->OnClick = [this](ui::TObject* s) { btnPesqRegiaoVendaClick(s); };
     MainTable.OnNewRecord = [this](db::TDataSet* d) { MainTableNewRecord(d); };
     OnShow = [this](ui::TObject* s) { FormShow(s); };
     LigaComandos();
@@ -457,7 +475,13 @@ void TF_DigitacaoPedido::B_LocalizaClick(ui::TObject* Sender) {
     for (const char* nome : {"CODIGO_EMPRESA", "SOMENTE_AGUARDANDO_LIBERACAO", "CONSULTA", "REGIAO_VENDA",
                              "CODIGO_EQUIPE_VENDA"})
         MainTable.ParamByName(QString::fromLatin1(nome))->DataType = db::TFieldType::ftFloat;
-    for (const TParametroPesquisa& p : comando.Parametros) MainTable.ParamByName(p.Nome)->SetValue(p.Valor);
+    for (const TParametroPesquisa& p : comando.Parametros) {
+        // A parameter keeps its type from search to search: each search types its value afresh
+        // (a number for one field, a text for the next).
+        db::TParam* parametro = MainTable.ParamByName(p.Nome);
+        parametro->DataType = db::TFieldType::ftUnknown;
+        parametro->SetValue(p.Valor);
+    }
     const bool liberacao = cb_somente_aguardando_liberacao->Enabled() && cb_somente_aguardando_liberacao->Checked() &&
                            pnl_aguardando_liberacao_preco->Visible();
     MainTable.ParamByName(QStringLiteral("SOMENTE_AGUARDANDO_LIBERACAO"))->SetAsFloat(liberacao ? 1 : 0);
@@ -489,22 +513,7 @@ void TF_DigitacaoPedido::MainTableAfterOpen(db::TDataSet* DataSet) {
         MainTable.FieldByName(campo)->DisplayFormat = QStringLiteral(",0.00");
     Q_ItemPedido.Close();
     if (MainTable.IsEmpty()) return;
-    LimpaClausulaIn(2);
-    MainTable.DisableControls();
-    try {
-        double anterior = -1;
-        for (MainTable.First(); !MainTable.Eof(); MainTable.Next()) {
-            const double pedido = MainTable.FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
-            // An order with two invoices is two rows, listed once.
-            if (pedido != anterior) InsereClausulaIn(2, Variant::FromFloat(pedido));
-            anterior = pedido;
-        }
-        MainTable.First();
-    } catch (...) {
-        MainTable.EnableControls();
-        throw;
-    }
-    MainTable.EnableControls();
+    PreencheChave2();
     Q_ItemPedido.SQL.SetText(SqlItemPedido);
     SubstituiTextoSQL(Q_ItemPedido, QStringLiteral("/*FILTRO*/"),
                       QStringLiteral(" AND IT.SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2) "));
@@ -514,6 +523,29 @@ void TF_DigitacaoPedido::MainTableAfterOpen(db::TDataSet* DataSet) {
     Q_ItemPedido.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(MainTable.FieldByName("CODIGO_EMPRESA")->Value());
     Q_ItemPedido.ParamByName(QStringLiteral("CODIGO_INDICE"))->SetValue(MainTable.FieldByName("CODIGO_INDICE")->Value());
     Q_ItemPedido.Open();
+}
+
+// Key 2 of TORQA.CLAUSULA_IN: every listed order once (an order with two invoices is two
+// rows). A search lists up to every order of the company, so the rows are read in place (the
+// cursor stays on the first row) and written by one statement prepared once, in one
+// transaction: a failure leaves key 2 as it was.
+void TF_DigitacaoPedido::PreencheChave2() {
+    auto q = NovaQuery();
+    db::TransactionScope escopo(*q->Database());
+    LimpaClausulaIn(2);
+    q->SQL.Add(QStringLiteral("INSERT INTO TORQA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( :CHAVE , :DADOS )"));
+    q->ParamByName(QStringLiteral("CHAVE"))->SetAsInteger(2);
+    db::TParam* dados = q->ParamByName(QStringLiteral("DADOS"));
+    const int campo = MainTable.FieldByName("SEQUENCIAL_PEDIDO")->Index();
+    double anterior = -1;
+    for (int linha = 1, n = MainTable.RecordCount(); linha <= n; ++linha) {
+        const double pedido = MainTable.RowValue(linha, campo).toFloat();
+        if (pedido == anterior) continue;
+        anterior = pedido;
+        dados->SetAsFloat(pedido);
+        q->ExecSQL();
+    }
+    escopo.Commit();
 }
 
 // ------------------------------------------------------------------ search field and box
@@ -671,14 +703,25 @@ void TF_DigitacaoPedido::MarcaImpressao(int Modo) {
     const db::TBookmark atual = MainTable.GetBookmark();
     MainTable.DisableControls();
     try {
-        for (MainTable.First(); !MainTable.Eof(); MainTable.Next()) {
+        auto marca = [&] {
             const bool marcada = MainTable.FieldByName("SELECIONA")->AsString() == QStringLiteral("1");
             const bool quer = Modo < 0 ? !marcada : Modo == 1;
-            if (quer == marcada) continue;
+            if (quer == marcada) return;
             MainTable.Edit();
             vSelecao = true;
             MainTable.FieldByName("SELECIONA")->SetAsInteger(quer ? 1 : 0);
             MainTable.Post();
+        };
+        if (grd_Pedido->Filtered()) {
+            // only the rows the grid's filter leaves
+            std::vector<db::TBookmark> linhas;
+            for (int r : grd_Pedido->ShownRows()) linhas.push_back(grd_Pedido->RowBookmark(r));
+            for (db::TBookmark b : linhas) {
+                MainTable.GotoBookmark(b);
+                marca();
+            }
+        } else {
+            for (MainTable.First(); !MainTable.Eof(); MainTable.Next()) marca();
         }
         MainTable.GotoBookmark(atual);
     } catch (...) {
@@ -694,7 +737,9 @@ void TF_DigitacaoPedido::MarcaImpressao(int Modo) {
 
 void TF_DigitacaoPedido::MainTableBeforeEdit(db::TDataSet*) { vSelecao = false; }
 
-void TF_DigitacaoPedido::MainTableAfterCancel(db::TDataSet*) {}
+void TF_DigitacaoPedido::MainTableAfterCancel(db::TDataSet*) {
+    if (Q_Observacoes.Active()) Q_Observacoes.Cancel();
+}
 
 void TF_DigitacaoPedido::MainTableAfterPost(db::TDataSet* DataSet) {
     if (vSelecao) {

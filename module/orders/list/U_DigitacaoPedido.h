@@ -105,6 +105,10 @@ public:
     db::TQuery Q_VerificaBoletimOcorrencia;
     db::TQuery Q_AcordoComercial;
     db::TQuery Q_EspecieCobranca;
+    // The order's seven observation texts (the detail's memo fields): every post applies at once.
+    db::TQuery Q_Observacoes;
+    db::TUpdateSQL UPD_Observacoes;
+    db::TDataSource DS_Observacoes{&Q_Observacoes};
 
     // --- public state read and set by the other screens
     QString MainTableOriginal;
@@ -178,6 +182,9 @@ public:
     void view_PedidoFocusedRecordChanged();
     void view_PedidoCustomDrawCell(const QString& SituacaoPed, bool Selecionada, QColor& Fundo, QColor& Texto) const;
     void MarcaImpressao(int Modo);  // 1 tick all, 0 untick all, -1 invert
+    void btnPesquisaClienteClick(ui::TObject* Sender);
+    void btnPesqEquipeVendasClick(ui::TObject* Sender);
+    void btnPesqRegiaoVendaClick(ui::TObject* Sender);
 
     // --- header validation before posting and the customers' registry check
     // (U_DigitacaoPedidoValidacao.cpp)
@@ -220,6 +227,8 @@ private:
     void AbreDetalhe(const std::function<void(TF_DigitacaoPedidoDetalhe&)>& abre);
     void AbreParametros();
     void HabilitaPeriodoESituacoes();
+    void PreencheChave2();
+    void EscolhePesquisa(const QString& sql);  // a lookup's chosen code into the search box
     bool mudandoSituacoes_ = false;
 };
 

@@ -268,6 +268,7 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorios() {
         const QString pre = rel->Name + QLatin1Char('_');
 
         TRBand* topo = rel->AddBand(TRBandType::rbPageHeader, 56, pre + QStringLiteral("ppHeaderBand1"));
+        topo->AfterPrint = [this](TRBand*, bool) { ppHeaderBand1AfterPrint(); };
         auto* logo = topo->Add<TRImage>(pre + QStringLiteral("ppImage1"));
         logo->SetBounds(0, 0, 120, 48);
         logo->Stretch = true;
@@ -285,12 +286,12 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorios() {
             const TCampoCabecalho& c = m.cabecalho[i];
             QString legenda = QString::fromUtf8(c.legenda);
             if (m.modeloB) {
-                if (legenda == QLatin1String("Tabela Preço:")) legenda = QStringLiteral("Tabela de Preço:");
-                else if (legenda == QLatin1String("Ordem de Entrega:")) legenda = QStringLiteral("Ordem Entrega:");
-                else if (legenda == QLatin1String("Data Emissão:")) legenda = QStringLiteral("Emissão:");
+                if (legenda == QStringLiteral("Tabela Preço:")) legenda = QStringLiteral("Tabela de Preço:");
+                else if (legenda == QStringLiteral("Ordem de Entrega:")) legenda = QStringLiteral("Ordem Entrega:");
+                else if (legenda == QStringLiteral("Data Emissão:")) legenda = QStringLiteral("Emissão:");
             }
-            Rotulo(grupo, pre + QStringLiteral("Cab%1").arg(i), legenda, c.x, c.y + 4, 88, true);
-            TRDBText* t = Campo(grupo, pre + QString::fromLatin1(c.campo), &Q_Pedidos, QString::fromLatin1(c.campo), c.x + 90,
+            Rotulo(grupo, pre + QStringLiteral("Cab%1").arg(i), legenda, c.x, c.y + 4, 100, true);
+            TRDBText* t = Campo(grupo, pre + QString::fromLatin1(c.campo), &Q_Pedidos, QString::fromLatin1(c.campo), c.x + 102,
                                 c.y + 4, c.largura, QString::fromLatin1(c.mascara));
             if (QLatin1String(c.campo) == QLatin1String("NUMERO_PEDIDO")) {
                 t->Name = pre + (m.distribuicao ? QStringLiteral("ppDBText20") : QStringLiteral("ppDBText1"));
@@ -319,7 +320,8 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorios() {
         for (size_t i = 0; i < m.nItens; ++i) {
             const TColunaItem& c = m.itens[i];
             const TRAlignment al = c.direita ? TRAlignment::taRightJustify : TRAlignment::taLeftJustify;
-            Rotulo(titulos, pre + QStringLiteral("Col%1").arg(i), QString::fromUtf8(c.legenda), c.x, 2, c.largura, true, fonte, al);
+            Rotulo(titulos, pre + QStringLiteral("Col%1").arg(i), QString::fromUtf8(c.legenda), c.x, 2, c.largura, true,
+                   m.modeloB ? 6 : fonte, al);
             if (!*c.campo) {
                 // The running item number of the order.
                 auto* n = itens->Add<TRLabel>(pre + QStringLiteral("Item"));
@@ -347,16 +349,18 @@ void TF_DigitacaoPedidoParametroRelatorio::MontaRelatorios() {
 
         TRBand* rodapePedido = rel->AddBand(TRBandType::rbGroupFooter, 44, pre + QStringLiteral("ppGroupFooterBand1"));
         grupo->FooterBand = rodapePedido;
+        // The warning first: the observations below it may take several lines.
+        const double yObs = m.distribuicao ? 4 : 22;
         Rotulo(rodapePedido, pre + QStringLiteral("Obs"), m.distribuicao ? QStringLiteral("Observações:") : QStringLiteral("Observações"),
-               0, 4, 90, true);
+               0, yObs, 90, true);
         if (!m.distribuicao) {
             auto* obs = Campo(rodapePedido, pre + QStringLiteral("observacoes_concatenadas"), &Q_Pedidos,
-                              QStringLiteral("observacoes_concatenadas"), 92, 4, largura - 92);
+                              QStringLiteral("observacoes_concatenadas"), 92, yObs, largura - 92);
             obs->WordWrap = true;
             obs->AutoStretch = true;
             // The parts are separated by carriage returns; the report breaks lines at "\n".
             obs->OnPrint = [](TRDBText*, QString& v) { v.replace(QChar(u'\r'), QChar(u'\n')); };
-            auto* aviso = Rotulo(rodapePedido, pre + QStringLiteral("Aviso"), kAviso, 0, 24, largura, true);
+            auto* aviso = Rotulo(rodapePedido, pre + QStringLiteral("Aviso"), kAviso, 0, 4, largura, true);
             aviso->Font.Color = Qt::red;
             avisos_.push_back(aviso);
         }
@@ -424,6 +428,8 @@ void TF_DigitacaoPedidoParametroRelatorio::ppDetailBand4BeforePrint() {
         valorUnitario_->DisplayFormat =
             MascaraValorUnitario(static_cast<int>(Q_ItemPedido.FieldByName("QTDE_DECIMAL")->AsInteger()));
 }
+
+void TF_DigitacaoPedidoParametroRelatorio::ppHeaderBand1AfterPrint() {}
 
 void TF_DigitacaoPedidoParametroRelatorio::QRDestroi() {
     ui::TApplication* app = ui::Application();

@@ -68,6 +68,9 @@ public:
     void ppDBText1Print(QString& Text);
     void ppDBText20Print(QString& Text);
     void ppDetailBand4BeforePrint();
+    // After each page header. Marks nothing: the printed mark is set once, for the whole
+    // print, when the output went to the printer (MarcaImpressos).
+    void ppHeaderBand1AfterPrint();
     // Closes every open report preview of the application.
     static void QRDestroi();
 

@@ -30,6 +30,10 @@ int romaneio::InsereListados(db::TDataSet& Lista, int Chave) {
     auto ins = NovaQuery();
     ins->SQL.SetText(kSqlInsereListado);
     ins->ParamByName(QStringLiteral("CHAVE"))->SetAsFloat(Chave);
+    // The walk is not the user's: the row handlers (the list's button states) run once, on the
+    // first row, at the end.
+    auto aoRolar = std::move(Lista.AfterScroll);
+    Lista.AfterScroll = nullptr;
     Lista.DisableControls();
     try {
         double anterior = -1;
@@ -44,13 +48,15 @@ int romaneio::InsereListados(db::TDataSet& Lista, int Chave) {
             }
             anterior = pedido;
         }
-        Lista.First();
     } catch (...) {
+        Lista.AfterScroll = std::move(aoRolar);
         Lista.EnableControls();
         throw;
     }
-    Lista.EnableControls();
     escopo.Commit();
+    Lista.AfterScroll = std::move(aoRolar);
+    Lista.First();
+    Lista.EnableControls();
     return inseridos;
 }
 

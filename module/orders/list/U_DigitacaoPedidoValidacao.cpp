@@ -4,6 +4,7 @@
 // earlier steps wrote in the edited row. What the checks need from the order detail goes
 // through IDetalhePedidoCabecalho.
 #include "module/framework/U_TORQA.h"
+#include "module/orders/editor/DetalheCabecalho.h"
 #include "module/orders/list/PedidoValidacaoMensagens.h"
 #include "module/orders/list/PedidoValidacaoRegras.h"
 #include "module/orders/list/PedidoValidacaoSql.h"
@@ -64,7 +65,7 @@ std::pair<QString, QString> UltimoBloqueio(const Variant& cliente) {
 
 IDetalhePedidoCabecalho* TF_DigitacaoPedido::DetalheAberto() const {
     if (DetalheCabecalho) return DetalheCabecalho();
-    return dynamic_cast<IDetalhePedidoCabecalho*>(F_DigitacaoPedidoDetalhe);
+    return F_DigitacaoPedidoDetalhe ? &CabecalhoDoDetalhe(*F_DigitacaoPedidoDetalhe) : nullptr;
 }
 
 // ------------------------------------------------------------------ registry check

@@ -262,11 +262,11 @@ TEST_F(DriveOrderList, CancelAndMoveThroughTheirDialogs) {
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO, SEQUENCIAL_MOTIVO_CANCELAMENTO M, "
-                                  "CODIGO_EMPRESA_DESTINO D FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (30, 35, 36, 40) "
+                                  "CODIGO_EMPRESA_DESTINO D FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (30, 35, 36, 39) "
                                   "OR SEQUENCIAL_PEDIDO_ORIGEM IS NULL AND CODIGO_EMPRESA = 2 AND SEQUENCIAL_PEDIDO > 40 "
                                   "ORDER BY SEQUENCIAL_PEDIDO")),
               QStringLiteral("SEQUENCIAL_PEDIDO\tCODIGO_EMPRESA\tSITUACAO\tM\tD\n30\t1\tC\t\t2\n35\t1\tA\t\t\n36\t1\tC\t2\t\n"
-                             "40\t1\tF\t\t\n41\t2\tE\t\t\n"));
+                             "39\t1\tF\t\t\n41\t2\tE\t\t\n"));
 }
 
 TEST_F(DriveOrderList, PrintFormLayoutsPreviewedAndMarkNothing) {
@@ -350,20 +350,47 @@ protected:
 TEST_F(DriveLoadLists, AssignRemoveAndReleaseALoadList) {
     const CommandResult r = drive(QStringLiteral("romaneio.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
-    EXPECT_EQ(rows("SELECT EXPEDIDO, OBSERVACOES FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 11").toStdString(),
-              "EXPEDIDO\tOBSERVACOES\n1\tDoca 2\n");
-    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, "
-                   "MIN(SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 11")
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(EXPEDIDO) E FROM TORQA_VEN.ROMANEIO WHERE OBSERVACOES = 'Doca 2'").toStdString(),
+              "N\tE\n1\t1\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, MIN(SITUACAO_SEFAZ_EXPEDICAO) S "
+                   "FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ROMANEIO R WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+                   "AND R.OBSERVACOES = 'Doca 2'")
                   .toStdString(),
               "N\tA\tB\tS\n7\t1\t7\tH\n");
 }
 
 TEST_F(DriveLoadLists, TheTwinScreenWithTheChoiceDialog) {
     ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1")).code, 0);
+    const QString listas = rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO");
+    const QString livres = rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL");
     const CommandResult r = drive(QStringLiteral("romaneio_carregamento.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO > 10").toStdString(), "N\n0\n");
-    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO > 10").toStdString(), "N\n0\n");
+    // Every order went on a new list and came off again; the emptied list went too.
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO"), listas);
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"), livres);
+}
+
+TEST_F(DriveLoadLists, ReleaseOfUncheckedCustomersWithASupervisorsLogin) {
+    ASSERT_EQ(sql(QStringLiteral("CREATE USER %1 IDENTIFIED BY \"%2\"").arg(kConferente, kConferenteSenha)).code, 0);
+    ASSERT_EQ(sql(QStringLiteral("GRANT TORQA_USER TO %1").arg(kConferente)).code, 0);
+    for (const QString& s : {QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = 1 WHERE USERNAME = USER"),
+                             QStringLiteral("INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, "
+                                            "LIBERA_PEDIDO_SEM_SINTEGRA) VALUES (990, 'Conferente', 'CONFERENTE', 1)"),
+                             QStringLiteral("DELETE FROM TORQA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+                             QStringLiteral("INSERT INTO TORQA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, "
+                                            "EDOC_USUARIO, EDOC_SENHA) VALUES (1, 'http://127.0.0.1', 9, 'G', 'u', 'p')")})
+        ASSERT_EQ(sql(s).code, 0) << s.toStdString();
+    const CommandResult r = drive(QStringLiteral("romaneio_liberacao.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_FIN.OCORRENCIA_CLIENTE WHERE HISTORICO LIKE 'Não foi possível%'").toStdString(),
+              "N\n1\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(EXPEDIDO) E FROM TORQA_VEN.ROMANEIO WHERE OBSERVACOES = 'Liberado por supervisor'")
+                  .toStdString(),
+              "N\tE\n1\t1\n");
+    EXPECT_EQ(rows("SELECT MIN(P.SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ROMANEIO R "
+                   "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND R.OBSERVACOES = 'Liberado por supervisor'")
+                  .toStdString(),
+              "S\nN\n");
 }
 
 }  // namespace
@@ -454,6 +481,28 @@ TEST_F(DriveOrderDetail, AnOrderOnALoadListIsClosedOnSaving) {
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("Fechar o pedido?")));
     EXPECT_EQ(pedido(31, "FECHADO"), "FECHADO\n1\n");
+}
+
+TEST_F(DriveOrderList, AlteraRefusesExpeditedAndApprovedOrdersToAUserWithoutTheRight) {
+    ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 0, ALTERA_PEDIDO_APROVADO = 0 "
+                                 "WHERE USERNAME = USER"))
+                  .code,
+              0);
+    CommandResult r = drive(QStringLiteral("lista_pedidos_altera.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    // order 6 off its load list and without expedited items, in a category that needs approval
+    for (const char* s : {"UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL WHERE SEQUENCIAL_PEDIDO = 6",
+                          "UPDATE TORQA_VEN.ITEM_PEDIDO SET EXPEDIDO = 0, QUANTIDADE_EXPEDIDO = NULL, QUANTIDADE_PESO = NULL, "
+                          "MODO_EMBARQUE = NULL WHERE SEQUENCIAL_PEDIDO = 6",
+                          "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 'S'"})
+        ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
+    r = drive(QStringLiteral("lista_pedidos_altera_aprovado.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+}
+
+TEST_F(DriveOrderList, SearchByEachFieldAndPeriod) {
+    const CommandResult r = drive(QStringLiteral("lista_pedidos_pesquisa.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "WSIntegracaoRavex.h"
 #include "WS_MDE.h"
 #include "ZavirodIrarServices1Register.h"
+#include "module/services/ObtemISDMCep.h"
 #include "module/services/SoapCommand.h"
+#include "WS_CEP.h"
 #include "module/services/SoapServices.h"
 #include "tests/module/services/SoapTestSupport.h"
 #include "tests/support/LocalHttpServer.h"
@@ -279,6 +281,56 @@ TEST_F(SoapCommand, RefusesCredentialsInTheFileAndBadUsage) {
     // The service's failure: status 1, the status alone.
     EXPECT_EQ(Run({QStringLiteral("soap"), QStringLiteral("ISMP"), QStringLiteral("BuscaListaSMP"), QStringLiteral("--endpoint"), url}, "12\n"), 1);
     EXPECT_NE(err_.find("HTTP status 500"), std::string::npos) << err_;
+}
+
+}  // namespace
+
+namespace {
+
+// The postal-code service: rpc/encoded records, and the data-provider calls it shares with the
+// document manager, made on its own namespace and actions.
+TEST(ScriptedPeer, PostalCodesAndTheSharedDataProviderCalls) {
+    nettest::LocalHttpServer server([](const SeenRequest& rq) {
+        const QByteArray action = rq.header("SOAPAction");
+        if (action == "\"urn:U_SDM-ISDMCep#ConsultaCep\"" || action == "\"urn:U_SDM-ISDMCep#ConsultaEndereco\"") {
+            const QByteArray op = action.mid(19, action.size() - 20);
+            return Xml(kEncodedOpen + "<NS1:" + op + "Response xmlns:NS1=\"urn:U_SDM-ISDMCep\" xmlns:NS2=\"urn:ActionWebService\">"
+                       "<return xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"NS2:CepStruct[1]\"><item xsi:type=\"NS2:CepStruct\">"
+                       "<cod_munic xsi:type=\"xsd:string\">4204202</cod_munic><cep xsi:type=\"xsd:string\">89801000</cep>"
+                       "<endereco xsi:type=\"xsd:string\">Avenida Getúlio Vargas</endereco><uf xsi:type=\"xsd:string\">SC</uf>"
+                       "<nome_munic xsi:type=\"xsd:string\">Chapecó</nome_munic><bairro xsi:type=\"xsd:string\">Centro</bairro></item></return></NS1:" + op +
+                       "Response>" + kEncodedClose);
+        }
+        if (action == "\"urn:U_SDM-ISDMCep#AS_GetParams\"")
+            return Xml(kEncodedOpen + "<NS1:AS_GetParamsResponse xmlns:NS1=\"urn:U_SDM-ISDMCep\"><return xsi:type=\"xsd:int\">1</return>"
+                       "<OwnerData xsi:type=\"xsd:string\">b</OwnerData></NS1:AS_GetParamsResponse>" + kEncodedClose);
+        return Xml(kFault, 500);
+    });
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qputenv("ERP_SETTINGS_FILE", dir.filePath(QStringLiteral("settings.ini")).toUtf8());
+    // Plain http only where the installation allows it.
+    EXPECT_THROW(services::ObtemISDMCep(false, server.url(QStringLiteral("/WS/ConsultaCepWS.dll/soap/ISDMCep"))), ESOAPError);
+    EXPECT_THROW(services::ObtemISDMCep(), ESOAPError);  // no address configured
+    EXPECT_THROW(services::ObtemISDMCep(true), ESOAPError);  // no WSDL at run time
+    base::Settings().setValue(QStringLiteral("Services/CepAllowHttp"), QStringLiteral("1"));
+    base::Settings().setValue(QStringLiteral("Services/CepHost"), server.url(QString()));
+    const auto cep = services::ObtemISDMCep();
+    EXPECT_EQ(cep->endpoint().url, server.url(QStringLiteral("/WS/ConsultaCepWS.dll/soap/ISDMCep")));
+    const auto records = cep->ConsultaCep(QStringLiteral("hash"), QStringLiteral("89801000"), QStringLiteral("SR:h CL:c"));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]->nome_munic(), QStringLiteral("Chapecó"));
+    EXPECT_EQ(records[0]->cod_munic(), QStringLiteral("4204202"));
+    EXPECT_TRUE(server.requests().back().body.contains("<cep i:type=\"xs:string\">89801000</cep>"));
+    cep->ConsultaEndereco(QStringLiteral("hash"), QStringLiteral("GETULIO"), {}, QStringLiteral("CHAPECO"), QStringLiteral("SC"), 0, {});
+    EXPECT_TRUE(server.requests().back().body.contains("<limit i:type=\"xs:int\">0</limit>"));  // the limit is the service's concern
+    base::Variant owner = base::Variant::FromText(QStringLiteral("a"));
+    EXPECT_EQ(cep->AS_GetParams(QStringLiteral("p"), owner).toInt(), 1);
+    EXPECT_EQ(owner.toString(), QStringLiteral("b"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("<(\\w+):AS_GetParams xmlns:\\1=\"urn:U_SDM-ISDMCep\">"))
+                    .match(QString::fromUtf8(server.requests().back().body))
+                    .hasMatch());
+    qunsetenv("ERP_SETTINGS_FILE");
 }
 
 }  // namespace

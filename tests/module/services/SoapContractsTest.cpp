@@ -61,7 +61,7 @@ TEST_F(SoapContracts, EveryContractRoundTripsFullyPopulatedAndEmpty) {
             ReadContents(r, *object, t);
             EXPECT_EQ(WriteObject(*object, t.ns, t.name), expected);
             const QByteArray empty = WriteObject(*t.create(), t.ns, t.name);
-            if (QByteArray(t.ns) == "urn:U_SDM") continue;  // SOAP-encoded: no literal schema
+            if (QByteArray(t.ns) == "urn:U_SDM" || QByteArray(t.ns) == "urn:ActionWebService") continue;  // SOAP-encoded: no literal schema
             // Its element name is the wrapper of the operation of the same name.
             if (QByteArray(t.name) == "sgrRetornaReservasCliente") continue;
             EXPECT_EQ(servicestest::ContractSchema().ValidateDocument(expected).toStdString(), "") << expected.left(3000).toStdString();
@@ -69,8 +69,8 @@ TEST_F(SoapContracts, EveryContractRoundTripsFullyPopulatedAndEmpty) {
         }
     }
     // the request model, call arguments and results of the risk management, the trip monitoring's
-    // types, the freight payment's two and the document manager's invoice
-    EXPECT_EQ(count, 44 + 31 + 2 + 1);
+    // types, the freight payment's two, the document manager's invoice and the postal record
+    EXPECT_EQ(count, 44 + 31 + 2 + 1 + 1);
 }
 
 TEST_F(SoapContracts, EveryOperationsRequestValidatesWithItsAction) {
@@ -79,6 +79,7 @@ TEST_F(SoapContracts, EveryOperationsRequestValidatesWithItsAction) {
         {QStringLiteral("WSTransacional"), QString()},  // empty actions
         {QStringLiteral("LeitorCarnesWS"), QString()},
         {QStringLiteral("ISDM"), QStringLiteral("urn:U_SDM-ISDM#")},
+        {QStringLiteral("ISDMCep"), QStringLiteral("urn:U_SDM-ISDMCep#")},
         {QStringLiteral("VisiLog_Rotas_PRO_WSSoap"), QStringLiteral("http://tempuri.org/")},
         {QStringLiteral("ATMWebSvrPortType"), QStringLiteral("urn:ATMWebSvr#")},
         {QStringLiteral("ISMP"), QStringLiteral("http://tempuri.org/ISMP/")},
@@ -320,6 +321,75 @@ TEST_F(SoapContracts, NestedDocumentsAreReadToTheDepthLimit) {
     EXPECT_GT(depth, limit / 2 - 6);
     reply = NestedReply(limit + 1);
     EXPECT_THROW(ismp.BuscaSMP(1, nullptr), ESOAPError);
+}
+
+}  // namespace
+
+namespace {
+
+// What a hostile or broken server answers reaches every client as the reader's refusal.
+TEST(SoapHostileReplies, EveryClientRefusesThem) {
+    servicestest::ConfigureNamespaces();
+    const QByteArray attrs = [] {
+        QByteArray a;
+        for (int i = 0; i < 40; ++i) a += " a" + QByteArray::number(i) + "=\"x\"";
+        return a;
+    }();
+    const QByteArray replies[] = {
+        "<?xml version=\"1.0\"?><!DOCTYPE s [<!ENTITY e \"x\">]><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body/></s:Envelope>",
+        "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body/></s:Envelope>",
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"" + attrs + "><s:Body/></s:Envelope>",
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><x:Outro xmlns:x=\"urn:outro\"/></s:Body></s:Envelope>",
+        "not xml at all",
+    };
+    for (const servicestest::Service& s : Services()) {
+        if (s.port.binding == Binding::HttpGet) continue;  // never sends
+        for (int i = 0; i < s.port.operationCount; i += std::max(1, s.port.operationCount - 1)) {  // first and last
+            const OperationInfo& op = s.port.operations[i];
+            for (const QByteArray& reply : replies) {
+                SCOPED_TRACE(std::string(s.port.name) + "." + op.name + ": " + reply.left(60).toStdString());
+                Endpoint e;
+                e.transport = [&](const QByteArray&, const QString&) { return reply; };
+                Call call(s.port, op, &e);
+                servicestest::Populator values;
+                values.Fill(call, op);
+                EXPECT_THROW(call.InvokeXml(), ESOAPError);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoapRegistration, ElementClassesAndArrayNamesAsTheServicesRegisterThem) {
+    servicestest::ConfigureNamespaces();
+    services::ravex::RegisterWSIntegracaoRavex();
+    const QString ns = QString::fromUtf8(services::ravex::ns::k0);
+    // The SOAP port's list class before the HTTP ports' one, both under the same XML name.
+    const ArrayInfo* a = RemotableTypeRegistry::FindArray(ns, QStringLiteral("ArrayOfAnomalia"));
+    ASSERT_TRUE(a);
+    EXPECT_STREQ(a->className, "ArrayOfAnomalia2");
+    // The complex-type class first, its element class under the same identity.
+    EXPECT_EQ(RemotableTypeRegistry::URIToClass(ns, QStringLiteral("Retorno")), &services::ravex::Retorno2::soapType);
+    EXPECT_EQ(RemotableTypeRegistry::FindByClassName(QStringLiteral("Retorno")), &services::ravex::Retorno2::soapType);
+    // Two dataset classes with one XML name: the first registered is found.
+    EXPECT_EQ(RemotableTypeRegistry::URIToClass(ns, QStringLiteral("ReturnDataset")), &services::ravex::ReturnDataset::soapType);
+    EXPECT_STREQ(services::ravex::ReturnDataset2::soapType.name, "ReturnDataset");
+    // A kept schema document is shared, not copied.
+    auto result = ReadObject<services::ravex::sgrAdicionarProgramacaoResult>(
+        "<sgrAdicionarProgramacaoResult xmlns=\"" + ns.toUtf8() + "\"><ReturnID>3</ReturnID><ReturnDataset>"
+        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" id=\"NewDataSet\"><xs:element name=\"Table\"/></xs:schema>"
+        "<diffgr:diffgram xmlns:diffgr=\"urn:schemas-microsoft-com:xml-diffgram-v1\"/></ReturnDataset></sgrAdicionarProgramacaoResult>");
+    ASSERT_TRUE(result && result->ReturnDataset());
+    const XMLDocumentRef schema = result->ReturnDataset()->schema();
+    ASSERT_TRUE(schema);
+    EXPECT_EQ(schema->Xml(), QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" id=\"NewDataSet\"><xs:element name=\"Table\"/></xs:schema>"));
+    EXPECT_EQ(schema.use_count(), 2);
+    result.reset();  // the dataset gives up its reference; the other holder keeps the document
+    EXPECT_EQ(schema.use_count(), 1);
+    EXPECT_TRUE(schema->Xml().startsWith(QLatin1String("<xs:schema")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "U_RoterizacaoVisilogWS.h"
 #include "WSIntegracaoRavex.h"
 #include "WSIntegracaoSafeTrace.h"
+#include "WS_CEP.h"
 #include "WS_MDE.h"
 #include "WS_PamCard.h"
 #include "platform/soap/Registry.h"
@@ -34,6 +35,7 @@ const std::vector<Service>& Services() {
         {"WSIntegracaoRavex", services::ravex::SiviraFullWebServiceSoap::Port(), services::ravex::WSIntegracaoRavexTypeSet(), "WSIntegracaoRavex.xsd"},
         {"WSIntegracaoRavex", services::ravex::SiviraFullWebServiceHttpGet::Port(), services::ravex::WSIntegracaoRavexTypeSet(), nullptr},
         {"WSIntegracaoRavex", services::ravex::SiviraFullWebServiceHttpPost::Port(), services::ravex::WSIntegracaoRavexTypeSet(), nullptr},
+        {"WS_CEP", services::cep::ISDMCep::Port(), services::cep::WS_CEPTypeSet(), nullptr},
     };
     return s;
 }
@@ -54,7 +56,7 @@ const soaptest::XsdValidator& ContractSchema() {
         QString imports;
         const QDir dir(WsdlDir());
         for (const QString& name : dir.entryList({QStringLiteral("*.xsd")}, QDir::Files, QDir::Name)) {
-            if (name == QLatin1String("U_SDM.xsd") || name == QLatin1String("ApisulLog.xsd")) continue;  // encoded types; the wrappers import the rest
+            if (name == QLatin1String("U_SDM.xsd") || name == QLatin1String("ActionWebService.xsd") || name == QLatin1String("ApisulLog.xsd")) continue;  // encoded types; the wrappers import the rest
             QFile f(dir.filePath(name));
             if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + name.toStdString());
             QXmlStreamReader r(&f);

@@ -209,6 +209,50 @@ TEST_F(DBGridTest, ColoursComeFromTheCallbackWithTheRowsValues) {
     EXPECT_FALSE(model()->data(model()->index(1, 0), Qt::ForegroundRole).isValid());
 }
 
+TEST_F(DBGridTest, AFieldNoColumnShowsIsReadFromItsRecord) {
+    // the rows keep only the columns' fields; the colour callback may read any field
+    grid->ColumnByFieldName("CLIENTE")->FieldName = "PEDIDO";
+    grid->LayoutChanged();
+    grid->OnGetCellStyle = [](const TGridRow& row, const TColumn*, QColor& bg, QColor&) {
+        if (row.Value("CLIENTE").toString() == "Casa de Carnes") bg = ToQColor(clYellow);
+    };
+    EXPECT_EQ(model()->data(model()->index(1, 0), Qt::BackgroundRole).value<QColor>(), ToQColor(clYellow));
+    EXPECT_FALSE(model()->data(model()->index(0, 0), Qt::BackgroundRole).isValid());
+    // after a delete the rows still match their records
+    orders.First();
+    orders.Delete();
+    EXPECT_EQ(grid->RowValue(0, "CLIENTE").toString(), "Casa de Carnes");
+    EXPECT_EQ(grid->RowValue(1, "CLIENTE").toString(), "Mercado Central");
+}
+
+TEST_F(DBGridTest, AFilterByColumnValuesHidesTheOtherRowsAndFootersAddUpTheRowsShown) {
+    TColumn* cliente = grid->ColumnByFieldName("CLIENTE");
+    EXPECT_EQ(grid->ColumnTexts(impresso), QStringList({"0", "1"}));
+    grid->SetColumnFilter(impresso, {"0"});
+    EXPECT_TRUE(grid->Filtered());
+    EXPECT_EQ(grid->ShownRows(), (std::vector<int>{0, 2}));
+    EXPECT_FALSE(grid->View()->isRowHidden(0));
+    EXPECT_TRUE(grid->View()->isRowHidden(1));
+    EXPECT_EQ(grid->FooterText(2), "1.500,50");  // 80 is left out
+    // two columns: both must match
+    grid->SetColumnFilter(cliente, {"Mercado Central", "Casa de Carnes"});
+    EXPECT_EQ(grid->ShownRows(), (std::vector<int>{2}));
+    // a row whose value changes follows the filter once posted
+    orders.First();
+    orders.Edit();
+    orders.FieldByName("CLIENTE")->SetAsString("Casa de Carnes");
+    orders.Post();
+    EXPECT_EQ(grid->ShownRows(), (std::vector<int>{0, 2}));
+    EXPECT_FALSE(grid->View()->isRowHidden(0));
+    // an empty list removes one column's filter; ClearFilters shows every row again
+    grid->SetColumnFilter(cliente, {});
+    EXPECT_EQ(grid->ShownRows(), (std::vector<int>{0, 2}));
+    grid->ClearFilters();
+    EXPECT_EQ(grid->ShownRows().size(), 3u);
+    EXPECT_FALSE(grid->View()->isRowHidden(1));
+    EXPECT_EQ(grid->FooterText(2), "1.580,50");
+}
+
 TEST_F(DBGridTest, TitleClickSelectionAndCurrentColumn) {
     showActive(*form);
     QStringList clicked;

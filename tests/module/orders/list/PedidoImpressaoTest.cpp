@@ -263,6 +263,13 @@ TEST_F(PedidoImpressao, SalesReportOfTheCurrentOrderAndTheTickedOnes) {
     ASSERT_EQ(folhas.size(), 2);
     EXPECT_EQ(folhas[0].count(QStringLiteral("\"Número Pedido:\"")), 2);
     EXPECT_EQ(folhas[1].count(QStringLiteral("\"Número Pedido:\"")), 1);
+
+    // A ticked row the data set's filter hides is not printed.
+    l.MainTable.SetFilter(QStringLiteral("NUMERO_PEDIDO <> 3"));
+    l.MainTable.SetFiltered(true);
+    imprime([&](TF_DigitacaoPedidoParametroRelatorio& f) { paginas = paginasImpressas(f); });
+    EXPECT_EQ(paginas.count(QStringLiteral("\"Número Pedido:\"")), 2);
+    EXPECT_FALSE(paginas.contains(QStringLiteral("L \"3\" Arial")));
 }
 
 TEST_F(PedidoImpressao, ModelBForcedAndDistributionOfUnprintedOrdersOnly) {
@@ -283,6 +290,8 @@ TEST_F(PedidoImpressao, ModelBForcedAndDistributionOfUnprintedOrdersOnly) {
         EXPECT_EQ(paginas.count(QStringLiteral("\n----\n")), 2);
         EXPECT_EQ(paginas, golden(QStringLiteral("modelo-b.txt"), paginas));
         EXPECT_TRUE(paginas.contains(QStringLiteral("\"VENDAS\"")));
+        for (const char* legenda : {"\"Tabela de Preço:\"", "\"Ordem Entrega:\"", "\"Emissão:\""})
+            EXPECT_TRUE(paginas.contains(QString::fromUtf8(legenda))) << legenda;
         f.DefineModelo(QString());
         // The model B print marked all three; 1 and 3 become unprinted again.
         exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET IMPRESSO = 0 WHERE SEQUENCIAL_PEDIDO IN (1, 3)"));
@@ -293,6 +302,9 @@ TEST_F(PedidoImpressao, ModelBForcedAndDistributionOfUnprintedOrdersOnly) {
         paginas = paginasImpressas(f);
         EXPECT_EQ(paginas, golden(QStringLiteral("distribuicao-nao-impressos.txt"), paginas));
         EXPECT_FALSE(paginas.contains(QStringLiteral("L \"2\" Arial")));
+        // Every order printed: the distribution of the unprinted ones prints nothing at all.
+        exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET IMPRESSO = 1"));
+        EXPECT_EQ(paginasImpressas(f), QString());
         // A later sales print from the same form shows every order again.
         f.RadioGroup1->SetItemIndex(0);
         paginas = paginasImpressas(f);

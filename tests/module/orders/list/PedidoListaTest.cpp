@@ -4,6 +4,7 @@
 #include "module/orders/list/PedidoListaMensagens.h"
 #include "module/orders/list/PedidoListaSql.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/framework/ClausulasSql.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/ui/DBGrid.h"
@@ -185,6 +186,24 @@ TEST_F(PedidoLista, DerivedColumnsOfTheListRow) {
     EXPECT_EQ(linha(*q, 1, "DESCRICAO_TABELA_PRECO"), "Tabela Sul - Dólar");
 }
 
+TEST_F(PedidoLista, InvoiceModelAndTheCustomersOwnPriceTable) {
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, MODELO_NF) "
+                        "VALUES (7, 'Venda a consumidor', '65')"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, RAZAO_SOCIAL, TABELA_CLIENTE) VALUES (10, 'Açougue', 4)"));
+    for (int chave : {1, 2, 3}) pedido(chave);
+    exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 7 WHERE SEQUENCIAL_PEDIDO IN (1, 2)"));
+    exec(QStringLiteral("INSERT INTO TORQA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, MODELO) "
+                        "VALUES (90, 1, 1, '55')"));
+    exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
+                        "NOTA_SAIDA, SERIE, ID_NOTA_FISCAL) VALUES (1, 1, 1, 5001, '1', 90)"));
+    auto q = lista();
+    EXPECT_EQ(linha(*q, 1, "MODELO_NF"), "55");  // the e-invoice's model
+    EXPECT_EQ(linha(*q, 2, "MODELO_NF"), "65");  // no e-invoice: the category's
+    EXPECT_EQ(linha(*q, 3, "MODELO_NF"), "");
+    EXPECT_EQ(linha(*q, 3, "TABELA_CLIENTE"), "4");
+}
+
+
 TEST_F(PedidoLista, AnOrderWithTwoInvoicesIsTwoRowsCountedOnce) {
     pedido(1, QStringLiteral("FECHADO, SITUACAO"), QStringLiteral("1, 'F'"));
     item(11, 1);
@@ -332,6 +351,15 @@ TEST_F(PedidoListaTela, SearchByFieldPeriodAndSituations) {
     f.B_Localiza->Click();
     EXPECT_EQ(listados(), (QStringList{"1"}));
 
+    // after a search by a number, an order number "Contendo" a text
+    f.ComboCampo->SetItemIndex(static_cast<int>(TCampoPesquisa::NumeroPedido));
+    f.ComboOperador->SetItemIndex(static_cast<int>(TOperador::Contendo));
+    f.Word_Search->SetText(QStringLiteral("2"));
+    f.B_Localiza->Click();
+    EXPECT_EQ(listados(), (QStringList{"12"}));
+    f.ComboCampo->SetItemIndex(static_cast<int>(TCampoPesquisa::Categoria));
+    f.ComboOperador->SetItemIndex(static_cast<int>(TOperador::Igual));
+
     // a text that is not a number: a clear error, the list closed
     f.Word_Search->SetText(QStringLiteral("TRES"));
     EXPECT_THROW(f.B_Localiza->Click(), base::EConvertError);
@@ -413,6 +441,18 @@ TEST_F(PedidoListaTela, TicksLeaveNothingForASaveToWrite) {
         marcadas += int(f.MainTable.FieldByName("SELECIONA")->AsInteger());
     EXPECT_EQ(marcadas, 3);
     EXPECT_FALSE(f.MainTable.UpdatesPending());
+
+    // with the grid filtered by a column's values the buttons walk only the rows it shows
+    f.MarcaImpressao(0);
+    ui::TColumn* numero = f.grd_Pedido->ColumnByFieldName(QStringLiteral("NUMERO_PEDIDO"));
+    f.grd_Pedido->SetColumnFilter(numero, {QStringLiteral("2"), QStringLiteral("4")});
+    f.b_SelecionarTodos->Click();
+    QStringList marcados;
+    for (f.MainTable.First(); !f.MainTable.Eof(); f.MainTable.Next())
+        if (f.MainTable.FieldByName("SELECIONA")->AsInteger() == 1) marcados << f.MainTable.FieldByName("NUMERO_PEDIDO")->AsString();
+    marcados.sort();
+    EXPECT_EQ(marcados, QStringList({"2", "4"}));
+    f.grd_Pedido->ClearFilters();
 }
 
 TEST_F(PedidoListaTela, ChangeRefusalsDisableAltera) {
@@ -635,6 +675,80 @@ TEST_F(PedidoListaTela, FootersCountEachOrderOnceAndColoursFollowTheSituation) {
     f.Word_Search->SetText(QStringLiteral("999"));
     f.B_Localiza->Click();
     EXPECT_EQ(rodape("NUMERO_PEDIDO"), "");  // empty when no order is listed
+}
+
+TEST_F(PedidoListaTela, ObservationsOfAStoredOrderOrBlanksForANewOneAppliedAtEachPost) {
+    pedido(1, QStringLiteral("OBSERVACAO, OBSERVACAO_PEDIDO"), QStringLiteral("'Frágil', 'Pela manhã'"));
+    TF_DigitacaoPedido& f = tela();
+    db::TQuery& o = f.Q_Observacoes;
+    o.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(1);
+    o.Open();
+    ASSERT_EQ(o.RecordCount(), 1);
+    EXPECT_EQ(o.FieldByName("OBSERVACAO")->AsString(), "Frágil");
+    EXPECT_EQ(o.FieldByName("OBSERVACAO_PEDIDO")->AsString(), "Pela manhã");
+    EXPECT_TRUE(o.FieldByName("OBSERVACAO_FRETE")->IsNull());
+    o.Edit();
+    o.FieldByName("OBSERVACAO_FRETE")->SetAsString("FOB");
+    o.FieldByName("OBSERVACAO")->SetAsString("Frágil; 'empilhar 3'");
+    o.Post();  // applied at once
+    EXPECT_EQ(value(QStringLiteral("SELECT OBSERVACAO_FRETE || '|' || OBSERVACAO FROM TORQA_VEN.PEDIDO "
+                                   "WHERE SEQUENCIAL_PEDIDO = 1")).toString(),
+              "FOB|Frágil; 'empilhar 3'");
+    EXPECT_EQ(o.UpdatesPending(), false);
+
+    // an order not stored yet: one row of blanks under the given key; nothing is inserted
+    o.Close();
+    o.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(2);
+    o.Open();
+    ASSERT_EQ(o.RecordCount(), 1);
+    EXPECT_EQ(o.FieldByName("SEQUENCIAL_PEDIDO")->AsInteger(), 2);
+    EXPECT_EQ(o.FieldByName("OBSERVACAO_NOTA")->AsString(), " ");
+    o.Edit();
+    o.FieldByName("OBSERVACAO_NOTA")->SetAsString("Nota");
+    o.Post();
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2")), 0);
+
+    // cancelling the header cancels an observation being edited
+    o.Edit();
+    o.FieldByName("OBSERVACAO_NOTA")->SetAsString("Descartada");
+    f.MainTableAfterCancel(&f.MainTable);
+    EXPECT_EQ(o.State(), db::TDataSetState::dsBrowse);
+    EXPECT_EQ(o.FieldByName("OBSERVACAO_NOTA")->AsString(), "Nota");
+}
+
+TEST_F(PedidoListaTela, RegionLookupOffersAllOrTheUsersRegionsAndShowsTheChosenName) {
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (5, 'Oeste')"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME) VALUES (6, 'Leste')"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.REGIAO_USUARIO (USUARIO, SEQUENCIAL_REGIAO_VENDA) VALUES (USER, 6)"));
+    TF_DigitacaoPedido& f = tela();
+    f.ComboCampo->SetItemIndex(static_cast<int>(TCampoPesquisa::RegiaoVenda));
+    f.ComboCampoCloseUp(f.ComboCampo);
+    QStringList oferecidas;
+    auto escolhe = [&](int linha) {
+        oferecidas.clear();
+        modal.Expect("F_PesquisaGlobal5", [&, linha](ui::TForm& t) {
+            auto& p = dynamic_cast<TF_PesquisaGlobal5&>(t);
+            for (p.Query.First(); !p.Query.Eof(); p.Query.Next()) oferecidas << p.Query.Fields(1)->AsString();
+            p.Query.SetRecNo(linha);
+            p.B_OK->Click();
+        });
+    };
+    // a user who sees every order: "< Todas >" and every region
+    escolhe(2);
+    f.btnPesqRegiaoVenda->Click();
+    EXPECT_EQ(oferecidas, QStringList({"< Todas >", "Oeste", "Leste"}));
+    EXPECT_EQ(f.Word_Search->Text(), "5");
+    EXPECT_EQ(f.lbRegiaoVenda->Caption(), "Oeste");
+    // a user limited to the regions of his own
+    exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZAR_PEDIDOS = 0 WHERE USERNAME = USER"));
+    escolhe(2);
+    f.btnPesqRegiaoVenda->Click();
+    EXPECT_EQ(oferecidas, QStringList({"< Todas >", "Leste"}));
+    EXPECT_EQ(f.lbRegiaoVenda->Caption(), "Leste");
+    // cancelled: the box keeps its text
+    modal.Expect("F_PesquisaGlobal5", [](ui::TForm& t) { dynamic_cast<TF_PesquisaGlobal5&>(t).B_Cancela->Click(); });
+    f.btnPesqRegiaoVenda->Click();
+    EXPECT_EQ(f.Word_Search->Text(), "6");
 }
 
 }  // namespace

@@ -239,6 +239,17 @@ TEST_F(PedidoValidacao, EachRefusalShowsItsMessageAndSavesNothing) {
          MessageKind::MessageDlg, ui::mtInformation, {}},
         {"category not the agent's", sql("DELETE FROM TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE"), kMsgCategoriaDoAgente,
          MessageKind::MessageDlg, ui::mtInformation, {}},
+        {"category change of an order in shipping",
+         [](PedidoValidacao& t) {
+             t.exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, "
+                                   "PERMISSAO_EMPRESA, GERA_CONSISTENCIA_ENTRADA) VALUES (6, 'Outra', 1, 0, 1)"));
+             t.exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, "
+                                   "CODIGO_REPRESENTANTE) VALUES (6, 7)"));
+             t.campo("SITUACAO_PED")->SetAsString(QStringLiteral("Em Expedição"));
+             t.campo("SEQUENCIAL_CATEGORIA_PEDIDO")->SetAsFloat(6);
+         },
+         kMsgCategoriaConsistencia.arg(QStringLiteral("2"), QStringLiteral("6")), MessageKind::MessageDlg, ui::mtInformation,
+         {}},
         {"credit limit",
          [](PedidoValidacao& t) {
              t.detalhe.limiteCredito = true;
@@ -603,6 +614,29 @@ TEST_F(PedidoValidacao, RemittanceCustomerSituationAndPanel) {
     EXPECT_EQ(campo("SITUACAO_SEFAZ_REMESSA")->AsString(), "H");
     EXPECT_EQ(count(QStringLiteral("TORQA_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 11")), 1);
     form->MainTable.Cancel();
+}
+
+TEST_F(PedidoValidacao, OrderGroupedByThePlatformCannotChange) {
+    exec(QStringLiteral("UPDATE TORQA.CONFIG_TORQA SET UTILIZA_PEDIDO_PLATAFORMA = 1"));
+    exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET PEDIDO_PLATAFORMA = 1"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                        "SITUACAO) VALUES (5, 5, 1, 10, 'F')"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 5)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO (ID_ITEM_DISTRIBUICAO_PEDIDO, ID_DISTRIBUICAO_PEDIDO, "
+                        "SEQUENCIAL_PEDIDO) VALUES (1, 1, 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, "
+                        "SITUACAO) VALUES (70, 1, 700, 5, 'A')"));
+    form->B_Localiza->Click();
+    ASSERT_TRUE(form->MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant::FromFloat(1)));
+    ASSERT_EQ(campo("PEDIDO_PLATAFORMA")->AsFloat(), 1);
+    dialogs.Answer(ui::mrOk, kMsgPedidoAgrupado);
+    EXPECT_THROW(grava(), base::EAbort);
+    // changing items (the detail's own path) is not refused; nor is a grouping whose invoice was cancelled
+    detalhe.modificaItem = true;
+    grava();
+    detalhe.modificaItem = false;
+    exec(QStringLiteral("UPDATE TORQA_MAT.NOTA_SAIDA SET SITUACAO = 'C'"));
+    grava();
 }
 
 }  // namespace

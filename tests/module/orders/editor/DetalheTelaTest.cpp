@@ -535,9 +535,8 @@ TEST_F(Detalhe, TheListsHeaderValidationFindsTheDetailThroughItsInterface) {
 namespace {
 
 TEST_F(Detalhe, ActivationRefusesASpeciesNotAuthorisedForTheClient) {
-    GTEST_SKIP() << "since the last merge of main the refusal is not shown on activation; to be looked into "
-                    "(the check itself is unchanged in U_DigitacaoPedidoDetalhe.cpp FormActivate)";
     exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET BUSCA_ESPECIE_COBRANCA_VENDA = 0"));
+    exec(QStringLiteral("DELETE FROM TORQA_FIN.ESPECIE_COBRANCA_REPRES"));
     pedido(1);
     item(11, 1);
     // no species of the client's own, none of the agent's: refused, the species edit opened

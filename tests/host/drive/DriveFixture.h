@@ -85,14 +85,19 @@ protected:
 };
 
 // The order detail, opened from the order list on the demo company. Every order is seen by the
-// host's user (no sales team in the way) and the user may reopen orders. Demo orders used: 7 and
-// 31 open, 10 closed, 1 invoiced, 40 open on a load list.
+// host's user (no sales team in the way) and the user may reopen orders. Demo orders used: 7
+// open, 10 closed, 1 invoiced, 31 open and put here on an open load list.
 class DriveOrderDetail : public DriveOrderList {
 protected:
     void SetUp() override {
         DriveOrderList::SetUp();
         ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET ID_EQUIPE_VENDA = NULL, CODIGO_EQUIPE_VENDA = NULL")).code, 0);
         ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_REABRIR_PEDIDO = 1 WHERE USERNAME = USER")).code, 0);
+        // an open order already on an open load list
+        ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = (SELECT MIN(SEQUENCIAL_ROMANEIO) "
+                                     "FROM TORQA_VEN.ROMANEIO WHERE NVL(EXPEDIDO, 0) = 0) WHERE SEQUENCIAL_PEDIDO = 31"))
+                      .code,
+                  0);
     }
     QString pedido(int chave, const char* colunas) {
         return rows(QStringLiteral("SELECT %1 FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %2")

@@ -371,7 +371,7 @@ TEST_F(DriveOrderDetail, AnOrderOnALoadListIsClosedOnSaving) {
     const CommandResult r = drive(QStringLiteral("detalhe_romaneio.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("Fechar o pedido?")));
-    EXPECT_EQ(pedido(40, "FECHADO"), "FECHADO\n1\n");
+    EXPECT_EQ(pedido(31, "FECHADO"), "FECHADO\n1\n");
 }
 
 TEST_F(DriveOrderList, AlteraRefusesExpeditedAndApprovedOrdersToAUserWithoutTheRight) {

@@ -152,6 +152,9 @@ protected:
             form->ComboPeriodo->SetItemIndex(static_cast<int>(pedidos::TPeriodo::Personalizado));
             form->Data->SetDate(base::EncodeDate(2026, 1, 1));
             form->DataFinal->SetDate(base::EncodeDate(2026, 12, 31));
+            // The list's header validation has its own tests; these orders carry only what
+            // the detail reads.
+            form->validarGravacaoPedido = false;
         }
         return *form;
     }
@@ -261,7 +264,7 @@ TEST_F(Detalhe, ReopenRefusalsInOrder) {
         exec(QStringLiteral("DELETE FROM TORQA_VEN.ITEM_PEDIDO"));
         exec(QStringLiteral("DELETE FROM TORQA_VEN.PEDIDO"));
         exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_REABRIR_PEDIDO = 1"));
-        pedido(1, QStringLiteral("FECHADO"), QStringLiteral("1"));
+        pedido(1);
         exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET FECHADO = 1"));
         item(11, 1);
         exec(QString::fromLatin1(c.preparo));
@@ -365,7 +368,7 @@ TEST_F(Detalhe, AnAbandonedNewOrderClosesNoOtherOrder) {
 TEST_F(Detalhe, ARefusedCloseDeletesTheCardLinkItCreated) {
     CartaoGravado cartao;
     services::DefineFabricaCartaoCheckout([&] { return std::make_unique<CartaoFalso>(cartao); });
-    pedido(1, QStringLiteral("ID_ESPECIE_COBRANCA"), QStringLiteral("2"));
+    pedido(1);
     exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2"));
     // no items: the close is refused after the link was made
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
@@ -448,7 +451,7 @@ TEST_F(Detalhe, AnInvoicedOrderNeverClosedIsLockedAsAClosedOne) {
 }
 
 TEST_F(Detalhe, ADeniedInvoiceLeavesTheOrderObservationToCorrect) {
-    pedido(1, QStringLiteral("FECHADO"), QStringLiteral("1"));
+    pedido(1);
     exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET FECHADO = 1"));
     item(11, 1);
     exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
@@ -516,6 +519,55 @@ TEST_F(Detalhe, AnObservationTypedAloneIsAskedAboutWhenLeaving) {
         d.B_Sair->Click();
     });
     EXPECT_EQ(coluna(1, "OBSERVACAO").toString(), "Portão 3");
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Detalhe, TheListsHeaderValidationFindsTheDetailThroughItsInterface) {
+    pedido(1);
+    item(11, 1);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        IDetalhePedidoCabecalho* i = lista().DetalheAberto();
+        ASSERT_TRUE(i);
+        d.promocional_ate = 7.5;
+        d.especie_pagamento_cliente = 2;
+        EXPECT_DOUBLE_EQ(i->promocional_ate(), 7.5);
+        EXPECT_EQ(i->especie_pagamento_cliente(), 2);
+        EXPECT_TRUE(i->TemItens());
+        EXPECT_FALSE(i->NumeroReservadoVisivel());
+        i->SetCategoria_OK(true);
+        EXPECT_TRUE(d.Categoria_OK);
+        d.DBEdit11->SetEnabled(false);
+        i->Foca(IDetalhePedidoCabecalho::TFoco::EspeciePagamento);
+        EXPECT_TRUE(d.DBEdit11->Enabled());
+        i->MostraSituacaoSefaz(QStringLiteral("HABILITADO"), true);
+        EXPECT_EQ(d.txtSituacaoConsultaSefaz->Caption(), "HABILITADO");
+        EXPECT_TRUE(d.btnHabilitaPedido->Enabled());
+        EXPECT_FALSE(i->UltrapassouLimiteCredito(1e9, false));  // not built yet: nothing exceeded
+        d.B_Sair->Click();
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Detalhe, ActivationRefusesASpeciesNotAuthorisedForTheClient) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET BUSCA_ESPECIE_COBRANCA_VENDA = 0"));
+    exec(QStringLiteral("DELETE FROM TORQA_FIN.ESPECIE_COBRANCA_REPRES"));
+    pedido(1);
+    item(11, 1);
+    // no species of the client's own, none of the agent's: refused, the species edit opened
+    dialogs.Answer(ui::mrOk, kMsgEspecieNaoAutorizada.texto);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        EXPECT_TRUE(d.DBEdit11->Enabled());
+        EXPECT_FALSE(d.DBEdit11->ReadOnly());
+        EXPECT_TRUE(d.B_EspeciePagamento->Enabled());
+        d.B_Sair->Click();
+    });
     EXPECT_EQ(dialogs.Pending(), 0);
 }
 

@@ -22,7 +22,9 @@ class QScrollArea;
 
 namespace print {
 
-class PrintPreview : public QDialog {
+// Hidden: the host and the module each carry their own copy (see docs/architecture.md on the
+// one-definition rule across the module boundary).
+class Q_DECL_HIDDEN PrintPreview : public QDialog {
     Q_OBJECT
 public:
     explicit PrintPreview(Job job, QWidget* parent = nullptr);

@@ -121,6 +121,8 @@ protected:
     }
     void TearDown() override {
         editor.reset();
+        delete form;  // before the database closes
+        form = nullptr;
         ErpTest::TearDown();
     }
 

@@ -20,6 +20,11 @@ protected:
         exec("INSERT INTO TORQA.USUARIO_EMPRESA (CODIGO_EMPRESA, USERNAME) VALUES (1, '*')");
         exec("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZAR_PEDIDOS = 1");
     }
+    void TearDown() override {
+        delete form;  // before the database closes
+        form = nullptr;
+        RomaneioTest::TearDown();
+    }
     TF_DigitacaoPedido& tela() {
         if (!form) {
             form = new TF_DigitacaoPedido();

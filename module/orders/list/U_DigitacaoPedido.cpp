@@ -240,6 +240,16 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
         if (B_Altera->Enabled()) B_Altera->Click();
     };
     cxGridBandTV = grd_Pedido;
+    // the items of an order under its row (view_ItemPedido)
+    grd_Pedido->SetDetail(&Q_ItemPedido, QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"),
+                          {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Produto"), 70, {}},
+                           {QStringLiteral("NOME"), QStringLiteral("Descrição"), 220, {}},
+                           {QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 80, QStringLiteral(",0.000")},
+                           {QStringLiteral("PESO_LIQUIDO"), QStringLiteral("Peso"), 80, QStringLiteral(",0.000")},
+                           {QStringLiteral("TIPO_UNIDADE"), QStringLiteral("Und."), 45, {}},
+                           {QStringLiteral("VALOR_UNITARIO"), QStringLiteral("Unitário"), 80, QStringLiteral(",0.00")},
+                           {QStringLiteral("VALOR_TOTAL"), QStringLiteral("Total"), 90, QStringLiteral(",0.00")},
+                           {QStringLiteral("QUANTIDADE_ORIGINAL"), QStringLiteral("Qtde Original"), 90, QStringLiteral(",0.000")}});
 
     // --- bottom panels
     Panel_Botoes = new ui::TPanel(this, QStringLiteral("Panel_Botoes"));
@@ -269,6 +279,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     b_SelecionarTodos->OnClick = [this](ui::TObject*) { MarcaImpressao(1); };
     b_DesmarcarTodos->OnClick = [this](ui::TObject*) { MarcaImpressao(0); };
     b_InverterSelecao->OnClick = [this](ui::TObject*) { MarcaImpressao(-1); };
+    b_Expandir->OnClick = [this](ui::TObject*) { grd_Pedido->ExpandAll(true); };
+    b_Retrair->OnClick = [this](ui::TObject*) { grd_Pedido->ExpandAll(false); };
 
     // --- data sets
     MainTable.SQL.SetText(kSqlLista);

@@ -365,6 +365,15 @@ TEST_F(PedidoListaTela, SearchByFieldPeriodAndSituations) {
     f.B_Localiza->Click();
     EXPECT_TRUE(f.Q_ItemPedido.Active());
     EXPECT_EQ(f.Q_ItemPedido.RecordCount(), 1);
+    // "Expandir Ítens" shows them under their order's row, "Retrair Ítens" hides them
+    f.b_Expandir->Click();
+    ASSERT_EQ(f.grd_Pedido->RowCount(), 1);
+    EXPECT_TRUE(f.grd_Pedido->Expanded(0));
+    EXPECT_EQ(f.grd_Pedido->DetailRowCount(0), 1);
+    EXPECT_EQ(f.grd_Pedido->DetailCellText(0, 0, 1), "Picanha");
+    EXPECT_EQ(f.grd_Pedido->DetailCellText(0, 0, 2), "10,000");
+    f.b_Retrair->Click();
+    EXPECT_FALSE(f.grd_Pedido->Expanded(0));
 }
 
 TEST_F(PedidoListaTela, SituationBoxesFollowTodasSituacoes) {

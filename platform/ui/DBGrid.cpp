@@ -570,11 +570,16 @@ void TDBGrid::layoutExpanded() {
     QHeaderView* h = view_->verticalHeader();
     const int linha = h->defaultSectionSize();
     model_->showAppended();
+    // With its updates off the header does not place every resized section on the screen (a
+    // walk over all sections per resize): the rows are laid out once, at the end.
+    h->setUpdatesEnabled(false);
     for (int r = 0; r < model_->shown(); ++r) {
         const bool e = Expanded(r);
         const int altura = e ? linha * (2 + DetailRowCount(r)) + 4 : linha;
         if (h->sectionSize(r) != altura) h->resizeSection(r, altura);
     }
+    h->setUpdatesEnabled(true);
+    view_->viewport()->update();
 }
 
 void TDBGrid::paintDetails(QPainter& p) {

@@ -541,6 +541,22 @@ QString TDBGrid::DetailCellText(int row, int detailRow, int column) const {
     return v.toString();
 }
 
+QString TDBGrid::DetailFooterText(int row, int column) const {
+    if (column < 0 || column >= int(detailColumns_.size()) || !detailColumns_[size_t(column)].Sum) return {};
+    const TDetailColumn& c = detailColumns_[size_t(column)];
+    db::TField* f = detail_ ? detail_->FindField(c.FieldName) : nullptr;
+    if (!f) return {};
+    double total = 0;
+    for (int r : detailRows(row)) total += detail_->RowValue(r, f->Index()).toFloat();
+    return c.DisplayFormat.isEmpty() ? base::FloatToStr(total) : base::FormatFloat(c.DisplayFormat, total);
+}
+
+int TDBGrid::detailLines(int row) const {
+    bool footer = false;
+    for (const TDetailColumn& c : detailColumns_) footer |= c.Sum;
+    return 1 + DetailRowCount(row) + (footer ? 1 : 0);
+}
+
 bool TDBGrid::Expanded(int row) const {
     return !expanded_.isEmpty() && row >= 0 && row < RowCount() && expanded_.contains(rows_.bookmarks[size_t(row)]);
 }
@@ -551,7 +567,7 @@ void TDBGrid::SetExpanded(int row, bool expanded) {
     else expanded_.remove(rows_.bookmarks[size_t(row)]);
     model_->showAppended();
     const int linha = view_->verticalHeader()->defaultSectionSize();
-    view_->verticalHeader()->resizeSection(row, expanded ? linha * (2 + DetailRowCount(row)) + 4 : linha);
+    view_->verticalHeader()->resizeSection(row, expanded ? linha * (1 + detailLines(row)) + 4 : linha);
     model_->rowChanged(row);
 }
 
@@ -575,7 +591,7 @@ void TDBGrid::layoutExpanded() {
     h->setUpdatesEnabled(false);
     for (int r = 0; r < model_->shown(); ++r) {
         const bool e = Expanded(r);
-        const int altura = e ? linha * (2 + DetailRowCount(r)) + 4 : linha;
+        const int altura = e ? linha * (1 + detailLines(r)) + 4 : linha;
         if (h->sectionSize(r) != altura) h->resizeSection(r, altura);
     }
     h->setUpdatesEnabled(true);
@@ -595,7 +611,7 @@ void TDBGrid::paintDetails(QPainter& p) {
         const int top = view_->rowViewportPosition(r) + linha;
         const int width = view_->viewport()->width();
         const int rows = DetailRowCount(r);
-        p.fillRect(QRect(0, top, width, linha * (1 + rows) + 4), Qt::white);
+        p.fillRect(QRect(0, top, width, linha * detailLines(r) + 4), Qt::white);
         int x = indent - view_->horizontalScrollBar()->value();
         for (size_t c = 0; c < detailColumns_.size(); ++c) {
             const TDetailColumn& col = detailColumns_[c];
@@ -613,6 +629,12 @@ void TDBGrid::paintDetails(QPainter& p) {
                 const QRect cell(x, top + linha * (1 + d), col.Width, linha);
                 p.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft),
                            DetailCellText(r, d, int(c)));
+            }
+            if (col.Sum) {
+                const QRect soma(x, top + linha * (1 + rows), col.Width, linha);
+                p.setFont(bold);
+                p.drawText(soma.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, DetailFooterText(r, int(c)));
+                p.setFont(view_->font());
             }
             x += col.Width;
         }

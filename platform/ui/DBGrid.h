@@ -78,6 +78,7 @@ struct TDetailColumn {
     QString Caption;
     int Width = 80;
     QString DisplayFormat;  // a FormatFloat mask for numbers; empty: the value as it is
+    bool Sum = false;       // a footer line under the detail rows adds the column up
 };
 
 class TDBGrid : public TWinControlT<QWidget> {
@@ -141,6 +142,7 @@ public:
     void ExpandAll(bool expanded);
     int DetailRowCount(int row) const;
     QString DetailCellText(int row, int detailRow, int column) const;
+    QString DetailFooterText(int row, int column) const;  // the column's sum, empty unless it sums
 
     // --- filter by column values (the column's header menu offers its texts)
     // Only rows whose text in `column` (as the cell shows it) is one of `texts` stay shown; an
@@ -178,6 +180,7 @@ private:
     void paintDetails(QPainter& painter);
     const std::vector<int>& detailRows(int row) const;  // the detail's record numbers
     void layoutExpanded();                              // row heights of the expanded rows
+    int detailLines(int row) const;                     // titles, detail rows and footer
     void headerMenu(const QPoint& at);
 
     TFieldDataLink link_;

@@ -6,6 +6,7 @@
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "module/framework/C_PesquisaGlobal5.h"
 #include "module/framework/ClausulasSql.h"
+#include "platform/base/Format.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/ui/DBGrid.h"
 #include "tests/module/framework/ErpFixture.h"
@@ -372,6 +373,9 @@ TEST_F(PedidoListaTela, SearchByFieldPeriodAndSituations) {
     EXPECT_EQ(f.grd_Pedido->DetailRowCount(0), 1);
     EXPECT_EQ(f.grd_Pedido->DetailCellText(0, 0, 1), "Picanha");
     EXPECT_EQ(f.grd_Pedido->DetailCellText(0, 0, 2), "10,000");
+    EXPECT_EQ(f.grd_Pedido->DetailFooterText(0, 6),  // the items' total
+              base::FormatFloat(QStringLiteral(",0.00"), f.Q_ItemPedido.FieldByName("VALOR_TOTAL")->AsFloat()));
+    EXPECT_EQ(f.grd_Pedido->DetailFooterText(0, 4), "");  // "Und." adds nothing up
     f.b_Retrair->Click();
     EXPECT_FALSE(f.grd_Pedido->Expanded(0));
 }

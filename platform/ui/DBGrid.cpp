@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <array>
@@ -199,6 +200,22 @@ private:
     TDBGrid* grid_;
 };
 
+// Cells of an expanded row are drawn on its first line; the detail takes the rest.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(TDBGrid* grid, QTableView* view) : QStyledItemDelegate(view), grid_(grid), view_(view) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!grid_->Expanded(index.row())) return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem first = option;
+        first.rect.setHeight(view_->verticalHeader()->defaultSectionSize());
+        QStyledItemDelegate::paint(painter, first, index);
+    }
+
+private:
+    TDBGrid* grid_;
+    QTableView* view_;
+};
+
 // The band captions above the titles and the footer below the rows: one cell per column
 // (footer) or per run of columns of one band, at the header's section positions.
 class GridStrip : public QWidget {
@@ -277,6 +294,7 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     layout->setSpacing(0);
     bandBar_ = new GridStrip(this, false);
     view_ = new GridView(this);
+    view_->setItemDelegate(new GridDelegate(this, view_));
     footer_ = new GridStrip(this, true);
     layout->addWidget(bandBar_);
     layout->addWidget(view_, 1);

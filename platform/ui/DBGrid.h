@@ -177,6 +177,7 @@ private:
     void updateStrips();
     void applyFilter();
     friend class GridView;
+    friend class GridDelegate;
     void paintDetails(QPainter& painter);
     const std::vector<int>& detailRows(int row) const;  // the detail's record numbers
     void layoutExpanded();                              // row heights of the expanded rows

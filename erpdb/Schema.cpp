@@ -25,6 +25,8 @@ const char* const kScripts[] = {
     "torqa_nfe.sql",
     "torqa_others.sql",
     "torqa_ven_comercial.sql",
+    "monitoramento_rastreabilidade.sql",
+    "torqa_ven_romaneio.sql",
 };
 
 QString readResource(const QString& name) {

@@ -35,8 +35,9 @@ QString usage() {
         "      conexão do módulo (senhas mascaradas) e o idioma ativo, e chama LibExit\n"
         "  erp-host orders --db ARQUIVO [--modal] [--offscreen] [--param NOME=VALOR ...]\n"
         "      abre a lista de pedidos do módulo (Ex_F_DigitacaoPedido)\n"
-        "  erp-host screenshot FORMULARIO --out ARQUIVO.png --db ARQUIVO\n"
-        "      desenha um formulário do módulo numa imagem (sem tela)\n"
+        "  erp-host screenshot FORMULARIO --out ARQUIVO.png --db ARQUIVO [--pedido N]\n"
+        "      desenha um formulário do módulo numa imagem (sem tela); o detalhe do pedido\n"
+        "      (TF_DigitacaoPedidoDetalhe) abre pela lista no pedido N\n"
         "  erp-host drive --db ARQUIVO [--param NOME=VALOR ...] SCRIPT|-\n"
         "      conduz as telas do módulo por um script (open, set, click, key, grid, check, answer,\n"
         "      file, login, dump, expect, close), sem tela; status 1 na primeira linha que falha\n"
@@ -47,6 +48,16 @@ QString usage() {
         "      código de barras e linha digitável de um boleto\n"
         "  erp-host cartao OPERACAO --pedido N --db ARQUIVO\n"
         "      uma operação do cliente de pagamento com cartão (CriarLinkPagamento, ...) para o pedido\n"
+        "  erp-host soap TIPO_DE_PORTA OPERACAO --endpoint URL [--args ARQUIVO.json]\n"
+        "      chama uma operação de qualquer tipo de porta SOAP registrado; resposta em JSON\n"
+        "      (credenciais da configuração ou da entrada padrão, nunca da linha de comando)\n"
+        "  erp-host registry --db ARQUIVO --company N --cnpj CNPJ --uf UF\n"
+        "      consulta o cadastro de contribuintes da Sefaz pelo eDoc da empresa\n"
+        "  erp-host registry --db ARQUIVO --company N --cnpj CNPJ --uf UF\n"
+        "      consulta o cadastro de contribuintes da Sefaz pelo eDoc da empresa\n"
+        "  erp-host soap TIPO_DE_PORTA OPERACAO --endpoint URL [--args ARQUIVO.json]\n"
+        "      chama uma operação de qualquer tipo de porta SOAP registrado; resposta em JSON\n"
+        "      (credenciais da configuração ou da entrada padrão, nunca da linha de comando)\n"
         "  erp-host gui [--db ARQUIVO]\n"
         "      janela principal com o menu (digitação de pedidos, impressão, sair)\n"
         "  (todos os comandos do módulo aceitam --module ARQUIVO.so)\n");
@@ -167,6 +178,8 @@ int runCommand(const QStringList& args, CommandStreams io, base::Settings& setti
         return driveCommand(args.mid(1), io, settings);
     if (command == QLatin1String("cartao"))
         return cartaoCommand(args.mid(1), io, settings);
+    if (command == QLatin1String("registry"))
+        return registryCommand(args.mid(1), io, settings);
     if (command == QLatin1String("help") || command == QLatin1String("--help") || command == QLatin1String("-h")) {
         io.out << usage();
         io.out.flush();

@@ -64,6 +64,9 @@ int moduleCommand(const QStringList& args, std::ostream& out, std::ostream& err)
 // `erp-host cartao OPERACAO --pedido N --db FILE [LOGIN]`: one operation of the module's card
 // checkout client on a module session (the module's command table does the work).
 int cartaoCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
+// `erp-host registry --db FILE --company N --cnpj CNPJ --uf UF [LOGIN]`: the taxpayer-registry
+// lookup of the module for that company's settings.
+int registryCommand(const QStringList& args, CommandStreams io, base::Settings& settings);
 
 // The usage text (also printed for bad usage).
 QString usage();

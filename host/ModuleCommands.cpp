@@ -11,7 +11,12 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Services.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <ostream>
 #include <sstream>
 #include <QImage>
@@ -107,6 +112,32 @@ int cartaoCommand(const QStringList& args, CommandStreams io, base::Settings& se
     }
 }
 
+int registryCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
+    const QStringList opcoes{QStringLiteral("--cnpj"), QStringLiteral("--uf")};
+    const auto a = parseArgs(args, kLoginOptions + opcoes, {}, io.err);
+    if (!a || !a->positional.isEmpty() || !a->has(QStringLiteral("--company")) || !a->has(QStringLiteral("--cnpj")) ||
+        !a->has(QStringLiteral("--uf")))
+        return usageError(io.err);
+    try {
+        const auto options = sessionOptions(*a, io, true);
+        if (!options) return usageError(io.err);
+        ModuleSession ms = openModuleSession(*options, settings);
+        std::ostringstream out, err;
+        const int rc = ms.module->runCommand(
+            {QStringLiteral("registry"), QStringLiteral("--company"), a->value(QStringLiteral("--company")),
+             QStringLiteral("--cnpj"), a->value(QStringLiteral("--cnpj")), QStringLiteral("--uf"), a->value(QStringLiteral("--uf"))},
+            out, err);
+        ms.module->LibExit();
+        io.out << QString::fromStdString(out.str());
+        io.err << QString::fromStdString(err.str());
+        io.out.flush();
+        io.err.flush();
+        return rc;
+    } catch (const std::exception& e) {
+        return fail(io.err, e);
+    }
+}
+
 int exportsCommand(const QStringList& args, CommandStreams io, base::Settings&) {
     const auto a = parseArgs(args, {QStringLiteral("--module")}, {}, io.err);
     if (!a || !a->positional.isEmpty()) return usageError(io.err);
@@ -187,9 +218,49 @@ int ordersCommand(const QStringList& args, CommandStreams io, base::Settings& se
     }
 }
 
+namespace {
+
+// Grabs the first modal form of the given name when the module shows it, then lets it go as
+// the console runner does (mrCancel).
+class GrabbingModalRunner : public ui::ModalRunner {
+public:
+    GrabbingModalRunner(const QString& wanted, QTextStream& out)
+        : wanted_(wanted), out_(out), previous_(ui::SetModalRunner(this)) {}
+    ~GrabbingModalRunner() override { ui::SetModalRunner(previous_); }
+    ui::TModalResult Run(ui::TForm& form) override {
+        if (!grabbed_ && (form.objectName().compare(wanted_, Qt::CaseInsensitive) == 0 ||
+                          form.ClassName().compare(wanted_, Qt::CaseInsensitive) == 0)) {
+            form.show();  // its show handler fills it
+            QCoreApplication::processEvents();
+            image = ui::grabForm(form);
+            line = FormLine(form);
+            grabbed_ = true;
+        } else {
+            out_ << "Formulário modal: " << FormLine(form) << "\n";
+        }
+        return ui::mrCancel;
+    }
+    QImage image;
+    QString line;
+
+private:
+    QString wanted_;
+    QTextStream& out_;
+    ui::ModalRunner* previous_;
+    bool grabbed_ = false;
+};
+
+// The order list's child widget of that name.
+template <class W>
+W* ChildOf(ui::TForm& form, const char* name) {
+    return form.findChild<W*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
 int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
     QStringList options = kLoginOptions;
-    options << QStringLiteral("--out");
+    options << QStringLiteral("--out") << QStringLiteral("--pedido");
     const auto a = parseArgs(args, options, {}, io.err, {QStringLiteral("--param")});
     if (!a || a->positional.size() != 1 || !a->has(QStringLiteral("--out"))) {
         io.err << "erp-host: screenshot precisa de FORMULARIO e --out ARQUIVO.png\n";
@@ -210,6 +281,46 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
         if (wanted.compare(QLatin1String("TF_DigitacaoPedido"), Qt::CaseInsensitive) == 0 ||
             wanted.compare(QLatin1String("F_DigitacaoPedido"), Qt::CaseInsensitive) == 0)
             ms.module->Ex_F_DigitacaoPedido(false);
+
+        // The order detail opens from the list on an order: --pedido N finds it (any period)
+        // and opens it with "Altera".
+        if (wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
+            wanted.compare(QLatin1String("F_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0) {
+            if (!a->has(QStringLiteral("--pedido")))
+                throw base::Exception(QStringLiteral("o detalhe do pedido precisa de --pedido N"));
+            bool ok = false;
+            const qlonglong pedido = a->value(QStringLiteral("--pedido")).toLongLong(&ok);
+            if (!ok || pedido <= 0) throw base::Exception(QStringLiteral("--pedido precisa de um número de pedido"));
+            ms.module->Ex_F_DigitacaoPedido(false);
+            ui::TForm* lista = nullptr;
+            for (int i = 0; i < ui::Application()->FormCount() && !lista; ++i)
+                if (ui::TForm* f = ui::Application()->Forms(i); f && f->objectName() == QLatin1String("F_DigitacaoPedido"))
+                    lista = f;
+            if (!lista) throw base::Exception(QStringLiteral("a lista de pedidos não abriu"));
+            auto* periodo = ChildOf<QComboBox>(*lista, "ComboPeriodo");
+            auto* inicio = ChildOf<QDateEdit>(*lista, "Data");
+            auto* fim = ChildOf<QDateEdit>(*lista, "DataFinal");
+            auto* busca = ChildOf<QLineEdit>(*lista, "Word_Search");
+            auto* localiza = ChildOf<QAbstractButton>(*lista, "B_Localiza");
+            auto* altera = ChildOf<QAbstractButton>(*lista, "B_Altera");
+            if (!periodo || !inicio || !fim || !busca || !localiza || !altera)
+                throw base::Exception(QStringLiteral("a lista de pedidos não tem os controles esperados"));
+            const int personalizado = periodo->findText(QStringLiteral("Periodo Personalizado"));
+            if (personalizado >= 0) periodo->setCurrentIndex(personalizado);
+            inicio->setDate(QDate(1900, 1, 1));
+            fim->setDate(QDate(2999, 12, 31));
+            busca->setText(QString::number(pedido));
+            localiza->click();
+            GrabbingModalRunner grab(wanted, io.out);
+            altera->click();
+            if (grab.image.isNull()) throw base::Exception(QStringLiteral("pedido %1 não abriu no detalhe").arg(pedido));
+            if (!grab.image.save(out, "PNG")) throw base::Exception(QStringLiteral("não foi possível gravar %1").arg(out));
+            io.out << "Imagem de " << grab.line << ": " << out << " (" << grab.image.width() << "x" << grab.image.height()
+                   << ")\n";
+            io.out.flush();
+            ms.module->LibExit();
+            return 0;
+        }
 
         ui::TForm* form = nullptr;
         QStringList available;

@@ -32,7 +32,7 @@ std::unique_ptr<QCoreApplication> guiApplication(int& argc, char** argv, bool of
 // Commands that load the module but show nothing.
 bool windowless(const QString& command, const QStringList& args) {
     return command == QLatin1String("exports") || command == QLatin1String("session") || command == QLatin1String("drive") ||
-           command == QLatin1String("screenshot") || command == QLatin1String("cartao") ||
+           command == QLatin1String("screenshot") || command == QLatin1String("cartao") || command == QLatin1String("registry") ||
            args.contains(QStringLiteral("--offscreen"));
 }
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
             return host::runMainWindow(command == QLatin1String("gui") ? args.mid(1) : args,
                                        host::CommandStreams{out, err, &in}, settings);
         }
-        if (command == QLatin1String("boleto")) {
+        if (command == QLatin1String("boleto") || command == QLatin1String("soap")) {
             // Runs in the module (erp-host links none of its code); computes and prints text
             // only, so no display is needed. The module builds forms when it loads.
             const auto app = guiApplication(argc, argv, true);

@@ -8,7 +8,7 @@ APT_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6 libqt6opengl6-dev
   qt6-qpa-plugins libgl-dev
   libsqlite3-dev sqlite3
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libssl-dev
   nlohmann-json3-dev
   libzint-dev
   libxlsxwriter-dev

@@ -26,29 +26,31 @@ QTemporaryDir& workDir() {
 
 // A demo ERP database for DBSync, made once per run and size: DBSync reads the session's
 // parameters and attaches the connection, so the size of the data must not show.
-QString database(int clients, int loadLists) {
+QString database(int clients, int loadLists, int orders) {
     const QString settingsPath = workDir().filePath(QStringLiteral("settings.ini"));
     qputenv("ERP_SETTINGS_FILE", settingsPath.toUtf8());
     base::Settings settings(settingsPath);
     erpdb::Credentials credentials(settings);
-    const QString f = workDir().filePath(QStringLiteral("demo_%1_%2.db").arg(clients).arg(loadLists));
+    const QString f = workDir().filePath(QStringLiteral("demo_%1_%2_%3.db").arg(clients).arg(loadLists).arg(orders));
     if (!QFile::exists(f)) {
         erpdb::InitOptions options;
         options.demo = true;
         options.demoOptions.clients = clients;
         options.demoOptions.loadLists = loadLists;
+        options.demoOptions.orders = orders;
         erpdb::initDatabase(f, options, credentials);
     }
     return f;
 }
 
-// The demo as init-db --demo makes it, and one with a hundred times its clients and load lists.
+// The demo as init-db --demo makes it, and one with a hundred times its clients, load lists and
+// orders.
 const QString& smallDemo() {
-    static const QString f = database(24, 3);
+    static const QString f = database(24, 3, 120);
     return f;
 }
 const QString& largeDemo() {
-    static const QString f = database(2400, 300);
+    static const QString f = database(2400, 300, 12000);
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "erpdb/demo/DemoGenerator.h"
 
+#include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/PrintDemo.h"
 #include "erpdb/demo/SalesDemo.h"
 
@@ -23,13 +24,16 @@ struct City {
     const char* nome;
     const char* uf;
     const char* cepPrefix;  // five digits; the generator adds the rest
+    int ibge;               // the municipality's code
 };
 
 const City kCities[] = {
-    {"Campo Grande", "MS", "79002"}, {"Dourados", "MS", "79800"},       {"São Paulo", "SP", "01310"},
-    {"Campinas", "SP", "13015"},     {"Goiânia", "GO", "74003"},        {"Cuiabá", "MT", "78005"},
-    {"Curitiba", "PR", "80010"},     {"Belo Horizonte", "MG", "30130"}, {"Rio de Janeiro", "RJ", "20040"},
-    {"Porto Alegre", "RS", "90010"}, {"Uberlândia", "MG", "38400"},     {"Ribeirão Preto", "SP", "14010"},
+    {"Campo Grande", "MS", "79002", 5002704}, {"Dourados", "MS", "79800", 5003702},
+    {"São Paulo", "SP", "01310", 3550308},    {"Campinas", "SP", "13015", 3509502},
+    {"Goiânia", "GO", "74003", 5208707},      {"Cuiabá", "MT", "78005", 5103403},
+    {"Curitiba", "PR", "80010", 4106902},     {"Belo Horizonte", "MG", "30130", 3106200},
+    {"Rio de Janeiro", "RJ", "20040", 3304557}, {"Porto Alegre", "RS", "90010", 4314902},
+    {"Uberlândia", "MG", "38400", 3170206},   {"Ribeirão Preto", "SP", "14010", 3543402},
 };
 
 const char* const kBusinessKinds[] = {"Supermercado", "Açougue",    "Casa de Carnes", "Mercearia",
@@ -242,6 +246,23 @@ int createClients(ora::Session& s, DemoRandom& rng, int count) {
                 {"ATIVA", num(i % 10 == 0 ? 0 : 1)},
                 {"CADASTRO", Variant::FromDate(base::EncodeDate(year, month, day))}});
     }
+    // The clients' cities and postal codes, so an order's customer has a city to be billed in.
+    for (const City& city : kCities) {
+        ora::Binds b;
+        b.set(QStringLiteral("NOME"), text(QString::fromUtf8(city.nome)));
+        b.set(QStringLiteral("UF"), text(QString::fromLatin1(city.uf)));
+        b.set(QStringLiteral("IBGE"), num(city.ibge));
+        b.set(QStringLiteral("PREFIXO"), text(QString::fromLatin1(city.cepPrefix) + QLatin1Char('%')));
+        s.execute(QStringLiteral("INSERT INTO TORQA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) "
+                                 "VALUES (TORQA_FIN.SQ_CIDADE.NEXTVAL, :NOME, :UF, :IBGE)"),
+                  b);
+        s.execute(QStringLiteral("INSERT INTO TORQA_FIN.CEP (CEP, CODIGO_CIDADE, LOGRADOURO, BAIRRO) "
+                                 "SELECT E.CEP, (SELECT MAX(C.ID_CIDADE) FROM TORQA_FIN.CIDADE C WHERE C.CODIGO_MUNICIPIO_IBGE = :IBGE), "
+                                 "MIN(E.ENDERECO), MIN(E.BAIRRO) FROM TORQA_VEN.ENTIDADE E "
+                                 "WHERE E.CEP LIKE :PREFIXO AND E.UF = :UF AND E.CIDADE = :NOME "
+                                 "AND NOT EXISTS (SELECT 1 FROM TORQA_FIN.CEP X WHERE X.CEP = E.CEP) GROUP BY E.CEP"),
+                  b);
+    }
     return count;
 }
 
@@ -383,6 +404,8 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.orders = print.orders + orders.orders;
     summary.items = orders.items;
     summary.invoices = orders.invoices;
+    if (createMonitoramentoDemo(session) != 0)
+        ++summary.loadLists;  // the master of the transshipment loads
     transaction.Commit();
     resetSequences(session);
     return summary;

@@ -52,7 +52,7 @@ const DemoTable tIndice = table("TORQA_FIN.INDICE", "CODIGO_INDICE, DESCRICAO");
 const DemoTable tTipoTabela = table("TORQA_VEN.TIPO_TABELA", "ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO");
 const DemoTable tTabela = table("TORQA_VEN.TABELA_PRECO",
                                 "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, ID_TIPO_TABELA, CODIGO_INDICE, "
-                                "TIPO_QTDE_NEGOCIADA, VARIACAO_UNIDADE_VENDIDA, CANCELADO, DATA_VALIDADE");
+                                "TIPO_QTDE_NEGOCIADA, VARIACAO_UNIDADE_VENDIDA, CANCELADO, DATA_VALIDADE, TIPO_PRECO");
 const DemoTable tItemPreco = table("TORQA_VEN.ITEM_PRECO",
                                    "SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO, PRECO_MINIMO, FATOR");
 const DemoTable tTabelaCondicao = table("TORQA_VEN.TABELA_PRECO_CONDICAO",
@@ -329,7 +329,8 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
     int ocorrencia = 0;
     for (const PriceTable& t : kTables) {
         w.insert(tTabela, {key(t.seq), key(t.numero), key(t.empresa), text(t.descricao), key(std::string_view(t.tipo) == "AT" ? 2 : 1), key(1), text(t.qtde),
-                           num(t.variacao), num(t.cancelado), date(t.cancelado ? base::EncodeDate(2023, 12, 31) : base::EncodeDate(2024, 12, 31))});
+                           num(t.variacao), num(t.cancelado), date(t.cancelado ? base::EncodeDate(2023, 12, 31) : base::EncodeDate(2024, 12, 31)),
+                           text("CA")});
         for (const ProductInfo& p : c.products) {
             const double preco = money(p.preco * t.fator);
             w.insert(tItemPreco, {key(t.seq), key(p.seq), null(), num(preco), num(money(preco * 0.93)), num(1.0)});
@@ -342,6 +343,10 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
         w.insert(tOcorrenciaTabela, {key(++ocorrencia), key(t.seq), date(base::EncodeDate(2024, 1, 2)), text(t.cancelado ? "B" : "A"),
                                      text("SUPERVISOR")});
     }
+    // Every representative may sell in every order category.
+    s.execute(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) "
+                             "SELECT C.SEQUENCIAL_CATEGORIA_PEDIDO, R.CODIGO_REPRESENTANTE "
+                             "FROM TORQA_VEN.CATEGORIA_PEDIDO C, TORQA_FIN.REPRESENTANTE R"));
     s.execute(QStringLiteral("UPDATE TORQA_VEN.ITEM_PRECO SET CODIGO_PRODUTO = (SELECT P.CODIGO_PRODUTO FROM TORQA_VEN.PRODUTO P "
                              "WHERE P.SEQUENCIAL_PRODUTO = TORQA_VEN.ITEM_PRECO.SEQUENCIAL_PRODUTO)"));
     struct Band {

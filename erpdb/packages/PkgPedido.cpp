@@ -147,7 +147,10 @@ void desfazDistribuicao(ora::Session& s, std::vector<Variant>& a) {
 
 void cancelar(ora::Session& s, std::vector<Variant>& a) {
     const Variant pedido = arg(a, 0);
-    openOrder(s, pedido);
+    const Order o = readOrder(s, pedido);
+    if (!o.found) raiseApplicationError(20001, QStringLiteral("Pedido %1 não encontrado.").arg(number(pedido)));
+    if (o.situacao == QLatin1String("C"))
+        raiseApplicationError(20001, QStringLiteral("O pedido %1 já está cancelado.").arg(number(pedido)));
     execute(s,
             QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET SITUACAO = 'C', DATA_CANCELAMENTO = NVL(:DATA, SYSDATE), "
                            "SEQUENCIAL_MOTIVO_CANCELAMENTO = :MOTIVO, USUARIO_CANCELAMENTO = USER "
@@ -159,11 +162,20 @@ void moverEmpresa(ora::Session& s, std::vector<Variant>& a) {
     const Variant pedido = arg(a, 0);
     const Variant destino = arg(a, 1);
     const Order o = openOrder(s, pedido);
-    if (destino.isNull() ||
-        num(scalar(s, QStringLiteral("SELECT COUNT(*) FROM TORQA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E"), {{"E", destino}})) == 0)
-        raiseApplicationError(20001, QStringLiteral("Empresa destino %1 não cadastrada.").arg(destino.isNull() ? QString() : number(destino)));
+    const ora::ResultSet r = query(
+        s, QStringLiteral("SELECT NVL(FECHADO, 0), SEQUENCIAL_ROMANEIO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
+        {{"P", pedido}});
+    if (num(r.rows[0][0]) == 0)
+        raiseApplicationError(20001, QStringLiteral("O pedido %1 está aberto.").arg(number(pedido)));
+    if (!r.rows[0][1].isNull())
+        raiseApplicationError(20001, QStringLiteral("O pedido %1 está no romaneio %2.").arg(number(pedido), number(r.rows[0][1])));
+    if (destino.isNull())
+        raiseApplicationError(20001, QStringLiteral("Empresa destino não informada."));
     if (num(destino) == num(o.empresa))
         raiseApplicationError(20001, QStringLiteral("A empresa destino é a empresa do pedido."));
+    if (num(scalar(s, QStringLiteral("SELECT COUNT(*) FROM TORQA.EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = :E"),
+                   {{"E", destino}})) == 0)
+        raiseApplicationError(20001, QStringLiteral("Empresa destino %1 não permitida ao usuário.").arg(number(destino)));
     const Variant novo = scalar(s, QStringLiteral("SELECT TORQA_VEN.SQ_PEDIDO.NEXTVAL FROM DUAL"));
     execute(s,
             QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "

@@ -17,12 +17,15 @@
 //       raises when one of them is invoiced.
 //   CANCELAR(p_sequencial_pedido, p_data, p_sequencial_motivo)
 //       SITUACAO "C", DATA_CANCELAMENTO, SEQUENCIAL_MOTIVO_CANCELAMENTO, USUARIO_CANCELAMENTO
-//       (USER). Raises for an unknown, invoiced or already cancelled order.
+//       (USER). Raises for an unknown or already cancelled order. An invoiced order may be
+//       cancelled: the order list lets it through once its invoices are cancelled.
 //   MOVER_PEDIDO_EMPRESA(p_sequencial_pedido, p_codigo_empresa_destino)
 //       Copies the order and its items into the destination company (new numbers from
 //       SQ_PEDIDO / SQ_ITEM_PEDIDO, open: FECHADO 0, SITUACAO "E") and cancels the order with
-//       CODIGO_EMPRESA_DESTINO, DATA_DESTINO, USUARIO_DESTINO. Raises for an unknown,
-//       invoiced or cancelled order, an unknown destination or the order's own company.
+//       CODIGO_EMPRESA_DESTINO, DATA_DESTINO, USUARIO_DESTINO, all in one step. Raises for an
+//       unknown order, one stored as cancelled or invoiced, an open one (FECHADO 0 or null),
+//       one on a load list, a destination that is the order's own company and one the user
+//       may not work in (not in TORQA.EMPRESAS_PERMITIDAS).
 //   ATUALIZA_PERC_PRE_AUTORIZACAO(p_sequencial_pedido)
 //       PERCENTUAL_PRE_AUTORIZACAO of the order := that of its company's
 //       TORQA_VEN.PARAMETROS (0 when none): the share above the order's value that a card

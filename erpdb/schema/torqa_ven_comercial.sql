@@ -287,6 +287,7 @@ CREATE TABLE TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (
 CREATE TABLE TORQA_VEN.GRUPO_ICMS (
   SEQUENCIAL_GRUPO_ICMS        NUMBER(10) NOT NULL,
   DESCRICAO                    VARCHAR2(60),
+  CODIGO_GRUPO_ICMS            VARCHAR2(10),
   CONSTRAINT PK_GRUPO_ICMS PRIMARY KEY (SEQUENCIAL_GRUPO_ICMS)
 );
 
@@ -801,14 +802,22 @@ CREATE INDEX TORQA_VEN.IX_ITEM_DISTRIB_PEDIDO_PEDIDO ON TORQA_VEN.ITEM_DISTRIBUI
 CREATE INDEX TORQA_VEN.IX_BOLETIM_PED_REFAT_PEDIDO ON TORQA_VEN.BOLETIM_PEDIDO_REFATURADO (SEQUENCIAL_PEDIDO);
 CREATE INDEX TORQA_VEN.IX_CONTAINER_ROMANEIO ON TORQA_VEN.CONTAINER (SEQUENCIAL_ROMANEIO);
 
+-- Fiscal classification of products with the IPI rate; the order printouts show it when the
+-- configuration recovers IPI and the company is liable to it.
+CREATE TABLE TORQA_FIS.CLASSIFICACAO_FISCAL (
+  ID_CLASSIFICACAO_FISCAL  NUMBER(10) NOT NULL,
+  CODIGO_NCM               VARCHAR2(10),
+  ALIQUOTA_IPI             NUMBER(7,4),
+  CONSTRAINT PK_CLASSIFICACAO_FISCAL PRIMARY KEY (ID_CLASSIFICACAO_FISCAL)
+);
+ALTER TABLE TORQA_VEN.PRODUTO ADD (ID_CLASSIFICACAO_FISCAL NUMBER(10));
+-- The shipping observation of an order (printed with the order and billing observations).
+ALTER TABLE TORQA_VEN.PEDIDO ADD (OBSERVACAO_EXPEDICAO VARCHAR2(2000));
 -- The order list's items count each item's price releases.
 CREATE INDEX TORQA_VEN.IX_ITEM_PEDIDO_LOG_ITEM ON TORQA_VEN.ITEM_PEDIDO_LOG (SEQUENCIAL_ITEM_PEDIDO);
 
--- The order's observation texts kept beside its header (the order list's observations data set),
--- the document model of an e-invoice and of an order category (the list's invoice model), and the
--- customer's own price table.
-ALTER TABLE TORQA_VEN.PEDIDO ADD (OBSERVACAO_CORPO_NOTA VARCHAR2(2000), OBSERVACAO_FRETE VARCHAR2(2000),
-                                  OBSERVACAO_PEDIDO VARCHAR2(2000), OBSERVACAO_NOTA_REMESSA VARCHAR2(2000));
+-- The document model of an e-invoice and of an order category (the order list's invoice model),
+-- and the customer's own price table. (The order's observation texts are columns of PEDIDO.)
 ALTER TABLE TORQA_NFE.NOTA_FISCAL ADD (MODELO VARCHAR2(2));
 ALTER TABLE TORQA_VEN.CATEGORIA_PEDIDO ADD (MODELO_NF VARCHAR2(2));
 ALTER TABLE TORQA_FIN.CLIENTE ADD (TABELA_CLIENTE NUMBER(10));

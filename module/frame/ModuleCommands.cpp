@@ -1,7 +1,9 @@
 #include "module/frame/ModuleCommands.h"
 
 #include "module/boleto/command/BoletoCommand.h"
+#include "module/orders/list/RegistryCommand.h"
 #include "module/services/CartaoCommand.h"
+#include "module/services/SoapCommand.h"
 
 #include <ostream>
 
@@ -17,6 +19,10 @@ struct Entry {
 constexpr Entry kCommands[] = {
     {"boleto", runBoletoCommand},
     {"cartao", runCartaoCommand},
+    {"soap", static_cast<int (*)(const QStringList&, std::ostream&, std::ostream&)>(runSoapCommand)},
+    {"registry", runRegistryCommand},
+    {"registry", runRegistryCommand},
+    {"soap", static_cast<int (*)(const QStringList&, std::ostream&, std::ostream&)>(runSoapCommand)},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "WSNFeRegister.h"
 #include "ZavirodIrarServices1Register.h"
 #include "module/services/CartaoCheckout.h"
+#include "module/services/SoapServices.h"
 #include "platform/hostforms/Contract.h"
 
 namespace frame {
@@ -52,6 +53,7 @@ void RegisterUnits() {
     cargo::mdfe::RegisterWSMDFe();
     cargo::invoicecare::RegisterZavirodIrarServices1();
     services::UsaCieloCheckout();
+    services::RegisterSoapServices();
 }
 
 void FreeModuleObjects() {

@@ -6,7 +6,13 @@
 //
 // The answer must be the binding's: a SOAP 1.1 envelope, its body holding this operation's
 // response element in the port type's namespace (or a fault), nothing after the envelope. The
-// contract's members inside the result are matched by local name.
+// contract's members inside the result are matched by local name. An rpc operation's out and
+// in-out parameters are read back from the same response element (Out).
+//
+// A port type bound to HTTP POST sends its parameters as form fields in their XML Schema text
+// forms to the address followed by "/" and the operation, and reads the bare result element
+// back. One bound to HTTP GET would carry every parameter, passwords included, in the address:
+// its calls are refused before anything is sent.
 #include "platform/net/HttpClient.h"
 #include "platform/soap/Errors.h"
 #include "platform/soap/Serializer.h"
@@ -24,8 +30,9 @@ struct Endpoint {
     std::chrono::milliseconds timeout{60000};
     QString caFile;
     ReadLimits limits;
-    // Replaces HTTP when set (tests, benchmarks): gets the request and its SOAPAction and
-    // returns the response body as a 200 answer would carry it.
+    // Replaces HTTP when set (tests, benchmarks): gets the request and its SOAPAction (an HTTP
+    // POST port: the form and the operation's address) and returns the response body as a
+    // 200 answer would carry it.
     std::function<QByteArray(const QByteArray& request, const QString& soapAction)> transport;
 };
 
@@ -57,7 +64,16 @@ public:
         return *this;
     }
 
-    // The request as it would be sent (ends the message; no further Arg).
+    // An rpc out or in-out parameter: read back from the response into `target`, which must
+    // outlive the call. Parameters are counted in the operation's order.
+    template <class V>
+    Call& Out(int paramIndex, V& target) {
+        AddOut(paramIndex, &target, [](void* t, Reader& r, const Slot& s) { detail::ReadValue(r, s, *static_cast<V*>(t)); });
+        return *this;
+    }
+
+    // The request as it would be sent (ends the message; no further Arg). On an HTTP POST port
+    // the form body.
     const QByteArray& RequestXml();
     QString SoapAction() const;
 
@@ -67,19 +83,34 @@ public:
         Exchange([&](Reader& r, const Slot& s) { detail::ReadItem(r, s, result); });
         return result;
     }
-    // A simple result (rpc services); the default value when it is missing.
+    // A simple or list result; the default value when it is missing.
     template <class V>
     V InvokeValue() {
         V result{};
-        Exchange([&](Reader& r, const Slot& s) { detail::ReadItem(r, s, result); });
+        Exchange([&](Reader& r, const Slot& s) { detail::ReadValue(r, s, result); });
         return result;
     }
+    // Any result, into an object of the registered type of the result (tools that call any
+    // port type by its description); null when the result is missing, nil or not a contract.
+    std::unique_ptr<TRemotable> InvokeObject();
+    // The result element as read (XML text), for tools that show any result by its
+    // description; empty when the result is missing or the operation has none.
+    QString InvokeXml();
 
 private:
     struct Answer {
         long status = 200;
         QByteArray body;
+        QByteArray contentType;
     };
+    struct OutParam {
+        const ParamInfo* param;
+        void* target;
+        void (*read)(void*, Reader&, const Slot&);
+    };
+    void AddOut(int paramIndex, void* target, void (*read)(void*, Reader&, const Slot&));
+    void ReadHttpResult(const QByteArray& body, void (*read)(void*, Reader&, const Slot&), void* context);
+    QByteArray FormBody();
     template <class F>
     void Exchange(F&& readResult) {
         const Answer answer = Post();
@@ -98,6 +129,7 @@ private:
     Writer w_;
     int next_ = 0;
     QByteArray request_;
+    std::vector<OutParam> outs_;
 };
 
 }  // namespace soap

@@ -30,9 +30,11 @@ enum Flag : std::uint8_t {
     kUnbounded = 2,    // list items directly in the parent, without a wrapper element
     kNillable = 4,     // may travel as xsi:nil
     kUnqualified = 8,  // element name without namespace
+    kRef = 128,        // a reference to a global element of another schema (xs:schema)
 };
 
-enum class Kind : std::uint8_t { String, Int, Short, Byte, Long, Bool, Double, Decimal, DateTime, AnyType, Base64, Enum, Object };
+// Xml: a whole element held as a shared read-only document (the schema of a returned data set).
+enum class Kind : std::uint8_t { String, Int, Short, Byte, Long, Bool, Double, Decimal, DateTime, AnyType, Base64, Enum, Object, Xml };
 
 struct EnumInfo {
     const char* ns;
@@ -61,6 +63,7 @@ struct MemberInfo {
     const char* itemNs;           // lists: namespace of the items (null: unqualified)
     const char* xsdType;          // XML Schema name of a simple type (for rpc/encoded)
     const FieldOps* ops;
+    const char* ns;               // where an extended type declares it; null: the owner's namespace
 };
 
 struct TypeInfo {
@@ -89,6 +92,10 @@ struct ArrayInfo {
 
 // ---- invocation records ----
 
+// Where a parameter travels: in the request, in the request and back in the response (rpc
+// in-out), or only back (rpc out).
+enum class Direction : std::uint8_t { In, InOut, Out };
+
 struct ParamInfo {
     const char* name;
     Kind kind;
@@ -99,6 +106,7 @@ struct ParamInfo {
     const EnumInfo* enumeration;
     const char* itemName;
     const char* xsdType;
+    Direction direction;
 };
 
 struct OperationInfo {
@@ -113,16 +121,20 @@ struct OperationInfo {
 
 enum class Style : std::uint8_t { Document, Rpc };
 enum class Use : std::uint8_t { Literal, Encoded };
+// How the port type reaches the service: SOAP 1.1 over HTTP, or the plain HTTP bindings of
+// WSDL 1.1 (parameters as form fields or in the query, the bare result element back).
+enum class Binding : std::uint8_t { Soap, HttpGet, HttpPost };
 
 struct InterfaceInfo {
     const char* name;
     const char* ns;
-    const char* encoding;
+    const char* encoding;            // of the request: "utf-8" or "ISO-8859-1"
     const char* soapActionTemplate;  // "%operationName%" stands for the operation's name
     Style style;
     Use use;
     const OperationInfo* operations;
     int operationCount;
+    Binding binding;
 };
 
 // A service unit's whole type set, registered as one constant table.

@@ -160,25 +160,51 @@ void Reader::Skip() {
     }
 }
 
-QString Reader::ReadInnerXml() {
-    QString xml;
-    QXmlStreamWriter w(&xml);
+// The current start tag, its own namespace declarations (and so its prefixes) kept.
+void Reader::StartCopy(QXmlStreamWriter& w) {
+    for (const auto& d : r_.namespaceDeclarations()) {
+        if (d.prefix().isEmpty()) w.writeDefaultNamespace(d.namespaceUri().toString());
+        else w.writeNamespace(d.namespaceUri().toString(), d.prefix().toString());
+    }
+    w.writeStartElement(r_.namespaceUri().toString(), r_.name().toString());
+    for (const auto& a : r_.attributes())
+        if (a.namespaceUri() != QLatin1String("http://www.w3.org/2000/xmlns/") && a.qualifiedName() != QLatin1String("xmlns"))
+            w.writeAttribute(a.namespaceUri().toString(), a.name().toString(), a.value().toString());
+}
+
+void Reader::CopyContent(QXmlStreamWriter& w) {
     const int target = depth_ - 1;
     for (;;) {
         const auto t = Next();
         if (depth_ == target) break;
         switch (t) {
-        case QXmlStreamReader::StartElement:
-            w.writeStartElement(r_.namespaceUri().toString(), r_.name().toString());
-            for (const auto& a : r_.attributes()) w.writeAttribute(a.namespaceUri().toString(), a.name().toString(), a.value().toString());
-            break;
+        case QXmlStreamReader::StartElement: StartCopy(w); break;
         case QXmlStreamReader::EndElement: w.writeEndElement(); break;
         case QXmlStreamReader::Characters: w.writeCharacters(r_.text().toString()); break;
         case QXmlStreamReader::EndDocument: Fail(QStringLiteral("unexpected end of document"));
         default: break;
         }
     }
+}
+
+QString Reader::ReadInnerXml() {
+    QString xml;
+    QXmlStreamWriter w(&xml);
+    CopyContent(w);
     return xml;
+}
+
+QString Reader::ReadOuterXml() {
+    QString xml;
+    QXmlStreamWriter w(&xml);
+    StartCopy(w);
+    CopyContent(w);
+    w.writeEndElement();
+    return xml;
+}
+
+bool Reader::IsSoapArray() const {
+    return r_.attributes().hasAttribute(QLatin1String(kSoapEncNs), QLatin1String("arrayType"));
 }
 
 }  // namespace soap

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QXmlStreamReader>
 
+class QXmlStreamWriter;
+
 namespace soap {
 
 struct ReadLimits {
@@ -37,6 +39,8 @@ public:
     QString ReadText();                // the element's text; a child element is an error
     void Skip();                       // the rest of the current element
     QString ReadInnerXml();            // the content of the current element, as XML text
+    QString ReadOuterXml();            // the current element itself, as XML text
+    bool IsSoapArray() const;          // a SOAP-encoded array (soapenc:arrayType given)
     // After the document element: only whitespace, comments and processing instructions.
     void ExpectEnd();
     [[noreturn]] void Fail(const QString& what) const;
@@ -47,6 +51,8 @@ public:
 
 private:
     QXmlStreamReader::TokenType Next();
+    void CopyContent(QXmlStreamWriter& w);
+    void StartCopy(QXmlStreamWriter& w);
 
     QXmlStreamReader r_;
     ReadLimits limits_;

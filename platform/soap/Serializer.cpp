@@ -88,7 +88,7 @@ namespace detail {
 
 Slot MemberSlot(const MemberInfo& m, const TypeInfo& owner, Use use) {
     const bool qualified = use == Use::Literal && !(m.flags & kUnqualified);
-    return Slot{qualified ? owner.ns : nullptr, m.name, m.flags, m.object, m.enumeration, m.itemName,
+    return Slot{qualified ? (m.ns ? m.ns : owner.ns) : nullptr, m.name, m.flags, m.object, m.enumeration, m.itemName,
                 use == Use::Literal ? m.itemNs : nullptr, m.xsdType};
 }
 
@@ -213,6 +213,10 @@ void Put(Writer& w, const Slot& s, const TRemotable* v) {
     else w.Declare(t.ns);  // once here rather than on every child
     WriteContents(w, *v, t);
     w.End();
+}
+
+void Put(Writer& w, const Slot&, const XMLDocumentRef& v) {
+    if (v) w.Raw(v->Xml());
 }
 
 void PutEnum(Writer& w, const Slot& s, int v) {
@@ -367,6 +371,12 @@ void Get(Reader& r, const Slot& s, base::Variant& v) {
         r.Charge(qint64(text.size()) * qint64(sizeof(QChar)));
         v = base::Variant::FromText(text);
     }
+}
+
+void Get(Reader& r, const Slot&, XMLDocumentRef& v) {
+    QString xml = r.ReadOuterXml();
+    r.Charge(qint64(xml.size()) * qint64(sizeof(QChar)) + qint64(sizeof(TXMLDocument)));
+    v = std::make_shared<const TXMLDocument>(std::move(xml));
 }
 
 int GetEnum(Reader& r, const Slot& s) {

@@ -63,6 +63,7 @@ void Put(Writer& w, const Slot& s, const TXSDateTime& v);
 void Put(Writer& w, const Slot& s, const base::Variant& v);
 void Put(Writer& w, const Slot& s, const QByteArray& v);  // base64
 void Put(Writer& w, const Slot& s, const TRemotable* v);  // contract; null is nil
+void Put(Writer& w, const Slot& s, const XMLDocumentRef& v);  // a kept element; none writes nothing
 void PutNil(Writer& w, const Slot& s);
 void PutEnum(Writer& w, const Slot& s, int v);
 void StartList(Writer& w, const Slot& s, qsizetype count);
@@ -78,6 +79,7 @@ void Get(Reader& r, const Slot& s, TXSDecimal& v);
 void Get(Reader& r, const Slot& s, TXSDateTime& v);
 void Get(Reader& r, const Slot& s, base::Variant& v);
 void Get(Reader& r, const Slot& s, QByteArray& v);
+void Get(Reader& r, const Slot& s, XMLDocumentRef& v);
 int GetEnum(Reader& r, const Slot& s);
 
 template <class T> struct IsUniquePtr : std::false_type {};
@@ -153,8 +155,10 @@ void ReadValue(Reader& r, const Slot& s, V& v) {
             r.Skip();
             return;
         }
+        // A SOAP-encoded array names its items as the sender likes.
+        const bool anyName = r.IsSoapArray();
         while (r.NextChild()) {
-            if (!SameName(r.Name(), s.itemName)) {
+            if (!anyName && !SameName(r.Name(), s.itemName)) {
                 r.Skip();
                 continue;
             }

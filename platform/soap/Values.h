@@ -5,6 +5,7 @@
 #include "platform/base/DateTime.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace soap {
@@ -61,5 +62,17 @@ private:
     QString fraction_;            // digits after the point, as sent
     std::optional<int> offset_;   // minutes east of UTC; none for a value without zone
 };
+
+// A whole element kept as it was read (the XML Schema that describes a returned data set).
+// Read-only and shared: every holder sees the same document, which goes with its last holder.
+class TXMLDocument {
+public:
+    explicit TXMLDocument(QString xml) : xml_(std::move(xml)) {}
+    const QString& Xml() const { return xml_; }  // the element with its content, as XML text
+
+private:
+    QString xml_;
+};
+using XMLDocumentRef = std::shared_ptr<const TXMLDocument>;
 
 }  // namespace soap

@@ -1,14 +1,16 @@
 #include "platform/soap/Writer.h"
 
 #include "platform/soap/Errors.h"
+#include "platform/soap/Registry.h"
 
 #include <cstring>
 
 namespace soap {
 
-Writer::Writer(Use use) : use_(use) {
+Writer::Writer(Use use, const char* encoding) : use_(use) {
+    latin1_ = encoding && (qstricmp(encoding, "ISO-8859-1") == 0 || qstricmp(encoding, "latin1") == 0);
     out_.reserve(16 * 1024);
-    out_.append("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    out_.append(latin1_ ? "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" : "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     ns_.push_back({kSoapEnvNs, kSoapEnvNs, "s", 0});
     ns_.push_back({kXsiNs, kXsiNs, "i", 0});
     ns_.push_back({kXsdNs, kXsdNs, "xs", 0});
@@ -17,8 +19,12 @@ Writer::Writer(Use use) : use_(use) {
 
 int Writer::NsIndex(const char* ns) {
     if (last_ >= 0 && ns_[size_t(last_)].ptr == ns) return last_;
+    for (size_t i = 0; i < ns_.size(); ++i)
+        if (ns_[i].ptr == ns) return last_ = int(i);
+    // A namespace the installation configures is written as configured.
+    const char* uri = Namespaces::Actual(ns);
     for (size_t i = 0; i < ns_.size(); ++i) {
-        if (ns_[i].ptr == ns || std::strcmp(ns_[i].uri.constData(), ns) == 0) {
+        if (std::strcmp(ns_[i].uri.constData(), uri) == 0) {
             ns_[i].ptr = ns;
             return last_ = int(i);
         }
@@ -30,7 +36,7 @@ int Writer::NsIndex(const char* ns) {
         prefix = QByteArray(1, char('a' + n % 26));
         if (n >= 26) prefix += QByteArray::number(n / 26);
     } while (prefix == "i" || prefix == "s");
-    ns_.push_back({ns, QByteArray(ns), prefix, 0});
+    ns_.push_back({ns, QByteArray(uri), prefix, 0});
     return last_ = int(ns_.size() - 1);
 }
 
@@ -121,12 +127,29 @@ void Writer::End() {
     }
 }
 
+void Writer::Raw(const QString& xml) {
+    CloseStartTag();
+    if (!latin1_) {
+        out_.append(xml.toUtf8());
+        return;
+    }
+    // Markup cannot hold character references: a kept document beyond ISO-8859-1 cannot go.
+    for (QChar c : xml)
+        if (c.unicode() > 0xFF)
+            throw ESOAPError(QStringLiteral("A kept XML document holds U+%1, which ISO-8859-1 cannot carry").arg(int(c.unicode()), 4, 16, QLatin1Char('0')));
+    out_.append(xml.toLatin1());
+}
+
 QByteArray Writer::Take() {
     CloseStartTag();
     return std::move(out_);
 }
 
 void Writer::Escape(const QString& text, bool attribute) {
+    auto refuse = [&](char32_t c) {
+        const QString element = open_.empty() ? QString() : QString::fromUtf8(open_.back().name);
+        throw ESOAPError(QStringLiteral("Element '%1': character U+%2 cannot be sent in XML").arg(element).arg(uint(c), 4, 16, QLatin1Char('0')));
+    };
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
     const char16_t* end = p + text.size();
     while (p < end) {
@@ -143,8 +166,7 @@ void Writer::Escape(const QString& text, bool attribute) {
                 if (attribute) out_.append(c == u'\t' ? "&#9;" : "&#10;"); else out_.append(char(c));
                 break;
             default:
-                if (c < 0x20)
-                    throw ESOAPError(QStringLiteral("Character U+%1 cannot be sent in XML").arg(int(c), 4, 16, QLatin1Char('0')));
+                if (c < 0x20) refuse(c);
                 out_.append(char(c));
             }
             continue;
@@ -153,7 +175,12 @@ void Writer::Escape(const QString& text, bool attribute) {
         if (c >= 0xD800 && c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
             cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
         } else if ((c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF) {
-            throw ESOAPError(QStringLiteral("Character U+%1 cannot be sent in XML").arg(int(c), 4, 16, QLatin1Char('0')));
+            refuse(c);
+        }
+        if (latin1_) {
+            if (cp <= 0xFF) out_.append(char(cp));
+            else out_.append("&#").append(QByteArray::number(uint(cp))).append(';');
+            continue;
         }
         if (cp < 0x800) {
             out_.append(char(0xC0 | (cp >> 6))).append(char(0x80 | (cp & 0x3F)));

@@ -1,8 +1,9 @@
 #pragma once
-// A small XML writer for SOAP messages: UTF-8 straight into a byte array, one prefix per
-// namespace for the whole message, each namespace declared on the outermost element that
-// needs it while in scope. Text that XML cannot carry (control characters, lone surrogates)
-// is refused rather than sent broken.
+// A small XML writer for SOAP messages: UTF-8 (or ISO-8859-1, for services that read nothing
+// else: characters beyond it go as character references) straight into a byte array, one
+// prefix per namespace for the whole message, each namespace declared on the outermost element
+// that needs it while in scope. Text that XML cannot carry (control characters other than tab,
+// CR and LF, lone surrogates) is refused, naming the element, rather than sent broken.
 #include "platform/soap/Description.h"
 
 #include <QByteArray>
@@ -18,7 +19,7 @@ inline constexpr char kXsdNs[] = "http://www.w3.org/2001/XMLSchema";
 
 class Writer {
 public:
-    explicit Writer(Use use = Use::Literal);
+    explicit Writer(Use use = Use::Literal, const char* encoding = nullptr);  // null: UTF-8
 
     Use use() const { return use_; }
     void Start(const char* ns, const char* name);  // ns null: unqualified
@@ -30,6 +31,9 @@ public:
     void Text(const QString& text);
     void Ascii(const char* text, qsizetype size);  // already-safe text (numbers, names)
     void Ascii(const QByteArray& text) { Ascii(text.constData(), text.size()); }
+    // A well-formed element read earlier (a kept document), written as it stands.
+    void Raw(const QString& xml);
+    bool latin1() const { return latin1_; }
     void End();
     QByteArray Take();
 
@@ -51,6 +55,7 @@ private:
     void Escape(const QString& text, bool attribute);
 
     Use use_;
+    bool latin1_ = false;
     QByteArray out_;
     std::vector<Ns> ns_;
     std::vector<Open> open_;

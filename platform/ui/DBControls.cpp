@@ -236,10 +236,13 @@ void TDBLookupComboBox::loadList() {
 void TDBLookupComboBox::load() {
     if (loading_) return;
     db::TField* f = link_.Field();
+    // Without a data field the combo keeps the key chosen last.
+    const bool unbound = link_.FieldName().isEmpty();
+    const base::Variant key = unbound ? chosenKey_ : f && !f->IsNull() ? f->Value() : base::Variant();
     int index = -1;
-    if (f && !f->IsNull())
+    if (!key.isNull())
         for (size_t i = 0; i < keys_.size(); ++i)
-            if (keys_[i] == f->Value()) {
+            if (keys_[i] == key) {
                 index = int(i);
                 break;
             }
@@ -256,11 +259,22 @@ void TDBLookupComboBox::SetKeyValue(const base::Variant& key) {
     int index = -1;
     for (size_t i = 0; i < keys_.size(); ++i)
         if (keys_[i] == key) index = int(i);
+    chosenKey_ = index >= 0 ? key : base::Variant();
     const QSignalBlocker block(this);
     setCurrentIndex(index);
 }
 
 void TDBLookupComboBox::userSelected(int index) {
+    if (link_.FieldName().isEmpty()) {
+        // Unbound: the choice is the combo's own key (a read-only one keeps the last).
+        if (ReadOnly || index < 0 || index >= int(keys_.size())) {
+            load();
+            return;
+        }
+        chosenKey_ = keys_[index];
+        Dispatch(this, [this] { Click(); });
+        return;
+    }
     bool ok = Dispatch(this, [this, index] {
         db::TField* f = link_.Field();
         if (ReadOnly || !f || index < 0 || index >= int(keys_.size()) || !link_.Edit()) throw base::EAbort();

@@ -127,6 +127,8 @@ public:
     void SetListField(const QString& name);
     bool ReadOnly = false;
 
+    // Without a DataField the combo is a plain key chooser: the user's choice (or
+    // SetKeyValue) is its key, kept while the list is read again.
     base::Variant KeyValue() const;
     void SetKeyValue(const base::Variant& key);  // selects the row; writes nothing
     QString Text() const { return currentText(); }
@@ -141,6 +143,7 @@ private:
     TFieldDataLink list_;
     QString keyField_;
     QString listField_;
+    base::Variant chosenKey_;  // the key of an unbound combo (no DataField)
     std::vector<base::Variant> keys_;
     bool loading_ = false;
 };

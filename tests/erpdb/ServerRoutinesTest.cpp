@@ -515,26 +515,37 @@ TEST_F(Orders, DistributionOverTheStoresIsGeneratedOnceAndUndone) {
               QStringLiteral("0|0"));
 }
 
-TEST_F(Orders, CancelAndMoveRefuseInvoicedOrders) {
+TEST_F(Orders, CancelAndMoveRefusals) {
     order(1, "E");
     item(11, 1, 1, "2");
     item(12, 1, 2, "3");
     order(2, "F");
     order(3, "C");
+    order(5, "E");  // open
+    order(6, "E");  // on a load list
+    run({"UPDATE TORQA_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO IN (1, 2, 3, 6)",
+         "UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 40 WHERE SEQUENCIAL_PEDIDO = 6",
+         "INSERT INTO TORQA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES ('*', 1)",
+         "INSERT INTO TORQA.USUARIO_EMPRESA (USERNAME, CODIGO_EMPRESA) VALUES (USER, 2)"});
     const struct {
         const char* block;
         const char* error;  // empty: runs
     } cases[] = {
-        {"TORQA_VEN.PKG_PEDIDO.CANCELAR(2, SYSDATE, 1)", "ORA-20001: O pedido 2 já foi faturado."},
         {"TORQA_VEN.PKG_PEDIDO.CANCELAR(3, SYSDATE, 1)", "ORA-20001: O pedido 3 já está cancelado."},
         {"TORQA_VEN.PKG_PEDIDO.CANCELAR(9, SYSDATE, 1)", "ORA-20001: Pedido 9 não encontrado."},
         {"TORQA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(2, 2)", "ORA-20001: O pedido 2 já foi faturado."},
+        {"TORQA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(3, 2)", "ORA-20001: O pedido 3 já está cancelado."},
+        {"TORQA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(5, 2)", "ORA-20001: O pedido 5 está aberto."},
+        {"TORQA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(6, 2)", "ORA-20001: O pedido 6 está no romaneio 40."},
         {"TORQA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(1, 1)", "ORA-20001: A empresa destino é a empresa do pedido."},
-        {"TORQA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(1, 7)", "ORA-20001: Empresa destino 7 não cadastrada."},
+        {"TORQA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(1, NULL)", "ORA-20001: Empresa destino não informada."},
+        {"TORQA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(1, 7)", "ORA-20001: Empresa destino 7 não permitida ao usuário."},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(errorOf(QStringLiteral("BEGIN %1; END;").arg(QLatin1String(c.block))).startsWith(QString::fromUtf8(c.error)))
             << c.block << ": " << errorOf(QStringLiteral("BEGIN %1; END;").arg(QLatin1String(c.block))).toStdString();
+    // Nothing of a refused move stays.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO")), QStringLiteral("5"));
 
     run(QStringLiteral("BEGIN TORQA_VEN.PKG_PEDIDO.MOVER_PEDIDO_EMPRESA(1, 2); END;"));
     EXPECT_EQ(rows(QStringLiteral("SELECT SITUACAO, CODIGO_EMPRESA_DESTINO, USUARIO_DESTINO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")),
@@ -544,6 +555,10 @@ TEST_F(Orders, CancelAndMoveRefuseInvoicedOrders) {
                                   "JOIN TORQA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO WHERE P.SEQUENCIAL_PEDIDO > 3 "
                                   "GROUP BY P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, P.SITUACAO, P.FECHADO, P.CODIGO_REPRESENTANTE, P.DATA_EMISSAO")),
               QStringLiteral("2|1001|E|0|10|05/03/2024|2|5"));
+
+    // The list lets an invoiced order through once its invoices are cancelled.
+    run(QStringLiteral("BEGIN TORQA_VEN.PKG_PEDIDO.CANCELAR(2, SYSDATE, 1); END;"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SITUACAO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2")), QStringLiteral("C"));
 
     order(4, "A");
     run(QStringLiteral("BEGIN TORQA_VEN.PKG_PEDIDO.CANCELAR(4, TO_DATE('06/03/2024', 'DD/MM/YYYY'), 7); END;"));

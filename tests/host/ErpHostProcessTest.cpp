@@ -1,8 +1,11 @@
 // The built erp-host program: exit status, standard output and standard error as scripts
 // see them.
+#include "tests/support/LocalHttpServer.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
@@ -228,6 +231,52 @@ TEST_F(ErpHostProcess, CartaoRunsTheDemoCardOrderAgainstTheCheckoutPeer) {
         << fim.out.toStdString();
     peer.kill();
     peer.waitForFinished(5000);
+}
+
+}  // namespace
+
+namespace {
+
+// `erp-host registry` on the demo company against a loopback manager: the result, the order
+// and shipping letters, the reason and the fields; the password never appears.
+TEST_F(ErpHostProcess, RegistryAsksTheCompanysManager) {
+    nettest::LocalHttpServer peer([](const nettest::SeenRequest&) {
+        nettest::Reply r;
+        r.body = "<retConsCad><infCons><cStat>111</cStat><xMotivo>ok</xMotivo><infCad><IE>1</IE><cSit>1</cSit>"
+                 "<xNome>A &amp; B</xNome><UF>SP</UF></infCad></infCons></retConsCad>";
+        return r;
+    });
+    const QString db = dir.filePath(QStringLiteral("demo.db"));
+    ASSERT_EQ(run({QStringLiteral("init-db"), db, QStringLiteral("--demo")}).code, 0);
+    ASSERT_EQ(run({QStringLiteral("sql"), QStringLiteral("--db"), db, QStringLiteral("DELETE FROM TORQA_NFE.PARAMETROS")}).code, 0);
+    ASSERT_EQ(run({QStringLiteral("sql"), QStringLiteral("--db"), db,
+                   QStringLiteral("INSERT INTO TORQA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, "
+                                  "EDOC_USUARIO, EDOC_SENHA) VALUES (1, '127.0.0.1', %1, 'g', 'u', 'segredo123')")
+                       .arg(peer.port())})
+                  .code,
+              0);
+    const QStringList consulta{QStringLiteral("registry"), QStringLiteral("--db"), db,   QStringLiteral("--company"),
+                               QStringLiteral("1"),        QStringLiteral("--cnpj"), QStringLiteral("12.345.678/0001-95"),
+                               QStringLiteral("--uf"),     QStringLiteral("SP")};
+    // credentials over plain http only when the installation allows it
+    const ProcessResult recusada = run(consulta);
+    EXPECT_EQ(recusada.code, 0) << recusada.err.toStdString();
+    EXPECT_TRUE(recusada.out.startsWith(QStringLiteral("Resultado: 2\nPedido: N\nExpedição: NAO CONSULTADO (N)\n")))
+        << recusada.out.toStdString();
+    EXPECT_TRUE(peer.requests().empty());
+
+    QFile settings(dir.filePath(QStringLiteral("settings.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write("\n[Network]\nAllowBasicOverHttp=1\n");
+    settings.close();
+    const ProcessResult r = run(consulta);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("Resultado: 0\nPedido: H\nExpedição: HABILITADO (H)\ncStat: 111\nMotivo: ok\n")))
+        << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\nNome: A & B\n")));
+    EXPECT_EQ(peer.requests().size(), 1u);
+    EXPECT_FALSE(r.out.contains(QStringLiteral("segredo123")) || r.err.contains(QStringLiteral("segredo123")));
+    EXPECT_EQ(run({QStringLiteral("registry"), QStringLiteral("--db"), db}).code, 2);
 }
 
 }  // namespace

@@ -91,3 +91,27 @@ TEST(ModuleBoundary, BoletoRunsInTheLoadedModule) {
 }
 
 }  // namespace
+
+namespace {
+
+// erp-host soap runs in the loaded module: the port types it knows are those the module
+// registered when it loaded (the smaller services, the postal codes, the loads and fiscal ones).
+TEST(ModuleBoundary, SoapRunsInTheLoadedModule) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ERP_MODULE_PATH"), QStringLiteral(ERP_MODULE_FILE));
+    env.insert(QStringLiteral("ERP_SETTINGS_FILE"), dir.filePath(QStringLiteral("settings.ini")));
+    env.remove(QStringLiteral("DISPLAY"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ERP_HOST_PATH), {QStringLiteral("soap"), QStringLiteral("Nenhuma"), QStringLiteral("Operacao"), QStringLiteral("--endpoint"),
+                                            QStringLiteral("https://127.0.0.1:9/")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 2) << err.toStdString();
+    for (const char* port : {"WSTransacional", "ISDM", "ATMWebSvrPortType", "ISMP", "SiviraFullWebServiceHttpPost", "ISDMCep", "ICargas", "INFe"})
+        EXPECT_TRUE(err.contains(QString::fromLatin1(port))) << port << "\n" << err.toStdString();
+}
+
+}  // namespace

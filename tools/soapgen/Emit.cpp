@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace soapgen {
@@ -88,6 +89,17 @@ public:
         for (const auto& [k, t] : s.complexTypes)
             if (!t.isArray && reach.contains(k)) types_.push_back(&t);
         std::sort(types_.begin(), types_.end(), [](auto* a, auto* b) { return a->order < b->order; });
+        // An extended type's class before the classes derived from it.
+        std::vector<const ComplexType*> ordered;
+        QSet<QString> placed;
+        std::function<void(const ComplexType*)> place = [&](const ComplexType* t) {
+            if (placed.contains(t->id.key())) return;
+            placed.insert(t->id.key());
+            if (!t->base.name.isEmpty() && s.complexTypes.count(t->base.key())) place(&s.complexTypes.at(t->base.key()));
+            ordered.push_back(t);
+        };
+        for (auto* t : types_) place(t);
+        types_ = ordered;
         for (const auto& [k, e] : s.enums)
             if (reach.contains(k)) enums_.push_back(&e);
         std::sort(enums_.begin(), enums_.end(), [](auto* a, auto* b) { return a->order < b->order; });
@@ -95,6 +107,7 @@ public:
             if (t.isArray && reach.contains(k)) arrays_.push_back(&t);
         std::sort(arrays_.begin(), arrays_.end(), [](auto* a, auto* b) { return a->order < b->order; });
         Ns(s.ns);
+        for (const Port& p : s.ports) Ns(p.ns);
         for (auto* t : types_) Ns(t->id.ns);
         for (auto* e : enums_) Ns(e->id.ns);
         for (auto* a : arrays_) Ns(a->id.ns);
@@ -126,6 +139,28 @@ private:
     Mapped Map(const Element& e, const QString& where) {
         Mapped m;
         const QString key = e.type.key();
+        if (e.ref) {
+            m.kind = QStringLiteral("soap::Kind::Xml");
+            m.value = m.field = QStringLiteral("soap::XMLDocumentRef");
+            m.byRef = true;
+            return m;
+        }
+        if (e.unbounded && !(s_.complexTypes.count(key) && s_.complexTypes.at(key).isArray)) {
+            // A repeated element without a list type: its items stand in the parent.
+            Element one = e;
+            one.unbounded = false;
+            one.nillable = false;
+            Mapped i = Map(one, where);
+            if (i.list) Fail(QStringLiteral("%1: lists of lists are not supported").arg(where));
+            m = i;
+            m.list = true;
+            m.owned = false;
+            m.itemName = Str(e.name);
+            m.itemNs = QStringLiteral("nullptr");
+            m.value = i.object ? QStringLiteral("std::unique_ptr<%1>").arg(i.value) : i.value;
+            m.field = QStringLiteral("std::vector<%1>").arg(m.value);
+            return m;
+        }
         if (s_.simpleAliases.count(key)) {
             Element base = e;
             base.type = s_.simpleAliases.at(key);
@@ -169,6 +204,7 @@ private:
         const Element& item = t.members[0];
         Element itemAsElement = item;
         itemAsElement.nillable = false;  // items of decimals/dates are values
+        itemAsElement.unbounded = false;
         Mapped i = Map(itemAsElement, where + QStringLiteral(" item"));
         if (i.list) Fail(QStringLiteral("%1: lists of lists are not supported").arg(where));
         m = i;
@@ -176,7 +212,7 @@ private:
         m.owned = false;
         m.typeNs = Ns(t.id.ns);
         m.itemName = Str(item.name);
-        m.itemNs = Ns(t.id.ns);
+        m.itemNs = item.unqualified ? QStringLiteral("nullptr") : Ns(t.id.ns);
         m.value = i.object ? QStringLiteral("std::unique_ptr<%1>").arg(i.value) : i.value;
         m.field = QStringLiteral("std::vector<%1>").arg(m.value);
         return m;
@@ -187,6 +223,8 @@ private:
         if (e.optional) f << "soap::kOptional";
         if (e.unbounded) f << "soap::kUnbounded";
         if (e.nillable) f << "soap::kNillable";
+        if (e.unqualified) f << "soap::kUnqualified";
+        if (e.ref) f << "soap::kRef";
         return f.isEmpty() ? QStringLiteral("0") : f.join(" | ");
     }
 
@@ -194,8 +232,11 @@ private:
     void Chunk(QString& c, int index);
     void RegisterHeader(QString& h);
     void Proxy(QString& c);
+    void PortTables(QString& c, const Port& port, int index);
+    void PortMethods(QString& c, const Port& port, int index);
     QString ParamInfo(const Element& p, const QString& where);
     QString ResultType(const Operation& op);
+    QString ParamType(const Element& p, const QString& where);
 
     const Service& s_;
     const Options& o_;
@@ -211,6 +252,8 @@ void Emitter::Header(QString& h) {
     h += QStringLiteral("// Generated from %1 by soapgen. Do not edit.\n#pragma once\n\n").arg(o_.sourceName);
     h += "#include \"platform/soap/Call.h\"\n";
     for (const QString& base : o_.baseUnits) h += QStringLiteral("#include \"%1.h\"\n").arg(base);
+    for (const Port& port : s_.ports)
+        if (!port.baseHeader.isEmpty()) h += QStringLiteral("#include \"%1\"\n").arg(port.baseHeader);
     h += "\n#include <QByteArray>\n#include <QString>\n#include <memory>\n#include <vector>\n\n";
     h += QStringLiteral("namespace %1 {\n\nnamespace ns {\n").arg(o_.cppNamespace);
     for (int i = 0; i < nsList_.size(); ++i) h += QStringLiteral("inline constexpr char k%1[] = %2;\n").arg(i).arg(Str(nsList_[i]));
@@ -229,9 +272,11 @@ void Emitter::Header(QString& h) {
     h += "\n";
     for (auto* t : types_) {
         if (!Own(t->id)) continue;
-        h += QStringLiteral("// %1 (%2)\nclass %3 : public soap::TRemotable {\npublic:\n    %3();\n    ~%3() override;\n"
+        const QString base = t->base.name.isEmpty() ? QStringLiteral("soap::TRemotable")
+                                                    : Q(t->base, s_.complexTypes.at(t->base.key()).cls);
+        h += QStringLiteral("// %1 (%2)\nclass %3 : public %4 {\npublic:\n    %3();\n    ~%3() override;\n"
                             "    static const soap::TypeInfo soapType;\n    const soap::TypeInfo& typeInfo() const override { return soapType; }\n")
-                 .arg(t->id.name, t->id.ns, t->cls);
+                 .arg(t->id.name, t->id.ns, t->cls, base);
         QString fields;
         for (const Element& e : t->members) {
             const Mapped m = Map(e, t->id.name + "." + e.name);
@@ -261,40 +306,55 @@ void Emitter::Header(QString& h) {
             fields += QStringLiteral("    %1 %2%3;\n").arg(m.field, f, scalar ? QStringLiteral("{}") : QString());
             if (e.optional) fields += QStringLiteral("    bool F%1_Specified = false;\n").arg(e.name);
         }
-        h += QStringLiteral("\nprivate:\n    static const soap::MemberInfo soapMembers[];\n") + fields + "};\n\n";
+        // Protected: the description of a derived contract binds the members it inherits.
+        h += QStringLiteral("\nprivate:\n    static const soap::MemberInfo soapMembers[];\n\nprotected:\n") + fields + "};\n\n";
     }
     h += "// Element classes: the same contracts under their element names.\n";
     for (auto* t : types_)
         if (Own(t->id) && !t->elementCls.isEmpty()) h += QStringLiteral("class %1 : public %2 {};\n").arg(t->elementCls, t->cls);
 
-    h += QStringLiteral("\n// The %1 port type: one method per operation; a call blocks until the answer is read.\n"
-                        "// Failures (transport, SOAP fault, unreadable answer) are soap::ESOAPError.\n"
-                        "class %1 {\npublic:\n    explicit %1(soap::Endpoint endpoint) : endpoint_(std::move(endpoint)) {}\n"
-                        "    static const soap::InterfaceInfo& Port();\n    const soap::Endpoint& endpoint() const { return endpoint_; }\n"
-                        "    soap::Endpoint& endpoint() { return endpoint_; }\n\n")
-             .arg(s_.portType);
-    for (const Operation& op : s_.operations) {
-        QStringList args;
-        for (const Element& p : op.params) {
-            const Mapped m = Map(p, op.name + "." + p.name);
-            QString t;
-            if (m.list) t = QStringLiteral("const %1&").arg(m.field);
-            else if (m.object || ((m.value == "soap::TXSDecimal" || m.value == "soap::TXSDateTime") && p.nillable)) t = QStringLiteral("const %1*").arg(m.value);
-            else if (m.byRef) t = QStringLiteral("const %1&").arg(m.value);
-            else t = m.value;
-            args << t + QLatin1Char(' ') + Ident(p.name);
+    for (const Port& port : s_.ports) {
+        h += QStringLiteral("\n// The %1 port type: one method per operation; a call blocks until the answer is read.\n"
+                            "// Failures (transport, SOAP fault, unreadable answer) are soap::ESOAPError.\n").arg(port.name);
+        if (port.baseClass.isEmpty())
+            h += QStringLiteral("class %1 {\npublic:\n    explicit %1(soap::Endpoint endpoint) : endpoint_(std::move(endpoint)) {}\n"
+                                "    static const soap::InterfaceInfo& Port();\n    const soap::Endpoint& endpoint() const { return endpoint_; }\n"
+                                "    soap::Endpoint& endpoint() { return endpoint_; }\n\n")
+                     .arg(port.name);
+        else  // the base class holds the endpoint and implements the inherited operations
+            h += QStringLiteral("class %1 : public %2 {\npublic:\n    explicit %1(soap::Endpoint endpoint) : %2(Port(), std::move(endpoint)) {}\n"
+                                "    static const soap::InterfaceInfo& Port();\n\n")
+                     .arg(port.name, port.baseClass);
+        for (const Operation& op : port.operations) {
+            if (op.inherited) continue;
+            if (!op.documentation.isEmpty()) h += QStringLiteral("    // %1\n").arg(op.documentation);
+            QStringList args;
+            for (const Element& p : op.params) args << ParamType(p, op.name + "." + p.name) + QLatin1Char(' ') + Ident(p.name);
+            h += QStringLiteral("    %1 %2(%3);\n").arg(ResultType(op), Ident(op.name), args.join(", "));
         }
-        h += QStringLiteral("    %1 %2(%3);\n").arg(ResultType(op), Ident(op.name), args.join(", "));
+        h += port.baseClass.isEmpty() ? QStringLiteral("\nprivate:\n    soap::Endpoint endpoint_;\n};\n") : QStringLiteral("};\n");
     }
-    h += QStringLiteral("\nprivate:\n    soap::Endpoint endpoint_;\n};\n\n"
-                        "// Records the port type and the type set with the SOAP runtime (constant tables; repeat calls are no-ops).\n"
+    h += QStringLiteral("\n// Records the port types and the type set with the SOAP runtime (constant tables; repeat calls are no-ops).\n"
                         "void Register%1();\n// The whole type set, for tools and tests that walk it.\nconst soap::TypeSet& %1TypeSet();\n\n}  // namespace %2\n")
              .arg(o_.unit, o_.cppNamespace);
+}
+
+// How a parameter is taken: values by copy or const reference, contracts and nillable
+// decimals and dates by pointer (null is nil), out and in-out parameters by reference.
+QString Emitter::ParamType(const Element& p, const QString& where) {
+    const Mapped m = Map(p, where);
+    if (p.direction != 0) return QStringLiteral("%1&").arg(m.list ? m.field : m.object ? QStringLiteral("std::unique_ptr<%1>").arg(m.value) : m.value);
+    if (m.list) return QStringLiteral("const %1&").arg(m.field);
+    if (m.object || ((m.value == "soap::TXSDecimal" || m.value == "soap::TXSDateTime") && p.nillable)) return QStringLiteral("const %1*").arg(m.value);
+    if (m.byRef) return QStringLiteral("const %1&").arg(m.value);
+    return m.value;
 }
 
 QString Emitter::ResultType(const Operation& op) {
     if (!op.hasResult) return QStringLiteral("void");
     const Mapped m = Map(op.result, op.name + " result");
+    // The bare result element of an HTTP port is read into its element class.
+    if (m.object && !m.list && !op.resultElementClass.isEmpty()) return QStringLiteral("std::unique_ptr<%1>").arg(Q(op.resultElementClass));
     if (m.object && !m.list) return QStringLiteral("std::unique_ptr<%1>").arg(m.value);
     return m.list ? m.field : m.value;
 }
@@ -303,7 +363,7 @@ QString Emitter::ResultType(const Operation& op) {
 // is the whole contract set: too large to compile for one call).
 void Emitter::RegisterHeader(QString& h) {
     h += QStringLiteral("// Generated from %1 by soapgen. Do not edit.\n#pragma once\n\nnamespace %2 {\n\n"
-                        "// Records the port type and the type set with the SOAP runtime (constant tables; repeat calls are no-ops).\n"
+                        "// Records the port types and the type set with the SOAP runtime (constant tables; repeat calls are no-ops).\n"
                         "void Register%3();\n\n}  // namespace %2\n")
              .arg(o_.sourceName, o_.cppNamespace, o_.unit);
 }
@@ -328,17 +388,28 @@ void Emitter::Chunk(QString& c, int index) {
             else if (m.object)
                 c += QStringLiteral("std::unique_ptr<%3> %1::set%2(std::unique_ptr<%3> v) { F%4.swap(v);%5 return v; }\n")
                          .arg(t->cls, g, m.value, e.name, mark);
-            const QString bind = e.optional ? QStringLiteral("&soap::Bind<&%1::F%2, &%1::F%2_Specified>::ops").arg(t->cls, e.name)
-                                            : QStringLiteral("&soap::Bind<&%1::F%2>::ops").arg(t->cls, e.name);
-            rows << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10},")
-                        .arg(Str(e.name), m.kind, m.list ? "true" : "false", Flags(e), m.objectInfo, m.enumInfo, m.itemName, m.itemNs, m.xsdType)
-                        .arg(bind);
+        }
+        // Every member in wire order: those of the extended types first.
+        // (an inherited member is in the namespace of the type that declares it).
+        std::vector<const ComplexType*> chain;
+        for (const ComplexType* k = t; k;
+             k = !k->base.name.isEmpty() && s_.complexTypes.count(k->base.key()) ? &s_.complexTypes.at(k->base.key()) : nullptr)
+            chain.insert(chain.begin(), k);
+        for (const ComplexType* owner : chain) {
+            for (const Element& e : owner->members) {
+                const Mapped m = Map(e, t->id.name + "." + e.name);
+                const QString bind = e.optional ? QStringLiteral("&soap::Bind<&%1::F%2, &%1::F%2_Specified>::ops").arg(t->cls, e.name)
+                                                : QStringLiteral("&soap::Bind<&%1::F%2>::ops").arg(t->cls, e.name);
+                rows << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11},")
+                            .arg(Str(e.name), m.kind, m.list ? "true" : "false", Flags(e), m.objectInfo, m.enumInfo, m.itemName, m.itemNs, m.xsdType)
+                            .arg(bind, owner == t || owner->id.ns == t->id.ns ? QStringLiteral("nullptr") : Ns(owner->id.ns));
+            }
         }
         if (!rows.isEmpty())
             c += QStringLiteral("constinit const soap::MemberInfo %1::soapMembers[] = {\n%2\n};\n").arg(t->cls, rows.join("\n"));
         c += QStringLiteral("constinit const soap::TypeInfo %1::soapType{%2, %3, %4, %5, %6,\n"
                             "    +[]() -> std::unique_ptr<soap::TRemotable> { return std::make_unique<%1>(); }};\n\n")
-                 .arg(t->cls, Ns(t->id.ns), Str(t->id.name), Str(t->cls), rows.isEmpty() ? "nullptr" : t->cls + "::soapMembers")
+                 .arg(t->cls, Ns(t->id.ns), Str(t->xmlName.isEmpty() ? t->id.name : t->xmlName), Str(t->cls), rows.isEmpty() ? "nullptr" : t->cls + "::soapMembers")
                  .arg(rows.size());
     }
     c += QStringLiteral("}  // namespace %1\n").arg(o_.cppNamespace);
@@ -346,9 +417,95 @@ void Emitter::Chunk(QString& c, int index) {
 
 QString Emitter::ParamInfo(const Element& p, const QString& where) {
     const Mapped m = Map(p, where);
-    return QStringLiteral("{%1, %2, %3, %4, %5, %6, %7, %8, %9}")
-        .arg(Str(p.name), m.kind, m.list ? "true" : "false", p.nillable ? "soap::kNillable" : "0",
-             m.list || m.object || m.named || m.kind.endsWith("Enum") ? m.typeNs : QStringLiteral("nullptr"), m.objectInfo, m.enumInfo, m.itemName, m.xsdType);
+    QStringList flags;
+    if (p.nillable) flags << "soap::kNillable";
+    if (p.unqualified) flags << "soap::kUnqualified";
+    static const char* const directions[] = {"soap::Direction::In", "soap::Direction::InOut", "soap::Direction::Out"};
+    return QStringLiteral("{%1, %2, %3, %4, %5, %6, %7, %8, %9, %10}")
+        .arg(Str(p.name), m.kind, m.list ? "true" : "false", flags.isEmpty() ? QStringLiteral("0") : flags.join(" | "),
+             m.list || m.object || m.named || m.kind.endsWith("Enum") ? m.typeNs : QStringLiteral("nullptr"), m.objectInfo, m.enumInfo, m.itemName, m.xsdType)
+        .arg(directions[p.direction]);
+}
+
+void Emitter::PortTables(QString& c, const Port& port, int index) {
+    // The template is the part every action shares before the operation's name; an operation
+    // that differs keeps its own action. The plain HTTP bindings have none.
+    QString prefix;
+    const bool soapBinding = port.binding == QLatin1String("soap");
+    if (soapBinding) {
+        prefix = port.ns + port.name + QLatin1Char('/');
+        if (!port.operations.empty()) {
+            const Operation& first = port.operations.front();
+            if (first.soapAction.endsWith(first.name)) {
+                const QString common = first.soapAction.chopped(first.name.size());
+                if (std::all_of(port.operations.begin(), port.operations.end(), [&](const Operation& op) { return op.soapAction == common + op.name; }))
+                    prefix = common;
+            }
+        }
+    }
+    QStringList ops;
+    for (size_t i = 0; i < port.operations.size(); ++i) {
+        const Operation& op = port.operations[i];
+        QStringList ps;
+        for (const Element& p : op.params) ps << QStringLiteral("    ") + ParamInfo(p, op.name + "." + p.name) + ",";
+        if (!ps.isEmpty()) c += QStringLiteral("constinit const soap::ParamInfo kParams%1_%2[] = {\n%3\n};\n").arg(index).arg(i).arg(ps.join("\n"));
+        const QString result = op.hasResult ? ParamInfo(op.result, op.name + " result")
+                                            : QStringLiteral("{nullptr, soap::Kind::String, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr, soap::Direction::Out}");
+        const QString action = !soapBinding || op.soapAction == prefix + op.name ? QStringLiteral("nullptr") : Str(op.soapAction);
+        // The plain HTTP bindings always know their result element: it is the whole answer.
+        const bool named = op.hasResult && (!port.noRecords || !soapBinding);
+        QStringList flags;
+        if (named && op.result.optional) flags << "soap::kOptional";
+        if (named && op.result.nillable) flags << "soap::kNillable";
+        if (named && op.result.unqualified) flags << "soap::kUnqualified";
+        ops << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7},")
+                   .arg(Str(op.name), named ? Str(op.result.name) : "nullptr", flags.isEmpty() ? QStringLiteral("0") : flags.join(" | "),
+                        ps.isEmpty() ? "nullptr" : QStringLiteral("kParams%1_%2").arg(index).arg(i))
+                   .arg(op.params.size())
+                   .arg(result, action);
+    }
+    c += QStringLiteral("\nconstinit const soap::OperationInfo kOperations%1[] = {\n%2\n};\n\n").arg(index).arg(ops.join("\n"));
+    const QString binding = port.binding == QLatin1String("get") ? "HttpGet" : port.binding == QLatin1String("post") ? "HttpPost" : "Soap";
+    c += QStringLiteral("constinit const soap::InterfaceInfo kPort%1{%2, %3, %4, %5, soap::Style::%6, soap::Use::%7, kOperations%1, %8, soap::Binding::%9};\n\n")
+             .arg(index)
+             .arg(Str(port.name), Ns(port.ns), Str(port.encoding), Str(soapBinding ? prefix + "%operationName%" : QString()),
+                  port.style == "rpc" ? "Rpc" : "Document", port.use == "encoded" ? "Encoded" : "Literal")
+             .arg(port.operations.size())
+             .arg(binding);
+}
+
+void Emitter::PortMethods(QString& c, const Port& port, int index) {
+    c += QStringLiteral("const soap::InterfaceInfo& %1::Port() { return kPort%2; }\n\n").arg(port.name).arg(index);
+    for (size_t i = 0; i < port.operations.size(); ++i) {
+        const Operation& op = port.operations[i];
+        if (op.inherited) continue;
+        QStringList args, calls;
+        for (size_t k = 0; k < op.params.size(); ++k) {
+            const Element& p = op.params[k];
+            args << ParamType(p, op.name + "." + p.name) + QLatin1Char(' ') + Ident(p.name);
+            if (p.direction != 2) calls << QStringLiteral(".Arg(%1)").arg(Ident(p.name));
+            if (p.direction != 0) calls << QStringLiteral(".Out(%1, %2)").arg(k).arg(Ident(p.name));
+        }
+        const QString rt = ResultType(op);
+        QString ret;
+        if (!op.hasResult) ret = QStringLiteral("call.InvokeValue<int>();");
+        else if (rt.startsWith("std::unique_ptr<")) ret = QStringLiteral("return call.Invoke<%1>();").arg(rt.mid(16, rt.size() - 17));
+        else ret = QStringLiteral("return call.InvokeValue<%1>();").arg(rt);
+        QString argLine = calls.isEmpty() ? QString() : QStringLiteral("    call%1;\n").arg(calls.join(QString()));
+        // A byte stream parameter is not nillable and the services refuse an empty one: say so
+        // before anything is sent.
+        for (const Element& p : op.params) {
+            const Mapped m = Map(p, op.name + "." + p.name);
+            if (m.kind.endsWith("Base64") && !m.list && !p.nillable && p.direction == 0)
+                argLine.prepend(QStringLiteral("    if (%1.isEmpty()) throw soap::ESOAPError(QStringLiteral(\"%2: the byte stream %3 is empty; an empty stream cannot be sent\"));\n")
+                                    .arg(Ident(p.name), op.name, p.name));
+        }
+        c += QStringLiteral("%1 %2::%3(%4) {\n    soap::Call call(kPort%5, kOperations%5[%6], &endpoint_);\n%7    %8\n}\n\n")
+                 .arg(rt, port.name, Ident(op.name), args.join(", "))
+                 .arg(index)
+                 .arg(i)
+                 .arg(argLine, ret);
+    }
 }
 
 void Emitter::Proxy(QString& c) {
@@ -365,33 +522,7 @@ void Emitter::Proxy(QString& c) {
                  .arg(e->values.size());
     }
     c += "\nnamespace {\n\n";
-    // The template is used when every action follows it; an operation that differs keeps its own.
-    QString prefix = s_.ns + s_.portType + QLatin1Char('/');
-    // A service whose actions are the namespace and the operation alone has that as its template.
-    if (!s_.operations.empty() &&
-        std::all_of(s_.operations.begin(), s_.operations.end(), [&](const Operation& op) { return op.soapAction == s_.ns + op.name; }))
-        prefix = s_.ns;
-    QStringList ops;
-    for (size_t i = 0; i < s_.operations.size(); ++i) {
-        const Operation& op = s_.operations[i];
-        QStringList ps;
-        for (const Element& p : op.params) ps << QStringLiteral("    ") + ParamInfo(p, op.name + "." + p.name) + ",";
-        if (!ps.isEmpty()) c += QStringLiteral("constinit const soap::ParamInfo kParams%1[] = {\n%2\n};\n").arg(i).arg(ps.join("\n"));
-        const QString result = op.hasResult ? ParamInfo(op.result, op.name + " result")
-                                            : QStringLiteral("{nullptr, soap::Kind::String, false, 0, nullptr, nullptr, nullptr, nullptr, nullptr}");
-        const QString action = op.soapAction == prefix + op.name ? QStringLiteral("nullptr") : Str(op.soapAction);
-        ops << QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7},")
-                   .arg(Str(op.name), op.hasResult && !s_.noRecords ? Str(op.result.name) : "nullptr",
-                        op.hasResult && !s_.noRecords ? QString(op.result.optional ? "soap::kOptional | " : "") + (op.result.nillable ? "soap::kNillable" : "0") : "0",
-                        ps.isEmpty() ? "nullptr" : QStringLiteral("kParams%1").arg(i))
-                   .arg(op.params.size())
-                   .arg(result, action);
-    }
-    c += QStringLiteral("\nconstinit const soap::OperationInfo kOperations[] = {\n%1\n};\n\n").arg(ops.join("\n"));
-    c += QStringLiteral("constinit const soap::InterfaceInfo kPort{%1, %2, \"utf-8\", %3, soap::Style::%4, soap::Use::%5, kOperations, %6};\n\n")
-             .arg(Str(s_.portType), Ns(s_.ns), Str(prefix + "%operationName%"),
-                  s_.style == "rpc" ? "Rpc" : "Document", s_.use == "encoded" ? "Encoded" : "Literal")
-             .arg(s_.operations.size());
+    for (size_t i = 0; i < s_.ports.size(); ++i) PortTables(c, s_.ports[i], int(i));
     QStringList types, aliases, enums, arrays;
     for (auto* t : types_) {
         // A type another unit generates is that unit's table: one description per XML identity.
@@ -399,15 +530,17 @@ void Emitter::Proxy(QString& c) {
         if (!t->elementCls.isEmpty()) aliases << QStringLiteral("{%1, &%2::soapType}").arg(Str(t->elementCls), Q(t->id, t->cls));
     }
     for (auto* e : enums_) enums << QStringLiteral("&%1").arg(Q(e->id, QStringLiteral("soapEnum_") + e->cls));
-    for (auto* a : arrays_)
-        arrays << QStringLiteral("{%1, %2, %3, %4}").arg(Str(a->cls), Ns(a->id.ns), Str(a->id.name), Str(a->members[0].name));
+    for (auto* a : arrays_)  // a list type registered under several class names (cg:classes) has a row for each
+        for (const QString& cls : a->arrayClasses.isEmpty() ? QStringList{a->cls} : a->arrayClasses)
+            arrays << QStringLiteral("{%1, %2, %3, %4}").arg(Str(cls), Ns(a->id.ns), Str(a->id.name), Str(a->members[0].name));
     for (const QNameRef& n : named_)  // registered by name, without items
         arrays << QStringLiteral("{%1, %2, %1, nullptr}").arg(Str(n.name), Ns(n.ns));
-    c += QStringLiteral("constinit const soap::TypeInfo* const kTypes[] = {\n    %1};\n").arg(types.join(",\n    "));
+    c += types.isEmpty() ? QString() : QStringLiteral("constinit const soap::TypeInfo* const kTypes[] = {\n    %1};\n").arg(types.join(",\n    "));
     c += aliases.isEmpty() ? QString() : QStringLiteral("constinit const soap::AliasInfo kAliases[] = {\n    %1};\n").arg(aliases.join(",\n    "));
     c += enums.isEmpty() ? QString() : QStringLiteral("constinit const soap::EnumInfo* const kEnums[] = {\n    %1};\n").arg(enums.join(",\n    "));
     c += arrays.isEmpty() ? QString() : QStringLiteral("constinit const soap::ArrayInfo kArrays[] = {\n    %1};\n").arg(arrays.join(",\n    "));
-    c += QStringLiteral("constinit const soap::TypeSet kTypeSet{kTypes, %1, %2, %3, %4, %5, %6, %7};\n\n}  // namespace\n\n")
+    c += QStringLiteral("constinit const soap::TypeSet kTypeSet{%1, %2, %3, %4, %5, %6, %7, %8};\n\n}  // namespace\n\n")
+             .arg(types.isEmpty() ? "nullptr" : "kTypes")
              .arg(types.size())
              .arg(aliases.isEmpty() ? "nullptr" : "kAliases")
              .arg(aliases.size())
@@ -415,43 +548,11 @@ void Emitter::Proxy(QString& c) {
              .arg(enums.size())
              .arg(arrays.isEmpty() ? "nullptr" : "kArrays")
              .arg(arrays.size());
-    c += QStringLiteral("const soap::InterfaceInfo& %1::Port() { return kPort; }\n\n").arg(s_.portType);
+    for (size_t i = 0; i < s_.ports.size(); ++i) PortMethods(c, s_.ports[i], int(i));
     c += QStringLiteral("const soap::TypeSet& %1TypeSet() { return kTypeSet; }\n\n").arg(o_.unit);
-    c += QStringLiteral("void Register%1() {\n    soap::InvokeRegistry::RegisterInterface(kPort);\n"
-                        "    soap::RemotableTypeRegistry::RegisterTypes(kTypeSet);\n}\n\n")
-             .arg(o_.unit);
-    for (size_t i = 0; i < s_.operations.size(); ++i) {
-        const Operation& op = s_.operations[i];
-        QStringList args, calls;
-        for (const Element& p : op.params) {
-            const Mapped m = Map(p, op.name + "." + p.name);
-            QString t;
-            if (m.list) t = QStringLiteral("const %1&").arg(m.field);
-            else if (m.object || ((m.value == "soap::TXSDecimal" || m.value == "soap::TXSDateTime") && p.nillable)) t = QStringLiteral("const %1*").arg(m.value);
-            else if (m.byRef) t = QStringLiteral("const %1&").arg(m.value);
-            else t = m.value;
-            args << t + QLatin1Char(' ') + Ident(p.name);
-            calls << QStringLiteral(".Arg(%1)").arg(Ident(p.name));
-        }
-        const QString rt = ResultType(op);
-        QString ret;
-        if (!op.hasResult) ret = QStringLiteral("call.InvokeValue<int>();");
-        else if (rt.startsWith("std::unique_ptr<")) ret = QStringLiteral("return call.Invoke<%1>();").arg(rt.mid(16, rt.size() - 17));
-        else ret = QStringLiteral("return call.InvokeValue<%1>();").arg(rt);
-        QString argLine = calls.isEmpty() ? QString() : QStringLiteral("    call%1;\n").arg(calls.join(QString()));
-        // A byte stream parameter is not nillable and the services refuse an empty one: say so
-        // before anything is sent.
-        for (const Element& p : op.params) {
-            const Mapped m = Map(p, op.name + "." + p.name);
-            if (m.kind.endsWith("Base64") && !m.list && !p.nillable)
-                argLine.prepend(QStringLiteral("    if (%1.isEmpty()) throw soap::ESOAPError(QStringLiteral(\"%2: the byte stream %3 is empty; an empty stream cannot be sent\"));\n")
-                                    .arg(Ident(p.name), op.name, p.name));
-        }
-        c += QStringLiteral("%1 %2::%3(%4) {\n    soap::Call call(kPort, kOperations[%5], &endpoint_);\n%6    %7\n}\n\n")
-                 .arg(rt, s_.portType, Ident(op.name), args.join(", "))
-                 .arg(i)
-                 .arg(argLine, ret);
-    }
+    QString regs;
+    for (size_t i = 0; i < s_.ports.size(); ++i) regs += QStringLiteral("    soap::InvokeRegistry::RegisterInterface(kPort%1);\n").arg(i);
+    c += QStringLiteral("void Register%1() {\n%2    soap::RemotableTypeRegistry::RegisterTypes(kTypeSet);\n}\n\n").arg(o_.unit, regs);
     c += QStringLiteral("}  // namespace %1\n").arg(o_.cppNamespace);
 }
 
@@ -469,10 +570,11 @@ Files Emitter::Run() {
 QSet<QString> Reachable(const Service& service) {
     QSet<QString> seen;
     std::vector<QNameRef> todo;
-    for (const Operation& op : service.operations) {
-        for (const Element& p : op.params) todo.push_back(p.type);
-        if (op.hasResult) todo.push_back(op.result.type);
-    }
+    for (const Port& port : service.ports)
+        for (const Operation& op : port.operations) {
+            for (const Element& p : op.params) todo.push_back(p.type);
+            if (op.hasResult) todo.push_back(op.result.type);
+        }
     while (!todo.empty()) {
         const QNameRef t = todo.back();
         todo.pop_back();
@@ -482,7 +584,9 @@ QSet<QString> Reachable(const Service& service) {
             seen.insert(key);
         } else if (service.complexTypes.count(key)) {
             seen.insert(key);
-            for (const Element& m : service.complexTypes.at(key).members) todo.push_back(m.type);
+            const ComplexType& c = service.complexTypes.at(key);
+            if (!c.base.name.isEmpty()) todo.push_back(c.base);
+            for (const Element& m : c.members) todo.push_back(m.type);
         }
     }
     return seen;

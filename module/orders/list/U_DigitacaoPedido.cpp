@@ -5,6 +5,8 @@
 #include "module/framework/U_TORQA_Exportacao.h"
 #include "module/orders/list/PedidoListaMensagens.h"
 #include "module/orders/list/PedidoListaSql.h"
+#include "module/orders/list/PedidoValidacaoSql.h"
+#include "module/orders/list/U_SEFAZ.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -295,7 +297,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     AbreCom(Q_Funcionario, kSqlFuncionario);
     AbreCom(Q_Nota_Saida, kSqlNotaSaida);
     AbreCom(Q_VerificaBoletimOcorrencia, kSqlVerificaBoletimOcorrencia);
-    AbreCom(Q_AcordoComercial, kSqlAcordoComercial);
+    AbreCom(Q_AcordoComercial, kSqlAcordoComercialValidacao);
+    AbreCom(Q_EspecieCobranca, kSqlEspecieCobranca);
     AbreCom(Q_Observacoes, kSqlObservacoes);
     Q_Observacoes.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->DataType = db::TFieldType::ftFloat;
     Q_Observacoes.CachedUpdates = true;
@@ -309,6 +312,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     MainTable.LocalFields = {QStringLiteral("SELECIONA")};
     MainTable.AfterOpen = [this](db::TDataSet* d) { MainTableAfterOpen(d); };
     MainTable.AfterPost = [this](db::TDataSet* d) { MainTableAfterPost(d); };
+    MainTable.BeforePost = [this](db::TDataSet* d) { MainTableBeforePost(d); };
     MainTable.AfterInsert = [this](db::TDataSet* d) { MainTableAfterInsert(d); };
     MainTable.BeforeEdit = [this](db::TDataSet* d) { MainTableBeforeEdit(d); };
     MainTable.AfterCancel = [this](db::TDataSet* d) { MainTableAfterCancel(d); };
@@ -321,12 +325,14 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     B_Localiza->OnClick = [this](ui::TObject* s) { B_LocalizaClick(s); };
     B_Altera->OnClick = [this](ui::TObject* s) { B_AlteraClick(s); };
     B_Novo->OnClick = [this](ui::TObject* s) { B_NovoClick(s); };
+    B_Carregamento->OnClick = [this](ui::TObject* s) { B_CarregamentoClick(s); };
     btnExportaExcel->OnClick = [this](ui::TObject* s) { btnExportaExcelClick(s); };
     btnPesquisaCliente->OnClick = [this](ui::TObject* s) { btnPesquisaClienteClick(s); };
     btnPesqEquipeVendas->OnClick = [this](ui::TObject* s) { btnPesqEquipeVendasClick(s); };
     btnPesqRegiaoVenda->OnClick = [this](ui::TObject* s) { btnPesqRegiaoVendaClick(s); };
     MainTable.OnNewRecord = [this](db::TDataSet* d) { MainTableNewRecord(d); };
     OnShow = [this](ui::TObject* s) { FormShow(s); };
+    LigaComandos();
     FormCreate(this);
 }
 
@@ -352,6 +358,7 @@ double TF_DigitacaoPedido::EmpresaEscolhida() const {
 
 void TF_DigitacaoPedido::FormCreate(ui::TObject*) {
     TF_EntryGrid5::FormCreate(this);
+    SEFAZ = std::make_unique<TF_SEFAZ>();
     SqlItemPedido = Q_ItemPedido.SQL.Text();
     Q_Empresa.Open();
     ComboEmpresa->Clear();
@@ -415,7 +422,10 @@ void TF_DigitacaoPedido::FormShow(ui::TObject* Sender) {
     }
 }
 
-void TF_DigitacaoPedido::FormDestroy(ui::TObject*) { TF_EntryGrid5::FormDestroy(this); }
+void TF_DigitacaoPedido::FormDestroy(ui::TObject*) {
+    SEFAZ.reset();
+    TF_EntryGrid5::FormDestroy(this);
+}
 
 // ------------------------------------------------------------------ public operations
 

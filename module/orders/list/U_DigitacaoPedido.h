@@ -8,18 +8,28 @@
 // their own units and are tested without widgets.
 #include "module/framework/C_EntryGrid5.h"
 #include "module/framework/LangDispatcher.h"
+#include "module/orders/list/DetalhePedidoCabecalho.h"
 #include "module/orders/list/PedidoListaRegras.h"
-#include "module/orders/list/U_DigitacaoPedidoDetalhe.h"
+#include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 
 #include <array>
 #include <functional>
+#include <memory>
+
+class TF_SEFAZ;
 
 namespace ui {
 class TDBGrid;
 }
+
+// The router identifiers of an order (TORQA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO), 0 without any.
+struct TRetornoPedido {
+    int idRoteirizador = 0;
+    int idRoteirizadorPedido = 0;
+};
 
 class TF_DigitacaoPedido : public TF_EntryGrid5 {
 public:
@@ -94,6 +104,7 @@ public:
     db::TQuery Q_Nota_Saida;
     db::TQuery Q_VerificaBoletimOcorrencia;
     db::TQuery Q_AcordoComercial;
+    db::TQuery Q_EspecieCobranca;
     // The order's seven observation texts (the detail's memo fields): every post applies at once.
     db::TQuery Q_Observacoes;
     db::TUpdateSQL UPD_Observacoes;
@@ -131,6 +142,11 @@ public:
     // The audit row: written (and log cleared) only when the configuration enables it.
     void Registra_Log_Torqa(QString& log, const QString& action, const QString& form);
     void geraRegistroNumeroReservado();
+    // Load lists (U_DigitacaoPedidoRomaneio.cpp): the hand-off to the assignment screen and the
+    // checks it calls back.
+    void B_CarregamentoClick(ui::TObject* Sender);
+    bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+    bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpresa);
 
     // The chosen company (Q_Empresa's key), 0 without one.
     double EmpresaEscolhida() const;
@@ -170,7 +186,41 @@ public:
     void btnPesqEquipeVendasClick(ui::TObject* Sender);
     void btnPesqRegiaoVendaClick(ui::TObject* Sender);
 
+    // --- header validation before posting and the customers' registry check
+    // (U_DigitacaoPedidoValidacao.cpp)
+    void MainTableBeforePost(db::TDataSet* DataSet);
+    // The registry situation letter of one customer ("H", "B", "N"); writes the occurrence and
+    // block rows. Never fails for the lookup; database errors of the customer's query do.
+    QChar ConsultaSituacaoClienteSEFAZ(double CodigoCliente, double CodigoEmpresa);
+    // SITUACAO_SEFAZ_REMESSA of the current header and the detail's remittance panel.
+    void ConsultaClienteNotaRemessaSituacaoSEFAZ();
+    // The list's own registry lookup, created with the list and freed with it.
+    std::unique_ptr<TF_SEFAZ> SEFAZ;
+    // Finds the open order detail for the validation; empty: F_DigitacaoPedidoDetalhe when it
+    // implements the interface. nullptr: none open.
+    std::function<IDetalhePedidoCabecalho*()> DetalheCabecalho;
+    IDetalhePedidoCabecalho* DetalheAberto() const;
+    // --- commands on an order (U_DigitacaoPedidoComandos.cpp)
+    void B_CancelaClick(ui::TObject* Sender);
+    void Cancela_Pedido(double pedido);
+    TRetornoPedido verificaPedidoTemRoteirizador(int codigoEmpresa, int pedido);
+    // Each removal runs in one transaction (the caller's when one is open).
+    void excluiPedidoRoteirizador(int codigoEmpresa, int idRoteirizadorPedido);
+    void excluiIntegracao(int codigoEmpresa, int sequencialPedido);
+    void excluiPedido(int codigoEmpresa, int sequencialPedido);
+    // Runs inside the delete's transaction: a failed delete keeps the reservation.
+    void MainTableBeforeDelete(db::TDataSet* DataSet);
+    void B_MoverPedidoClick(ui::TObject* Sender);
+    // Fills key 2 with the ticked orders (else the current one) and opens the print form.
+    void B_PrintClick(ui::TObject* Sender);
+    // "Est&oque" and the popup item "Estoque": the stock-balance screen, modally.
+    void B_Pesquisa_PrincipalClick(ui::TObject* Sender);
+    // Closes and opens MainTable with its statement and parameters and goes back to the
+    // order that was current (or the same row number) when it is still there.
+    void ReabreLista();
+
 private:
+    void LigaComandos();  // binds the handlers of U_DigitacaoPedidoComandos.cpp
     std::array<ui::TCheckBox*, pedidos::kSituacoes> CaixasSituacao() const;
     // Creates the order detail, runs `abre` on it (NovoRegistro or AlteraRegistro), then
     // searches again and returns to the order; the detail is released on every path.

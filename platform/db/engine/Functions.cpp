@@ -641,6 +641,31 @@ void f_to_char_num(sqlite3_context* c, int, sqlite3_value** argv) {
     });
 }
 
+// TO_CHAR(number, mask, nls): NLS_NUMERIC_CHARACTERS in the third argument gives the decimal
+// and group characters of this call, whatever the session's; other parameters of the text
+// (currency) are accepted and left to the session.
+void f_to_char_num_nls(sqlite3_context* c, int, sqlite3_value** argv) {
+    guarded(c, [&] {
+        NULL_IF_ANY_NULL(1);
+        Impl* d = implOf(c);
+        Nls nls = d->nls();
+        if (!isNull(argv[2])) {
+            static const QRegularExpression re(QStringLiteral(R"(NLS_NUMERIC_CHARACTERS\s*=\s*'?([^'\s])([^'\s])'?)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+            const QString param = rawText(argv[2]);
+            if (param.contains(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive)) {
+                const auto m = re.match(param);
+                if (!m.hasMatch() || m.captured(1) == m.captured(2))
+                    throwOra(12702, QStringLiteral("invalid NLS parameter string used in SQL function"));
+                nls.decimal = m.captured(1).at(0);
+                nls.group = m.captured(2).at(0);
+            }
+        }
+        if (isNull(argv[1])) resultText(c, numberToText(num(d, argv[0]), nls));
+        else resultText(c, formatNumber(num(d, argv[0]), rawText(argv[1]), nls));
+    });
+}
+
 void f_to_char_date(sqlite3_context* c, int, sqlite3_value** argv) {
     guarded(c, [&] {
         NULL_IF_ANY_NULL(1);
@@ -1232,6 +1257,7 @@ void registerFunctions(sqlite3* db, Session::Impl* impl) {
     add(db, impl, "ora_extract", 2, f_extract);
     add(db, impl, "ora_to_char", 2, f_to_char);
     add(db, impl, "ora_to_char_num", 2, f_to_char_num);
+    add(db, impl, "ora_to_char_num_nls", 3, f_to_char_num_nls);
     add(db, impl, "ora_to_char_date", 2, f_to_char_date);
     add(db, impl, "ora_to_char_bind", 3, f_to_char_bind);
     add(db, impl, "ora_to_date", 2, f_to_date);

@@ -1733,6 +1733,11 @@ const QHash<QString, Translator::Builtin>& Translator::builtins() {
         args("TO_CHAR", 1, 3, Kind::Text, [](C& c) {
             const QString fmt = c.opt(1, &C::sqlOf, "NULL");
             const X& v = c.a[0];
+            // with NLS parameters a number (or a text read as one) takes the call's characters
+            if (c.a.size() == 3 && (v.ty.kind == Kind::Number || v.ty.kind == Kind::Text)) {
+                const QString n = v.ty.kind == Kind::Number ? v.sql : QStringLiteral("ora_num(%1)").arg(v.sql);
+                return c.mk(QStringLiteral("ora_to_char_num_nls(%1, %2, %3)").arg(n, fmt, c.text(2)));
+            }
             switch (v.ty.kind) {
             case Kind::Date: return c.mk(QStringLiteral("ora_to_char_date(%1, %2)").arg(v.sql, fmt));
             case Kind::Number: return c.mk(QStringLiteral("ora_to_char_num(%1, %2)").arg(v.sql, fmt));

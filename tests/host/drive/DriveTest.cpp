@@ -2,8 +2,9 @@
 // (browse grid, record editor, lookup, filter builder, every kind of control) on a test copy of
 // the module and check themselves; failures name the line and stop the script; the database
 // keeps what the steps left, and a refused save leaves nothing half-written.
-#include "../HostFixture.h"
+#include "DriveFixture.h"
 
+#include <QImage>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,65 +13,9 @@
 
 namespace {
 
+using drivetest::Drive;
+using drivetest::kConferenteSenha;
 using host::testing::CommandResult;
-
-// The second person of the login confirmation; the script names the user, the password
-// comes from the environment as the settings give it.
-const QString kConferente = QStringLiteral("CONFERENTE");
-const QString kConferenteSenha = QStringLiteral("conf2026");
-
-class Drive : public host::testing::HostCommand {
-protected:
-    void SetUp() override {
-        HostCommand::SetUp();
-        prepare();
-    }
-
-    // A fresh ERP database in `db` with the tables of the test screens and the second user.
-    void prepare() {
-        ASSERT_EQ(run({"init-db", db}).code, 0);
-        QFile schema(QStringLiteral(DRIVE_SCRIPTS_DIR "/drive_schema.sql"));
-        ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
-        for (const QString& part : QString::fromUtf8(schema.readAll()).split(QStringLiteral("\n/\n"))) {
-            QStringList lines;
-            for (const QString& l : part.split(QLatin1Char('\n')))
-                if (!l.startsWith(QLatin1String("--"))) lines << l;
-            const QString statement = lines.join(QLatin1Char('\n')).trimmed();
-            if (statement.isEmpty()) continue;
-            const CommandResult r = sql(statement);
-            ASSERT_EQ(r.code, 0) << statement.toStdString() << "\n" << r.err.toStdString();
-        }
-        ASSERT_EQ(sql(QStringLiteral("CREATE USER %1 IDENTIFIED BY \"%2\"").arg(kConferente, kConferenteSenha)).code, 0);
-        ASSERT_EQ(sql(QStringLiteral("GRANT TORQA_USER TO %1").arg(kConferente)).code, 0);
-    }
-
-    // Runs erp-host drive on a script (a file of this folder, or the text given on standard input).
-    CommandResult drive(const QString& scriptFile, const QString& input = {}, const QStringList& extra = {}) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
-        env.insert(QStringLiteral("ERP_MODULE_PATH"), QStringLiteral(DRIVE_MODULE_PATH));
-        env.insert(QStringLiteral("ERP_DATABASEUSERS_") + kConferente, kConferenteSenha);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-        env.remove(QStringLiteral("ERP_DATABASE_HOSTUSER"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(dir.path());  // where relative paths of `file` go
-        QStringList args{QStringLiteral("drive"), QStringLiteral("--db"), db};
-        args << extra;
-        args << (scriptFile.isEmpty() ? QStringLiteral("-") : QStringLiteral(DRIVE_SCRIPTS_DIR "/") + scriptFile);
-        p.start(QStringLiteral(ERP_HOST_PATH), args);
-        if (scriptFile.isEmpty()) p.write(input.toUtf8());
-        p.closeWriteChannel();
-        EXPECT_TRUE(p.waitForFinished(120000));
-        CommandResult r;
-        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
-    }
-
-    QString rows(const QString& select) { return sql(select).out; }
-};
 
 TEST_F(Drive, TheScriptsOfTheBaseScreensPassAndLeaveTheDatabaseAsTheStepsDid) {
     struct Case {
@@ -224,19 +169,7 @@ TEST_F(Drive, ItNeedsADatabaseAndAScript) {
 
 namespace {
 
-// The order list of the module on the demo company.
-class DriveOrderList : public Drive {
-protected:
-    void SetUp() override {
-        HostCommand::SetUp();
-        ASSERT_EQ(run({"init-db", db, "--demo", "--orders", "40"}).code, 0);
-        // the host's user sees every order of the company (not only its own)
-        ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZA_PEDIDOS_USUARIO = 0, "
-                                     "VISUALIZAR_PEDIDOS = 1 WHERE USERNAME = USER"))
-                      .code,
-                  0);
-    }
-};
+using drivetest::DriveOrderList;
 
 TEST_F(DriveOrderList, SearchTickAndBothExportsLeaveTheOrdersAsTheyWere) {
     const QString before = rows(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE MERCADO IS NULL"));
@@ -248,6 +181,196 @@ TEST_F(DriveOrderList, SearchTickAndBothExportsLeaveTheOrdersAsTheyWere) {
     ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
     EXPECT_EQ(xls.read(8).toHex(), "d0cf11e0a1b11ae1");
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE MERCADO IS NULL")), before);
+}
+
+TEST_F(DriveOrderList, CancelAndMoveThroughTheirDialogs) {
+    // Team orders are visible to the host's user; order 35 is tied to the router.
+    ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.EQUIPE_VENDA_USUARIO SET VISUALIZA_PEDIDO_EQUIPE = 1 WHERE USERNAME = USER")).code, 0);
+    ASSERT_EQ(sql(QStringLiteral("INSERT INTO TORQA_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, "
+                                 "ID_RETORNO_ROTEIRIZADOR, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (1, 71, 35, 1)"))
+                  .code,
+              0);
+    const CommandResult r = drive(QStringLiteral("cancela_mover.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO, SEQUENCIAL_MOTIVO_CANCELAMENTO M, "
+                                  "CODIGO_EMPRESA_DESTINO D FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (30, 35, 36, 39) "
+                                  "OR SEQUENCIAL_PEDIDO_ORIGEM IS NULL AND CODIGO_EMPRESA = 2 AND SEQUENCIAL_PEDIDO > 40 "
+                                  "ORDER BY SEQUENCIAL_PEDIDO")),
+              QStringLiteral("SEQUENCIAL_PEDIDO\tCODIGO_EMPRESA\tSITUACAO\tM\tD\n30\t1\tC\t\t2\n35\t1\tA\t\t\n36\t1\tC\t2\t\n"
+                             "39\t1\tF\t\t\n41\t2\tE\t\t\n"));
+}
+
+TEST_F(DriveOrderList, PrintFormLayoutsPreviewedAndMarkNothing) {
+    const CommandResult r = drive(QStringLiteral("imprime_pedidos.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
+    // The text layout written to PDF from its preview.
+    QFile pdf(dir.filePath(QStringLiteral("matricial.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.read(5), "%PDF-");
+    // Previews only: nothing is marked printed.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE IMPRESSO = 1")), QStringLiteral("N\n0\n"));
+}
+
+TEST_F(DriveOrderList, StockScreenByRegionByTeamAndNeither) {
+    for (const char* s : {
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_VENDA (ID_DISPONIBILIDADE_VENDA, CODIGO_EMPRESA, DATA) VALUES (1, 1, TRUNC(SYSDATE))",
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_PRODUTO (ID_DISPONIBILIDADE_PRODUTO, ID_DISPONIBILIDADE_VENDA, SEQUENCIAL_PRODUTO) VALUES (1, 1, 1)",
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_PRODUTO (ID_DISPONIBILIDADE_PRODUTO, ID_DISPONIBILIDADE_VENDA, SEQUENCIAL_PRODUTO) VALUES (2, 1, 2)",
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_REGIAO (ID_DISPONIBILIDADE_PRODUTO, SEQUENCIAL_REGIAO_VENDA, QUANTIDADE_INICIAL, "
+             "QUANTIDADE_REALOCADA, VENDIDO) VALUES (1, 5, 100, 20, 30)",
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_REGIAO (ID_DISPONIBILIDADE_PRODUTO, SEQUENCIAL_REGIAO_VENDA, QUANTIDADE_INICIAL, "
+             "QUANTIDADE_REALOCADA, VENDIDO) VALUES (2, 5, 40, NULL, NULL)",
+             "INSERT INTO TORQA_VEN.DISPONIBILIDADE_EQUIPE_VENDA (ID_DISPONIBILIDADE_PRODUTO, ID_EQUIPE_VENDA, QUANTIDADE_INICIAL, "
+             "QUANTIDADE_REALOCADA, VENDIDO) VALUES (2, 1, 60, 5, 15)"})
+        ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
+    struct Caso {
+        const char* filtro;
+        const char* script;  // empty: estoque.drive (by region 5)
+        const char* linhas;  // the grid's rows in the dump
+    };
+    const Caso casos[] = {
+        {"'R'", "", "1\t001001-CARNE BOVINA CONGELADA - DIANTEIRO COM OSSO\t120\t30\t90\n"
+                    "2\t001002-CONTRAFILÉ BOVINO RESFRIADO EMBALADO A VÁCUO\t40\t0\t40"},
+        {"'E'",
+         "open Ex_F_DigitacaoPedido\nset ComboCampo Equipe de Venda\nset Word_Search EQ01\nclick B_Pesquisa_Principal\n"
+         "dump\nclick SpeedButton1\nexpect L_Status Página 1 de 1\nclose\nclose\n",
+         "1\t001002-CONTRAFILÉ BOVINO RESFRIADO EMBALADO A VÁCUO\t65\t15\t50"},
+        {"NULL", "open Ex_F_DigitacaoPedido\nclick B_Pesquisa_Principal\nexpect DBGrid1 0/0\nclick SpeedButton1\ndump\nclose\n",
+         ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = %1 WHERE CODIGO_EMPRESA = 1")
+                          .arg(QLatin1String(c.filtro)))
+                      .code,
+                  0);
+        const CommandResult r = *c.script ? drive({}, QString::fromUtf8(c.script)) : drive(QStringLiteral("estoque.drive"));
+        EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+        const QString linhas = QString::fromUtf8(c.linhas);
+        QString grade = r.out;
+        grade.replace(QLatin1Char('>'), QString());
+        if (!linhas.isEmpty()) {
+            EXPECT_TRUE(grade.contains(linhas)) << r.out.toStdString();
+        } else {
+            // Neither: "&Imprime" shows no preview.
+            EXPECT_FALSE(r.out.contains(QLatin1String("F_Preview"))) << r.out.toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The load lists of the module on the demo company. The demo's orders carry no typist and most
+// a sales team the host's user does not see; the list shows them all once they have a typist
+// and no team.
+class DriveLoadLists : public Drive {
+protected:
+    void SetUp() override {
+        HostCommand::SetUp();
+        ASSERT_EQ(run({"init-db", db, "--demo", "--orders", "40"}).code, 0);
+        for (const char* s : {"UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZA_PEDIDOS_USUARIO = 0, VISUALIZAR_PEDIDOS = 1 "
+                              "WHERE USERNAME = USER",
+                              "UPDATE TORQA_VEN.PEDIDO SET ID_EQUIPE_VENDA = NULL, USUARIO_DIGITACAO = 'VENDAS'"})
+            ASSERT_EQ(sql(QString::fromLatin1(s)).code, 0) << s;
+    }
+};
+
+TEST_F(DriveLoadLists, AssignRemoveAndReleaseALoadList) {
+    const CommandResult r = drive(QStringLiteral("romaneio.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(EXPEDIDO) E FROM TORQA_VEN.ROMANEIO WHERE OBSERVACOES = 'Doca 2'").toStdString(),
+              "N\tE\n1\t1\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(ORDEM_CARREGAMENTO) A, MAX(ORDEM_CARREGAMENTO) B, MIN(SITUACAO_SEFAZ_EXPEDICAO) S "
+                   "FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ROMANEIO R WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO "
+                   "AND R.OBSERVACOES = 'Doca 2'")
+                  .toStdString(),
+              "N\tA\tB\tS\n7\t1\t7\tH\n");
+}
+
+TEST_F(DriveLoadLists, TheTwinScreenWithTheChoiceDialog) {
+    ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1")).code, 0);
+    const QString listas = rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO");
+    const QString livres = rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL");
+    const CommandResult r = drive(QStringLiteral("romaneio_carregamento.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    // Every order went on a new list and came off again; the emptied list went too.
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.ROMANEIO"), listas);
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NULL"), livres);
+}
+
+TEST_F(DriveLoadLists, ReleaseOfUncheckedCustomersWithASupervisorsLogin) {
+    ASSERT_EQ(sql(QStringLiteral("CREATE USER %1 IDENTIFIED BY \"%2\"").arg(kConferente, kConferenteSenha)).code, 0);
+    ASSERT_EQ(sql(QStringLiteral("GRANT TORQA_USER TO %1").arg(kConferente)).code, 0);
+    for (const QString& s : {QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET LIBERA_PEDIDO_SEM_SINTEGRA = 1 WHERE USERNAME = USER"),
+                             QStringLiteral("INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, "
+                                            "LIBERA_PEDIDO_SEM_SINTEGRA) VALUES (990, 'Conferente', 'CONFERENTE', 1)"),
+                             QStringLiteral("DELETE FROM TORQA_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+                             QStringLiteral("INSERT INTO TORQA_NFE.PARAMETROS (CODIGO_EMPRESA, EDOC_HOST, EDOC_PORTA, EDOC_GRUPO, "
+                                            "EDOC_USUARIO, EDOC_SENHA) VALUES (1, 'http://127.0.0.1', 9, 'G', 'u', 'p')")})
+        ASSERT_EQ(sql(s).code, 0) << s.toStdString();
+    const CommandResult r = drive(QStringLiteral("romaneio_liberacao.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(rows("SELECT COUNT(*) N FROM TORQA_FIN.OCORRENCIA_CLIENTE WHERE HISTORICO LIKE 'Não foi possível%'").toStdString(),
+              "N\n1\n");
+    EXPECT_EQ(rows("SELECT COUNT(*) N, MIN(EXPEDIDO) E FROM TORQA_VEN.ROMANEIO WHERE OBSERVACOES = 'Liberado por supervisor'")
+                  .toStdString(),
+              "N\tE\n1\t1\n");
+    EXPECT_EQ(rows("SELECT MIN(P.SITUACAO_SEFAZ_EXPEDICAO) S FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ROMANEIO R "
+                   "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND R.OBSERVACOES = 'Liberado por supervisor'")
+                  .toStdString(),
+              "S\nN\n");
+}
+
+}  // namespace
+
+namespace {
+
+using drivetest::DriveOrderDetail;
+
+TEST_F(DriveOrderDetail, AnObservationSavedAnsweringNoLeavesTheOrderOpen) {
+    const CommandResult r = drive(QStringLiteral("detalhe_observacao.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(pedido(7, "FECHADO, OBSERVACAO_PEDIDO"), "FECHADO\tOBSERVACAO_PEDIDO\n0\tEntregar pela manhã, portão 3\n");
+}
+
+TEST_F(DriveOrderDetail, CloseAndReopenShowCaptionsAndLocks) {
+    const CommandResult r = drive(QStringLiteral("detalhe_fechar_reabrir.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    // closed: only items, payment history and leaving; reopened: saving again, agent and client still locked
+    const QStringList dumps = r.out.split(QStringLiteral("modal:\tF_DigitacaoPedidoDetalhe"));
+    ASSERT_EQ(dumps.size(), 3) << r.out.toStdString();
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("B_Grava\tTSpeedButton\tdisabled")));
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("B_FecharPedido\tTSpeedButton\tenabled\tReabrir")));
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("cxGridItens\tTDBGrid\tenabled")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("B_Grava\tTSpeedButton\tenabled")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("B_FecharPedido\tTSpeedButton\tenabled\tFechar")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("DBEdit4\tTDBEdit\tdisabled")));
+    EXPECT_EQ(pedido(7, "FECHADO, REVALIDAR_PEDIDO"), "FECHADO\tREVALIDAR_PEDIDO\n0\t1\n");
+}
+
+TEST_F(DriveOrderDetail, ClosedAndInvoicedOrdersAreLocked) {
+    const CommandResult r = drive(QStringLiteral("detalhe_bloqueados.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    const QStringList dumps = r.out.split(QStringLiteral("modal:\tF_DigitacaoPedidoDetalhe"));
+    ASSERT_EQ(dumps.size(), 3) << r.out.toStdString();
+    for (int i : {1, 2}) {
+        EXPECT_TRUE(dumps[i].contains(QStringLiteral("B_Grava\tTSpeedButton\tdisabled"))) << i;
+        EXPECT_TRUE(dumps[i].contains(QStringLiteral("B_Sair\tTSpeedButton\tenabled"))) << i;
+        EXPECT_TRUE(dumps[i].contains(QStringLiteral("cxGridItens\tTDBGrid\tenabled"))) << i;
+    }
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("B_FecharPedido\tTSpeedButton\tdisabled")));  // invoiced
+    EXPECT_EQ(pedido(10, "FECHADO"), "FECHADO\n1\n");
+}
+
+TEST_F(DriveOrderDetail, AnOrderOnALoadListIsClosedOnSaving) {
+    const CommandResult r = drive(QStringLiteral("detalhe_romaneio.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("Fechar o pedido?")));
+    EXPECT_EQ(pedido(40, "FECHADO"), "FECHADO\n1\n");
 }
 
 TEST_F(DriveOrderList, AlteraRefusesExpeditedAndApprovedOrdersToAUserWithoutTheRight) {
@@ -270,6 +393,42 @@ TEST_F(DriveOrderList, AlteraRefusesExpeditedAndApprovedOrdersToAUserWithoutTheR
 TEST_F(DriveOrderList, SearchByEachFieldAndPeriod) {
     const CommandResult r = drive(QStringLiteral("lista_pedidos_pesquisa.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveOrderDetail, ScreenshotOfTheDetailOnADemoOrder) {
+    // erp-host as users run it (its own process and module)
+    const auto shot = [&](const QStringList& extra) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ERP_HOST_PATH),
+                QStringList{QStringLiteral("screenshot"), QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("--db"), db} +
+                    extra);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        CommandResult r;
+        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    };
+    const QString png = dir.filePath(QStringLiteral("detalhe.png"));
+    const CommandResult r = shot({QStringLiteral("--pedido"), QStringLiteral("6"), QStringLiteral("--out"), png});
+    ASSERT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Imagem de F_DigitacaoPedidoDetalhe (TF_DigitacaoPedidoDetalhe) \"Detalhe Pedido\"")))
+        << r.out.toStdString();
+    const QImage image(png);
+    EXPECT_GT(image.width(), 600);
+
+    const CommandResult semPedido = shot({QStringLiteral("--out"), png});
+    EXPECT_EQ(semPedido.code, 1);
+    EXPECT_TRUE(semPedido.err.contains(QStringLiteral("--pedido"))) << semPedido.err.toStdString();
 }
 
 }  // namespace

@@ -23,7 +23,10 @@ public:
         for (int i = 0; i < t.memberCount; ++i) {
             const MemberInfo& m = t.members[i];
             const Slot s = detail::MemberSlot(m, t, Use::Literal);
-            if (m.list) {
+            if (m.list && (m.flags & kUnbounded)) {  // items in place, without a wrapper
+                Value(s, m, depth);
+                Value(s, m, depth);
+            } else if (m.list) {
                 detail::StartList(w_, s, 2);
                 const Slot item = detail::ItemSlot(s, Use::Literal);
                 Value(item, m, depth);
@@ -51,6 +54,9 @@ private:
         case Kind::AnyType: detail::Put(w_, s, base::Variant::FromText(QStringLiteral("qualquer %1").arg(n))); break;
         case Kind::Base64: detail::Put(w_, s, QByteArray::number(n)); break;
         case Kind::Enum: detail::PutEnum(w_, s, n % m.enumeration->count); break;
+        case Kind::Xml:
+            w_.Raw(QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"Tabela%1\" type=\"xs:string\"/></xs:schema>").arg(n));
+            break;
         case Kind::Object:
             if (depth >= kMaxDepth) {
                 detail::PutNil(w_, s);

@@ -1,5 +1,5 @@
 #include "platform/net/HttpClient.h"
-#include "tests/platform/net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +105,37 @@ TEST(HttpClient, OriginComparison) {
     EXPECT_FALSE(net::SameOrigin("https://a.example/x", "http://a.example/x"));
     EXPECT_FALSE(net::SameOrigin("http://a.example/x", "http://a.example:8080/x"));
     EXPECT_FALSE(net::SameOrigin("http://a.example/x", "http://b.example/x"));
+}
+
+}  // namespace
+
+namespace {
+
+// TLS against the loopback peer: a certificate nobody vouches for is refused; the same kind
+// of certificate issued by a CA the request names is accepted, host name checked.
+TEST(HttpClient, VerifiesTheTlsPeer) {
+    const nettest::TestCertificates certs;
+    const auto ok = [](const SeenRequest&) {
+        Reply r;
+        r.body = "ok";
+        return r;
+    };
+    {
+        LocalHttpServer server(ok, certs.selfSigned());
+        net::HttpRequest rq;
+        rq.url = server.url("/x");
+        rq.caFile = certs.caFile();
+        EXPECT_EQ(FailureOf(rq), net::EHttpError::Kind::Transport);
+        EXPECT_TRUE(server.requests().empty());
+    }
+    LocalHttpServer server(ok, certs.server());
+    net::HttpRequest rq;
+    rq.url = server.url("/x");
+    EXPECT_EQ(FailureOf(rq), net::EHttpError::Kind::Transport);  // the system's CAs do not know it
+    rq.caFile = certs.caFile();
+    EXPECT_EQ(net::HttpClient().Send(rq).body, "ok");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].target, "/x");
 }
 
 }  // namespace

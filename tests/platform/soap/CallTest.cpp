@@ -1,6 +1,6 @@
 // Calls end to end over HTTP on loopback: headers, results, faults and HTTP failures.
 #include "WSPedidos.h"
-#include "tests/platform/net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 

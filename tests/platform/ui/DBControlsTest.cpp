@@ -223,6 +223,23 @@ TEST_F(DBControlsTest, LookupComboStoresTheKeyOfTheChosenRow) {
     EXPECT_EQ(cities.RecNo(), 1);  // reading the list left its cursor alone
 }
 
+TEST_F(DBControlsTest, UnboundLookupComboKeepsTheChosenKey) {
+    TDBLookupComboBox escolha(form.get(), "Escolha");
+    escolha.SetListSource(&cityDs);
+    escolha.SetKeyField("ID");
+    escolha.SetListField("NOME");
+    showActive(*form);
+    escolha.setCurrentIndex(1);
+    escolha.activated(1);  // the user picks "Goiânia"
+    EXPECT_EQ(escolha.KeyValue(), I(20));
+    escolha.RefreshList();  // the list read again keeps the choice
+    EXPECT_EQ(escolha.Text(), "Goiânia");
+    escolha.SetKeyValue(I(10));
+    escolha.RefreshList();
+    EXPECT_EQ(escolha.KeyValue(), I(10));
+    EXPECT_EQ(clients.FieldByName("CIDADE")->AsInteger(), 20);  // no data field written
+}
+
 TEST_F(DBControlsTest, MemoAndDateEditWriteOnExit) {
     showActive(*form);
     form->SetActiveControl(form->Obs);

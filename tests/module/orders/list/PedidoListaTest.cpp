@@ -293,6 +293,11 @@ protected:
         exec(QStringLiteral("INSERT INTO TORQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')"));
         exec(QStringLiteral("INSERT INTO TORQA.USUARIO_EMPRESA (CODIGO_EMPRESA, USERNAME) VALUES (1, '*')"));
     }
+    void TearDown() override {
+        delete form;
+        form = nullptr;
+        PedidoLista::TearDown();
+    }
     TF_DigitacaoPedido& tela() {
         if (!form) {
             form = new TF_DigitacaoPedido();
@@ -396,6 +401,7 @@ TEST_F(PedidoListaTela, SituationBoxesFollowTodasSituacoes) {
 TEST_F(PedidoListaTela, TicksLeaveNothingForASaveToWrite) {
     for (int p = 1; p <= 4; ++p) pedido(p, QStringLiteral("SITUACAO, FECHADO"), QStringLiteral("'A', 1"));
     TF_DigitacaoPedido& f = tela();
+    f.MainTable.BeforePost = nullptr;  // the header's validation has tests of its own
     f.B_Localiza->Click();
     ASSERT_EQ(f.MainTable.RecordCount(), 4);
     // tick three orders, as the grid's check box posts them
@@ -572,6 +578,7 @@ TEST_F(PedidoNovo, ASequenceNameThatIsNoIdentifierGivesNoRow) {
 TEST_F(PedidoNovo, DeliveryDateLimitAfterEachPost) {
     pedido(1);
     TF_DigitacaoPedido& f = tela();
+    f.MainTable.BeforePost = nullptr;  // the header's validation has tests of its own
     f.B_Localiza->Click();
     ASSERT_EQ(f.MainTable.RecordCount(), 1);
     auto posta = [&](int diasDepois) {

@@ -65,7 +65,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"TO_CHAR(1234567, '999G999')", "'########'"}, Case{"TO_CHAR(12.5)", "'12,5'"}, Case{"TO_CHAR(0.5)", "',5'"},
         Case{"TO_CHAR(-3)", "'-3'"}, Case{"TO_CHAR(1.5, 'FM999D99')", "'1,5'"}, Case{"TO_CHAR(1, 'FM999D99')", "'1,'"},
         Case{"TO_CHAR(12, '99')", "' 12'"}, Case{"TO_CHAR(0, '999')", "'   0'"}, Case{"TO_CHAR(5, 'S99')", "' +5'"},
-        Case{"TO_CHAR(5, '99MI')", "' 5 '"}, Case{"TO_CHAR(-5, 'FM99MI')", "'5-'"}));
+        Case{"TO_CHAR(5, '99MI')", "' 5 '"}, Case{"TO_CHAR(-5, 'FM99MI')", "'5-'"},
+        Case{"TO_CHAR(1234.5, '9G990D000', 'NLS_NUMERIC_CHARACTERS=''.,''')", "' 1,234.500'"},
+        Case{"TO_CHAR('0,25', 'FM9G990D000', 'nls_numeric_characters = ''.,''')", "'0.250'"},
+        Case{"TO_CHAR(1234.5, 'FM9G990D00', 'NLS_CURRENCY=''US$''')", "'1.234,50'"},
+        Case{"TO_CHAR(1234.5, 'FM9G990D00', 'NLS_NUMERIC_CHARACTERS=''..''')",
+             "ORA-12702: invalid NLS parameter string used in SQL function"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Expressions,

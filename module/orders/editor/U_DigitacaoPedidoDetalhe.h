@@ -1,0 +1,350 @@
+#pragma once
+// TF_DigitacaoPedidoDetalhe ("Detalhe Pedido"): one sales order on the record editor. The
+// header it edits is the current row of the order list's MainTable (every header control is
+// bound to the list's DS_MainTable); the items are its own Q_Item_Pedido. Saving posts the
+// list's row (the list's header validation runs) and applies the cached updates in one
+// transaction.
+//
+// The form holds the components, the state fields and the handlers; the handlers live in one
+// file per area of the screen:
+//   U_DigitacaoPedidoDetalhe.cpp      creation, activation, destruction, the openers
+//   DetalheTela.cpp                   building the controls, pages and queries
+//   DetalheAbertura.cpp               showing, the close query, closing, leaving, page change
+//   DetalheGravacao.cpp               saving, "new", the minimum value, the purchase-order check
+//   DetalheFechamento.cpp             closing and reopening the order, the card link
+//   DetalheEdicao.cpp                 editability, situation, the rights re-applied after unlocking
+//   DetalhePendentes.cpp              members the header, item, credit and distribution areas fill in
+// The rules are free functions (DetalheRegras), the SQL is DetalheSql, the messages
+// DetalheMensagens.
+#include "module/framework/C_DetailGrid5.h"
+#include "module/orders/editor/DetalheRegras.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DBControls.h"
+#include "platform/ui/Menus.h"
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+class TDBGrid;
+}
+class TF_DigitacaoPedido;
+
+class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
+public:
+    explicit TF_DigitacaoPedidoDetalhe(QWidget* owner = nullptr);
+    ~TF_DigitacaoPedidoDetalhe() override;
+
+    QString ClassName() const override { return QStringLiteral("TF_DigitacaoPedidoDetalhe"); }
+
+    // ------------------------------------------------------------------ tool bar
+    ui::TSpeedButton* B_FecharPedido;
+    ui::TPopupMenu* PopupMenu5;  // the items grid's: 9 items, 4-5 the cuts, 7-8 re-invoicing
+    ui::TMenuItem* Adiciona2;
+    ui::TMenuItem* Exclui2;
+    // ------------------------------------------------------------------ header
+    ui::TPanel* Panel_Cabecalho;
+    ui::TDBText* DBText13;           // NUMERO_PEDIDO
+    ui::TDBText* txtSituacaoPedido;  // SITUACAO_PED
+    ui::TDBText* DBText17;           // REGIAO_VENDA
+    ui::TDBText* DBText14;           // RAZAO_SOCIAL of the company
+    ui::TDBText* DBText15;           // DATA_EMISSAO
+    ui::TDBText* dbCriacao;          // CRIACAO
+    ui::TPanel* Panel_AgenteCliente;
+    ui::TDBEdit* DBEdit1;            // CODIGO_ENTIDADE_REPRESENTANTE
+    ui::TButton* b_representante;
+    ui::TDBText* DBText16;
+    ui::TDBEdit* DBEdit4;            // CODIGO_ENTIDADE_CLIENTE
+    ui::TButton* B_Cliente;
+    ui::TDBText* DBText2;
+    ui::TPanel* Panel_EquipeVenda;
+    ui::TDBEdit* dbEquipeVenda;      // CODIGO_EQUIPE_VENDA
+    ui::TButton* b_EquipeVenda;
+    ui::TDBText* DBText31;
+    ui::TPanel* Panel_Secao;
+    ui::TDBEdit* DBEdit9;            // ID_SECAO_COMERCIAL
+    ui::TButton* b_secao;
+    ui::TDBText* DBText30;
+    ui::TDBEdit* DBEdit3;            // SEQUENCIAL_CATEGORIA_PEDIDO
+    ui::TButton* B_Categoria;
+    ui::TDBText* DBText1;
+    ui::TDBEdit* DBEdit5;            // NUMERO_TABELA
+    ui::TButton* B_TabelaPreco;
+    ui::TDBText* DBText3;
+    ui::TDBEdit* DBEdit6;            // CODIGO_CONDICAO_PAGAMENTO
+    ui::TButton* B_CondicaoPagamento;
+    ui::TDBText* DBText4;
+    ui::TDBEdit* DBEdit11;           // ID_ESPECIE_COBRANCA
+    ui::TButton* B_EspeciePagamento;
+    ui::TDBText* DBText5;
+    ui::TPanel* pnlNotaDevolucao;
+    ui::TDBEdit* DBNotaDevolucao;    // NOTA_DEVOLUCAO
+    ui::TButton* b_nota_dev;
+    ui::TDBText* DBtDev;
+    ui::TPanel* pnlDataEntrega;
+    ui::TCheckBox* CheckBox1;        // "Data Entrega"
+    ui::TDBDateEdit* AdrockDBDateTimeEdit1;  // DATA_ENTREGA
+    // ------------------------------------------------------------------ pages
+    ui::TPageControl* PageControl1;
+    ui::TTabSheet* Tab_Produto;
+    ui::TGroupBox* gbQtdeNegociadaMixProduto;
+    ui::TDBEdit* edtQuantidadePrevista;  // QUANTIDADE_PREVISTA
+    ui::TDBText* DBText_Restante;        // RESTANTE_MIX_PRODUTO
+    ui::TButton* btnCalcular;
+    ui::TCheckBox* ckbDistribuicaoRede;
+    ui::TDBGrid* cxGridItens;
+    ui::TPanel* Panel2;
+    ui::TButton* B_Adiciona;
+    ui::TButton* B_Altera;
+    ui::TButton* B_Exclui;
+    ui::TButton* btnListaCortesProdutos;
+    ui::TButton* btnCortarProdutoPedido;
+    ui::TButton* btnLiberarPrecoVenda;
+    ui::TGroupBox* gbAdicionaItensBO;
+    ui::TButton* btnAdicionaItensBO;
+    ui::TTabSheet* TabSheet1;        // "&Descontos"
+    ui::TDBEdit* DBEdit_DescontoPromocional;
+    ui::TDBEdit* DBEdit_DescontoEspecial;
+    ui::TDBEdit* DBEdit_DescontoDuplicata;
+    ui::TTabSheet* Tab_LocalEntrega;  // "&Entrega"
+    ui::TPanel* pnlOrdem;
+    ui::TDBEdit* DBEdit10;           // ORDEM_CARREGAMENTO
+    ui::TDBEdit* DBEdit12;           // PEDIDO_CLIENTE
+    ui::TDBEdit* DBEdit16;           // OBS_CONT
+    ui::TPanel* pnlNumeroReservado;
+    ui::TDBEdit* DBEdit_NumeroReservado;
+    ui::TDBEdit* DBEdit_SerieReservado;
+    ui::TPageControl* PgC_LocalEntrega;
+    ui::TTabSheet* TbS_Local;
+    ui::TCheckBox* check_enderecoprincipal;
+    ui::TCheckBox* check_outro;
+    ui::TLabel* lb_endereco_local_entrega;
+    ui::TLabel* lb_bairro_local_entrega;
+    ui::TLabel* lb_cidade_local_entrega;
+    ui::TLabel* lb_cep_local_entrega;
+    ui::TLabel* lb_uf_local_entrega;
+    ui::TTabSheet* TbS_HistoricoReentrega;
+    ui::TDBGrid* cxGrid_HistoricoReentrega;
+    ui::TTabSheet* TabFretes;        // "&Fretes"
+    ui::TCheckBox* chkCobrarFrete;
+    ui::TLabel* lblValorFrete;
+    ui::TDBEdit* edtValorFrete;      // VALOR_FRETE
+    ui::TDBEdit* dblkModalidadeFrete;  // CODIGO_MODALIDADE_FRETE
+    ui::TTabSheet* Tab_Exp;          // "E&xportação"
+    ui::TDBEdit* DBEdit_Porto;       // SEQUENCIAL_PORTO
+    ui::TTabSheet* tabRemessaContaOrdem;
+    ui::TDBEdit* DBEdit_ClienteRemessa;  // CODIGO_CLIENTE_REMESSA
+    ui::TDBMemo* DBMemo6;            // OBSERVACAO_NOTA_REMESSA
+    ui::TTabSheet* tabDistribuicaoRede;
+    ui::TDBGrid* cxGridDistribuicaoRede;
+    ui::TTabSheet* tabComissao;
+    ui::TDBGrid* cxGridComissao;
+    // ------------------------------------------------------------------ side groups
+    ui::TGroupBox* gbSituacaoCliente;
+    ui::TLabel* Label20;
+    ui::TButton* B_SolicitaCredito;
+    ui::TButton* btnAtualizaLimiteCredito;
+    ui::TGroupBox* gbConsultaSefaz;
+    ui::TLabel* txtSituacaoConsultaSefaz;
+    ui::TButton* btnHabilitaPedido;
+    ui::TPanel* pnlSituacaoPagamento;
+    ui::TDBText* DBText_CartaoSituacao;  // DESCRICAO_CARTAO_SITUACAO
+    ui::TButton* btnSituacaoPagamento;
+    // ------------------------------------------------------------------ observations
+    ui::TPanel* pnObervacao;
+    ui::TGroupBox* gbObservacaoPedido;
+    ui::TDBMemo* DBMemo5;            // OBSERVACAO_PEDIDO
+    ui::TGroupBox* gbObservacaoExpedicao;
+    ui::TDBMemo* DBMemo1;            // OBSERVACAO
+    ui::TGroupBox* gbObservacaoCorpoNota;
+    ui::TDBMemo* DBMemo2;            // OBSERVACAO_CORPO_NOTA
+    ui::TGroupBox* gbObservacaoFaturamento;
+    ui::TDBMemo* DBMemo3;            // OBSERVACAO_NOTA
+
+    // ------------------------------------------------------------------ data sets
+    db::TQuery Q_Item_Pedido;
+    db::TUpdateSQL UpdQ_Item_Pedido;
+    db::TDataSource DSQ_Item_Pedido{&Q_Item_Pedido};
+    db::TQuery Q_Peso;
+    db::TDataSource DSQ_Peso{&Q_Peso};
+    db::TQuery Q_ItemDistribuicaoRede;
+    db::TDataSource DS_ItemDistribuicaoRede{&Q_ItemDistribuicaoRede};
+    db::TQuery Q_Cliente;
+    db::TQuery Q_Credito_Cliente;
+    db::TQuery Q_CreditoCliente;
+    db::TQuery Q_CreditoClienteRPL;
+    db::TQuery Q_EspecieCobranca;
+    db::TQuery Q_BuscaSituacao;
+    db::TQuery Q_ItemComissao;
+    db::TDataSource DS_ItemComissao{&Q_ItemComissao};
+    db::TQuery Q_HistoricoReentrega;
+    db::TDataSource DS_HistoricoReentrega{&Q_HistoricoReentrega};
+    db::TQuery Q_LocalEntrega;
+    db::TDataSource DS_LocalEntrega{&Q_LocalEntrega};
+    db::TQuery Q_ValidaBotaoSolicitaCredito;
+    db::TQuery Q_ExcluirPedido;
+    db::TQuery Q_Categoria;
+    // The observations of the order, as the list keeps them (Q_Observacoes, DS_Observacoes).
+    db::TQuery* Q_Observacoes = nullptr;
+    db::TDataSource* DS_Observacoes = nullptr;
+
+    // ------------------------------------------------------------------ state
+    bool sair = false;
+    bool GravandoPedido = false;
+    bool FechandoPedido = false;
+    bool permiteFechar = true;
+    bool exibeMensagem = true;
+    bool modifica_item = false;
+    bool inseriu = false;
+    bool vExecutouAtualizacaoLimiteCredCliente = false;
+    double promocional_ate = 0, especial_ate = 0, financeiro_ate = 0;
+    bool v_gerado_automatico_ordem_transferencia = false;
+    int especie_pagamento_cliente = 0;
+    int especie_pagamento_cliente_padrao = 0;
+    int vExigeInfPedidoCompraXML = 0;
+    int vExigeInfQtdeAuxiliar = 0;
+    int qtd_item_expedido = 0;
+    int realiza_consulta = 0;
+    bool Agente_OK = false, Cliente_OK = false, Secao_OK = false, Categoria_OK = false, TabelaPreco_OK = false,
+         CondicaoPagamento_OK = false, EspeciePagamento_OK = false, NotaDevolucao_Ok = true, DataEntrega_OK = false,
+         QuantidadePrevista_OK = true;
+    double vcodClienteAntigo = 0, vcodClienteNovo = 0;
+    QString v_UF_Cliente, vUf_Cliente;
+    bool vRepresentanteDigitando = false;
+    double vCodigoRepresentanteConectado = 0;
+    QString vTipoRepresentante;
+    int vFiltroCategoriaVenda = 0;
+    QString vFiltro_digitacao_pedido;
+    QString vCota_Estoque_Segmentar;
+    int limite_itens_pedido = 0;
+    base::Variant vUtilizaReplicacaoDados;
+    base::Variant vUtilizaLimiteCreditoRpl;
+    double v_codigo_pais_empresa = 0;
+    double v_total_itens_nota = 0;
+    bool vPERMITE_LIBERAR_PRECO_VENDA = false;
+    bool vValidarCotaEstoqueComercial = false;
+    QString vUpdateItemPedido;
+    double vIndiceDolar = 0;
+    double sequencial_linha = 0;
+
+    // ------------------------------------------------------------------ openers of later forms
+    // The hidden price release list the item area uses; created by FormCreate through
+    // CriaLiberacaoPreco (none until that screen exists) and freed with the detail.
+    ui::TForm* F_LiberacaoPreco = nullptr;
+    static std::function<ui::TForm*(TF_DigitacaoPedidoDetalhe& owner)> CriaLiberacaoPreco;
+    // The card payment history ("Histórico Transação Pagamento") of an order, shown modally.
+    static std::function<void(TF_DigitacaoPedidoDetalhe& owner, double pedido)> AbreHistoricoTransacaoPagamento;
+
+    // ------------------------------------------------------------------ handlers
+    void FormCreate(ui::TObject* Sender);
+    void FormShow(ui::TObject* Sender);
+    void FormActivate(ui::TObject* Sender);
+    void FormClose(ui::TObject* Sender, ui::TCloseAction& Action);
+    void FormCloseQuery(ui::TObject* Sender, bool& CanClose);
+    void FormDestroy(ui::TObject* Sender);
+    void B_GravaClick(ui::TObject* Sender);
+    void B_NovoClick(ui::TObject* Sender);
+    void B_SairClick(ui::TObject* Sender);
+    void B_FecharPedidoClick(ui::TObject* Sender);
+    void PageControl1Change(ui::TObject* Sender);
+    void CheckBox1Click(ui::TObject* Sender);
+    void DBEdit12Exit(ui::TObject* Sender);
+    void btnSituacaoPagamentoClick(ui::TObject* Sender);
+
+    // ------------------------------------------------------------------ operations
+    double Truncar(double Valor) const { return detalhe::Truncar(Valor); }
+    void ValidaPedidoMinimo();
+    double QuantidadeItensPedido(double seqPedido);
+    void HabilitaDataEntrega();
+    void CommitObservacoes(int Operacao);
+    bool ValidaPedidoCliente();
+    void ValidaFecharAutomatico();
+    bool GeraSuperLinkCartao();
+    bool ExcluiSuperLinkCartao();
+    void atualizaSituacao();
+    void atualizaCorSituacaoPedido();
+    void HabilitaCamposPedido();
+    void AtualizaQtdeNegociadaMix();
+    void VerificaOrdemTransferencia(double SequencialPedido);
+    void BloqueiaPedidoTransferencia();
+    bool PossuiPedidosDistribuicao();
+    bool PedidoOriundoDistribuicao();
+    void HabilitaObservacoesDistribuicao();
+    bool PermiteAlterarPedidoCliente();
+    // The header-complete step of the field exits: opens the item editor once every header
+    // field passed its check.
+    void CabecalhoCompleto();
+    // After every unlock of the whole screen: what showing locked for rights or mode.
+    void ReaplicaDireitos();
+    // Q_Item_Pedido and Q_Peso again for the order.
+    void AbreItens();
+
+    // Members the other areas of the screen fill in; neutral until then.
+    void ValidaIndiceDolar();
+    void ConfiguraAbasCategoria();
+    void Visualiza_Descontos();
+    void ExibeNumeroReservado();
+    void ExibeLimitesCliente();
+    void AbreCreditoCliente();
+    void AjustaPainelCredito();
+    void AjustaPaineisCabecalho();
+    void CarregaModalidadeFretePadrao();
+    void dblkModalidadeFreteCloseUp(ui::TObject* Sender);
+    bool ativaConsultaSEFAZ(double SequencialCategoria);
+    double RetornaEquipeVendaUsuario(double CodigoRepresentante);
+    void dbEquipeVendaExit(ui::TObject* Sender);
+    void check_enderecoprincipalClick(ui::TObject* Sender);
+    void check_outroClick(ui::TObject* Sender);
+    void HabilitaCondicaoPagamento();
+    void AtualizaPrecoMinimoItens();
+    void edtQuantidadePrevistaExit(ui::TObject* Sender);
+    void montaGridDistribuicaoRede();
+    void Q_Item_PedidoAfterScroll(db::TDataSet* DataSet);
+    bool UltrapassouLimiteCredito(double ValorPendente, bool GravaDisponivel);
+    bool UltrapassouLimitePedido(double ValorPendente);
+    void B_AdicionaClick(ui::TObject* Sender);
+    void ItemEditorFechado();  // the add and change commands call it after the item editor closes
+
+private:
+    void CriaCabecalho();
+    void CriaPaginas();
+    void CriaGruposLaterais();
+    void CriaObservacoes();
+    void CriaConsultas();
+    void LigaCabecalho();
+    TF_DigitacaoPedido* Lista() const;
+    QString Origem() const;
+    db::TQuery& Cabecalho() const;  // MainTable (throws when the screen was opened on none)
+    bool CabecalhoEmEdicao() const;
+    void PoeEmEdicao();
+    db::TQuery* Parametros() const;  // the list's Q_Parametros, opened for the order's company
+    base::Variant Parametro(const char* coluna) const;
+    void FechaPedido();
+    void ReabrePedido();
+    void ExcluiLinkDestaTentativa();
+    void ExecutaFechamento();
+    bool PerguntaPrecoZerado();
+    void EspeciePagamentoDoPedido();
+    void TravaTela();
+    void GravaCabecalho();  // Grava, the header back in edit, the observations back in edit
+    void AplicaComandosItem();
+
+    db::TDataSource dsCabecalhoProprio_;   // only when no list is around (tests of the form alone)
+    db::TQuery observacoesProprias_;
+    db::TUpdateSQL updObservacoesProprias_;
+    db::TDataSource dsObservacoesProprias_{&observacoesProprias_};
+    bool modoAlteracao_ = false;            // opened on a saved order
+    bool solicitarCredito_ = false;         // SOLICITAR_CREDITO of the user
+    bool ativarCredito_ = false;
+    bool linkCriadoNestaTentativa_ = false; // GeraSuperLinkCartao created the order's link now
+    bool fecharAutomatico_ = false;         // ValidaFecharAutomatico is closing the order
+    bool fechandoTela_ = false;             // FormClose is running
+    bool pedidoExcluido_ = false;           // the zero-price question deleted the order
+    base::Variant pedidoDaTela_;            // SEQUENCIAL_PEDIDO of the order the screen was shown on
+    base::Variant Campo(const char* nome) const;  // a header column, Null when absent
+    static base::Variant NumeroDigitado(const ui::TEdit* edit);  // Null when empty; conversion error otherwise
+};
+
+extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

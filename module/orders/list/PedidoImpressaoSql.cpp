@@ -1,0 +1,147 @@
+#include "module/orders/list/PedidoImpressaoSql.h"
+
+#include "platform/base/Exceptions.h"
+
+namespace pedidos {
+
+namespace {
+
+const QString kCondicaoChave2 =
+    QStringLiteral(" AND EXISTS (SELECT 1 FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = PEDIDO.SEQUENCIAL_PEDIDO) ");
+
+// Replaces every `de` (at least `minimo` of them) or fails.
+void Troca(QString& sql, const QString& de, const QString& para, int minimo) {
+    const int n = int(sql.count(de));
+    if (n < minimo)
+        throw base::Exception(QStringLiteral("Comando da lista de pedidos sem \"%1\" para a impressão.").arg(de.trimmed()));
+    sql.replace(de, para);
+}
+
+}  // namespace
+
+QString SqlPedidosImpressao(const QString& lista) {
+    QString sql = lista;
+    const qsizetype fim = sql.indexOf(QStringLiteral("/* Clausula WHERE */"));
+    if (fim < 0) throw base::Exception(QStringLiteral("Comando da lista de pedidos sem \"/* Clausula WHERE */\" para a impressão."));
+    sql.truncate(fim);
+    // Both branches: the orders of key 2, of any company.
+    Troca(sql, QStringLiteral("/*FILTRO_PEDIDO*/"), kCondicaoChave2, 2);
+    Troca(sql, QStringLiteral("AND PEDIDO.CODIGO_EMPRESA = :CODIGO_EMPRESA"), QString(), 2);
+    return kSqlPedidosImpressao.arg(sql);
+}
+
+const QString kSqlPedidosImpressao = QStringLiteral(
+    "SELECT /*PRG# 0263*/ L.SEQUENCIAL_PEDIDO, L.NUMERO_PEDIDO, L.CODIGO_EMPRESA, L.CODIGO_CLIENTE,\n"
+    "       L.DATA_EMISSAO, L.DATA_ENTREGA, L.DATA_FATURAMENTO, L.SITUACAO_PED, L.NOME_CLIENTE, L.CGC_CLIENTE,\n"
+    "       L.CLIENTE_CIDADE, L.CLIENTE_UF, L.CLIENTE_CEP, L.ORDEM_CARREGAMENTO, L.SEQUENCIAL_ROMANEIO,\n"
+    "       L.USUARIO_DIGITACAO, L.NOME_FANTASIA_REPRESENTANTE, L.MODELO_IMPRESSAO_PEDIDO, L.SEQUENCIAL_CATEGORIA_PEDIDO,\n"
+    "       L.TIPO_FRETE, L.VALOR_FRETE, L.SELECIONA, NVL(P.IMPRESSO, 0) IMPRESSO,\n"
+    "       L.CODIGO_EMPRESA || ' - ' || EMP.RAZAO_SOCIAL RAZAO_SOCIAL_EMPRESA,\n"
+    "       EMP.CGC CNPJ_EMPRESA,\n"
+    "       ENT.TELEFONE FONE_CLIENTE,\n"
+    "       ENT.ENDERECO || ', ' || ENT.NUMERO CLIENTE_ENDERECO_NUMERO,\n"
+    "       ENT.BAIRRO CLIENTE_BAIRRO,\n"
+    "       ENT.ENDERECO || ' - ' || ENT.NUMERO || ' - ' || ENT.BAIRRO ENDERECO_CLIENTE,\n"
+    "       TP.NUMERO_TABELA || ' - ' || TP.DESCRICAO\n"
+    "         || DECODE(CFG.CODIGO_PAIS_EMPRESA, '5860', ' - ' || IND.DESCRICAO) DESCRICAO_TABELA_PRECO,\n"
+    "       CP.CODIGO_CONDICAO_PAGAMENTO || ' - ' || CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO,\n"
+    "       CP.DESCRICAO CONDICAO_PAGAMENTO,\n"
+    "       L.CODIGO_ENTIDADE_REPRESENTANTE || ' - ' || L.RAZAO_SOCIAL_REPRESENTANTE RAZAO_SOCIAL_REPRESENTANTE,\n"
+    "       ESP.ID_ESPECIE_COBRANCA || ' - ' || ESP.DESCRICAO DESCRICAO_ESPECIE_COBRANCA,\n"
+    "       ESP.DESCRICAO ESPECIE_COBRANCA,\n"
+    "       L.SEQUENCIAL_CATEGORIA_PEDIDO || ' - ' || L.DESCRICAO_CATEGORIA DESCRICAO_CATEGORIA,\n"
+    "       LTRIM(DECODE(TRIM(P.OBSERVACAO), NULL, NULL, 'PEDIDO: ' || P.OBSERVACAO)\n"
+    "             || DECODE(TRIM(P.OBSERVACAO_EXPEDICAO), NULL, NULL,\n"
+    "                       CHR(13) || CHR(13) || 'EXPEDIÇÃO: ' || P.OBSERVACAO_EXPEDICAO)\n"
+    "             || DECODE(TRIM(P.OBSERVACAO_NOTA), NULL, NULL,\n"
+    "                       CHR(13) || CHR(13) || 'FATURAMENTO: ' || P.OBSERVACAO_NOTA), CHR(13)) observacoes_concatenadas,\n"
+    "       (SELECT SUM(ROUND(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,\n"
+    "                 IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE, IT.PESO_MEDIO_ESTOQUE,\n"
+    "                 PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO, CFG.CODIGO_PAIS_EMPRESA,\n"
+    "                 TP.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2), 2))\n"
+    "          FROM TORQA_VEN.ITEM_PEDIDO IT\n"
+    "          JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
+    "         WHERE IT.SEQUENCIAL_PEDIDO = L.SEQUENCIAL_PEDIDO) VALOR_TOTAL\n"
+    "  FROM (%1) L\n"
+    "  JOIN TORQA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = L.SEQUENCIAL_PEDIDO\n"
+    "  LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1\n"
+    "  LEFT JOIN TORQA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = L.CODIGO_EMPRESA\n"
+    "  LEFT JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = L.CODIGO_CLIENTE\n"
+    "  LEFT JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE\n"
+    "  LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO\n"
+    "  LEFT JOIN TORQA_FIN.INDICE IND ON IND.CODIGO_INDICE = TP.CODIGO_INDICE\n"
+    "  LEFT JOIN TORQA_VEN.CONDICAO_PAGAMENTO CP ON CP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "  LEFT JOIN TORQA_FIN.ESPECIE_COBRANCA ESP ON ESP.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA\n"
+    " WHERE L.SELECIONA = 0\n"
+    "   AND L.QTD_PEDIDOS = 1\n"
+    " ORDER BY L.SEQUENCIAL_PEDIDO");
+
+const QString kSqlItensImpressao = QStringLiteral(
+    "SELECT /*PRG# 0263*/ C.*, C.VALOR_TOTAL + C.VALOR_IPI + C.RATEIO_FRETE TOTAL_ITEM\n"
+    "  FROM (SELECT R.*,\n"
+    "               CASE WHEN R.ALIQ_IPI <> 0\n"
+    "                    THEN ROUND(R.VALOR_TOTAL * R.ALIQ_IPI / 100\n"
+    "                               + DECODE(R.TIPO_FRETE, 'C', R.RATEIO_FRETE * R.ALIQ_IPI / 100, 0), 2)\n"
+    "                    ELSE 0 END VALOR_IPI\n"
+    "          FROM (SELECT W.*,\n"
+    "                       CASE WHEN W.TIPO_FRETE = 'C'\n"
+    "                            THEN NVL(ROUND(W.VALOR_FRETE * W.VALOR_TOTAL / NULLIF(W.TOTAL_ITEM_GERAL, 0), 2), 0)\n"
+    "                            ELSE 0 END RATEIO_FRETE\n"
+    "                  FROM (SELECT B.*,\n"
+    "                               SUM(B.VALOR_TOTAL) OVER (PARTITION BY B.SEQUENCIAL_PEDIDO) TOTAL_ITEM_GERAL,\n"
+    "                               MAX(B.CASAS_DECIMAIS) OVER (PARTITION BY B.SEQUENCIAL_PEDIDO) QTDE_DECIMAL\n"
+    "  FROM (SELECT IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PEDIDO, IT.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO,\n"
+    "               PR.DESCRICAO NOME, PR.CODIGO_PRODUTO || ' ' || PR.DESCRICAO COD_NOME_PRODUTO,\n"
+    "               IT.TIPO_UNIDADE_MEDIDA, IT.EXPEDIDO, NVL(IT.QUANTIDADE, 0) QUANTIDADE, IT.VALOR_UNITARIO,\n"
+    "               CASE WHEN NVL(IT.EXPEDIDO, 0) = 0 AND PR.CODIGO_UNIDADE_PESO = 'KG'\n"
+    "                    THEN ROUND(DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', PR.PESO_LIQUIDO * IT.QUANTIDADE, IT.QUANTIDADE)\n"
+    "                               * IT.VALOR_UNITARIO, 2)\n"
+    "                    ELSE ROUND(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(IT.EXPEDIDO, IT.TIPO_UNIDADE_MEDIDA,\n"
+    "                           IT.QUANTIDADE_PESO, IT.VALOR_UNITARIO, IT.QUANTIDADE_EXPEDIDO, IT.QUANTIDADE,\n"
+    "                           IT.PESO_MEDIO_ESTOQUE, PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,\n"
+    "                           CFG.CODIGO_PAIS_EMPRESA, TP.CODIGO_INDICE, CFG.MOEDA_ESTRANGEIRA1, 2), 2) END VALOR_TOTAL,\n"
+    "               DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', PR.PESO_LIQUIDO * IT.QUANTIDADE, IT.QUANTIDADE) PESO_LIQUIDO,\n"
+    "               DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', PR.PESO_BRUTO * IT.QUANTIDADE,\n"
+    "                      NVL(IT.QUANTIDADE_PESO_BRUTO, IT.QUANTIDADE)) PESO_BRUTO,\n"
+    "               CASE WHEN NVL(IT.TIPO_UNIDADE_MEDIDA, 'K') <> 'U' THEN NVL(PR.CODIGO_UNIDADE_PESO, 'KG')\n"
+    "                    WHEN PR.TIPO_CLASSIFICACAO = 'CCO' THEN 'PC'\n"
+    "                    ELSE 'CX' END TIPO_UNIDADE_MEDIDA_PRODUTO,\n"
+    "               CASE WHEN IT.VALOR_UNITARIO IS NULL OR ROUND(IT.VALOR_UNITARIO, 0) = IT.VALOR_UNITARIO THEN 0\n"
+    "                    WHEN ROUND(IT.VALOR_UNITARIO, 1) = IT.VALOR_UNITARIO THEN 1\n"
+    "                    WHEN ROUND(IT.VALOR_UNITARIO, 2) = IT.VALOR_UNITARIO THEN 2\n"
+    "                    WHEN ROUND(IT.VALOR_UNITARIO, 3) = IT.VALOR_UNITARIO THEN 3\n"
+    "                    ELSE 4 END CASAS_DECIMAIS,\n"
+    "               NVL(ICMS.ALIQUOTA, 0) ALIQ_ICMS,\n"
+    "               DECODE(ICMS.REGRAS, NULL, '*', NULL) PROBLEMA_CADASTRAL,\n"
+    "               CASE WHEN NVL(CFG.RECUPERA_IPI, 0) = 1 AND NVL(EMP.INCIDE_IPI, 0) = 1 THEN NVL(CF.ALIQUOTA_IPI, 0)\n"
+    "                    ELSE 0 END ALIQ_IPI,\n"
+    "               P.TIPO_FRETE, NVL(P.VALOR_FRETE, 0) VALOR_FRETE\n"
+    "          FROM TORQA_VEN.ITEM_PEDIDO IT\n"
+    "          JOIN TORQA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = IT.SEQUENCIAL_PEDIDO\n"
+    "          JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = IT.SEQUENCIAL_PRODUTO\n"
+    "          LEFT JOIN TORQA.CONFIG_TORQA CFG ON 1 = 1\n"
+    "          LEFT JOIN TORQA_FIS.EMPRESA EMP ON EMP.CODIGO_EMPRESA = P.CODIGO_EMPRESA\n"
+    "          LEFT JOIN TORQA_VEN.TABELA_PRECO TP ON TP.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO\n"
+    "          LEFT JOIN TORQA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = PR.ID_CLASSIFICACAO_FISCAL\n"
+    "          LEFT JOIN TORQA_FIN.CLIENTE CLI ON CLI.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+    "          LEFT JOIN TORQA_VEN.ENTIDADE ENT ON ENT.ID_ENTIDADE = CLI.ID_ENTIDADE\n"
+    "          LEFT JOIN TORQA_MAT.ESTADO EST ON EST.UF = ENT.UF\n"
+    "          LEFT JOIN (SELECT IG.SEQUENCIAL_GRUPO_ICMS, IG.SEQUENCIAL_CATEGORIA_PEDIDO, IG.DESTINO,\n"
+    "                            MAX(IG.ALIQUOTA) ALIQUOTA, COUNT(*) REGRAS\n"
+    "                       FROM TORQA_VEN.ITEM_GRUPO_ICMS IG\n"
+    "                      GROUP BY IG.SEQUENCIAL_GRUPO_ICMS, IG.SEQUENCIAL_CATEGORIA_PEDIDO, IG.DESTINO) ICMS\n"
+    "                 ON ICMS.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS\n"
+    "                AND ICMS.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "                AND ICMS.DESTINO = EST.CODIGO_REGIAO_UF\n"
+    "         WHERE IT.SEQUENCIAL_PEDIDO = :sequencial_pedido) B) W) R) C\n"
+    " ORDER BY C.SEQUENCIAL_ITEM_PEDIDO");
+
+// One statement, committing nothing else: the orders of the printout (key 2, less those
+// already printed when only the unprinted ones were printed).
+const QString kSqlMarcaImpresso = QStringLiteral(
+    "UPDATE /*PRG# 0263*/ TORQA_VEN.PEDIDO\n"
+    "   SET IMPRESSO = 1\n"
+    " WHERE SEQUENCIAL_PEDIDO IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2)\n"
+    "   AND (:SOMENTE_NAO_IMPRESSOS = 0 OR NVL(IMPRESSO, 0) = 0)");
+
+}  // namespace pedidos

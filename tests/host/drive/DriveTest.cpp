@@ -14,6 +14,7 @@
 namespace {
 
 using drivetest::Drive;
+using drivetest::kConferente;
 using drivetest::kConferenteSenha;
 using host::testing::CommandResult;
 

@@ -11,9 +11,9 @@
 //     ratio       screen_s / baseline_s            (the goal: at most 1.5)
 //     rows        rows listed
 //
-//   BM_GridFill/<orders>, BM_SelectAll/<orders>   per_row_s: the grid's fill after the search
-//     (a refresh of every row) and "Selecionar Todos" divided by the rows; the 100,000-row
-//     figure should stay within 1.2x of the 10,000-row one.
+//   BM_GridFill/<orders>, BM_SelectAll/<orders>, BM_ExpandAll/<orders>   per_row_s: the grid's
+//     fill after the search (a refresh of every row), "Selecionar Todos" and "Expandir Ítens"
+//     divided by the rows; the 100,000-row figure should stay within 1.2x of the 10,000-row one.
 #include "erpdb/Credentials.h"
 #include "erpdb/Database.h"
 #include "module/framework/U_Datamodule_Library.h"
@@ -269,9 +269,26 @@ void BM_SelectAll(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
+void BM_ExpandAll(benchmark::State& state) {
+    Demo& d = demo(int(state.range(0)));
+    prepareScreen(*d.form, QString());
+    d.form->B_Localiza->Click();
+    const double rows = d.form->MainTable.RecordCount();
+    double t = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        d.form->b_Expandir->Click();
+        t += seconds(t0, Clock::now());
+        d.form->b_Retrair->Click();
+    }
+    state.counters["per_row_s"] = t / double(state.iterations()) / rows;
+    state.counters["rows"] = rows;
+}
+
 BENCHMARK(BM_Search)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(BM_GridFill)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SelectAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExpandAll)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

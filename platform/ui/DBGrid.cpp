@@ -8,8 +8,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -94,7 +96,8 @@ public:
                 a = f && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftInteger) ? taRightJustify : taLeftJustify;
             }
             Qt::Alignment h = a == taRightJustify ? Qt::AlignRight : a == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
-            return QVariant::fromValue(h | Qt::AlignVCenter);
+            // an expanded row keeps its own texts on its first line, above its detail
+            return QVariant::fromValue(h | (grid_->Expanded(index.row()) ? Qt::AlignTop : Qt::AlignVCenter));
         }
         case Qt::BackgroundRole:
         case Qt::ForegroundRole: {
@@ -180,6 +183,39 @@ private:
     int shown_ = 0;  // rows the view knows of: the grid's, but for appended ones not yet shown
 };
 
+// The view with the detail level drawn over the lower part of each expanded row.
+class GridView : public QTableView {
+public:
+    GridView(TDBGrid* grid) : QTableView(grid), grid_(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QTableView::paintEvent(e);
+        if (!grid_->detail_ || grid_->expanded_.isEmpty()) return;
+        QPainter p(viewport());
+        grid_->paintDetails(p);
+    }
+
+private:
+    TDBGrid* grid_;
+};
+
+// Cells of an expanded row are drawn on its first line; the detail takes the rest.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(TDBGrid* grid, QTableView* view) : QStyledItemDelegate(view), grid_(grid), view_(view) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!grid_->Expanded(index.row())) return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem first = option;
+        first.rect.setHeight(view_->verticalHeader()->defaultSectionSize());
+        QStyledItemDelegate::paint(painter, first, index);
+    }
+
+private:
+    TDBGrid* grid_;
+    QTableView* view_;
+};
+
 // The band captions above the titles and the footer below the rows: one cell per column
 // (footer) or per run of columns of one band, at the header's section positions.
 class GridStrip : public QWidget {
@@ -257,7 +293,8 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     bandBar_ = new GridStrip(this, false);
-    view_ = new QTableView(this);
+    view_ = new GridView(this);
+    view_->setItemDelegate(new GridDelegate(this, view_));
     footer_ = new GridStrip(this, true);
     layout->addWidget(bandBar_);
     layout->addWidget(view_, 1);
@@ -282,6 +319,9 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name)
                      [this](const QModelIndex& now) { viewRowChanged(now.row()); });
     QObject::connect(view_, &QTableView::doubleClicked, this, [this] {
         if (OnDblClick) Dispatch(this, [this] { OnDblClick(this); });
+    });
+    QObject::connect(view_->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int row) {
+        if (detail_) SetExpanded(row, !Expanded(row));
     });
     view_->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view_->horizontalHeader(), &QHeaderView::customContextMenuRequested, this,
@@ -471,6 +511,154 @@ void TDBGrid::updateStrips() {
     footer_->update();
 }
 
+// ------------------------------------------------------------------ detail level
+
+void TDBGrid::SetDetail(db::TDataSet* detail, const QString& masterKey, const QString& detailKey,
+                        std::vector<TDetailColumn> columns) {
+    detail_ = detail;
+    masterKey_ = masterKey;
+    detailKey_ = detailKey;
+    detailColumns_ = std::move(columns);
+    detailIndexCount_ = -1;
+    expanded_.clear();
+    layoutExpanded();
+}
+
+const std::vector<int>& TDBGrid::detailRows(int row) const {
+    static const std::vector<int> none;
+    if (!detail_ || !detail_->Active() || row < 0 || row >= RowCount()) return none;
+    db::TField* key = detail_->FindField(detailKey_);
+    if (!key) return none;
+    // Rebuilt when the detail holds other records (record bookmarks are never reused).
+    const int n = detail_->RecordCount();
+    const std::array<db::TBookmark, 2> marca{detail_->RowBookmark(1), detail_->RowBookmark(n)};
+    if (detailIndexCount_ != n || detailIndexMarks_ != marca) {
+        detailIndexMarks_ = marca;
+        // one pass over the detail's rows, then a look-up per master row
+        detailIndex_.clear();
+        for (int r = 1, n = detail_->RecordCount(); r <= n; ++r)
+            detailIndex_[detail_->RowValue(r, key->Index()).toString()].push_back(r);
+        detailIndexCount_ = detail_->RecordCount();
+    }
+    const auto it = detailIndex_.find(RowValue(row, masterKey_).toString());
+    return it == detailIndex_.end() ? none : it->second;
+}
+
+int TDBGrid::DetailRowCount(int row) const { return int(detailRows(row).size()); }
+
+QString TDBGrid::DetailCellText(int row, int detailRow, int column) const {
+    const std::vector<int>& rows = detailRows(row);
+    if (detailRow < 0 || detailRow >= int(rows.size()) || column < 0 || column >= int(detailColumns_.size())) return {};
+    const TDetailColumn& c = detailColumns_[size_t(column)];
+    db::TField* f = detail_->FindField(c.FieldName);
+    if (!f) return {};
+    const Variant v = detail_->RowValue(rows[size_t(detailRow)], f->Index());
+    if (v.isNull()) return {};
+    if (!c.DisplayFormat.isEmpty() && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftInteger))
+        return base::FormatFloat(c.DisplayFormat, v.toFloat());
+    return v.toString();
+}
+
+QString TDBGrid::DetailFooterText(int row, int column) const {
+    if (column < 0 || column >= int(detailColumns_.size()) || !detailColumns_[size_t(column)].Sum) return {};
+    const TDetailColumn& c = detailColumns_[size_t(column)];
+    db::TField* f = detail_ ? detail_->FindField(c.FieldName) : nullptr;
+    if (!f) return {};
+    double total = 0;
+    for (int r : detailRows(row)) total += detail_->RowValue(r, f->Index()).toFloat();
+    return c.DisplayFormat.isEmpty() ? base::FloatToStr(total) : base::FormatFloat(c.DisplayFormat, total);
+}
+
+int TDBGrid::detailLines(int row) const {
+    bool footer = false;
+    for (const TDetailColumn& c : detailColumns_) footer |= c.Sum;
+    return 1 + DetailRowCount(row) + (footer ? 1 : 0);
+}
+
+bool TDBGrid::Expanded(int row) const {
+    return !expanded_.isEmpty() && row >= 0 && row < RowCount() && expanded_.contains(rows_.bookmarks[size_t(row)]);
+}
+
+void TDBGrid::SetExpanded(int row, bool expanded) {
+    if (!detail_ || row < 0 || row >= RowCount() || Expanded(row) == expanded) return;
+    if (expanded) expanded_.insert(rows_.bookmarks[size_t(row)]);
+    else expanded_.remove(rows_.bookmarks[size_t(row)]);
+    model_->showAppended();
+    const int linha = view_->verticalHeader()->defaultSectionSize();
+    view_->verticalHeader()->resizeSection(row, expanded ? linha * (1 + detailLines(row)) + 4 : linha);
+    model_->rowChanged(row);
+}
+
+void TDBGrid::ExpandAll(bool expanded) {
+    detailIndexCount_ = -1;  // the detail may hold other rows since the last look
+    if (!expanded) {
+        expanded_.clear();
+    } else if (detail_) {
+        for (db::TBookmark b : rows_.bookmarks) expanded_.insert(b);
+    }
+    layoutExpanded();
+    view_->viewport()->update();
+}
+
+void TDBGrid::layoutExpanded() {
+    QHeaderView* h = view_->verticalHeader();
+    const int linha = h->defaultSectionSize();
+    model_->showAppended();
+    // With its updates off the header does not place every resized section on the screen (a
+    // walk over all sections per resize): the rows are laid out once, at the end.
+    h->setUpdatesEnabled(false);
+    for (int r = 0; r < model_->shown(); ++r) {
+        const bool e = Expanded(r);
+        const int altura = e ? linha * (1 + detailLines(r)) + 4 : linha;
+        if (h->sectionSize(r) != altura) h->resizeSection(r, altura);
+    }
+    h->setUpdatesEnabled(true);
+    view_->viewport()->update();
+}
+
+void TDBGrid::paintDetails(QPainter& p) {
+    const int linha = view_->verticalHeader()->defaultSectionSize();
+    const int first = std::max(0, view_->rowAt(0));
+    int last = view_->rowAt(view_->viewport()->height() - 1);
+    if (last < 0) last = model_->shown() - 1;
+    const int indent = 24;
+    QFont bold = p.font();
+    bold.setBold(true);
+    for (int r = first; r <= last; ++r) {
+        if (!Expanded(r) || view_->isRowHidden(r)) continue;
+        const int top = view_->rowViewportPosition(r) + linha;
+        const int width = view_->viewport()->width();
+        const int rows = DetailRowCount(r);
+        p.fillRect(QRect(0, top, width, linha * detailLines(r) + 4), Qt::white);
+        int x = indent - view_->horizontalScrollBar()->value();
+        for (size_t c = 0; c < detailColumns_.size(); ++c) {
+            const TDetailColumn& col = detailColumns_[c];
+            const QRect title(x, top, col.Width, linha);
+            p.fillRect(title, QColor(230, 230, 230));
+            p.setPen(QColor(160, 160, 160));
+            p.drawRect(title.adjusted(0, 0, -1, -1));
+            p.setPen(Qt::black);
+            p.setFont(bold);
+            p.drawText(title.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft, col.Caption);
+            p.setFont(view_->font());
+            db::TField* f = detail_->FindField(col.FieldName);
+            const bool numero = f && (f->DataType() == TFieldType::ftFloat || f->DataType() == TFieldType::ftInteger);
+            for (int d = 0; d < rows; ++d) {
+                const QRect cell(x, top + linha * (1 + d), col.Width, linha);
+                p.drawText(cell.adjusted(3, 0, -3, 0), Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft),
+                           DetailCellText(r, d, int(c)));
+            }
+            if (col.Sum) {
+                const QRect soma(x, top + linha * (1 + rows), col.Width, linha);
+                p.setFont(bold);
+                p.drawText(soma.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignRight, DetailFooterText(r, int(c)));
+                p.setFont(view_->font());
+            }
+            x += col.Width;
+        }
+    }
+}
+
 db::TBookmark TDBGrid::RowBookmark(int row) const {
     return row >= 0 && row < RowCount() ? rows_.bookmarks[size_t(row)] : 0;
 }
@@ -542,6 +730,7 @@ void TDBGrid::RefreshRows() {
     }
     model_->reset();
     for (size_t s = 0; s < visibleColumns().size(); ++s) view_->setColumnWidth(int(s), columns_[visibleColumns()[s]]->Width);
+    if (!expanded_.isEmpty()) layoutExpanded();
     syncCurrentRow();
     updateStrips();
 }

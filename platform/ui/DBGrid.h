@@ -12,11 +12,13 @@
 
 #include <QSet>
 
+#include <array>
 #include <exception>
 #include <map>
 #include <memory>
 
 class QAbstractTableModel;
+class QPainter;
 
 namespace ui {
 
@@ -70,6 +72,15 @@ private:
     const TDBGrid* grid_ = nullptr;
 };
 
+// A column of a grid's detail level.
+struct TDetailColumn {
+    QString FieldName;
+    QString Caption;
+    int Width = 80;
+    QString DisplayFormat;  // a FormatFloat mask for numbers; empty: the value as it is
+    bool Sum = false;       // a footer line under the detail rows adds the column up
+};
+
 class TDBGrid : public TWinControlT<QWidget> {
 public:
     TDBGrid(QWidget* parent, const QString& name);
@@ -121,6 +132,18 @@ public:
     void RefreshRows();
     db::TBookmark RowBookmark(int row) const;  // 0 outside the rows
 
+    // --- detail level: the rows of another data set whose key field equals the master row's,
+    // drawn under an expanded master row with their own titles. A click on a row's header
+    // expands or collapses it; rows stay expanded across a refresh (by their record).
+    void SetDetail(db::TDataSet* detail, const QString& masterKey, const QString& detailKey,
+                   std::vector<TDetailColumn> columns);
+    void SetExpanded(int row, bool expanded);
+    bool Expanded(int row) const;
+    void ExpandAll(bool expanded);
+    int DetailRowCount(int row) const;
+    QString DetailCellText(int row, int detailRow, int column) const;
+    QString DetailFooterText(int row, int column) const;  // the column's sum, empty unless it sums
+
     // --- filter by column values (the column's header menu offers its texts)
     // Only rows whose text in `column` (as the cell shows it) is one of `texts` stay shown; an
     // empty list removes that column's filter. Footers add up the rows shown; commands that act
@@ -153,6 +176,12 @@ private:
     void mapFields();  // the fields the rows keep: those of the columns and footers
     void updateStrips();
     void applyFilter();
+    friend class GridView;
+    friend class GridDelegate;
+    void paintDetails(QPainter& painter);
+    const std::vector<int>& detailRows(int row) const;  // the detail's record numbers
+    void layoutExpanded();                              // row heights of the expanded rows
+    int detailLines(int row) const;                     // titles, detail rows and footer
     void headerMenu(const QPoint& at);
 
     TFieldDataLink link_;
@@ -172,6 +201,13 @@ private:
     bool rowCameOrWent_ = false;  // the data change that follows a row's insert or delete
     bool syncPending_ = false;
     std::map<const TColumn*, QSet<QString>> filters_;
+    db::TDataSet* detail_ = nullptr;
+    QString masterKey_, detailKey_;
+    std::vector<TDetailColumn> detailColumns_;
+    QSet<db::TBookmark> expanded_;  // master records
+    mutable std::map<QString, std::vector<int>> detailIndex_;  // key text -> detail record numbers
+    mutable int detailIndexCount_ = -1;                        // the detail's rows when it was built
+    mutable std::array<db::TBookmark, 2> detailIndexMarks_{};  // and its first and last record
     bool rowsHidden_ = false;  // the view has rows hidden by a filter
 };
 

@@ -242,6 +242,16 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
         if (B_Altera->Enabled()) B_Altera->Click();
     };
     cxGridBandTV = grd_Pedido;
+    // the items of an order under its row (view_ItemPedido), with the sums of four columns
+    grd_Pedido->SetDetail(&Q_ItemPedido, QStringLiteral("SEQUENCIAL_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"),
+                          {{QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Produto"), 70, {}, false},
+                           {QStringLiteral("NOME"), QStringLiteral("Descrição"), 220, {}, false},
+                           {QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 80, QStringLiteral(",0.000"), true},
+                           {QStringLiteral("PESO_LIQUIDO"), QStringLiteral("Peso"), 80, QStringLiteral(",0.000"), true},
+                           {QStringLiteral("TIPO_UNIDADE"), QStringLiteral("Und."), 45, {}, false},
+                           {QStringLiteral("VALOR_UNITARIO"), QStringLiteral("Unitário"), 80, QStringLiteral(",0.00"), false},
+                           {QStringLiteral("VALOR_TOTAL"), QStringLiteral("Total"), 90, QStringLiteral(",0.00"), true},
+                           {QStringLiteral("QUANTIDADE_ORIGINAL"), QStringLiteral("Qtde Original"), 90, QStringLiteral(",0.000"), true}});
 
     // --- bottom panels
     Panel_Botoes = new ui::TPanel(this, QStringLiteral("Panel_Botoes"));
@@ -271,6 +281,8 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     b_SelecionarTodos->OnClick = [this](ui::TObject*) { MarcaImpressao(1); };
     b_DesmarcarTodos->OnClick = [this](ui::TObject*) { MarcaImpressao(0); };
     b_InverterSelecao->OnClick = [this](ui::TObject*) { MarcaImpressao(-1); };
+    b_Expandir->OnClick = [this](ui::TObject*) { grd_Pedido->ExpandAll(true); };
+    b_Retrair->OnClick = [this](ui::TObject*) { grd_Pedido->ExpandAll(false); };
 
     // --- data sets
     MainTable.SQL.SetText(kSqlLista);

@@ -253,6 +253,41 @@ TEST_F(DBGridTest, AFilterByColumnValuesHidesTheOtherRowsAndFootersAddUpTheRowsS
     EXPECT_EQ(grid->FooterText(2), "1.580,50");
 }
 
+TEST_F(DBGridTest, ExpandedRowsShowTheirDetailRowsAndKeepThemAcrossARefresh) {
+    MemoryDataSet itens{{{"PEDIDO", TFieldType::ftInteger}, {"PRODUTO", TFieldType::ftString, 20}, {"QTDE", TFieldType::ftFloat}},
+                        {{I(103), T("Picanha"), F(2.5)}, {I(101), T("Alcatra"), F(10)}, {I(103), T("Cupim"), F(1)}}};
+    itens.Open();
+    grid->SetDetail(&itens, "PEDIDO", "PEDIDO",
+                    {{"PRODUTO", "Produto", 120, {}, false}, {"QTDE", "Quantidade", 80, ",0.000", true}});
+    const int linha = grid->View()->verticalHeader()->defaultSectionSize();
+    EXPECT_EQ(grid->DetailRowCount(0), 1);
+    EXPECT_EQ(grid->DetailRowCount(1), 0);
+    EXPECT_EQ(grid->DetailRowCount(2), 2);
+    EXPECT_EQ(grid->DetailCellText(2, 1, 0), "Cupim");
+    EXPECT_EQ(grid->DetailCellText(2, 0, 1), "2,500");
+    grid->SetExpanded(2, true);
+    EXPECT_TRUE(grid->Expanded(2));
+    EXPECT_FALSE(grid->Expanded(0));
+    EXPECT_EQ(grid->View()->rowHeight(2), linha * 5 + 4);  // titles, two items and their sums under the row
+    EXPECT_EQ(grid->DetailFooterText(2, 1), "3,500");
+    EXPECT_EQ(grid->DetailFooterText(2, 0), "");
+    // a click on the row's header collapses it again
+    emit grid->View()->verticalHeader()->sectionClicked(2);
+    EXPECT_FALSE(grid->Expanded(2));
+    EXPECT_EQ(grid->View()->rowHeight(2), linha);
+
+    grid->ExpandAll(true);
+    EXPECT_TRUE(grid->Expanded(0) && grid->Expanded(1) && grid->Expanded(2));
+    grid->RefreshRows();  // the same records: still expanded
+    EXPECT_TRUE(grid->Expanded(2));
+    EXPECT_EQ(grid->View()->rowHeight(2), linha * 5 + 4);
+    const QImage antes = ui::grabForm(*form);  // the detail is drawn without failing
+    EXPECT_FALSE(antes.isNull());
+    grid->ExpandAll(false);
+    EXPECT_FALSE(grid->Expanded(2));
+    EXPECT_EQ(grid->View()->rowHeight(0), linha);
+}
+
 TEST_F(DBGridTest, TitleClickSelectionAndCurrentColumn) {
     showActive(*form);
     QStringList clicked;

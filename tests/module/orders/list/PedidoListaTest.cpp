@@ -6,6 +6,7 @@
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "module/framework/C_PesquisaGlobal5.h"
 #include "module/framework/ClausulasSql.h"
+#include "platform/base/Format.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/ui/DBGrid.h"
 #include "tests/module/framework/ErpFixture.h"
@@ -370,6 +371,18 @@ TEST_F(PedidoListaTela, SearchByFieldPeriodAndSituations) {
     f.B_Localiza->Click();
     EXPECT_TRUE(f.Q_ItemPedido.Active());
     EXPECT_EQ(f.Q_ItemPedido.RecordCount(), 1);
+    // "Expandir Ítens" shows them under their order's row, "Retrair Ítens" hides them
+    f.b_Expandir->Click();
+    ASSERT_EQ(f.grd_Pedido->RowCount(), 1);
+    EXPECT_TRUE(f.grd_Pedido->Expanded(0));
+    EXPECT_EQ(f.grd_Pedido->DetailRowCount(0), 1);
+    EXPECT_EQ(f.grd_Pedido->DetailCellText(0, 0, 1), "Picanha");
+    EXPECT_EQ(f.grd_Pedido->DetailCellText(0, 0, 2), "10,000");
+    EXPECT_EQ(f.grd_Pedido->DetailFooterText(0, 6),  // the items' total
+              base::FormatFloat(QStringLiteral(",0.00"), f.Q_ItemPedido.FieldByName("VALOR_TOTAL")->AsFloat()));
+    EXPECT_EQ(f.grd_Pedido->DetailFooterText(0, 4), "");  // "Und." adds nothing up
+    f.b_Retrair->Click();
+    EXPECT_FALSE(f.grd_Pedido->Expanded(0));
 }
 
 TEST_F(PedidoListaTela, SituationBoxesFollowTodasSituacoes) {

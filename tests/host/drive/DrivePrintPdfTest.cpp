@@ -136,4 +136,15 @@ TEST_F(DrivePrintPdf, ACancelledPrinterChoicePrintsAndMarksNothing) {
     EXPECT_EQ(printed(), QStringLiteral("N\n0\n"));
 }
 
+// A print nobody answers fails the script at its line, prints nothing and marks nothing.
+TEST_F(DrivePrintPdf, AnUnansweredPrinterChoiceFailsTheScript) {
+    const CommandResult r =
+        drive({}, QStringLiteral("open Ex_F_DigitacaoPedido\nset Word_Search 5\nclick B_Localiza\nclick B_Print\nclick B_Imprime\n"));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.contains(QLatin1String("unexpected:\tprinter"))) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(QLatin1String("linha 5: escolha de impressora sem resposta"))) << r.err.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    EXPECT_EQ(printed(), QStringLiteral("N\n0\n"));
+}
+
 }  // namespace

@@ -10,7 +10,8 @@
 //   grid GRID ROW COLUMN          selects a cell (row from 1, column by field name)
 //   check GRID ROW COLUMN         toggles a check-box cell
 //   answer BUTTON [TEXT]          the answer to the next message (yes no ok cancel abort retry ignore)
-//   file PATH|cancel              the answer to the next save or open dialog
+//   file PATH|cancel              the answer to the next save or open dialog, or to the next
+//                                 printer choice (printing to that PDF file)
 //   login USER|cancel             the answer to the next login or confirmation dialog
 //   dump                          prints the active form, the modal forms above it, the messages
 //   expect CONTROL TEXT           fails unless the control shows TEXT

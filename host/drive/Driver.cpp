@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -69,9 +70,11 @@ Driver::Driver(QTextStream& out, std::function<base::Secret(const QString&)> pas
       password_(std::move(password)),
       previousDialogs_(ui::SetDialogs(this)),
       previousRunner_(ui::SetModalRunner(this)),
-      previousFiles_(ui::SetFileDialogs(this)) {}
+      previousFiles_(ui::SetFileDialogs(this)),
+      previousPrinters_(ui::SetPrinterDialogs(this)) {}
 
 Driver::~Driver() {
+    ui::SetPrinterDialogs(previousPrinters_);
     ui::SetFileDialogs(previousFiles_);
     ui::SetModalRunner(previousRunner_);
     ui::SetDialogs(previousDialogs_);
@@ -447,6 +450,25 @@ QString Driver::Choose(QWidget*, const ui::FileDialogRequest& r) {
         return {};
     }
     return path;
+}
+
+bool Driver::Choose(QPrinter& printer, int, int& fromPage, int& toPage, QWidget*) {
+    if (files_.empty()) {
+        out_ << "unexpected:\tprinter\n";
+        out_.flush();
+        fail(line_, QStringLiteral("escolha de impressora sem resposta"));
+        return false;
+    }
+    const FileAnswer a = files_.front();
+    files_.pop_front();
+    if (a.path.isEmpty()) return false;
+    QString path = QFileInfo(a.path).absoluteFilePath();
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    fromPage = 0;
+    toPage = 0;
+    return true;
 }
 
 }  // namespace host::drive

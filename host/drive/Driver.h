@@ -7,8 +7,9 @@
 // hidden), so "click B_Novo" that opens a modal editor is followed by the lines that fill the
 // editor and save it. Messages take the answers the script queued (answer); a message without
 // one is printed as "unexpected:", answered with its default button and fails the script. Save
-// and open dialogs take the paths the script queued (file), login confirmations the user it
-// queued (login) with the password from the settings.
+// and open dialogs take the paths the script queued (file), and so do printer choices (the job
+// printed to that PDF file); login confirmations take the user it queued (login) with the
+// password from the settings.
 // Exceptions that escape a handler go where the module sends them (its error form, a modal
 // form like any other).
 //
@@ -39,7 +40,10 @@ class ModuleLibrary;
 
 namespace host::drive {
 
-class Driver final : public ui::DialogService, public ui::ModalRunner, public ui::FileDialogService {
+class Driver final : public ui::DialogService,
+                     public ui::ModalRunner,
+                     public ui::FileDialogService,
+                     public ui::PrinterDialogService {
 public:
     // `password` gives a database user's password from the settings (login steps).
     // It takes over the message service and modal runner at once, so that messages of the
@@ -57,6 +61,9 @@ public:
     ui::TModalResult Run(ui::TForm& form) override;
     // A save or open dialog takes the path the script queued (file); none queued fails.
     QString Choose(QWidget* parent, const ui::FileDialogRequest& request) override;
+    // A printer choice takes the path the script queued (file) as the print dialog's printing
+    // to a file: the job is written there as PDF, every page. "cancel" cancels the print.
+    bool Choose(QPrinter& printer, int pageCount, int& fromPage, int& toPage, QWidget* parent) override;
 
 private:
     struct Answer {
@@ -104,6 +111,7 @@ private:
     ui::DialogService* previousDialogs_;
     ui::ModalRunner* previousRunner_;
     ui::FileDialogService* previousFiles_;
+    ui::PrinterDialogService* previousPrinters_;
 
     std::vector<Step> steps_;
     size_t next_ = 0;

@@ -17,6 +17,9 @@ namespace report {
 OutputServices DefaultOutputServices() {
     OutputServices s;
     s.choosePrinter = [](QPrinter& printer, int pageCount, int& fromPage, int& toPage, QWidget* parent) {
+        // A program that plays the user (erp-host drive) answers the choice itself.
+        if (ui::PrinterDialogService* service = ui::PrinterDialogs())
+            return service->Choose(printer, pageCount, fromPage, toPage, parent);
         QPrintDialog dialog(&printer, parent);
         dialog.setMinMax(1, pageCount);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

@@ -139,6 +139,11 @@ Slot<FileDialogService, RealFileDialogs>& fileDialogs() { static Slot<FileDialog
 Slot<ClipboardService, RealClipboard>& clipboard() { static Slot<ClipboardService, RealClipboard> s; return s; }
 Slot<CursorService, RealCursor>& cursor() { static Slot<CursorService, RealCursor> s; return s; }
 
+PrinterDialogService*& printerDialogs() {
+    static PrinterDialogService* s = nullptr;
+    return s;
+}
+
 }  // namespace
 
 DialogService& Dialogs() { return dialogs().get(); }
@@ -147,6 +152,12 @@ ModalRunner& Modal() { return runner().get(); }
 ModalRunner* SetModalRunner(ModalRunner* r) { return runner().set(r); }
 FileDialogService& FileDialogs() { return fileDialogs().get(); }
 FileDialogService* SetFileDialogs(FileDialogService* service) { return fileDialogs().set(service); }
+PrinterDialogService* PrinterDialogs() { return printerDialogs(); }
+PrinterDialogService* SetPrinterDialogs(PrinterDialogService* service) {
+    PrinterDialogService* previous = printerDialogs();
+    printerDialogs() = service;
+    return previous;
+}
 ClipboardService& Clipboard() { return clipboard().get(); }
 ClipboardService* SetClipboard(ClipboardService* service) { return clipboard().set(service); }
 CursorService& ScreenCursor() { return cursor().get(); }

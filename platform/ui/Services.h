@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -78,6 +79,20 @@ public:
 
 FileDialogService& FileDialogs();
 FileDialogService* SetFileDialogs(FileDialogService* service);
+
+// ------------------------------------------------------------------ printer choice
+// Chooses the printer of a print job as the print dialog does: the device or a file to print
+// to (a PDF when the printer's output format says so) and the pages (1-based, 0 = all).
+// False: cancelled. None is installed by default: the print outputs then run their own dialog.
+class PrinterDialogService {
+public:
+    virtual ~PrinterDialogService() = default;
+    virtual bool Choose(QPrinter& printer, int pageCount, int& fromPage, int& toPage, QWidget* parent) = 0;
+};
+
+// The installed service, or nullptr.
+PrinterDialogService* PrinterDialogs();
+PrinterDialogService* SetPrinterDialogs(PrinterDialogService* service);
 
 // ------------------------------------------------------------------ clipboard
 class ClipboardService {

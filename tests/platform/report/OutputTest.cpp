@@ -4,11 +4,13 @@
 #include "platform/report/Output.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Render.h"
+#include "platform/ui/Services.h"
 #include "tests/platform/report/ReportFixture.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,6 +195,48 @@ TEST(ReportOutput, PrintGoesThroughTheReplaceableServices) {
     rec.accept = true;
     EXPECT_FALSE(l.report.Print(true));
     EXPECT_EQ(rec.chooses, 2);
+}
+
+// The standard printer choice asks an installed printer-dialog service (a program playing the
+// user) instead of running the print dialog: its answer, a PDF file, receives the pages.
+TEST(ReportOutput, TheInstalledPrinterChoiceAnswersTheStandardPrintDialog) {
+    struct ParaArquivo : ui::PrinterDialogService {
+        QString arquivo;  // empty: cancel
+        int perguntas = 0;
+        int paginas = 0;
+        bool Choose(QPrinter& printer, int pageCount, int& from, int& to, QWidget*) override {
+            ++perguntas;
+            paginas = pageCount;
+            if (arquivo.isEmpty()) return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(arquivo);
+            from = to = 0;
+            return true;
+        }
+    } servico;
+    ui::PrinterDialogService* anterior = ui::SetPrinterDialogs(&servico);
+    struct Restaura {
+        ui::PrinterDialogService* s;
+        ~Restaura() { ui::SetPrinterDialogs(s); }
+    } restaura{anterior};
+    ScopedOutputServices padrao(DefaultOutputServices());
+
+    Listing l(120);
+    QTemporaryDir dir;
+    servico.arquivo = dir.filePath("impresso.pdf");
+    EXPECT_TRUE(l.report.Print(true));
+    EXPECT_EQ(servico.perguntas, 1);
+    EXPECT_EQ(servico.paginas, l.report.PageCount());
+    QFile pdf(servico.arquivo);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.read(5), "%PDF-");
+    EXPECT_TRUE(run("pdfinfo", {servico.arquivo}).contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(l.report.PageCount()))));
+
+    // Cancelled: nothing printed.
+    servico.arquivo.clear();
+    EXPECT_FALSE(l.report.Print(true));
+    EXPECT_EQ(servico.perguntas, 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("impresso.pdf")});
 }
 
 TEST(ReportOutput, OpenerAndPreviewRunnerAreReplaceable) {

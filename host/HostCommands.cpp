@@ -53,11 +53,6 @@ QString usage() {
         "      (credenciais da configuração ou da entrada padrão, nunca da linha de comando)\n"
         "  erp-host registry --db ARQUIVO --company N --cnpj CNPJ --uf UF\n"
         "      consulta o cadastro de contribuintes da Sefaz pelo eDoc da empresa\n"
-        "  erp-host registry --db ARQUIVO --company N --cnpj CNPJ --uf UF\n"
-        "      consulta o cadastro de contribuintes da Sefaz pelo eDoc da empresa\n"
-        "  erp-host soap TIPO_DE_PORTA OPERACAO --endpoint URL [--args ARQUIVO.json]\n"
-        "      chama uma operação de qualquer tipo de porta SOAP registrado; resposta em JSON\n"
-        "      (credenciais da configuração ou da entrada padrão, nunca da linha de comando)\n"
         "  erp-host gui [--db ARQUIVO]\n"
         "      janela principal com o menu (digitação de pedidos, impressão, sair)\n"
         "  (todos os comandos do módulo aceitam --module ARQUIVO.so)\n");

@@ -43,9 +43,31 @@ public:
         auto& s = *session_;
         s.execute(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZA_PEDIDOS_USUARIO = 0, VISUALIZAR_PEDIDOS = 1 "
                                  "WHERE USERNAME = USER"));
+        // The rows the list's header validation looks for, so that the save goes through.
+        for (const char* sql :
+             {"INSERT INTO TORQA_FIN.CEP (CEP, CODIGO_CIDADE) SELECT DISTINCT E.CEP, (SELECT MIN(ID_CIDADE) FROM "
+              "TORQA_FIN.CIDADE) FROM TORQA_VEN.ENTIDADE E WHERE E.CEP IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+              "TORQA_FIN.CEP C WHERE C.CEP = E.CEP)",
+              "INSERT INTO TORQA_FIN.CEP (CEP, CODIGO_CIDADE) SELECT DISTINCT L.CEP, (SELECT MIN(ID_CIDADE) FROM "
+              "TORQA_FIN.CIDADE) FROM TORQA_FIN.CLIENTE L WHERE L.CEP IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+              "TORQA_FIN.CEP C WHERE C.CEP = L.CEP)",
+              "UPDATE TORQA_VEN.TABELA_PRECO SET TIPO_PRECO = 'UN'",
+              "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET PERMISSAO_EMPRESA = 0",
+              "INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) "
+              "SELECT DISTINCT P.SEQUENCIAL_CATEGORIA_PEDIDO, P.CODIGO_REPRESENTANTE FROM TORQA_VEN.PEDIDO P WHERE "
+              "P.SEQUENCIAL_CATEGORIA_PEDIDO IS NOT NULL AND P.CODIGO_REPRESENTANTE IS NOT NULL AND NOT EXISTS (SELECT 1 "
+              "FROM TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE X WHERE X.SEQUENCIAL_CATEGORIA_PEDIDO = "
+              "P.SEQUENCIAL_CATEGORIA_PEDIDO AND X.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE)",
+              "INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_CLIENTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_CLIENTE) SELECT "
+              "DISTINCT P.SEQUENCIAL_CATEGORIA_PEDIDO, P.CODIGO_CLIENTE FROM TORQA_VEN.PEDIDO P WHERE "
+              "P.SEQUENCIAL_CATEGORIA_PEDIDO IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.CATEGORIA_PEDIDO_CLIENTE X "
+              "WHERE X.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO AND X.CODIGO_CLIENTE = P.CODIGO_CLIENTE)"})
+            s.execute(QString::fromLatin1(sql));
+        // An open order of an active client.
         const ora::ExecResult r = s.execute(QStringLiteral(
-            "SELECT MIN(SEQUENCIAL_PEDIDO) FROM TORQA_VEN.PEDIDO WHERE FECHADO = 0 AND SEQUENCIAL_ROMANEIO IS NULL "
-            "AND CODIGO_EMPRESA = 1"));
+            "SELECT MIN(P.SEQUENCIAL_PEDIDO) FROM TORQA_VEN.PEDIDO P WHERE P.FECHADO = 0 AND P.SEQUENCIAL_ROMANEIO IS NULL "
+            "AND P.CODIGO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM TORQA_FIN.CLIENTE C, TORQA_VEN.ENTIDADE E "
+            "WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE AND E.ID_ENTIDADE = C.ID_ENTIDADE AND NVL(E.ATIVA, 1) = 1)"));
         pedido_ = r.resultSet.rows.front().front().toFloat();
         s.execute(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET ID_EQUIPE_VENDA = NULL, CODIGO_EQUIPE_VENDA = NULL "
                                  "WHERE SEQUENCIAL_PEDIDO = %1")
@@ -79,7 +101,12 @@ public:
         });
         auto d = std::make_unique<TF_DigitacaoPedidoDetalhe>(lista_.get());
         F_DigitacaoPedidoDetalhe = d.get();
-        d->AlteraRegistro(lista_->MainTable);
+        try {
+            d->AlteraRegistro(lista_->MainTable);
+        } catch (const base::Exception& e) {
+            F_DigitacaoPedidoDetalhe = nullptr;
+            throw base::Exception(e.Message() + QStringLiteral(" / ") + dialogs.Texts().join(QStringLiteral("; ")));
+        }
         F_DigitacaoPedidoDetalhe = nullptr;
         if (!dialogs.Failures().isEmpty() || !modal.Failures().isEmpty() || dialogs.Pending() != 0)
             throw base::Exception(QStringLiteral("unexpected: ") + (dialogs.Failures() + modal.Failures()).join(QStringLiteral("; ")));

@@ -118,7 +118,6 @@ private:
     const std::vector<Item>* splitFrom_ = nullptr;  // the distributed order's items a store order shares
     int splitParts_ = 1;
     int cardOrders_ = 0;
-    bool openOnList_ = false;  // the open order that already sits on a load list
     std::vector<Variant> row_;
 };
 
@@ -244,7 +243,7 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
     const bool shipped = oc == OrderCase::Shipped || oc == OrderCase::Invoiced || oc == OrderCase::Reinvoiced;
     int64_t romaneio = 0;
     int ordem = 0;
-    if (oc == OrderCase::OnLoadList || (oc == OrderCase::Open && openOnList_))
+    if (oc == OrderCase::OnLoadList)
         romaneio = loadListFor(ListOpen, ci.regiao, emissao + 1, &ordem);
     else if (oc == OrderCase::Loading)
         romaneio = loadListFor(ListReleased, ci.regiao, emissao + 1, &ordem);
@@ -370,11 +369,6 @@ OrderSummary OrderGenerator::run(int orders) {
             oc = OrderCase::Approved;
         if (oc == OrderCase::Reinvoiced && orders - written_ < 2)
             oc = OrderCase::Invoiced;
-        // The last order of a demo with every case is an open one already put on a load list
-        // (saving it closes it).
-        openOnList_ = orders > kOrderCases && written_ == orders - 1;
-        if (openOnList_)
-            oc = OrderCase::Open;
         const bool recent = oc == OrderCase::Open || oc == OrderCase::Closed || oc == OrderCase::WaitingPrice ||
                             oc == OrderCase::WaitingCredit || oc == OrderCase::OnLoadList || oc == OrderCase::Loading;
         const base::TDateTime emissao = today - (recent ? rng_.below(5) : 3 + rng_.below(days));

@@ -21,8 +21,6 @@ constexpr Entry kCommands[] = {
     {"cartao", runCartaoCommand},
     {"soap", static_cast<int (*)(const QStringList&, std::ostream&, std::ostream&)>(runSoapCommand)},
     {"registry", runRegistryCommand},
-    {"registry", runRegistryCommand},
-    {"soap", static_cast<int (*)(const QStringList&, std::ostream&, std::ostream&)>(runSoapCommand)},
 };
 
 }  // namespace

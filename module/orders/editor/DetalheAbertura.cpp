@@ -48,6 +48,17 @@ double TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido(double seqPedido) {
     return q->IsEmpty() ? 0 : q->FieldByName("QTD_ITENS")->AsFloat();
 }
 
+// Whether saving an order of the category checks the customer in the taxpayer registry: category
+// 0 (none chosen yet) always does, an unknown category never.
+bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double SequencialCategoria) {
+    if (SequencialCategoria == 0) return true;
+    auto q = NovaQuery();
+    q->SQL.SetText(kSqlCategoriaConsultaSefaz);
+    q->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))->SetAsFloat(SequencialCategoria);
+    q->Open();
+    return !q->IsEmpty();
+}
+
 // ------------------------------------------------------------------ showing
 
 void TF_DigitacaoPedidoDetalhe::FormShow(ui::TObject* Sender) {

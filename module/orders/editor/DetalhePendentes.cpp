@@ -1,6 +1,5 @@
 // Members of the order detail that the header, item, credit, freight and distribution areas
-// fill in. Until then each does nothing and answers neutrally: no limit exceeded, no registry
-// check, no sales team.
+// fill in. Until then each does nothing and answers neutrally: no limit exceeded, no sales team.
 #include "module/framework/U_TORQA.h"
 #include "module/orders/editor/DetalheSql.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
@@ -21,7 +20,6 @@ void TF_DigitacaoPedidoDetalhe::AjustaPainelCredito() {}
 void TF_DigitacaoPedidoDetalhe::AjustaPaineisCabecalho() {}
 void TF_DigitacaoPedidoDetalhe::CarregaModalidadeFretePadrao() {}
 void TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp(ui::TObject*) {}
-bool TF_DigitacaoPedidoDetalhe::ativaConsultaSEFAZ(double) { return false; }
 double TF_DigitacaoPedidoDetalhe::RetornaEquipeVendaUsuario(double) { return 0; }
 void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(ui::TObject*) {}
 void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick(ui::TObject*) {}

@@ -213,6 +213,11 @@ const QString kSqlValidaBotaoSolicitaCredito = QStringLiteral(
     "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
     "   AND AC.USUARIO = USER");
 
+// A category asks for the registry check unless it says otherwise.
+const QString kSqlCategoriaConsultaSefaz = QStringLiteral(
+    "SELECT /*PRG#270*/ 1 FROM TORQA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    " AND NVL(C.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1");
+
 const QString kSqlHistoricoReentrega = QStringLiteral(
     "SELECT /*PRG#270*/ B.SEQUENCIAL_PEDIDO, C.SEQUENCIAL_ROMANEIO ROMANEIO, B.ID_BOLETIM_OCORRENCIA_DEV,\n"
     "       B.ID_MOTIVO_DEVOLUCAO_VENDA, M.DESCRICAO DESCRICAO_MOTIVO,\n"

@@ -27,6 +27,7 @@ extern const QString kSqlPermiteLiberarPreco;
 extern const QString kSqlValidaBotaoSolicitaCredito;
 extern const QString kSqlHistoricoReentrega;
 extern const QString kSqlAtualizaPedidoCliente;  // DBEdit12Exit
+extern const QString kSqlCategoriaConsultaSefaz;  // ativaConsultaSEFAZ
 // activation
 extern const QString kSqlEspeciesDoCliente;
 extern const QString kSqlEspecieDoRepresentante;

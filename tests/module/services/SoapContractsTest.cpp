@@ -132,6 +132,17 @@ TEST_F(SoapContracts, PointsTravelAfterTheTokenAsItemsOfTheModelNamespace) {
     pontos.back()->setCidade(QStringLiteral("Chapecó"));
     pontos.push_back(std::make_unique<services::apisul::SMPPontoModeloIntegracao2>());
     EXPECT_FALSE(ismp.InserePontoSMP(7, pontos, 123456789012LL));  // no result element: no result object
+    sent.clear();
+    ismp.endpoint().transport = [&](const QByteArray&, const QString&) {
+        return servicestest::Envelope("<InserePontoSMPResponse xmlns=\"http://tempuri.org/\"><InserePontoSMPResult "
+                                      "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:nil=\"true\"/></InserePontoSMPResponse>");
+    };
+    EXPECT_FALSE(ismp.InserePontoSMP(7, {}, 1));  // a nil result: none either
+    ismp.endpoint().transport = [&](const QByteArray& rq, const QString&) {
+        sent = rq;
+        return servicestest::Envelope("<InserePontoSMPResponse xmlns=\"http://tempuri.org/\"/>");
+    };
+    ismp.InserePontoSMP(7, pontos, 123456789012LL);
     EXPECT_EQ(Accessors(sent, "InserePontoSMP"), (QStringList{"token", "listPontoSMP", "idSMP"}));
     const QRegularExpression item(QStringLiteral("<(\\w+):listPontoSMP xmlns:(\\w+)=\"http://schemas.datacontract.org/2004/07/ApisulLog.Integracao.Modelo\">"
                                                  "<\\2:SMPPontoModeloIntegracao><\\2:Cidade>Chapecó</\\2:Cidade></\\2:SMPPontoModeloIntegracao>"

@@ -152,6 +152,9 @@ protected:
             form->ComboPeriodo->SetItemIndex(static_cast<int>(pedidos::TPeriodo::Personalizado));
             form->Data->SetDate(base::EncodeDate(2026, 1, 1));
             form->DataFinal->SetDate(base::EncodeDate(2026, 12, 31));
+            // The list's header validation has its own tests; these orders carry only what
+            // the detail reads.
+            form->validarGravacaoPedido = false;
         }
         return *form;
     }
@@ -261,7 +264,7 @@ TEST_F(Detalhe, ReopenRefusalsInOrder) {
         exec(QStringLiteral("DELETE FROM TORQA_VEN.ITEM_PEDIDO"));
         exec(QStringLiteral("DELETE FROM TORQA_VEN.PEDIDO"));
         exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_REABRIR_PEDIDO = 1"));
-        pedido(1, QStringLiteral("FECHADO"), QStringLiteral("1"));
+        pedido(1);
         exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET FECHADO = 1"));
         item(11, 1);
         exec(QString::fromLatin1(c.preparo));
@@ -365,7 +368,7 @@ TEST_F(Detalhe, AnAbandonedNewOrderClosesNoOtherOrder) {
 TEST_F(Detalhe, ARefusedCloseDeletesTheCardLinkItCreated) {
     CartaoGravado cartao;
     services::DefineFabricaCartaoCheckout([&] { return std::make_unique<CartaoFalso>(cartao); });
-    pedido(1, QStringLiteral("ID_ESPECIE_COBRANCA"), QStringLiteral("2"));
+    pedido(1);
     exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2"));
     // no items: the close is refused after the link was made
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
@@ -407,6 +410,27 @@ TEST_F(Detalhe, AFailingEditabilityCheckLeavesTheScreenLocked) {
     });
 }
 
+// The category says whether saving checks the customer in the taxpayer registry: no category
+// yet always does, a category without the setting does, one set to 0 or unknown does not.
+TEST_F(Detalhe, TheCategoryDecidesTheRegistryCheck) {
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, "
+                        "CONSULTA_SIT_CLIENTE_SEFAZ) VALUES (3, 'Sem consulta', 1, 0)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, "
+                        "CONSULTA_SIT_CLIENTE_SEFAZ) VALUES (4, 'Com consulta', 1, 1)"));
+    pedido(1);
+    pedido(2, QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"), QStringLiteral("3"));
+    for (int chave : {1, 2}) {
+        altera(chave, [&](TF_DigitacaoPedidoDetalhe& d) {
+            // the registry panel follows the order's category
+            EXPECT_EQ(d.gbConsultaSefaz->Visible(), chave == 1) << chave;
+            for (const auto& [categoria, consulta] : {std::pair{0.0, true}, {2.0, true}, {3.0, false}, {4.0, true}, {99.0, false}})
+                EXPECT_EQ(d.ativaConsultaSEFAZ(categoria), consulta) << categoria;
+            d.B_Sair->Click();
+        });
+    }
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 TEST_F(Detalhe, AnInvoicedOrderNeverClosedIsLockedAsAClosedOne) {
     pedido(1);
     item(11, 1);
@@ -427,7 +451,7 @@ TEST_F(Detalhe, AnInvoicedOrderNeverClosedIsLockedAsAClosedOne) {
 }
 
 TEST_F(Detalhe, ADeniedInvoiceLeavesTheOrderObservationToCorrect) {
-    pedido(1, QStringLiteral("FECHADO"), QStringLiteral("1"));
+    pedido(1);
     exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET FECHADO = 1"));
     item(11, 1);
     exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, CODIGO_EMPRESA, SEQUENCIAL_PEDIDO, "
@@ -495,6 +519,55 @@ TEST_F(Detalhe, AnObservationTypedAloneIsAskedAboutWhenLeaving) {
         d.B_Sair->Click();
     });
     EXPECT_EQ(coluna(1, "OBSERVACAO").toString(), "Portão 3");
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Detalhe, TheListsHeaderValidationFindsTheDetailThroughItsInterface) {
+    pedido(1);
+    item(11, 1);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        IDetalhePedidoCabecalho* i = lista().DetalheAberto();
+        ASSERT_TRUE(i);
+        d.promocional_ate = 7.5;
+        d.especie_pagamento_cliente = 2;
+        EXPECT_DOUBLE_EQ(i->promocional_ate(), 7.5);
+        EXPECT_EQ(i->especie_pagamento_cliente(), 2);
+        EXPECT_TRUE(i->TemItens());
+        EXPECT_FALSE(i->NumeroReservadoVisivel());
+        i->SetCategoria_OK(true);
+        EXPECT_TRUE(d.Categoria_OK);
+        d.DBEdit11->SetEnabled(false);
+        i->Foca(IDetalhePedidoCabecalho::TFoco::EspeciePagamento);
+        EXPECT_TRUE(d.DBEdit11->Enabled());
+        i->MostraSituacaoSefaz(QStringLiteral("HABILITADO"), true);
+        EXPECT_EQ(d.txtSituacaoConsultaSefaz->Caption(), "HABILITADO");
+        EXPECT_TRUE(d.btnHabilitaPedido->Enabled());
+        EXPECT_FALSE(i->UltrapassouLimiteCredito(1e9, false));  // not built yet: nothing exceeded
+        d.B_Sair->Click();
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Detalhe, ActivationRefusesASpeciesNotAuthorisedForTheClient) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET BUSCA_ESPECIE_COBRANCA_VENDA = 0"));
+    exec(QStringLiteral("DELETE FROM TORQA_FIN.ESPECIE_COBRANCA_REPRES"));
+    pedido(1);
+    item(11, 1);
+    // no species of the client's own, none of the agent's: refused, the species edit opened
+    dialogs.Answer(ui::mrOk, kMsgEspecieNaoAutorizada.texto);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        EXPECT_TRUE(d.DBEdit11->Enabled());
+        EXPECT_FALSE(d.DBEdit11->ReadOnly());
+        EXPECT_TRUE(d.B_EspeciePagamento->Enabled());
+        d.B_Sair->Click();
+    });
     EXPECT_EQ(dialogs.Pending(), 0);
 }
 

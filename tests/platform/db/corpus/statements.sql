@@ -517,6 +517,12 @@ select /*PRG#270*/ trunc(:valor,4) valor from dual
   FROM DUAL
 --@end
 
+--@ order-category-registry-check sql
+--@bind :SEQUENCIAL_CATEGORIA_PEDIDO float 1
+SELECT /*PRG#270*/ 1 FROM TORQA_VEN.CATEGORIA_PEDIDO C WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO
+ AND NVL(C.CONSULTA_SIT_CLIENTE_SEFAZ, 1) = 1
+--@end
+
 --@ order-item-count sql
 --@bind :PEDIDO float 1
 select /*PRG#4189*/ count(1) QTD_ITENS

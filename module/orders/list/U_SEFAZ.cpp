@@ -147,10 +147,13 @@ TF_SEFAZ::TF_SEFAZ(QWidget* owner) : ui::TForm(owner, QStringLiteral("F_SEFAZ"))
     b_confirmar = new ui::TButton(Panel1, QStringLiteral("b_confirmar"), QStringLiteral("C&onfirmar"));
     b_confirmar->SetBounds(400, 180, 110, 28);
     b_confirmar->SetEnabled(false);
-    v_Height = height();
+    OnShow = [this](ui::TObject*) { FormShow(); };
+    cxButton1->OnClick = [this](ui::TObject*) { cxButton1Click(); };
+    b_confirmar->OnClick = [this](ui::TObject*) { b_confirmarClick(); };
+    FormCreate();
 }
 
-TF_SEFAZ::~TF_SEFAZ() = default;
+TF_SEFAZ::~TF_SEFAZ() { FormDestroy(); }
 
 void TF_SEFAZ::Inicializa(double) {
     XMLCadastro = TXMLCadastro();

@@ -17,6 +17,7 @@
 //   Sefaz/ConnectTimeoutMs       the connect time-out (5000, never more than the other)
 #include "module/framework/C_PesquisaGlobal5.h"  // TRadioButton
 #include "module/orders/list/CadastroSefaz.h"
+#include "module/orders/list/ConsultaCEP.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
@@ -64,4 +65,19 @@ private:
     // which result a missing answer gives.
     TFalha ConsultaCadastro(double CodigoEmpresa, const QString& Documento, const QString& UF, TXMLCadastro& Cadastro);
     void Progresso(const QString& texto);
+
+public:
+    // --- the interactive lookup
+    // The postal-code lookup that compares the registered address (created with the form).
+    std::unique_ptr<IConsultaCEP> _F_CEP;
+    // Shows the dialog for that company and CNPJ; the user picks the state and asks. Returns
+    // the last result: 0 enabled, 1 not enabled, 3 enabled or not but the CEP unknown to the
+    // postal service, -1, 2 or 9 when the user gave up after a failed lookup (also -1 when the
+    // dialog is left before asking).
+    int ConsultaNovoCNPJ(double CodigoEmpresa, const QString& CNPJ);
+    void FormCreate();
+    void FormDestroy();
+    void FormShow();
+    void cxButton1Click();   // "&Prosseguir"
+    void b_confirmarClick();  // "C&onfirmar"
 };

@@ -240,3 +240,30 @@ void abre(bool modal) {
 
 DRIVE_TEST_EXPORT void Ex_F_ClientesTeste(void* /*reserved*/, bool Modal) { abre<TF_ClientesTeste>(Modal); }
 DRIVE_TEST_EXPORT void Ex_F_ControlesTeste(void* /*reserved*/, bool Modal) { abre<TF_ControlesTeste>(Modal); }
+
+// The registry dialog as a screen of its own (nothing in the module opens it): the company 1
+// and the CNPJ of the drive's customer; the postal-code lookup answers every CEP with one record.
+#include "module/orders/list/U_SEFAZ.h"
+
+namespace {
+
+class TCepTeste : public IConsultaCEP {
+public:
+    int Consulta(const QString& pCEP) override {
+        dados_ = TDadosCEP{1, QStringLiteral("3550308"), pCEP, QStringLiteral("Praça da Sé"), QStringLiteral("SP"),
+                           QStringLiteral("São Paulo"), QStringLiteral("Sé")};
+        return cep::kEncontrado;
+    }
+    const TDadosCEP& Dados() const override { return dados_; }
+
+private:
+    TDadosCEP dados_;
+};
+
+}  // namespace
+
+DRIVE_TEST_EXPORT void Ex_F_ConsultaNovoCnpjTeste(void* /*reserved*/, bool /*Modal*/) {
+    DefineFabricaConsultaCEP([] { return std::make_unique<TCepTeste>(); });
+    std::unique_ptr<TF_SEFAZ> sefaz(ui::Application()->CreateForm<TF_SEFAZ>());
+    sefaz->ConsultaNovoCNPJ(1, QStringLiteral("12345678000195"));
+}

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -99,7 +100,15 @@ void ExportaGridExcel(ui::TDBGrid* Grid, QWidget* Parent) {
     arquivo.chop(extensao.size());
     arquivo += extensao.toLower();
     if (!Grid || !Grid->DataSet()) throw base::Exception(QStringLiteral("O grid não tem dados para exportar."));
-    if (maiuscula == QLatin1String("XLS")) report::WriteXls(*Grid->DataSet(), colunasDaGrade(*Grid), arquivo);
-    else report::WriteXlsx(*Grid->DataSet(), colunasDaGrade(*Grid), arquivo);
+    // With the grid filtered by column values, only the rows the user sees go to the file.
+    report::SpreadsheetRowFilter mostradas;
+    if (Grid->Filtered()) {
+        std::unordered_set<db::TBookmark> marcas;
+        for (int r : Grid->ShownRows()) marcas.insert(Grid->RowBookmark(r));
+        mostradas = [marcas = std::move(marcas)](db::TDataSet& ds) { return marcas.contains(ds.GetBookmark()); };
+    }
+    const QString planilha = QStringLiteral("Planilha1");
+    if (maiuscula == QLatin1String("XLS")) report::WriteXls(*Grid->DataSet(), colunasDaGrade(*Grid), arquivo, planilha, mostradas);
+    else report::WriteXlsx(*Grid->DataSet(), colunasDaGrade(*Grid), arquivo, planilha, mostradas);
     ui::MessageDlg(QStringLiteral("Exportação do grid concluída."), ui::mtInformation, ui::mbOK);
 }

@@ -52,7 +52,8 @@ bool ExtensaoXLS(const QString& Arquivo);
 // substituí-lo?"), otherwise the text is empty too.
 QString SelecionaArquivoExportacao(QWidget* Parent = nullptr);
 
-// Writes the grid's rows (its visible columns, with their captions and formats) to the file
+// Writes the grid's rows (the rows shown when its columns are filtered by value; its visible
+// columns, with their captions and formats) to the file
 // the user chooses, then says "Exportação do grid concluída.". A name ending in ".xlsx" or
 // ".xls" (any case) is written in that format with the extension in lower case; any other
 // extension raises "Extensão de arquivo não suportada!".

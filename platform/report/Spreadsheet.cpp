@@ -170,7 +170,7 @@ std::vector<SpreadsheetColumn> ColumnsOf(db::TDataSet& dataSet) {
 }
 
 int WriteXlsx(db::TDataSet& dataSet, const std::vector<SpreadsheetColumn>& columns, const QString& fileName,
-              const QString& sheetName) {
+              const QString& sheetName, const SpreadsheetRowFilter& include) {
     if (!dataSet.Active()) dataSet.Open();
     struct Col {
         db::TField* field;
@@ -248,6 +248,7 @@ int WriteXlsx(db::TDataSet& dataSet, const std::vector<SpreadsheetColumn>& colum
     int rows = 0;
     try {
         for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
+            if (include && !include(dataSet)) continue;
             ++rows;
             const lxw_row_t row = lxw_row_t(rows);
             for (size_t i = 0; i < cols.size(); ++i) {

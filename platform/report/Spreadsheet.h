@@ -14,6 +14,7 @@
 // here, and every spreadsheet program in use opens XLSX.
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -33,13 +34,17 @@ struct SpreadsheetColumn {
 // display labels; fields marked not visible are left out.
 std::vector<SpreadsheetColumn> ColumnsOf(db::TDataSet& dataSet);
 
+// Asked at each record (the data set positioned on it): false leaves the record out of the
+// sheet. An empty one writes every record.
+using SpreadsheetRowFilter = std::function<bool(db::TDataSet& dataSet)>;
+
 // Writes the file (replacing one of the same name) and returns the number of data rows. An
-// empty column list means ColumnsOf(dataSet).
+// empty column list means ColumnsOf(dataSet); `include`, when given, picks the records written.
 // Throws base::Exception when a column names a field that does not exist, the sheet name is
 // not valid for a spreadsheet (empty, longer than 31 characters, or with []:*?/\), or the file
 // cannot be written.
 int WriteXlsx(db::TDataSet& dataSet, const std::vector<SpreadsheetColumn>& columns, const QString& fileName,
-              const QString& sheetName = QStringLiteral("Planilha1"));
+              const QString& sheetName = QStringLiteral("Planilha1"), const SpreadsheetRowFilter& include = {});
 
 // The spreadsheet number format of a classic FormatFloat mask ("###,##0.00" -> "#,##0.00",
 // ",0.000" -> "#,##0.000", literals kept in double quotes); empty gives empty.

@@ -249,7 +249,7 @@ QByteArray CompoundFile(const QByteArray& workbookIn) {
 }
 
 int WriteXls(db::TDataSet& dataSet, const std::vector<SpreadsheetColumn>& columns, const QString& fileName,
-             const QString& sheetName) {
+             const QString& sheetName, const SpreadsheetRowFilter& include) {
     if (!dataSet.Active()) dataSet.Open();
     std::vector<Column> cols;
     std::vector<QString> formats;  // custom number formats, index 164 + position
@@ -352,6 +352,7 @@ int WriteXls(db::TDataSet& dataSet, const std::vector<SpreadsheetColumn>& column
     int rows = 0;
     try {
         for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
+            if (include && !include(dataSet)) continue;
             if (rowInSheet == kRowsPerSheet) {
                 endSheet();
                 startSheet();

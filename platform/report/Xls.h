@@ -17,9 +17,10 @@
 namespace report {
 
 // Throws base::Exception for more than 256 columns (before anything is written), a column
-// naming no field, or a file that cannot be written. Returns the number of data rows.
+// naming no field, or a file that cannot be written. Returns the number of data rows;
+// `include` picks the records written as for WriteXlsx.
 int WriteXls(db::TDataSet& dataSet, const std::vector<SpreadsheetColumn>& columns, const QString& fileName,
-             const QString& sheetName = QStringLiteral("Planilha1"));
+             const QString& sheetName = QStringLiteral("Planilha1"), const SpreadsheetRowFilter& include = {});
 
 // The compound file around one stream named "Workbook" (sectors of 512 bytes; a stream under
 // 4,096 bytes is padded to that size so that it never goes to the mini stream).

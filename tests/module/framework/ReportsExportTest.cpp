@@ -270,6 +270,33 @@ TEST_F(Exportacao, GridExportAsksForAnXlsxFile) {
     EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+TEST_F(Exportacao, AFilteredGridExportsOnlyTheRowsShown) {
+    TelaGrade tela({{"NUMERO", db::TFieldType::ftInteger}, {"CLIENTE"}},
+                   {{I(1), T("Alfa")}, {I(2), T("Beta")}, {I(3), T("Alfa")}, {I(4), T("Gama")}});
+    ui::TColumn* cliente = tela.grid->AddColumn("CLIENTE", "Cliente", 200);
+    tela.grid->AddColumn("NUMERO", "Pedido", 60);
+    tela.dados.SetRecNo(4);
+    tela.grid->SetColumnFilter(cliente, {"Alfa", "Gama"});
+
+    QString resposta = arquivo("Filtrada.xlsx");
+    ScopedSaveDialog salvar([&](QWidget*, const TSaveDialogRequest&) { return resposta; });
+    dialogs.Answer(ui::mrOk, "Exportação do grid concluída.");
+    ExportaGridExcel(tela.grid);
+    const Celulas filtrada = {{"A1", "Cliente"}, {"B1", "Pedido"}, {"A2", "Alfa"}, {"B2", "1"},
+                              {"A3", "Alfa"}, {"B3", "3"}, {"A4", "Gama"}, {"B4", "4"}};
+    EXPECT_EQ(celulas(resposta), filtrada);
+    EXPECT_EQ(tela.dados.RecNo(), 4);  // the user's record stays current
+
+    // The filter removed: every row again.
+    tela.grid->ClearFilters();
+    resposta = arquivo("Inteira.xlsx");
+    dialogs.Answer(ui::mrOk, "Exportação do grid concluída.");
+    ExportaGridExcel(tela.grid);
+    EXPECT_EQ(celulas(resposta).size(), 10u);
+    EXPECT_EQ(celulas(resposta).at("A3"), "Beta");
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 // ---------------------------------------------------------------- the export screen
 
 TEST_F(Exportacao, TheExportScreenSavesASpreadsheetOrAPdf) {

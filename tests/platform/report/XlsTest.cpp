@@ -125,6 +125,19 @@ TEST(Xls, SeventyThousandRowsGoOnInASecondSheetWithTheHeader) {
     EXPECT_EQ(cells(a)[10], "1,0 number 0");
 }
 
+TEST(Xls, ARowFilterWritesTheChosenRecordsWithoutGaps) {
+    MemoryDataSet ds({{"NOME"}, {"QTD", db::TFieldType::ftInteger}},
+                     {{T("Alfa"), I(1)}, {T("Beta"), I(2)}, {T("Gama"), I(3)}, {T("Delta"), I(4)}});
+    ds.Open();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("filtrado.xls"));
+    const SpreadsheetRowFilter pares = [](db::TDataSet& d) { return d.FieldByName("QTD")->Value().toInt() % 2 == 0; };
+    EXPECT_EQ(WriteXls(ds, {}, file, QStringLiteral("Planilha1"), pares), 2);
+    EXPECT_EQ(cells(readBack(file).value("sheets").toArray()[0].toObject()),
+              (QStringList{"0,0 text NOME bold", "0,1 text QTD bold", "1,0 text Beta", "1,1 number 2 [0]",
+                           "2,0 text Delta", "2,1 number 4 [0]"}));
+}
+
 TEST(Xls, ATinyFileAndTheRefusals) {
     MemoryDataSet ds({{"A"}}, {});
     QTemporaryDir dir;

@@ -59,8 +59,18 @@ Order openOrder(ora::Session& s, const Variant& pedido) {
     return o;
 }
 
+// A refusal set up for this routine and order in TORQA_VEN.RECUSA_ROTINA_PEDIDO leaves as the
+// application error, before any of the routine's own rules.
+void recusaCadastrada(ora::Session& s, const char* rotina, const Variant& pedido) {
+    const Variant mensagem = scalar(
+        s, QStringLiteral("SELECT MIN(MENSAGEM) FROM TORQA_VEN.RECUSA_ROTINA_PEDIDO WHERE ROTINA = :R AND SEQUENCIAL_PEDIDO = :P"),
+        {{"R", Variant::FromText(QString::fromLatin1(rotina))}, {"P", pedido}});
+    if (!mensagem.isNull()) raiseApplicationError(20001, mensagem.toString());
+}
+
 Variant validar(ora::Session& s, std::vector<Variant>& a) {
     const Variant pedido = arg(a, 0);
+    recusaCadastrada(s, "VALIDAR_PEDIDO", pedido);
     const Order o = readOrder(s, pedido);
     if (!o.found) return Variant::FromText(QStringLiteral("Pedido %1 não encontrado.").arg(number(pedido)));
     if (o.situacao == QLatin1String("C"))
@@ -88,6 +98,7 @@ QString tickedFor() {
 
 void geraDistribuicao(ora::Session& s, std::vector<Variant>& a) {
     const Variant pedido = arg(a, 0);
+    recusaCadastrada(s, "GERA_PEDIDO_DISTRIBUICAO_REDE", pedido);
     const Order o = readOrder(s, pedido);
     if (!o.found) raiseApplicationError(20001, QStringLiteral("Pedido %1 não encontrado.").arg(number(pedido)));
     if (num(scalar(s, QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P"),
@@ -131,6 +142,7 @@ void geraDistribuicao(ora::Session& s, std::vector<Variant>& a) {
 
 void desfazDistribuicao(ora::Session& s, std::vector<Variant>& a) {
     const Variant pedido = arg(a, 0);
+    recusaCadastrada(s, "DESFAZ_PEDIDO_DISTRIB_REDE", pedido);
     const Variant faturado = scalar(
         s, QStringLiteral("SELECT MIN(SEQUENCIAL_PEDIDO) FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = :P AND SITUACAO = 'F'"),
         {{"P", pedido}});

@@ -2,6 +2,11 @@
 // TORQA_VEN.PKG_PEDIDO: the life of a sales order on the server. Errors leave as
 // RAISE_APPLICATION_ERROR(-20001, text) does.
 //
+// VALIDAR_PEDIDO, GERA_PEDIDO_DISTRIBUICAO_REDE and DESFAZ_PEDIDO_DISTRIB_REDE first look up
+// TORQA_VEN.RECUSA_ROTINA_PEDIDO (ROTINA = the routine's name, SEQUENCIAL_PEDIDO, MENSAGEM):
+// a row for the routine and the order makes it refuse that order with ORA-20001 and MENSAGEM,
+// as the production server does for refusals of its own; their rules below then do not run.
+//
 //   VALIDAR_PEDIDO(p_sequencial_pedido) RETURN VARCHAR2
 //       Why the order cannot be closed, or NULL when it can: the order does not exist, is
 //       cancelled ("C") or invoiced ("F"), has no items, or has an item with neither quantity

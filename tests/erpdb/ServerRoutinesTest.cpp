@@ -515,6 +515,61 @@ TEST_F(Orders, DistributionOverTheStoresIsGeneratedOnceAndUndone) {
               QStringLiteral("0|0"));
 }
 
+TEST_F(Orders, ARefusalRowMakesTheRoutineRefuseThatOrderFirst) {
+    order(10, "E");
+    item(101, 10, 1, "5");
+    run("INSERT INTO TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, CODIGO_CLIENTE_1) "
+        "VALUES (1, 101, 2001)");
+    order(2, "E");  // no items: refused by the routine's own rule too
+    order(11, "E");
+    item(111, 11, 1, "1");
+    const QString validar = QStringLiteral(
+        "BEGIN DECLARE V_ERRO VARCHAR2(250); BEGIN V_ERRO := TORQA_VEN.PKG_PEDIDO.VALIDAR_PEDIDO(%1); END; END;");
+    const QString gera = QStringLiteral("BEGIN TORQA_VEN.PKG_PEDIDO.GERA_PEDIDO_DISTRIBUICAO_REDE(%1); END;");
+    const QString desfaz = QStringLiteral("BEGIN TORQA_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE(%1); END;");
+    const QString state = QStringLiteral(
+        "SELECT NVL(DISTRIBUICAO_REDE, 0), (SELECT COUNT(*) FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = 10) "
+        "FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 10");
+    const struct {
+        const char* rotina;
+        const QString& call;
+        int order;
+        bool generatedBefore;  // the store orders exist when the routine is called
+        const char* stateAfter;  // of order 10: unchanged by the refused call
+    } cases[] = {
+        {"VALIDAR_PEDIDO", validar, 10, false, "0|0"},
+        {"VALIDAR_PEDIDO", validar, 2, false, "0|0"},  // the row's text, not "não possui itens"
+        {"GERA_PEDIDO_DISTRIBUICAO_REDE", gera, 10, false, "0|0"},
+        {"DESFAZ_PEDIDO_DISTRIB_REDE", desfaz, 10, true, "1|1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.rotina)).arg(c.order).toStdString());
+        run(QStringLiteral("BEGIN TORQA_VEN.PKG_PEDIDO.DESFAZ_PEDIDO_DISTRIB_REDE(10); END;"));
+        if (c.generatedBefore) run(gera.arg(10));
+        const QString message = QString::fromUtf8("Pedido %1 bloqueado pelo crédito (%2).").arg(c.order).arg(QLatin1String(c.rotina));
+        run(QStringLiteral("INSERT INTO TORQA_VEN.RECUSA_ROTINA_PEDIDO (ROTINA, SEQUENCIAL_PEDIDO, MENSAGEM) VALUES ('%1', %2, '%3')")
+                .arg(QLatin1String(c.rotina))
+                .arg(c.order)
+                .arg(message));
+        const QString error = errorOf(c.call.arg(c.order));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("ORA-20001: ") + message)) << error.toStdString();
+        EXPECT_EQ(rows(state), QLatin1String(c.stateAfter));
+        // another order, and the other routines on this order, are not refused
+        EXPECT_EQ(errorOf(c.call.arg(11)), QString());
+        for (const QString* other : {&validar, &gera, &desfaz})
+            if (other != &c.call && c.order == 10) {
+                EXPECT_EQ(errorOf(other->arg(10)), QString()) << other->toStdString();
+            }
+        run(QStringLiteral("DELETE FROM TORQA_VEN.RECUSA_ROTINA_PEDIDO"));
+    }
+
+    // Without rows the routines' own rules hold.
+    EXPECT_EQ(rows(QStringLiteral("SELECT TORQA_VEN.PKG_PEDIDO.VALIDAR_PEDIDO(2) FROM DUAL")),
+              QString::fromUtf8("O pedido 2 não possui itens."));
+    run(gera.arg(10));
+    EXPECT_EQ(rows(state), QStringLiteral("1|1"));
+}
+
 TEST_F(Orders, CancelAndMoveRefusals) {
     order(1, "E");
     item(11, 1, 1, "2");

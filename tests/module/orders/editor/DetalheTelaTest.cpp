@@ -242,6 +242,33 @@ TEST_F(Detalhe, CloseAndReopenKeepTheRightsShowingSet) {
     });
 }
 
+TEST_F(Detalhe, ServerRefusalOnClosingReachesTheUserAndTheOrderStaysOpen) {
+    pedido(1);
+    item(11, 1);
+    const QString recusa = QString::fromUtf8("Cliente com títulos vencidos: pedido 1 não pode ser fechado.");
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.RECUSA_ROTINA_PEDIDO (ROTINA, SEQUENCIAL_PEDIDO, MENSAGEM) "
+                        "VALUES ('VALIDAR_PEDIDO', 1, '%1')")
+             .arg(recusa));
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        QString erro;
+        try {
+            d.B_FecharPedido->Click();
+        } catch (const base::Exception& e) {
+            erro = e.Message();
+        }
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("ORA-20001: ") + recusa)) << erro.toStdString();
+        EXPECT_EQ(d.B_FecharPedido->text(), "&Fechar");
+        EXPECT_NE(d.ModalResult(), ui::mrOk);
+        EXPECT_EQ(coluna(1, "FECHADO").toInt(), 0);
+        // once the server lets it through, the same button closes the order
+        exec(QStringLiteral("DELETE FROM TORQA_VEN.RECUSA_ROTINA_PEDIDO"));
+        d.B_FecharPedido->Click();
+        EXPECT_EQ(d.ModalResult(), ui::mrOk);
+    });
+    EXPECT_EQ(coluna(1, "FECHADO").toInt(), 1);
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 TEST_F(Detalhe, ReopenRefusalsInOrder) {
     struct Caso {
         const char* nome;

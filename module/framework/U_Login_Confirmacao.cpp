@@ -73,10 +73,31 @@ TF_Login_Confirmacao::~TF_Login_Confirmacao() {
     if (F_Login_Confirmacao == this) F_Login_Confirmacao = nullptr;
 }
 
-void TF_Login_Confirmacao::Desconecta() {
-    Database_Login.Close();
-    Database_Login.Params.SetValues(kPassword, QString());
+void DesconectaUsuario(db::TDatabase& login) {
+    login.Close();
+    login.Params.SetValues(kPassword, QString());
 }
+
+bool ConectaComoUsuario(db::TDatabase& login, const QString& usuario, const QString& senha) {
+    try {
+        DesconectaUsuario(login);
+        db::TDatabase& compartilhado = DataModule_Library->Database1;
+        login.Params.Assign(compartilhado.Params.Lines());
+        login.Params.SetValues(kServerName, compartilhado.Params.Values(kServerName));
+        login.Params.SetValues(kUserName, usuario);
+        login.Params.SetValues(kPassword, senha);
+        login.Open();
+        if (login.Connected()) return true;
+    } catch (const base::Exception&) {
+        // A wrong password, a locked account and an unreachable server all read the same to
+        // the user.
+    }
+    // The password does not stay behind.
+    DesconectaUsuario(login);
+    return false;
+}
+
+void TF_Login_Confirmacao::Desconecta() { DesconectaUsuario(Database_Login); }
 
 void TF_Login_Confirmacao::FormActivate(ui::TObject*) { Usuario->SetText(RetornaUsuario()); }
 
@@ -109,18 +130,8 @@ void TF_Login_Confirmacao::B_OKClick(ui::TObject*) {
     bool conectado = false;
     try {
         if (!Query1.Active()) Query1.Open();
-        Desconecta();
-        db::TDatabase& compartilhado = DataModule_Library->Database1;
-        Database_Login.Params.Assign(compartilhado.Params.Lines());
-        Database_Login.Params.SetValues(kServerName, compartilhado.Params.Values(kServerName));
-        Database_Login.Params.SetValues(kUserName, Usuario->Text());
-        Database_Login.Params.SetValues(kPassword, Senha->Text());
-        Database_Login.Open();
-        conectado = Database_Login.Connected();
+        conectado = ConectaComoUsuario(Database_Login, Usuario->Text(), Senha->Text());
     } catch (const base::Exception&) {
-        // A wrong password, a locked account and an unreachable server all read the same to
-        // the user; the password does not stay behind.
-        Desconecta();
         conectado = false;
     }
     if (conectado) {

@@ -13,6 +13,15 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Menus.h"
 
+// Opens `login` as `usuario`/`senha` on the module's server (the shared connection's parameters
+// with the typed user and password). True when the database accepted them; on any failure (a
+// wrong password, a locked account, an unreachable server) `login` is closed, its password
+// cleared, and false returned. The dialogs that prove a typed login use it.
+bool ConectaComoUsuario(db::TDatabase& login, const QString& usuario, const QString& senha);
+
+// Closes `login` and clears the password it holds.
+void DesconectaUsuario(db::TDatabase& login);
+
 class TF_Login_Confirmacao : public TFilter {
 public:
     explicit TF_Login_Confirmacao(QWidget* owner = nullptr);

@@ -1,6 +1,6 @@
 #include "module/orders/list/U_ExpedicaoLogin.h"
 
-#include "module/framework/U_Datamodule_Library.h"
+#include "module/framework/U_Login_Confirmacao.h"
 #include "module/framework/U_TORQA.h"
 #include "module/orders/list/ExpedicaoSql.h"
 #include "platform/base/Exceptions.h"
@@ -11,9 +11,6 @@
 #include <QStyle>
 
 namespace {
-const QString kServerName = QStringLiteral("SERVER NAME");
-const QString kUserName = QStringLiteral("USER NAME");
-const QString kPassword = QStringLiteral("PASSWORD");
 const QString kMsgSenha = QStringLiteral("Senha e usuário não combinam !");
 const QString kMsgSemPermissao = QStringLiteral("Usuário sem permissão para Liberar Romaneio");
 }  // namespace
@@ -55,10 +52,7 @@ TF_ExpedicaoLogin::TF_ExpedicaoLogin(QWidget* owner) : TFilter(owner, QStringLit
 
 TF_ExpedicaoLogin::~TF_ExpedicaoLogin() { Desconecta(); }
 
-void TF_ExpedicaoLogin::Desconecta() {
-    Database_Login.Close();
-    Database_Login.Params.SetValues(kPassword, QString());
-}
+void TF_ExpedicaoLogin::Desconecta() { DesconectaUsuario(Database_Login); }
 
 void TF_ExpedicaoLogin::FormShow(ui::TObject*) {
     Usuario->SetText(RetornaUsuario());
@@ -89,14 +83,7 @@ void TF_ExpedicaoLogin::B_OKClick(ui::TObject*) {
     QString usuario;
     int codigo = 0;
     try {
-        Desconecta();
-        db::TDatabase& compartilhado = DataModule_Library->Database1;
-        Database_Login.Params.Assign(compartilhado.Params.Lines());
-        Database_Login.Params.SetValues(kServerName, compartilhado.Params.Values(kServerName));
-        Database_Login.Params.SetValues(kUserName, Usuario->Text());
-        Database_Login.Params.SetValues(kPassword, Senha->Text());
-        Database_Login.Open();
-        conectado = Database_Login.Connected();
+        conectado = ConectaComoUsuario(Database_Login, Usuario->Text(), Senha->Text());
         if (conectado) {
             db::TQuery q;
             q.DatabaseName = Database_Login.DatabaseName();
@@ -106,7 +93,7 @@ void TF_ExpedicaoLogin::B_OKClick(ui::TObject*) {
             codigo = int(q.Fields(1)->AsInteger());
         }
     } catch (const base::Exception&) {
-        // A wrong password, a locked account and an unreachable server read the same.
+        // The user of the new connection could not be read: the login counts as refused.
         Desconecta();
         conectado = false;
     }

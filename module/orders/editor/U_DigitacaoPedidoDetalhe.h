@@ -307,6 +307,10 @@ public:
     void B_AdicionaClick(ui::TObject* Sender);
     void ItemEditorFechado();  // the add and change commands call it after the item editor closes
 
+    // ---- price release
+    // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
+    void btnLiberarPrecoVendaClick(ui::TObject* Sender);
+
 private:
     void CriaCabecalho();
     void CriaPaginas();
@@ -345,6 +349,8 @@ private:
     base::Variant pedidoDaTela_;            // SEQUENCIAL_PEDIDO of the order the screen was shown on
     base::Variant Campo(const char* nome) const;  // a header column, Null when absent
     static base::Variant NumeroDigitado(const ui::TEdit* edit);  // Null when empty; conversion error otherwise
+    // ---- price release
+    void LigaEventosLiberacaoPreco();
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -310,6 +310,12 @@ public:
     // ---- price release
     // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
     void btnLiberarPrecoVendaClick(ui::TObject* Sender);
+    // ---- cuts-credit (product cuts, re-invoicing from a returned-goods report, credit requests)
+    void btnCortarProdutoPedidoClick(ui::TObject* Sender);
+    void btnListaCortesProdutosClick(ui::TObject* Sender);
+    // The per-day limit of a recovery, until the credit area's UltrapassouLimiteDia is declared
+    // here (none: never exceeded).
+    static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
 
 private:
     void CriaCabecalho();
@@ -351,6 +357,11 @@ private:
     static base::Variant NumeroDigitado(const ui::TEdit* edit);  // Null when empty; conversion error otherwise
     // ---- price release
     void LigaEventosLiberacaoPreco();
+    // ---- cuts-credit
+    bool ValidaCorteItem(const QString& Descricao, double SequencialItemPedido);
+    void LigaEventosCortes();
+    // Q_Cliente again for the order's customer; its TIPO_LIMITE_PEDIDO.
+    QString ReabreClienteCortes();
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -107,6 +107,9 @@ protected:
         modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalhe"), [&](ui::TForm& form) {
             aberto = true;
             auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
+            // The handlers alone: a hidden screen moves no focus, so no other field's exit runs
+            // in between (the drive scripts type with the focus).
+            d.hide();
             tela(d);
             d.exibeMensagem = false;
             d.MainTable->Cancel();
@@ -165,6 +168,416 @@ TEST_F(Cabecalho, PriceTablesAreTheClientsOwnElseTheRepresentativesOfTheCompany)
         item.Parametros.push_back({QStringLiteral("VARIACAO_UNIDADE_VENDIDA"), Variant::FromInt(0)});
         EXPECT_EQ(lista(item).size(), 2);
     });
+}
+
+// ------------------------------------------------------------------ categories
+
+TEST_F(Cabecalho, CategoryListsAndExitsByFilterKind) {
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_EMPRESA (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_EMPRESA) VALUES (3, 1)"));
+    struct Caso {
+        int filtro;
+        QList<QString> lista;   // the lookup's codes, in order
+        QList<int> aceitas;     // typed by hand: the exit lets these pass
+    };
+    const Caso casos[] = {
+        {0, {"2"}, {2}},
+        {1, {"3"}, {3}},
+        {2, {"2", "3"}, {2, 3}},
+        {3, {"3", "2"}, {2, 3}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filtro);
+        exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET FILTRO_CATEGORIA_PEDIDO = %1").arg(c.filtro));
+        lista().Q_Parametros.Close();
+        novo([&](TF_DigitacaoPedidoDetalhe& d) {
+            poe(d, "CODIGO_REPRESENTANTE", Variant::FromInt(7));
+            poe(d, "CODIGO_CLIENTE", Variant::FromInt(10));
+            QList<QString> vistos;
+            modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+                for (pesquisa->Query.First(); !pesquisa->Query.Eof(); pesquisa->Query.Next())
+                    vistos << pesquisa->Query.Fields(0)->AsString();
+                pesquisa->B_Cancela->Click();
+            });
+            d.B_CategoriaClick(d.B_Categoria);
+            EXPECT_EQ(vistos, c.lista);
+            EXPECT_TRUE(campo(d, "SEQUENCIAL_CATEGORIA_PEDIDO").isNull());  // cancelled: nothing written
+            for (int categoria : {2, 3, 4}) {
+                SCOPED_TRACE(categoria);
+                poe(d, "SEQUENCIAL_CATEGORIA_PEDIDO", Variant::FromInt(categoria));
+                d.Categoria_OK = true;
+                if (c.aceitas.contains(categoria)) {
+                    d.DBEdit3Exit(d.DBEdit3);
+                    EXPECT_TRUE(d.Categoria_OK);
+                    EXPECT_FALSE(campo(d, "DESCRICAO_CATEGORIA").isNull());
+                } else {
+                    dialogs.Answer(ui::mrOk, kMsgCategoriaNaoLocalizada.texto);
+                    EXPECT_THROW(d.DBEdit3Exit(d.DBEdit3), base::EAbort);
+                    EXPECT_FALSE(d.Categoria_OK);
+                }
+            }
+            // an inactive category leaves its description empty before the refusal
+            EXPECT_TRUE(campo(d, "DESCRICAO_CATEGORIA").isNull());
+        });
+    }
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Cabecalho, ACategoryThatBillsMissingProductsAsksForTheReturnInvoice) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET FATURAMENTO_PRODUTO_FALTA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 2"));
+    novo([&](TF_DigitacaoPedidoDetalhe& d) {
+        poe(d, "CODIGO_REPRESENTANTE", Variant::FromInt(7));
+        poe(d, "SEQUENCIAL_CATEGORIA_PEDIDO", Variant::FromInt(2));
+        d.DBEdit3Exit(d.DBEdit3);
+        EXPECT_TRUE(d.pnlNotaDevolucao->isVisibleTo(&d));
+        EXPECT_FALSE(d.NotaDevolucao_Ok);
+    });
+}
+
+// ------------------------------------------------------------------ price table
+
+TEST_F(Cabecalho, ThePriceTableMustBeTheOrdersAndNotBlocked) {
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        int tabela;
+        const TMensagem* recusa;  // nullptr: accepted
+    };
+    const Caso casos[] = {
+        {"the representative's table", "", 40, nullptr},
+        {"an earlier block does not count",
+         "INSERT INTO TORQA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) "
+         "VALUES (1, 4, TO_DATE('01/01/2026','DD/MM/YYYY'), 'B');"
+         "INSERT INTO TORQA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) "
+         "VALUES (2, 4, TO_DATE('02/01/2026','DD/MM/YYYY'), 'A')",
+         40, nullptr},
+        {"the latest occurrence blocks",
+         "INSERT INTO TORQA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) "
+         "VALUES (1, 4, TO_DATE('02/01/2026','DD/MM/YYYY'), 'B');"
+         "INSERT INTO TORQA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) "
+         "VALUES (2, 4, TO_DATE('01/01/2026','DD/MM/YYYY'), 'A')",
+         40, &kMsgTabelaBloqueada},
+        {"own tables exclude the representative's",
+         "INSERT INTO TORQA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO) VALUES (10, 6)", 40,
+         &kMsgTabelaNaoPertence},
+        {"an own table of another company", "INSERT INTO TORQA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO) VALUES (10, 6)",
+         50, nullptr},
+        {"per company, another company's table",
+         "INSERT INTO TORQA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO) VALUES (10, 6);"
+         "UPDATE TORQA_VEN.PARAMETROS SET TABELA_PRECO_DESCENTRALIZADA = 1",
+         50, &kMsgTabelaNaoPertence},
+        {"a table of nobody", "", 99, &kMsgTabelaNaoPertence},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM TORQA_VEN.OCORRENCIA_TABELA_PRECO"));
+        exec(QStringLiteral("DELETE FROM TORQA_FIN.CLIENTE_TABELA_PRECO"));
+        exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET TABELA_PRECO_DESCENTRALIZADA = 0"));
+        for (const QString& l : QString::fromLatin1(c.preparo).split(QLatin1Char(';'), Qt::SkipEmptyParts)) exec(l);
+        lista().Q_Parametros.Close();
+        novo([&](TF_DigitacaoPedidoDetalhe& d) {
+            poe(d, "CODIGO_REPRESENTANTE", Variant::FromInt(7));
+            poe(d, "CODIGO_CLIENTE", Variant::FromInt(10));
+            poe(d, "NUMERO_TABELA", Variant::FromInt(c.tabela));
+            if (c.recusa) {
+                dialogs.Answer(ui::mrOk, c.recusa->texto);
+                EXPECT_THROW(d.DBEdit5Exit(d.DBEdit5), base::EAbort);
+                EXPECT_FALSE(d.TabelaPreco_OK);
+                EXPECT_EQ(campo(d, "NUMERO_TABELA").toInt(), c.tabela);  // the typed number stays
+            } else {
+                d.DBEdit5Exit(d.DBEdit5);
+                EXPECT_TRUE(d.TabelaPreco_OK);
+                EXPECT_FALSE(campo(d, "TIPO_PRECO").isNull());
+                EXPECT_FALSE(campo(d, "DESCRICAO_TABELA_PRECO").isNull());
+            }
+        });
+    }
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// ------------------------------------------------------------------ payment condition
+
+TEST_F(Cabecalho, TheConditionMustSuitTheClientTheCompanyAndTheTable) {
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        int tabela;
+        const char* condicao;
+        const TMensagem* recusa;
+    };
+    const Caso casos[] = {
+        {"a 'UN' table prices every condition", "", 40, "30", nullptr},
+        // the client check already asks for installments
+        {"no installments", "", 40, "SEM", &kMsgCondicaoNaoAutorizada},
+        {"unknown code", "", 40, "XX", &kMsgCondicaoNaoAutorizada},
+        {"allowed only for another company", "UPDATE TORQA_FIN.CONDICAO_SITUACAO SET CODIGO_EMPRESA = 2", 40, "30",
+         &kMsgCondicaoNaoAutorizada},
+        {"'CA' table without the condition", "", 50, "30", &kMsgCondicaoForaDaTabela},
+        {"'CA' table with the condition",
+         "INSERT INTO TORQA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (6, 3)",
+         50, "30", nullptr},
+        {"'CO' table priced by its items",
+         "UPDATE TORQA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CO' WHERE SEQUENCIAL_TABELA_PRECO = 6;"
+         "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (1, 'P1', 'Picanha');"
+         "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, SEQUENCIAL_CONDICAO_PAGAMENTO, PRECO) "
+         "VALUES (6, 1, 3, 10)",
+         50, "30", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE TORQA_FIN.CONDICAO_SITUACAO SET CODIGO_EMPRESA = NULL"));
+        exec(QStringLiteral("UPDATE TORQA_VEN.TABELA_PRECO SET TIPO_PRECO = 'CA' WHERE SEQUENCIAL_TABELA_PRECO = 6"));
+        exec(QStringLiteral("DELETE FROM TORQA_VEN.TABELA_PRECO_CONDICAO"));
+        exec(QStringLiteral("DELETE FROM TORQA_VEN.ITEM_PRECO"));
+        exec(QStringLiteral("DELETE FROM TORQA_VEN.PRODUTO"));
+        for (const QString& l : QString::fromLatin1(c.preparo).split(QLatin1Char(';'), Qt::SkipEmptyParts)) exec(l);
+        novo([&](TF_DigitacaoPedidoDetalhe& d) {
+            poe(d, "CODIGO_CLIENTE", Variant::FromInt(10));
+            poe(d, "NUMERO_TABELA", Variant::FromInt(c.tabela));
+            poe(d, "CODIGO_CONDICAO_PAGAMENTO", Variant::FromText(QString::fromLatin1(c.condicao)));
+            if (c.recusa) {
+                dialogs.Answer(ui::mrOk, c.recusa->texto);
+                EXPECT_THROW(d.DBEdit6Exit(d.DBEdit6), base::EAbort);
+                EXPECT_FALSE(d.CondicaoPagamento_OK);
+            } else {
+                d.DBEdit6Exit(d.DBEdit6);
+                EXPECT_TRUE(d.CondicaoPagamento_OK);
+                EXPECT_EQ(campo(d, "SEQUENCIAL_CONDICAO_PAGAMENTO").toInt(), 3);
+                EXPECT_EQ(campo(d, "DESCRICAO_CONDICAO_PAGAMENTO").toString(), "30 dias");
+            }
+        });
+    }
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// ------------------------------------------------------------------ payment species
+
+TEST_F(Cabecalho, TheSpeciesMustBePermittedAndOnTheClientsOrTheRepresentativesList) {
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, ATIVA) VALUES (3, 'Cheque', 'CH', 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (10, 3)"));
+    // condition 3 admits species 1 and 2 only
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CONDICAO_PAGAMENTO_ESPECIE (SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA) VALUES (3, 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CONDICAO_PAGAMENTO_ESPECIE (SEQUENCIAL_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA) VALUES (3, 2)"));
+    struct Caso {
+        const char* nome;
+        bool comCondicao;
+        int daLista;   // especie_pagamento_cliente
+        int especie;
+        const TMensagem* recusa;
+    };
+    const Caso casos[] = {
+        {"permitted and the representative's", true, 0, 1, nullptr},
+        {"not permitted for the condition", true, 1, 3, &kMsgEspecieNaoPermitida},
+        {"without a condition only the client's list counts", false, 1, 3, nullptr},
+        {"not on the client's list", true, 1, 1, &kMsgEspecieNaoEDoCliente},
+        {"not on the representative's list", false, 0, 3, &kMsgEspecieNaoEDoRepresentante},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novo([&](TF_DigitacaoPedidoDetalhe& d) {
+            poe(d, "CODIGO_CLIENTE", Variant::FromInt(10));
+            poe(d, "CODIGO_REPRESENTANTE", Variant::FromInt(7));
+            if (c.comCondicao) poe(d, "SEQUENCIAL_CONDICAO_PAGAMENTO", Variant::FromInt(3));
+            d.especie_pagamento_cliente = c.daLista;
+            poe(d, "ID_ESPECIE_COBRANCA", Variant::FromInt(c.especie));
+            if (c.recusa) {
+                dialogs.Answer(ui::mrOk, c.recusa->texto);
+                EXPECT_THROW(d.DBEdit11Exit(d.DBEdit11), base::EAbort);
+                EXPECT_FALSE(d.EspeciePagamento_OK);
+            } else {
+                d.DBEdit11Exit(d.DBEdit11);
+                EXPECT_TRUE(d.EspeciePagamento_OK);
+            }
+        });
+    }
+    // a card species shows the payment situation waiting for its link; the minimum installment
+    // of a species that checks it is shown as money
+    novo([&](TF_DigitacaoPedidoDetalhe& d) {
+        poe(d, "CODIGO_REPRESENTANTE", Variant::FromInt(7));
+        poe(d, "SEQUENCIAL_CONDICAO_PAGAMENTO", Variant::FromInt(3));
+        poe(d, "ID_ESPECIE_COBRANCA", Variant::FromInt(2));
+        d.DBEdit11Exit(d.DBEdit11);
+        EXPECT_TRUE(d.pnlSituacaoPagamento->isVisibleTo(&d));
+        EXPECT_EQ(campo(d, "DESCRICAO_CARTAO_SITUACAO").toString(), kTxtAguardandoLink);
+        EXPECT_EQ(campo(d, "DESCR_VALOR_MIN_PARCELA").toString(), "Não há");
+        poe(d, "ID_ESPECIE_COBRANCA", Variant::FromInt(1));
+        d.DBEdit11Exit(d.DBEdit11);
+        EXPECT_EQ(campo(d, "DESCR_VALOR_MIN_PARCELA").toString(), "1.500,00");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// ------------------------------------------------------------------ representative
+
+TEST_F(Cabecalho, TheRepresentativeMustServeTheUsersRegionOrTeam) {
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) VALUES (1, 'E1', 'Equipe Sul')"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.EQUIPE_VENDA (ID_EQUIPE_VENDA, CODIGO_EQUIPE_VENDA, DESCRICAO) VALUES (2, 'E2', 'Equipe Norte')"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE) VALUES (1, 7)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.EQUIPE_VENDA_MEMBRO (ID_EQUIPE_VENDA, CODIGO_REPRESENTANTE) VALUES (2, 8)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (1, USER)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.EQUIPE_VENDA_USUARIO (ID_EQUIPE_VENDA, USERNAME) VALUES (2, USER)"));
+    struct Caso {
+        const char* nome;
+        const char* filtro;
+        int visualizar;     // VISUALIZAR_PEDIDOS
+        const char* regiao; // header region
+        const char* equipe; // header team
+        int agente;
+        const TMensagem* recusa;
+    };
+    const Caso casos[] = {
+        {"region filter, a representative of the user's region", "R", 0, nullptr, nullptr, 7, nullptr},
+        {"region filter, no region of the user", "R", 0, nullptr, nullptr, 8, &kMsgRepresentanteSemRegiao},
+        {"region filter, any region when the user sees every order", "R", 1, nullptr, nullptr, 8, nullptr},
+        {"region filter, another region than the header's", "R", 1, "5", nullptr, 8, &kMsgRepresentanteRegiaoPermissao},
+        {"region filter, the header's region not the user's", "R", 0, "6", nullptr, 8, &kMsgRepresentanteRegiaoUsuario},
+        {"team filter, a member of the header's team", "E", 0, nullptr, "E1", 7, nullptr},
+        {"team filter, a member of another team of the user", "E", 0, nullptr, "E1", 8, &kMsgRepresentanteForaDaEquipe},
+        {"team filter, a quote in the team code is only a value", "E", 0, nullptr, "1' OR '1'='1", 7,
+         &kMsgRepresentanteForaDaEquipe},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = '%1'").arg(QString::fromLatin1(c.filtro)));
+        exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZAR_PEDIDOS = %1").arg(c.visualizar));
+        lista().Q_Parametros.Close();
+        lista().Q_VerificaPermissao.Close();
+        novo([&](TF_DigitacaoPedidoDetalhe& d) {
+            if (c.regiao) poe(d, "SEQUENCIAL_REGIAO_VENDA", Variant::FromText(QString::fromLatin1(c.regiao)));
+            if (c.equipe) poe(d, "CODIGO_EQUIPE_VENDA", Variant::FromText(QString::fromLatin1(c.equipe)));
+            poe(d, "CODIGO_ENTIDADE_REPRESENTANTE", Variant::FromInt(c.agente));
+            if (c.recusa) {
+                dialogs.Answer(ui::mrOk, c.recusa->texto);
+                EXPECT_THROW(d.DBEdit1Exit(d.DBEdit1), base::EAbort);
+                EXPECT_TRUE(campo(d, "CODIGO_REPRESENTANTE").isNull());  // the data step comes after the checks
+            } else {
+                d.DBEdit1Exit(d.DBEdit1);
+                EXPECT_TRUE(d.Agente_OK);
+                EXPECT_EQ(campo(d, "CODIGO_REPRESENTANTE").toInt(), c.agente);
+            }
+        });
+    }
+    // the representative's lookup under the team filter: the team code is bound, so a quoted
+    // text lists nobody
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E'"));
+    lista().Q_Parametros.Close();
+    novo([&](TF_DigitacaoPedidoDetalhe& d) {
+        poe(d, "CODIGO_EQUIPE_VENDA", Variant::FromText(QStringLiteral("1' OR '1'='1")));
+        int linhas = -1;
+        modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+            linhas = pesquisa->Query.RecordCount();
+            pesquisa->B_Cancela->Click();
+        });
+        d.b_representanteClick(d.b_representante);
+        EXPECT_EQ(linhas, 0);
+        EXPECT_TRUE(campo(d, "CODIGO_ENTIDADE_REPRESENTANTE").isNull());
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// ------------------------------------------------------------------ client
+
+TEST_F(Cabecalho, TheClientExitFillsTheClientAndProposesWhatItsRegistrationsAllow) {
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (10, 4, 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA) VALUES (10, 1)"));
+    novo([&](TF_DigitacaoPedidoDetalhe& d) {
+        poe(d, "CODIGO_ENTIDADE_REPRESENTANTE", Variant::FromInt(7));
+        d.DBEdit1Exit(d.DBEdit1);
+        ASSERT_TRUE(d.Agente_OK);
+        poe(d, "CODIGO_ENTIDADE_CLIENTE", Variant::FromInt(10));
+        d.DBEdit4Exit(d.DBEdit4);
+        EXPECT_EQ(campo(d, "CODIGO_CLIENTE").toInt(), 10);
+        EXPECT_EQ(campo(d, "SEQUENCIAL_REGIAO_VENDA").toInt(), 5);
+        EXPECT_EQ(campo(d, "REGIAO_VENDA").toString(), "Sul");
+        EXPECT_EQ(campo(d, "SEQUENCIAL_CATEGORIA_PEDIDO").toInt(), 2);  // the representative's default
+        EXPECT_TRUE(d.Categoria_OK);
+        EXPECT_EQ(campo(d, "NUMERO_TABELA").toInt(), 40);              // the client's single table, locked
+        EXPECT_FALSE(d.DBEdit5->Enabled());
+        EXPECT_TRUE(d.TabelaPreco_OK);
+        EXPECT_EQ(campo(d, "CODIGO_CONDICAO_PAGAMENTO").toString(), "30");  // the principal of two
+        EXPECT_FALSE(d.CondicaoPagamento_OK);
+        EXPECT_EQ(campo(d, "ID_ESPECIE_COBRANCA").toInt(), 1);        // the client's single species
+        EXPECT_TRUE(d.Cliente_OK);
+        EXPECT_TRUE(d.Secao_OK);
+        // emptying the client clears code and name only
+        poe(d, "CODIGO_ENTIDADE_CLIENTE", Variant());
+        d.DBEdit4Exit(d.DBEdit4);
+        EXPECT_TRUE(campo(d, "CODIGO_CLIENTE").isNull());
+        EXPECT_EQ(campo(d, "SEQUENCIAL_REGIAO_VENDA").toInt(), 5);
+        EXPECT_EQ(campo(d, "NUMERO_TABELA").toInt(), 40);
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Cabecalho, TheClientExitRefusesAnotherRepresentativesClientAndAddressesThatCannotBeInvoiced) {
+    struct Caso {
+        const char* nome;
+        const char* filtro;
+        const char* preparo;
+        int cliente;
+        QString mensagem;
+        bool limpaCodigo;
+    };
+    const Caso casos[] = {
+        {"team filter: another representative's client", "E", "", 11, kMsgClienteDeOutroRepresentante.texto, false},
+        {"region filter: another representative's client", "R", "", 11, kMsgClienteForaDaRegiao.texto, true},
+        {"entity without postal code", "R", "UPDATE TORQA_VEN.ENTIDADE SET CEP = NULL WHERE CODIGO_ENTIDADE = 10", 10,
+         kMsgCepEntidade.texto, false},
+        {"postal code without city", "R", "UPDATE TORQA_VEN.ENTIDADE SET CEP = '03003000' WHERE CODIGO_ENTIDADE = 10", 10,
+         kMsgCidadeCepEntidade.texto.arg(QStringLiteral("03003000")), false},
+        {"city without its IBGE code", "R", "UPDATE TORQA_VEN.ENTIDADE SET CEP = '02002000' WHERE CODIGO_ENTIDADE = 10", 10,
+         kMsgMunicipioIbge.texto.arg(QStringLiteral("2"), QString::fromUtf8("Vila Nova")), false},
+        {"client's postal code missing from the postal table", "R",
+         "UPDATE TORQA_FIN.CLIENTE SET CEP = '09999999' WHERE CODIGO_CLIENTE = 10", 10, kMsgCepCliente.texto, false},
+        {"inactive client", "R", "UPDATE TORQA_VEN.ENTIDADE SET ATIVA = 0 WHERE CODIGO_ENTIDADE = 10", 10,
+         kMsgClienteInativo.texto, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("UPDATE TORQA_VEN.ENTIDADE SET CEP = '01001000', ATIVA = 1 WHERE CODIGO_ENTIDADE = 10"));
+        exec(QStringLiteral("UPDATE TORQA_FIN.CLIENTE SET CEP = '01001000' WHERE CODIGO_CLIENTE = 10"));
+        exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = '%1'").arg(QString::fromLatin1(c.filtro)));
+        if (*c.preparo) exec(QString::fromLatin1(c.preparo));
+        lista().Q_Parametros.Close();
+        novo([&](TF_DigitacaoPedidoDetalhe& d) {
+            poe(d, "CODIGO_ENTIDADE_REPRESENTANTE", Variant::FromInt(7));
+            poe(d, "CODIGO_REPRESENTANTE", Variant::FromInt(7));
+            d.Agente_OK = true;
+            poe(d, "CODIGO_ENTIDADE_CLIENTE", Variant::FromInt(c.cliente));
+            dialogs.Answer(ui::mrOk, c.mensagem);
+            EXPECT_THROW(d.DBEdit4Exit(d.DBEdit4), base::EAbort);
+            EXPECT_EQ(campo(d, "CODIGO_ENTIDADE_CLIENTE").isNull(), c.limpaCodigo);
+        });
+    }
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Cabecalho, TheClientLookupOffersTheRepresentativesClientsOfHisRegions) {
+    // a representative without regions gets region 0 only: nobody of region 5 or 6
+    struct Caso {
+        const char* preparo;
+        QList<QString> clientes;
+    };
+    const Caso casos[] = {
+        {"", {"10"}},
+        {"DELETE FROM TORQA_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 7", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.preparo);
+        if (*c.preparo) exec(QString::fromLatin1(c.preparo));
+        novo([&](TF_DigitacaoPedidoDetalhe& d) {
+            poe(d, "CODIGO_ENTIDADE_REPRESENTANTE", Variant::FromInt(7));
+            poe(d, "CODIGO_REPRESENTANTE", Variant::FromInt(7));
+            QList<QString> vistos;
+            modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+                for (pesquisa->Query.First(); !pesquisa->Query.Eof(); pesquisa->Query.Next())
+                    vistos << pesquisa->Query.Fields(0)->AsString();
+                pesquisa->B_Cancela->Click();
+            });
+            d.B_ClienteClick(d.B_Cliente);
+            EXPECT_EQ(vistos, c.clientes);
+            EXPECT_TRUE(campo(d, "CODIGO_ENTIDADE_CLIENTE").isNull());
+        });
+    }
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
     FirstTabField = DBEdit1;
     LigaEventosLiberacaoPreco();
     LigaEventosCortes();
+    LigaEventosCabecalhoCliente();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {

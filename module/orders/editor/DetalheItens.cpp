@@ -13,9 +13,6 @@
 
 using namespace detalhe;
 
-std::function<std::unique_ptr<TEditorItem>(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::CriaEditorItem =
-    [](TF_DigitacaoPedidoDetalhe&) -> std::unique_ptr<TEditorItem> { return nullptr; };
-
 namespace {
 
 // A click handler detached for the length of a command (a second click does nothing) and put
@@ -160,10 +157,10 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(ui::TObject*) {
     HandlerSuspenso suspenso(B_Adiciona);
     std::unique_ptr<TEditorItem> editor = CriaEditorItem(*this);
     if (!editor) throw base::Exception(kTxtEditorItemIndisponivel);
-    F_DigitacaoPedidoDetalheProduto = editor.get();
+    EditorItemAtual = editor.get();
     struct Libera {
         TF_DigitacaoPedidoDetalhe* d;
-        ~Libera() { d->F_DigitacaoPedidoDetalheProduto = nullptr; }
+        ~Libera() { d->EditorItemAtual = nullptr; }
     } libera{this};
     if (B_Adiciona->Enabled()) {
         modifica_item = false;
@@ -171,7 +168,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(ui::TObject*) {
         Q_Item_Pedido.CancelUpdates();
         editor->NovoRegistro(Q_Item_Pedido);
     }
-    F_DigitacaoPedidoDetalheProduto = nullptr;
+    EditorItemAtual = nullptr;
     editor.reset();
     ItemEditorFechado();
 }
@@ -185,11 +182,11 @@ void TF_DigitacaoPedidoDetalhe::B_ExcluiClick(ui::TObject*) {
     HandlerSuspenso suspenso(B_Exclui);
     std::unique_ptr<TEditorItem> editor = CriaEditorItem(*this);
     if (!editor) throw base::Exception(kTxtEditorItemIndisponivel);
-    F_DigitacaoPedidoDetalheProduto = editor.get();
+    EditorItemAtual = editor.get();
     struct Fim {
         TF_DigitacaoPedidoDetalhe* d;
         ~Fim() {
-            d->F_DigitacaoPedidoDetalheProduto = nullptr;
+            d->EditorItemAtual = nullptr;
             d->cabecalhoPendenteExclusao_ = false;
         }
     } fim{this};
@@ -223,10 +220,10 @@ void TF_DigitacaoPedidoDetalhe::B_AlteraClick(ui::TObject*) {
     HandlerSuspenso suspenso(B_Altera);
     std::unique_ptr<TEditorItem> editor = CriaEditorItem(*this);
     if (!editor) throw base::Exception(kTxtEditorItemIndisponivel);
-    F_DigitacaoPedidoDetalheProduto = editor.get();
+    EditorItemAtual = editor.get();
     struct Libera {
         TF_DigitacaoPedidoDetalhe* d;
-        ~Libera() { d->F_DigitacaoPedidoDetalheProduto = nullptr; }
+        ~Libera() { d->EditorItemAtual = nullptr; }
     } libera{this};
     if (B_Altera->Enabled()) {
         if (CabecalhoEmEdicao()) {
@@ -352,9 +349,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(db::TDataSet*) {
     AbreCreditoCliente();
     // Shortfall notice of the automatic cut.
     if (Parametro("corte_automatico_pedido").toFloat() == 1 &&
-        Q_Item_Pedido.FieldByName("MODO_EMBARQUE")->AsString() == QStringLiteral("L") && F_DigitacaoPedidoDetalheProduto) {
+        Q_Item_Pedido.FieldByName("MODO_EMBARQUE")->AsString() == QStringLiteral("L") && EditorItemAtual) {
         const bool porUnidade = Q_Item_Pedido.FieldByName("TIPO_UNIDADE_MEDIDA")->AsString().startsWith(QLatin1Char('U'));
-        double disponivel = F_DigitacaoPedidoDetalheProduto->EstoqueDisponivel(porUnidade);
+        double disponivel = EditorItemAtual->EstoqueDisponivel(porUnidade);
         if (modifica_item) disponivel += Q_Item_Pedido.FieldByName("QUANTIDADE")->OldValue().toFloat();
         if (Q_Item_Pedido.FieldByName("QUANTIDADE")->AsFloat() > disponivel) Mostra(kMsgEstoqueInsuficienteCorte);
     }

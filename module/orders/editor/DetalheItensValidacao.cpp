@@ -55,7 +55,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::TDataSet*) {
 
 void TF_DigitacaoPedidoDetalhe::ValidaItemAntesGravar() {
     db::TQuery& item = Q_Item_Pedido;
-    TEditorItem* editor = F_DigitacaoPedidoDetalheProduto;
+    TEditorItem* editor = EditorItemAtual;
     TF_DigitacaoPedido* lista = Lista();
     const QString origem = Origem();
     const bool inserindo = item.State() == db::TDataSetState::dsInsert;

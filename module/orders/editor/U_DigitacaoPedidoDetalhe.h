@@ -323,7 +323,7 @@ public:
     double old_sequencial_produto = 0;        // product of the item being changed or deleted
     // The item editor of the running add, change or delete command (nullptr otherwise), made
     // by the replaceable opener (nullptr until the editor form is installed).
-    detalhe::TEditorItem* F_DigitacaoPedidoDetalheProduto = nullptr;
+    detalhe::TEditorItem* EditorItemAtual = nullptr;
     static std::function<std::unique_ptr<detalhe::TEditorItem>(TF_DigitacaoPedidoDetalhe& owner)> CriaEditorItem;
     void B_ExcluiClick(ui::TObject* Sender);
     void B_AlteraClick(ui::TObject* Sender);
@@ -351,6 +351,15 @@ public:
                              double SecaoComercial, double Peso, double QuantidadePrevista, double ItemPedido,
                              double CampanhaFifo, base::TDateTime Data);
     bool UltrapassouLimiteDia(double ValorPendente);
+    // ---- price release
+    // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
+    void btnLiberarPrecoVendaClick(ui::TObject* Sender);
+    // ---- cuts-credit (product cuts, re-invoicing from a returned-goods report, credit requests)
+    void btnCortarProdutoPedidoClick(ui::TObject* Sender);
+    void btnListaCortesProdutosClick(ui::TObject* Sender);
+    // The per-day limit of a recovery, until the credit area's UltrapassouLimiteDia is declared
+    // here (none: never exceeded).
+    static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
 
 private:
     void CriaCabecalho();
@@ -402,6 +411,13 @@ private:
     bool valorAcrescidoPendente_ = false;
     int linhaHintItens_ = -1;                 // the row whose "Nº Itens" hint is shown
     bool cabecalhoPendenteExclusao_ = false;  // BeforeDelete applied the header inside the delete's transaction
+    // ---- price release
+    void LigaEventosLiberacaoPreco();
+    // ---- cuts-credit
+    bool ValidaCorteItem(const QString& Descricao, double SequencialItemPedido);
+    void LigaEventosCortes();
+    // Q_Cliente again for the order's customer; its TIPO_LIMITE_PEDIDO.
+    QString ReabreClienteCortes();
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -129,12 +129,13 @@ protected:
             "VALUES (2, 'Venda', 1, 0)",
         };
         for (const char* l : linhas) exec(QString::fromUtf8(l));
+        abridorAnterior = TF_DigitacaoPedidoDetalhe::CriaEditorItem;
         TF_DigitacaoPedidoDetalhe::CriaEditorItem = [this](TF_DigitacaoPedidoDetalhe&) {
             return std::make_unique<EditorFalso>(editor);
         };
     }
     void TearDown() override {
-        TF_DigitacaoPedidoDetalhe::CriaEditorItem = [](TF_DigitacaoPedidoDetalhe&) { return nullptr; };
+        TF_DigitacaoPedidoDetalhe::CriaEditorItem = abridorAnterior;
         delete form;
         form = nullptr;
         ErpTest::TearDown();
@@ -205,6 +206,7 @@ protected:
     }
 
     EditorGravado editor;
+    std::function<std::unique_ptr<TEditorItem>(TF_DigitacaoPedidoDetalhe&)> abridorAnterior;
     TF_DigitacaoPedido* form = nullptr;
 };
 

@@ -433,4 +433,92 @@ TEST_F(Itens, TheHintOverNumberOfItemsIsShownOncePerRow) {
     });
 }
 
+// "&Calcular" on a mix order: every item at its least price for the order's total, in one
+// transaction; a failing update leaves every price as it was and the list reloaded.
+TEST_F(Itens, CalculatingTheMixPricesIsAllOrNothing) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1, TIPO_QTDE_NEGOCIADA = 'P'"));
+    pedido(1, QStringLiteral("QUANTIDADE_PREVISTA"), QStringLiteral("100"));
+    item(11, 1, 60, 11);
+    item(12, 1, 50, 11);
+    auto precos = [this] {
+        return value(QStringLiteral("SELECT SUM(VALOR_UNITARIO) FROM TORQA_VEN.ITEM_PEDIDO")).toFloat();
+    };
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        ASSERT_TRUE(d.btnCalcular->Enabled());
+        // the second item's price row overflows the price column: nothing stays changed
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, "
+                            "DESCRICAO, VARIACAO_UNIDADE_VENDIDA) VALUES (6, 60, 1, 'Outra', 0)"));
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO, PRECO_MINIMO) "
+                            "VALUES (6, 1, 9999999999, 9999999999)"));
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.TABELA_PRECO_CONDICAO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, "
+                            "ACRESCIMO, LIMITE_DESCONTO, PRECISAO) VALUES (6, 3, 50, 0, 2)"));
+        exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET SEQUENCIAL_TABELA_PRECO = 6 WHERE SEQUENCIAL_ITEM_PEDIDO = 12"));
+        d.AbreItens();
+        EXPECT_THROW(d.btnCalcularClick(d.btnCalcular), base::Exception);
+        EXPECT_DOUBLE_EQ(precos(), 22);
+        EXPECT_FALSE(d.Q_Item_Pedido.ControlsDisabled());
+        // back on the order's table: both items at its least price (9)
+        exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET SEQUENCIAL_TABELA_PRECO = NULL"));
+        d.AbreItens();
+        d.btnCalcularClick(d.btnCalcular);
+        EXPECT_DOUBLE_EQ(precos(), 18);
+        EXPECT_DOUBLE_EQ(d.Q_Item_Pedido.FieldByName("VALOR_UNITARIO")->AsFloat(), 9);
+        d.Close();
+    });
+}
+
+TEST_F(Itens, ItemCommandsFollowTheOrdersState) {
+    pedido(1);
+    item(11, 1);
+    pedido(2);
+    item(21, 2);
+    exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = 2"));
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        EXPECT_TRUE(d.B_Adiciona->Enabled());
+        EXPECT_TRUE(d.B_Altera->Enabled());
+        EXPECT_TRUE(d.B_Exclui->Enabled());
+        EXPECT_TRUE(d.alterarPedido());
+        d.Close();
+    });
+    altera(2, [&](TF_DigitacaoPedidoDetalhe& d) {
+        EXPECT_FALSE(d.B_Adiciona->Enabled());
+        EXPECT_TRUE(d.B_Altera->Enabled());
+        EXPECT_FALSE(d.B_Exclui->Enabled());
+        EXPECT_FALSE(d.alterarPedido());
+        d.Close();
+    });
+}
+
+TEST_F(Itens, AClientBlockedAtTheRegistryGetsNoNewItem) {
+    pedido(1, QStringLiteral("SITUACAO_SINTEGRA"), QStringLiteral("'B'"));
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        editor.digita = digitaItem(5, 10);
+        dialogs.Answer(ui::mrOk, kMsgClienteBloqueadoSefaz.texto);
+        EXPECT_THROW(d.B_Adiciona->Click(), base::EAbort);
+        EXPECT_EQ(itens(1), 0);
+        d.Close();
+    });
+}
+
+// Re-invoicing: a changed quantity of a unit item carries its shipped figures (the gross
+// weight statement runs).
+TEST_F(Itens, AReinvoicedQuantityChangeCarriesTheShippedFigures) {
+    pedido(1);
+    item(11, 1, 10, 10);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        lista().origem = QStringLiteral("BO");
+        editor.quantidadeInicial = 10;
+        editor.digita = [](db::TQuery& q) {
+            q.FieldByName("QUANTIDADE")->SetAsFloat(8);
+            q.FieldByName("VALOR_TOTAL")->SetAsFloat(80);
+        };
+        d.B_Altera->Click();
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANTIDADE FROM TORQA_VEN.ITEM_PEDIDO")).toFloat(), 8);
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANTIDADE_EXPEDIDO FROM TORQA_VEN.ITEM_PEDIDO")).toFloat(), 8);
+        EXPECT_GT(value(QStringLiteral("SELECT QUANTIDADE_PESO_BRUTO FROM TORQA_VEN.ITEM_PEDIDO")).toFloat(), 0);
+        lista().origem = QStringLiteral("CA");
+        saiSemGravar(d);
+    });
+}
+
 }  // namespace

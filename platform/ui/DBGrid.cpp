@@ -924,14 +924,22 @@ void TDBGrid::viewRowChanged(int row) {
 
 // ------------------------------------------------------------------ supplied values and hints
 
-void TDBGrid::SetSuppliedValue(db::TBookmark record, const QString& fieldName, const base::Variant& value) {
+void TDBGrid::SetSuppliedValue(int recNo, const QString& fieldName, const base::Variant& value) {
     db::TDataSet* ds = DataSet();
     db::TField* f = ds ? ds->FindField(fieldName) : nullptr;
+    const db::TBookmark record = ds && ds->Active() ? ds->RowBookmark(recNo) : 0;
     if (!f || record == 0) return;
     supplied_[{record, f->Index()}] = value;
-    for (int r = 0; r < RowCount(); ++r)
-        if (rows_.bookmarks[size_t(r)] == record) model_->rowChanged(r);
-    updateStrips();
+    // The grid's rows follow the data set's order; another order is looked for.
+    int row = recNo - 1;
+    if (row < 0 || row >= RowCount() || rows_.bookmarks[size_t(row)] != record) {
+        row = -1;
+        for (int r = 0; r < RowCount() && row < 0; ++r)
+            if (rows_.bookmarks[size_t(r)] == record) row = r;
+    }
+    if (row >= 0) model_->rowChanged(row);
+    for (const auto& c : columns_)
+        if (c->Summary != skNone && c->FieldName.compare(fieldName, Qt::CaseInsensitive) == 0) updateStrips();
 }
 
 void TDBGrid::ClearSuppliedValues() {

@@ -157,10 +157,11 @@ public:
 
     QTableView* View() const { return view_; }
 
-    // --- values a screen supplies: a column's value for one record (by its bookmark) shown in
-    // place of the data set's, in the grid's copy of the row only (the data set is not edited).
-    // They last until the data set closes; RowValue and the cells read them.
-    void SetSuppliedValue(db::TBookmark record, const QString& fieldName, const base::Variant& value);
+    // --- values a screen supplies: a column's value for one record (the data set's record
+    // number) shown in place of the data set's, in the grid's copy of the row only (the data set
+    // is not edited). They stay with the record until the data set closes; RowValue and the
+    // cells read them.
+    void SetSuppliedValue(int recNo, const QString& fieldName, const base::Variant& value);
     void ClearSuppliedValues();
 
     // --- hover: the mouse over the rows (row and column of the data cell under it, -1 and

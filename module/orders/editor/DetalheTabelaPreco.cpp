@@ -72,7 +72,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoItens() {
                             ValorLinha(Q_Item_Pedido, r, "SEQUENCIAL_ITEM_PEDIDO").toFloat(),
                             ValorLinha(Q_Item_Pedido, r, "ID_CAMPANHA_FIFO").toFloat(), Campo("DATA_EMISSAO").toFloat());
         const double minimo = Q_PPL_TABELA_PRECO.IsEmpty() ? 0 : Q_PPL_TABELA_PRECO.FieldByName("PRECO_MINIMO")->AsFloat();
-        cxGridItens->SetSuppliedValue(Q_Item_Pedido.RowBookmark(r), QStringLiteral("PRECO_MINIMO"),
+        cxGridItens->SetSuppliedValue(r, QStringLiteral("PRECO_MINIMO"),
                                       base::Variant::FromFloat(minimo));
     }
 }

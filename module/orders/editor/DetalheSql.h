@@ -115,5 +115,28 @@ extern const QString kSqlRepresentanteDaRegiao;       // DBEdit1Exit, filter "R"
 extern const QString kSqlRepresentanteDaEquipe;       // DBEdit1Exit, filter "E": %1 the team
 extern const QString kSqlRepresentanteDados;
 extern const QString kSqlEspeciesDoRepresentante;
+// items: the item checks, the price row, the minimum prices and the negotiated mix quantity
+extern const QString kSqlCalculaFator;          // Q_CALCULA_FATOR
+extern const QString kSqlTipoComissao;          // Q_TipoComissao
+extern const QString kSqlVerificaExpedicao;     // Q_VerificaExpedicao
+extern const QString kSqlLinhaRepresentante;
+extern const QString kSqlProdutoItem;
+extern const QString kSqlPplTabelaPreco;        // Q_PPL_TABELA_PRECO
+extern const QString kSqlValorUnitarioTabela;
+extern const QString kSqlProdutoNaTabela;
+extern const QString kSqlExpedicaoItem;
+extern const QString kSqlTruncaValorUnitario;
+extern const QString kSqlConversaoUnidade;
+extern const QString kSqlPedidoAgrupado;
+extern const QString kSqlPedidoDoAgrupamento;
+extern const QString kSqlSituacaoPedido;
+extern const QString kSqlPesoBrutoRefaturar;
+extern const QString kSqlOutrosItensPedido;
+extern const QString kSqlDistribuicaoItem;      // AfterPost of a distributed order
+extern const QString kSqlApagaExportacaoItem;
+extern const QString kSqlApagaDistribuicaoItem;
+extern const QString kSqlAtualizaPrecoMix;      // btnCalcularClick
+extern const QString kSqlVerificaTabelaPrecoCliente;  // Q_VerificaTabelaPrecoCliente
+extern const QString kSqlCategoriaAprovacao;    // Q_Categoria of the ceiling check
 
 }  // namespace detalhe

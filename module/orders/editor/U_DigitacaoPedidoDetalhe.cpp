@@ -56,6 +56,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
 
     FormCreate(this);
     FirstTabField = DBEdit1;
+    LigaEventosItens();
     LigaEventosLiberacaoPreco();
     LigaEventosCortes();
     LigaEventosCabecalhoCliente();

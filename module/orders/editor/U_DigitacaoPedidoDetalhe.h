@@ -19,17 +19,23 @@
 #include "module/framework/C_DetailGrid5.h"
 #include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/editor/DetalheRegras.h"
+#include "module/orders/editor/ItensEditor.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Menus.h"
 
+#include <QColor>
+#include <QPoint>
+
 #include <functional>
 #include <memory>
 
 namespace ui {
 class TDBGrid;
+class TGridRow;
+class TColumn;
 }
 class TF_DigitacaoPedido;
 
@@ -308,6 +314,44 @@ public:
     void B_AdicionaClick(ui::TObject* Sender);
     void ItemEditorFechado();  // the add and change commands call it after the item editor closes
 
+    // ---- items: the item grid, its commands and Q_Item_Pedido's events, the item checks,
+    // price lookups, the minimum-price column and the negotiated mix quantity
+    db::TQuery Q_PPL_TABELA_PRECO;            // the price row of an item (ConsultaPrecoTabela)
+    db::TQuery Q_VerificaTabelaPrecoCliente;  // the client's own price tables
+    ui::TPanel* pnlMensagemGrid = nullptr;    // "* Preço unitário venda menor que o preço mínimo permitido"
+    ui::TLabel* lblMensagemGrid = nullptr;
+    bool necessitaAprovacao = false;          // the order's category needs approval (ValidaPrecoMaximo)
+    double old_sequencial_produto = 0;        // product of the item being changed or deleted
+    // The item editor of the running add, change or delete command (nullptr otherwise), made
+    // by the replaceable opener (nullptr until the editor form is installed).
+    detalhe::TEditorItem* EditorItemAtual = nullptr;
+    static std::function<std::unique_ptr<detalhe::TEditorItem>(TF_DigitacaoPedidoDetalhe& owner)> CriaEditorItem;
+    void B_ExcluiClick(ui::TObject* Sender);
+    void B_AlteraClick(ui::TObject* Sender);
+    void btnCalcularClick(ui::TObject* Sender);
+    void cxGridItensDBTVDblClick(ui::TObject* Sender);
+    void cxGridItensDBTVCustomDrawCell(const ui::TGridRow& Row, const ui::TColumn* Column, QColor& Background,
+                                       QColor& Text);
+    void cxGridItensDBTVMouseMove(int Row, ui::TColumn* Column, QPoint GlobalPos);
+    void cxGridItensDBTVMouseLeave(ui::TObject* Sender);
+    void Q_Item_PedidoBeforeOpen(db::TDataSet* DataSet);
+    void Q_Item_PedidoBeforeInsert(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterInsert(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterOpen(db::TDataSet* DataSet);
+    void Q_Item_PedidoBeforePost(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterPost(db::TDataSet* DataSet);
+    void Q_Item_PedidoBeforeDelete(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterDelete(db::TDataSet* DataSet);
+    void Q_PesoAfterOpen(db::TDataSet* DataSet);
+    bool alterarPedido();
+    double ArredondaValor(int Casas, double Valor) const;
+    double TruncaValor(int Casas, double Valor) const;
+    void ValidaPrecoMaximo(double ValorUnitario, double PrecoLiberado, double PrecoMaximo);
+    void ConsultaPrecoTabela(double TabelaPreco, double Produto, double Empresa, double Cliente, double CondicaoPagamento,
+                             double Linha, double RegiaoVenda, double Representante, double EspecieCobranca,
+                             double SecaoComercial, double Peso, double QuantidadePrevista, double ItemPedido,
+                             double CampanhaFifo, base::TDateTime Data);
+    bool UltrapassouLimiteDia(double ValorPendente);
     // ---- price release
     // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
     void btnLiberarPrecoVendaClick(ui::TObject* Sender);
@@ -386,6 +430,18 @@ private:
     base::Variant pedidoDaTela_;            // SEQUENCIAL_PEDIDO of the order the screen was shown on
     base::Variant Campo(const char* nome) const;  // a header column, Null when absent
     static base::Variant NumeroDigitado(const ui::TEdit* edit);  // Null when empty; conversion error otherwise
+    // ---- items
+    void CriaControlesItens();
+    void LigaEventosItens();
+    void ReabreItensPedido();                 // Q_Item_Pedido for the header's order, then Q_Peso
+    void TravaClienteRepresentante();         // after an add: the order's parties by its items
+    void GravaCabecalhoSeEditando();          // the header saved and back in edit, when it was being edited
+    void ValidaItemAntesGravar();             // the item checks of BeforePost, in order
+    void GravaDistribuicaoItem();
+    double ValorAcrescidoNoCabecalho_ = 0;    // what this item's pending post added to the header's Valor_Total
+    bool valorAcrescidoPendente_ = false;
+    int linhaHintItens_ = -1;                 // the row whose "Nº Itens" hint is shown
+    bool cabecalhoPendenteExclusao_ = false;  // BeforeDelete applied the header inside the delete's transaction
     // ---- price release
     void LigaEventosLiberacaoPreco();
     // ---- cuts-credit

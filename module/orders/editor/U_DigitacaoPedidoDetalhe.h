@@ -363,7 +363,6 @@ public:
     static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
     // ---- header-client: client, category, price table, representative, condition, species
     db::TQuery Q_Entidade;
-    db::TQuery Q_VerificaTabelaPrecoCliente;
     void B_ClienteClick(ui::TObject* Sender);
     void DBEdit4KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
     void DBEdit4Enter(ui::TObject* Sender);

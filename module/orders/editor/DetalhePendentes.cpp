@@ -9,26 +9,14 @@
 
 using namespace detalhe;
 
-void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar() {}
 // Until the category rules are in, no category asks for the remittance page.
 void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria() { tabRemessaContaOrdem->SetTabVisible(false); }
-void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {}
 void TF_DigitacaoPedidoDetalhe::ExibeNumeroReservado() {}
-void TF_DigitacaoPedidoDetalhe::ExibeLimitesCliente() {}
-void TF_DigitacaoPedidoDetalhe::AbreCreditoCliente() {}
-void TF_DigitacaoPedidoDetalhe::AjustaPainelCredito() {}
 void TF_DigitacaoPedidoDetalhe::AjustaPaineisCabecalho() {}
-void TF_DigitacaoPedidoDetalhe::CarregaModalidadeFretePadrao() {}
-void TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp(ui::TObject*) {}
 double TF_DigitacaoPedidoDetalhe::RetornaEquipeVendaUsuario(double) { return 0; }
-void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(ui::TObject*) {}
-void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick(ui::TObject*) {}
-void TF_DigitacaoPedidoDetalhe::check_outroClick(ui::TObject*) {}
 void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoItens() {}
 void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit(ui::TObject*) {}
 void TF_DigitacaoPedidoDetalhe::montaGridDistribuicaoRede() {}
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(double, bool) { return false; }
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double) { return false; }
 void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(ui::TObject*) {}
 void TF_DigitacaoPedidoDetalhe::ItemEditorFechado() {}
 

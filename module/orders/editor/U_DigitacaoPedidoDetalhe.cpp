@@ -55,6 +55,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
 
     FormCreate(this);
     FirstTabField = DBEdit1;
+    LigaEventosCredito();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {

@@ -380,6 +380,15 @@ public:
     static std::function<void(TF_DigitacaoPedidoDetalhe& owner)> AbreSolicitacaoCredito;
     // The pause between two attempts of the credit-history refresh (milliseconds).
     static std::function<void(int ms)> EsperaAtualizacaoCredito;
+    // ---- price release
+    // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
+    void btnLiberarPrecoVendaClick(ui::TObject* Sender);
+    // ---- cuts-credit (product cuts, re-invoicing from a returned-goods report, credit requests)
+    void btnCortarProdutoPedidoClick(ui::TObject* Sender);
+    void btnListaCortesProdutosClick(ui::TObject* Sender);
+    // The per-day limit of a recovery, until the credit area's UltrapassouLimiteDia is declared
+    // here (none: never exceeded).
+    static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
 
 private:
     void CriaCabecalho();
@@ -433,6 +442,13 @@ private:
                                     int resultado, int campo, int operador);
     void MostraLocalEntrega(bool comLinha);
     void AbreLocalEntrega(const base::Variant& local, int localEntrega);
+    // ---- price release
+    void LigaEventosLiberacaoPreco();
+    // ---- cuts-credit
+    bool ValidaCorteItem(const QString& Descricao, double SequencialItemPedido);
+    void LigaEventosCortes();
+    // Q_Cliente again for the order's customer; its TIPO_LIMITE_PEDIDO.
+    QString ReabreClienteCortes();
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

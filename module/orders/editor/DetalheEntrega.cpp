@@ -303,7 +303,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit9Exit(ui::TObject*) {
 void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(ui::TObject*) {
     if (Campo("CODIGO_EQUIPE_VENDA").isNull() || !RegistroAlterado(MainTable)) return;
     auto q = NovaQuery();
-    q->SQL.SetText(kSqlEquipeVendaUsuario);
+    q->SQL.SetText(kSqlEquipeVendaCodigo);
     q->ParamByName(QStringLiteral("CODIGO_EQUIPE_VENDA"))->SetAsString(Texto(Campo("CODIGO_EQUIPE_VENDA")));
     q->Open();
     PoeEmEdicao();

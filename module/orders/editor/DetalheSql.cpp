@@ -673,7 +673,7 @@ const QString kSqlSecaoCliente = QStringLiteral(
     "   AND SCC.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
     "   AND SC.ID_SECAO_COMERCIAL = :ID_SECAO_COMERCIAL");
 
-const QString kSqlEquipeVendaUsuario = QStringLiteral(
+const QString kSqlEquipeVendaCodigo = QStringLiteral(
     "SELECT /*PRG#270*/ EQP.ID_EQUIPE_VENDA, EQP.DESCRICAO\n"
     "  FROM TORQA_VEN.EQUIPE_VENDA EQP\n"
     "  JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA\n"

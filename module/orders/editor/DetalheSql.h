@@ -71,7 +71,7 @@ extern const QString kSqlPesquisaClienteRemessa;
 extern const QString kSqlPesquisaClienteRemessaRepresentante;
 extern const QString kSqlPesquisaNotaDevolucao;
 extern const QString kSqlSecaoCliente;          // DBEdit9Exit
-extern const QString kSqlEquipeVendaUsuario;    // dbEquipeVendaExit
+extern const QString kSqlEquipeVendaCodigo;     // dbEquipeVendaExit
 extern const QString kSqlClienteRemessa;        // DBEdit15Exit
 extern const QString kSqlNotaDevolucao;         // DBNotaDevolucaoExit
 extern const QString kSqlDescontos;             // Visualiza_Descontos

@@ -597,4 +597,18 @@ TEST_F(DetalheCredito, DefaultSpeciesTakesItsArgumentsInOrder) {
     });
 }
 
+TEST_F(DetalheCredito, DollarIndexOnlyForItsCountry) {
+    exec("INSERT INTO TORQA_FIN.INDICE (CODIGO_INDICE, DESCRICAO) VALUES (3, 'Dólar')");
+    exec("UPDATE TORQA_VEN.TABELA_PRECO SET CODIGO_INDICE = 3 WHERE SEQUENCIAL_TABELA_PRECO = 4");
+    pedido(1);
+    struct Caso {
+        const char* pais;
+        double indice;
+    };
+    for (const Caso& c : {Caso{"1058", 0}, Caso{"5860", 3}}) {
+        exec(QStringLiteral("UPDATE TORQA.CONFIG_TORQA SET CODIGO_PAIS_EMPRESA = %1").arg(QString::fromLatin1(c.pais)));
+        altera(1, [&](TF_DigitacaoPedidoDetalhe& d) { EXPECT_EQ(d.vIndiceDolar, c.indice) << c.pais; });
+    }
+}
+
 }  // namespace

@@ -11,8 +11,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 
-#include <QRegularExpression>
-
 using namespace detalhe;
 
 namespace {
@@ -123,13 +121,9 @@ base::Variant TF_DigitacaoPedidoDetalhe::PesquisaCabecalho(const QString& sql,
                                                            const std::vector<std::pair<QString, base::Variant>>& binds,
                                                            int resultado, int campo, int operador) {
     if (!F_PesquisaGlobal5) throw base::Exception(QStringLiteral("A pesquisa não está disponível."));
-    QString texto = sql;
-    // Only numbers reach these statements; each is written as a number literal, never as text.
-    for (const auto& [nome, valor] : binds) {
-        const QString numero = valor.isNull() ? QStringLiteral("NULL") : QString::number(valor.toFloat(), 'f', 0);
-        texto.replace(QRegularExpression(QStringLiteral(":%1\\b").arg(nome)), numero);
-    }
-    return F_PesquisaGlobal5->Open(texto, resultado, campo, operador, pgWordSearch);
+    TSqlPesquisa pesquisa{sql, {}};
+    for (const auto& [nome, valor] : binds) pesquisa.Parametros.push_back({nome, valor});
+    return F_PesquisaGlobal5->Open(pesquisa, resultado, campo, operador, pgWordSearch);
 }
 
 void TF_DigitacaoPedidoDetalhe::B_Local_EntregaClick(ui::TObject* Sender) {

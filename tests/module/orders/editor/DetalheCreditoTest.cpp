@@ -410,6 +410,7 @@ TEST_F(DetalheCredito, DeliveryPlaceBoxesStayExclusive) {
 TEST_F(DetalheCredito, DeliveryLookupWithoutClientWarnsAndAborts) {
     pedido(1);
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        d.Panel_AgenteCliente->SetFocus();  // where the warning sends the user (the client is locked)
         d.MainTable->Edit();
         d.MainTable->FieldByName("CODIGO_CLIENTE")->Clear();
         dialogs.Answer(ui::mrOk, kMsgInformeCliente.texto);

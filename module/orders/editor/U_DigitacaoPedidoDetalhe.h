@@ -138,7 +138,7 @@ public:
     ui::TCheckBox* chkCobrarFrete;
     ui::TLabel* lblValorFrete;
     ui::TDBEdit* edtValorFrete;      // VALOR_FRETE
-    ui::TDBEdit* dblkModalidadeFrete;  // CODIGO_MODALIDADE_FRETE
+    ui::TDBLookupComboBox* dblkModalidadeFrete;  // CODIGO_MODALIDADE_FRETE, chosen from Q_ModalidadePadrao
     ui::TTabSheet* Tab_Exp;          // "E&xportação"
     ui::TDBEdit* DBEdit_Porto;       // SEQUENCIAL_PORTO
     ui::TTabSheet* tabRemessaContaOrdem;

@@ -11,4 +11,3 @@ using namespace detalhe;
 
 void TF_DigitacaoPedidoDetalhe::montaGridDistribuicaoRede() {}
 
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double) { return false; }

@@ -417,7 +417,6 @@ public:
     void B_SolicitaCreditoClick(ui::TObject* Sender);
     // True when the day's other orders, this order and the pending value exceed the client's
     // limit per day. Fails closed: limits that cannot be read raise an error for the caller.
-    bool UltrapassouLimiteDia(double valorPendente);
     double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
                                       double sequencialCondicaoPagamento);
     // The credit-limit request editor for the order's client (origin "PD"); does nothing until

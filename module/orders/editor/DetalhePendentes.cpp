@@ -26,7 +26,6 @@ void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick(ui::TObject*) {}
 void TF_DigitacaoPedidoDetalhe::check_outroClick(ui::TObject*) {}
 void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoItens() {}
 void TF_DigitacaoPedidoDetalhe::edtQuantidadePrevistaExit(ui::TObject*) {}
-void TF_DigitacaoPedidoDetalhe::montaGridDistribuicaoRede() {}
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(double, bool) { return false; }
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double) { return false; }
 void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(ui::TObject*) {}

@@ -29,6 +29,7 @@
 
 namespace ui {
 class TDBGrid;
+class TColumn;
 }
 class TF_DigitacaoPedido;
 
@@ -307,6 +308,31 @@ public:
     void B_AdicionaClick(ui::TObject* Sender);
     void ItemEditorFechado();  // the add and change commands call it after the item editor closes
 
+    // ---- distribution, commission, release
+    // The page "Distribuição Rede": its top panel with "Destinos", the grid's banded view (the
+    // grid itself), the store columns the order uses, and the update of the typed quantities.
+    ui::TPanel* pnlTopDistribuicaoRede = nullptr;
+    ui::TSpeedButton* btnDestinos = nullptr;
+    ui::TDBGrid* cxGridDistribuicaoRedeDBBTV = nullptr;
+    ui::TDBGrid* cxGridComissaoDBBTV = nullptr;
+    db::TQuery Q_LocalizaColuna;
+    db::TUpdateSQL UPD_ItemDistribuicaoRede;
+    void ckbDistribuicaoRedeClick(ui::TObject* Sender);
+    void btnDestinosClick(ui::TObject* Sender);
+    void Q_ItemDistribuicaoRedeAfterOpen(db::TDataSet* DataSet);
+    void Q_ItemDistribuicaoRedeAfterPost(db::TDataSet* DataSet);
+    void Q_ItemDistribuicaoRedeBeforePost(db::TDataSet* DataSet);
+    // The current row's total with column `coluna` (1..50) taken from `novoValor`; 0 when the
+    // grid's query is closed or empty.
+    double calculaTotalDistribuido(const base::Variant& novoValor, int coluna);
+    // The validation of store column n (1..50), bound to that column's editor.
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_PropertiesValidate(int n, ui::TObject* Sender, base::Variant& DisplayValue,
+                                                                 QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeExit(ui::TObject* Sender);
+    ui::TColumn* ColunaLojaGrid(int n) const;  // the grid column of store column n
+    void Q_ItemComissaoAfterOpen(db::TDataSet* DataSet);
+    void btnHabilitaPedidoClick(ui::TObject* Sender);
+
 private:
     void CriaCabecalho();
     void CriaPaginas();
@@ -345,6 +371,15 @@ private:
     base::Variant pedidoDaTela_;            // SEQUENCIAL_PEDIDO of the order the screen was shown on
     base::Variant Campo(const char* nome) const;  // a header column, Null when absent
     static base::Variant NumeroDigitado(const ui::TEdit* edit);  // Null when empty; conversion error otherwise
+    // ---- distribution, commission, release
+    void CriaDistribuicao();
+    void CriaComissao();
+    void LigaEventosDistribuicao();
+    void geraLinhasDistribuicaoRede();
+    void AbreComissao();
+    // The occurrence of a release, written on the caller's transaction; `usuario` is the
+    // supervisor who confirmed.
+    void RegistraOcorrenciaCliente(const QString& historico, double codigoCliente, const QString& usuario);
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -243,7 +243,9 @@ protected:
     }
     void resizeEvent(QResizeEvent* e) override {
         QTableView::resizeEvent(e);
-        if (!main_) grid_->layoutFixed();
+        if (main_) return;
+        if (grid_->autoWidth_) grid_->applyWidths();
+        grid_->layoutFixed();
     }
 
 private:
@@ -446,6 +448,9 @@ int TDBGrid::BandWidth(int band) const { return band >= 0 && band < BandCount() 
 void TDBGrid::SetHeaderHeight(int height) {
     headerHeight_ = height;
     forEachView([height](QTableView* v) {
+        // a caption that does not fit its column goes on to the title's next line
+        v->horizontalHeader()->setDefaultAlignment(
+            Qt::Alignment(QFlag(int(v->horizontalHeader()->defaultAlignment().toInt()) | int(Qt::TextWordWrap))));
         if (height > 0) {
             v->horizontalHeader()->setFixedHeight(height);
         } else {
@@ -457,6 +462,28 @@ void TDBGrid::SetHeaderHeight(int height) {
 }
 
 int TDBGrid::ColumnSection(const TColumn* column) const { return model_->section(column); }
+
+void TDBGrid::SetAutoWidth(bool on) {
+    autoWidth_ = on;
+    applyWidths();
+    layoutFixed();
+}
+
+// The columns' own widths, or with automatic width those widths scaled to fill the view.
+void TDBGrid::applyWidths() {
+    const auto vis = visibleColumns();
+    int total = 0;
+    for (int c : vis) total += columns_[size_t(c)]->Width;
+    const int room = view_->viewport()->width();
+    const bool escala = autoWidth_ && total > 0 && room > 0;
+    int usado = 0;
+    for (size_t s = 0; s < vis.size(); ++s) {
+        int w = columns_[size_t(vis[s])]->Width;
+        if (escala) w = s + 1 == vis.size() ? std::max(1, room - usado) : std::max(1, w * room / total);
+        usado += w;
+        view_->setColumnWidth(int(s), w);
+    }
+}
 
 QTableView* TDBGrid::FixedView(TBandFixedKind side) const {
     return side == fkLeft ? fixedLeft_ : side == fkRight ? fixedRight_ : nullptr;
@@ -541,6 +568,7 @@ void TDBGrid::layoutFixed() {
                 if (OnDblClick) Dispatch(this, [this] { OnDblClick(this); });
             });
             if (headerHeight_ > 0) v->horizontalHeader()->setFixedHeight(headerHeight_);
+            v->horizontalHeader()->setDefaultAlignment(view_->horizontalHeader()->defaultAlignment());
         }
         int width = 0;
         for (int s = 0; s < model_->columnCount(); ++s) {
@@ -590,7 +618,7 @@ void TDBGrid::LayoutChanged() {
     }
     model_->reset();
     auto vis = visibleColumns();
-    for (size_t s = 0; s < vis.size(); ++s) view_->setColumnWidth(int(s), columns_[vis[s]]->Width);
+    applyWidths();
     layoutFixed();
     bool anySummary = false, anyBand = !bands_.isEmpty();
     for (const auto& c : columns_) anySummary |= c->Summary != skNone;
@@ -953,8 +981,7 @@ void TDBGrid::RefreshRows() {
         rows_ = {};
     }
     model_->reset();
-    const auto vis = visibleColumns();
-    for (size_t s = 0; s < vis.size(); ++s) view_->setColumnWidth(int(s), columns_[vis[s]]->Width);
+    applyWidths();
     if (!expanded_.isEmpty()) layoutExpanded();
     layoutFixed();
     syncFixedRows();

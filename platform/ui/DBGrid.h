@@ -124,6 +124,9 @@ public:
     // on two lines. 0: the header's own.
     void SetHeaderHeight(int height);
     int HeaderHeight() const { return headerHeight_; }
+    // Columns sized to fill the view's width, in proportion to their widths.
+    void SetAutoWidth(bool on);
+    bool AutoWidth() const { return autoWidth_; }
     // Where a column is shown among the view's columns (fixed bands first or last, hidden ones
     // left out); -1 when it is not shown.
     int ColumnSection(const TColumn* column) const;
@@ -231,6 +234,8 @@ private:
     };
     std::vector<BandInfo> bandInfo_;
     int headerHeight_ = 0;
+    bool autoWidth_ = false;
+    void applyWidths();
     void layoutFixed();                   // which columns the fixed views show and where they sit
     void syncFixedRows();
     int fixedWidth(TBandFixedKind side) const;

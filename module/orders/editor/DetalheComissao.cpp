@@ -41,6 +41,7 @@ void TF_DigitacaoPedidoDetalhe::CriaComissao() {
     total->SummaryField = QStringLiteral("VALOR_COMISSAO_TOTAL");
     total->SummaryFormat = QStringLiteral("###,##0.00");
     cxGridComissao->SetReadOnly(true);
+    cxGridComissao->SetAutoWidth(true);
     cxGridComissao->LayoutChanged();
 }
 

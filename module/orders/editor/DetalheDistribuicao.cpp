@@ -194,6 +194,7 @@ void TF_DigitacaoPedidoDetalhe::montaGridDistribuicaoRede() {
     }
     if (colunas > 0) {
         g->SetBandVisible(kBandaLojas, true);
+        g->SetAutoWidth(false);
         g->SetBandWidth(kBandaLojas, colunas * 80);
     }
     g->LayoutChanged();

@@ -30,7 +30,7 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(QWidget
 
     cxGridRedesLojas = new ui::TDBGrid(this, QStringLiteral("cxGridRedesLojas"));
     cxGridRedesLojas->SetAlign(ui::alClient);
-    ui::TColumn* tick = cxGridRedesLojas->AddColumn(QStringLiteral("SELECIONADO"), QString(), 40);
+    ui::TColumn* tick = cxGridRedesLojas->AddColumn(QStringLiteral("SELECIONADO"), QStringLiteral(" "), 30);
     tick->CheckBox = true;
     struct Coluna {
         const char* campo;

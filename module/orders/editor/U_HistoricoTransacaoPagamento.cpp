@@ -17,7 +17,7 @@ TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(QWidget* owner)
         const char* legenda;
         int largura;
     };
-    const Coluna colunas[] = {{"OPERACAO", "Operação", 170}, {"DATA", "Data", 120},   {"DATA_EVENTO", "Data Evento", 120},
+    const Coluna colunas[] = {{"OPERACAO", "Operação", 170}, {"DATA", "Data", 130},   {"DATA_EVENTO", "Data Evento", 130},
                               {"VIGENCIA_AUTORIZACAO", "Vigência", 100}, {"VALOR", "Valor", 90},
                               {"STATUS", "Status", 100}, {"MOTIVO", "Motivo", 200}};
     for (const Coluna& c : colunas) {
@@ -26,6 +26,7 @@ TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(QWidget* owner)
         col->SetAlignment(ui::taCenter);
     }
     cxGridTransacao->SetReadOnly(true);
+    cxGridTransacao->SetAutoWidth(true);
     cxGridTransacao->LayoutChanged();
     cxGridTransacao->SetDataSource(&DS_HistoricoTransacaoPagamento);
 

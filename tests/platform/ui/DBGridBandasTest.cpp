@@ -203,6 +203,23 @@ TEST_F(GridEdicao, HiddenBandsWidthsAndTwoLineCaptions) {
     EXPECT_EQ(grid->View()->horizontalHeader()->height(), 32);
 }
 
+TEST_F(GridEdicao, AutomaticWidthFillsTheViewInProportion) {
+    grid->AddColumn("ITEM", "Item", 100);
+    grid->AddColumn("DESCRICAO", "Descrição", 300);
+    grid->SetAutoWidth(true);
+    grid->LayoutChanged();
+    form->Show();
+    QCoreApplication::processEvents();
+    QTableView* v = grid->View();
+    EXPECT_EQ(v->columnWidth(0) + v->columnWidth(1), v->viewport()->width());
+    EXPECT_NEAR(v->columnWidth(1), 3 * v->columnWidth(0), 3);
+    form->resize(620, 260);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v->columnWidth(0) + v->columnWidth(1), v->viewport()->width());
+    grid->SetAutoWidth(false);
+    EXPECT_EQ(v->columnWidth(0), 100);
+}
+
 TEST_F(GridEdicao, MinimumOfNoRowsIsEmpty) {
     TColumn* q = grid->AddColumn("Q3", "Q3", 60);
     q->Summary = skMin;

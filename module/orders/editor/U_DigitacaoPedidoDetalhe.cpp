@@ -4,6 +4,7 @@
 #include "module/orders/editor/DetalheMensagens.h"
 #include "module/orders/editor/DetalheSql.h"
 #include "module/orders/editor/U_HistoricoTransacaoPagamento.h"
+#include "module/orders/editor/U_LiberacaoPreco.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DBGrid.h"
@@ -13,7 +14,7 @@ using namespace detalhe;
 TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe = nullptr;
 
 std::function<ui::TForm*(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::CriaLiberacaoPreco =
-    [](TF_DigitacaoPedidoDetalhe&) -> ui::TForm* { return nullptr; };
+    [](TF_DigitacaoPedidoDetalhe& d) -> ui::TForm* { return new TF_LiberacaoPreco(&d); };
 std::function<void(TF_DigitacaoPedidoDetalhe&, double)> TF_DigitacaoPedidoDetalhe::AbreHistoricoTransacaoPagamento =
     [](TF_DigitacaoPedidoDetalhe& owner, double pedido) { ::AbreHistoricoTransacaoPagamento(&owner, pedido); };
 
@@ -58,6 +59,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
     FirstTabField = DBEdit1;
     CriaDistribuicao();
     LigaEventosDistribuicao();
+    LigaEventosLiberacaoPreco();
+    LigaEventosCortes();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {

@@ -332,6 +332,15 @@ public:
     ui::TColumn* ColunaLojaGrid(int n) const;  // the grid column of store column n
     void Q_ItemComissaoAfterOpen(db::TDataSet* DataSet);
     void btnHabilitaPedidoClick(ui::TObject* Sender);
+    // ---- price release
+    // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
+    void btnLiberarPrecoVendaClick(ui::TObject* Sender);
+    // ---- cuts-credit (product cuts, re-invoicing from a returned-goods report, credit requests)
+    void btnCortarProdutoPedidoClick(ui::TObject* Sender);
+    void btnListaCortesProdutosClick(ui::TObject* Sender);
+    // The per-day limit of a recovery, until the credit area's UltrapassouLimiteDia is declared
+    // here (none: never exceeded).
+    static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
 
 private:
     void CriaCabecalho();
@@ -380,6 +389,13 @@ private:
     // The occurrence of a release, written on the caller's transaction; `usuario` is the
     // supervisor who confirmed.
     void RegistraOcorrenciaCliente(const QString& historico, double codigoCliente, const QString& usuario);
+    // ---- price release
+    void LigaEventosLiberacaoPreco();
+    // ---- cuts-credit
+    bool ValidaCorteItem(const QString& Descricao, double SequencialItemPedido);
+    void LigaEventosCortes();
+    // Q_Cliente again for the order's customer; its TIPO_LIMITE_PEDIDO.
+    QString ReabreClienteCortes();
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -584,7 +584,7 @@ TEST_F(Rede, TheCommissionPageShowsTheOrdersEntriesAndItsNetCommission) {
 
 // ------------------------------------------------------------------ supervisor release
 
-class Liberacao : public Rede {
+class HabilitaPedido : public Rede {
 protected:
     void SetUp() override {
         Rede::SetUp();
@@ -625,7 +625,7 @@ protected:
     QMap<QString, QString> senhas;
 };
 
-TEST_F(Liberacao, ASupervisorWhoMayReleaseEnablesTheOrderAndTheReasonIsRecorded) {
+TEST_F(HabilitaPedido, ASupervisorWhoMayReleaseEnablesTheOrderAndTheReasonIsRecorded) {
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
         ASSERT_TRUE(d.btnHabilitaPedido->Enabled());
         confirma(QStringLiteral("SUPERV"), QStringLiteral("Cliente conhecido, cadastro em dia"));
@@ -643,7 +643,7 @@ TEST_F(Liberacao, ASupervisorWhoMayReleaseEnablesTheOrderAndTheReasonIsRecorded)
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QStringLiteral("; ")).toStdString();
 }
 
-TEST_F(Liberacao, RefusalsAndFailuresLeaveTheOrderAsItWas) {
+TEST_F(HabilitaPedido, RefusalsAndFailuresLeaveTheOrderAsItWas) {
     struct Caso {
         const char* nome;
         std::function<void(TF_DigitacaoPedidoDetalhe&)> joga;

@@ -33,6 +33,11 @@ ui::TColumn* TF_DigitacaoPedidoDetalhe::ColunaLojaGrid(int n) const {
     return cxGridDistribuicaoRede->ColumnByFieldName(ColunaLoja("QUANTIDADE_", n));
 }
 
+void TF_DigitacaoPedidoDetalhe::ColunasLojaEditaveis(bool editaveis) {
+    for (int n = 1; n <= kColunasLoja; ++n) ColunaLojaGrid(n)->ReadOnly = !editaveis;
+    cxGridDistribuicaoRede->LayoutChanged();
+}
+
 void TF_DigitacaoPedidoDetalhe::CriaDistribuicao() {
     pnlTopDistribuicaoRede = new ui::TPanel(tabDistribuicaoRede, QStringLiteral("pnlTopDistribuicaoRede"));
     pnlTopDistribuicaoRede->SetAlign(ui::alTop);

@@ -330,6 +330,7 @@ public:
                                                                  QString& ErrorText, bool& Error);
     void cxGridDistribuicaoRedeExit(ui::TObject* Sender);
     ui::TColumn* ColunaLojaGrid(int n) const;  // the grid column of store column n
+    void ColunasLojaEditaveis(bool editaveis);  // the 50 store columns typed in or only shown
     void Q_ItemComissaoAfterOpen(db::TDataSet* DataSet);
     void btnHabilitaPedidoClick(ui::TObject* Sender);
     // ---- price release

@@ -252,12 +252,17 @@ TEST_F(Rede, ACancelledOrderGetsItsRowsButNoStoresAndAnOrderWithoutStoresOnlyThe
     distribuicao(11, {{3, 21}});
     pedido(2, QStringLiteral("DISTRIBUICAO_REDE"), QStringLiteral("1"));
     item(21, 2);
-    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) { abreAba(d, d.tabDistribuicaoRede); });
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        abreAba(d, d.tabDistribuicaoRede);
+        // a closed or cancelled distributed order only shows its quantities
+        EXPECT_TRUE(d.ColunaLojaGrid(3)->ReadOnly);
+    });
     EXPECT_EQ(dist(11, "CODIGO_CLIENTE_3").toInt(), 21);
     EXPECT_FALSE(dist(12, "ID_PEDIDO_DISTRIBUICAO_REDE").isNull());
     EXPECT_TRUE(dist(12, "CODIGO_CLIENTE_3").isNull());
     altera(2, [&](TF_DigitacaoPedidoDetalhe& d) {
         abreAba(d, d.tabDistribuicaoRede);
+        EXPECT_FALSE(d.ColunaLojaGrid(3)->ReadOnly);
         EXPECT_FALSE(d.cxGridDistribuicaoRede->BandVisible(1));
         EXPECT_EQ(d.cxGridDistribuicaoRede->View()->model()->columnCount(), 6);
     });

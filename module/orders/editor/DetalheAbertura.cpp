@@ -319,6 +319,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(ui::TObject* Sender) {
         ckbDistribuicaoRede->OnClick = clique;
     }
     tabDistribuicaoRede->SetTabVisible(rede);
+    if (rede) AbreDistribuicao();
     // 31. mode
     HabilitaCamposPedido();
     atualizaCorSituacaoPedido();

@@ -117,13 +117,17 @@ void TF_DigitacaoPedidoDetalhe::ckbDistribuicaoRedeClick(ui::TObject*) {
     if (CabecalhoEmEdicao()) MainTable->FieldByName("DISTRIBUICAO_REDE")->SetAsFloat(marcado ? 1 : 0);
     if (marcado) {
         tabDistribuicaoRede->SetTabVisible(true);
-        Q_ItemDistribuicaoRede.Close();
-        Q_ItemDistribuicaoRede.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(Campo("SEQUENCIAL_PEDIDO").toFloat());
-        Q_ItemDistribuicaoRede.Open();
+        AbreDistribuicao();
     } else {
         Q_ItemDistribuicaoRede.Close();
         tabDistribuicaoRede->SetTabVisible(false);
     }
+}
+
+void TF_DigitacaoPedidoDetalhe::AbreDistribuicao() {
+    Q_ItemDistribuicaoRede.Close();
+    Q_ItemDistribuicaoRede.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(Campo("SEQUENCIAL_PEDIDO").toFloat());
+    Q_ItemDistribuicaoRede.Open();
 }
 
 void TF_DigitacaoPedidoDetalhe::btnDestinosClick(ui::TObject*) {
@@ -180,9 +184,7 @@ void TF_DigitacaoPedidoDetalhe::geraLinhasDistribuicaoRede() {
 void TF_DigitacaoPedidoDetalhe::montaGridDistribuicaoRede() {
     ui::TDBGrid* g = cxGridDistribuicaoRede;
     geraLinhasDistribuicaoRede();
-    Q_ItemDistribuicaoRede.Close();
-    Q_ItemDistribuicaoRede.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(Campo("SEQUENCIAL_PEDIDO").toFloat());
-    Q_ItemDistribuicaoRede.Open();
+    AbreDistribuicao();
     for (int n = 1; n <= kColunasLoja; ++n) ColunaLojaGrid(n)->Visible = false;
     g->SetBandWidth(kBandaFixa, kLarguraBandaFixa);
     g->SetBandVisible(kBandaLojas, false);

@@ -387,6 +387,7 @@ private:
     void LigaEventosDistribuicao();
     void geraLinhasDistribuicaoRede();
     void AbreComissao();
+    void AbreDistribuicao();  // Q_ItemDistribuicaoRede again for the order
     // The occurrence of a release, written on the caller's transaction; `usuario` is the
     // supervisor who confirmed.
     void RegistraOcorrenciaCliente(const QString& historico, double codigoCliente, const QString& usuario);

@@ -341,6 +341,7 @@ TEST_F(Rede, TheCheckBoxShowsAndHidesThePageAndKeepsTheRows) {
     exec(QStringLiteral("UPDATE TORQA_FIN.CLIENTE SET CGC_MATRIZ = '12345678000195' WHERE CODIGO_CLIENTE = 10"));
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
         ASSERT_TRUE(d.ckbDistribuicaoRede->Enabled());
+        EXPECT_TRUE(d.Q_ItemDistribuicaoRede.Active());  // open while the page shows
         d.MainTable->Edit();
         d.ckbDistribuicaoRede->SetChecked(false);
         EXPECT_FALSE(d.tabDistribuicaoRede->TabVisible());

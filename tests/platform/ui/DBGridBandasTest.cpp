@@ -181,6 +181,34 @@ TEST_F(GridEdicao, FixedBandsStayInPlaceWhileTheRestScrolls) {
     EXPECT_EQ(lojas.RowValue(2, lojas.FieldByName("TICK")->Index()).toInt(), 1);
 }
 
+// An expanded row of a grid with a detail level is as tall in the fixed band as elsewhere, and a
+// filter hides the same rows there.
+TEST_F(GridEdicao, TheFixedBandFollowsExpandedAndFilteredRows) {
+    MemoryDataSet itens{{{"ITEM", TFieldType::ftInteger}, {"CORTE", TFieldType::ftString, 20}},
+                        {{I(1), T("Picanha")}, {I(1), T("Maminha")}, {I(2), T("Alcatra")}}};
+    itens.Open();
+    const int fixa = grid->AddBand("");
+    grid->AddColumn("ITEM", "Item", 50)->Band = fixa;
+    grid->AddColumn("DESCRICAO", "Descrição", 300)->Band = grid->AddBand("Produto");
+    grid->SetBandFixedKind(fixa, fkLeft);
+    grid->SetDetail(&itens, "ITEM", "ITEM", {{"CORTE", "Corte", 120, QString(), false}});
+    grid->LayoutChanged();
+    form->Show();
+    QCoreApplication::processEvents();
+    QTableView* v = grid->View();
+    QTableView* f = grid->FixedView(fkLeft);
+    ASSERT_TRUE(f);
+    grid->SetExpanded(0, true);
+    EXPECT_GT(v->rowHeight(0), v->rowHeight(1));
+    EXPECT_EQ(f->rowHeight(0), v->rowHeight(0));
+    grid->ExpandAll(false);
+    EXPECT_EQ(f->rowHeight(0), v->rowHeight(0));
+    grid->SetColumnFilter(grid->ColumnByFieldName("DESCRICAO"), {"Alcatra"});
+    EXPECT_TRUE(v->isRowHidden(0));
+    EXPECT_TRUE(f->isRowHidden(0));
+    EXPECT_FALSE(f->isRowHidden(1));
+}
+
 TEST_F(GridEdicao, HiddenBandsWidthsAndTwoLineCaptions) {
     const int fixa = grid->AddBand("");
     const int lojasBanda = grid->AddBand("Distribuição");

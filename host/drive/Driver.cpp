@@ -348,12 +348,11 @@ QModelIndex Driver::selectCell(const Step& s, ui::TDBGrid*& grid) {
         throw Exception(QStringLiteral("a grade %1 tem %2 linha(s)").arg(s.args[0]).arg(grid->RowCount()));
     int visual = -1;
     QStringList fields;
-    for (int c = 0, v = 0; c < grid->ColumnCount(); ++c) {
+    for (int c = 0; c < grid->ColumnCount(); ++c) {
         const ui::TColumn* column = grid->Columns(c);
-        if (!column->Visible) continue;
+        if (grid->ColumnSection(column) < 0) continue;
         fields << column->FieldName;
-        if (column->FieldName.compare(s.args[2], Qt::CaseInsensitive) == 0) visual = v;
-        ++v;
+        if (column->FieldName.compare(s.args[2], Qt::CaseInsensitive) == 0) visual = grid->ColumnSection(column);
     }
     if (visual < 0)
         throw Exception(QStringLiteral("a grade %1 não mostra a coluna %2 (mostra: %3)")

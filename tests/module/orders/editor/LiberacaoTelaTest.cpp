@@ -359,4 +359,152 @@ TEST_F(Liberacao, ASaveRefusedByTheDatabaseLeavesNoRow) {
     EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 0);
 }
 
+// ------------------------------------------------------------------ the worksheet
+
+class Planilha : public Liberacao {
+protected:
+    void SetUp() override {
+        Liberacao::SetUp();
+        const char* linhas[] = {
+            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (2, '102', 'Alcatra')",
+            "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO, "
+            "PRECO_MINIMO) VALUES (4, 2, '102', 20, 18)",
+            "INSERT INTO TORQA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO, SEQUENCIAL_PRODUTO) VALUES (1, 1)",
+        };
+        for (const char* l : linhas) exec(QString::fromUtf8(l));
+        // two releases of the standard product valid over March
+        for (int id : {61, 62})
+            exec(QStringLiteral("INSERT INTO TORQA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                                "CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, "
+                                "SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL, "
+                                "USUARIO) VALUES (%1, 1, 10, 7, 4, 3, 1, 10, 9.8, TO_DATE('01/03/2026', 'DD/MM/YYYY'), "
+                                "TO_DATE('31/03/2026', 'DD/MM/YYYY'), 'OUTRO')")
+                     .arg(id));
+    }
+    // The worksheet on client 10 (representative, table and condition follow), 10 to 20 March.
+    std::unique_ptr<TF_LiberacaoPrecoProduto> abre() {
+        auto w = std::make_unique<TF_LiberacaoPrecoProduto>();
+        w->Show();
+        w->dblEmpresa->SetKeyValue(Variant::FromInt(1));
+        w->AdrockDateTimeEdit1->SetDate(base::EncodeDate(2026, 3, 10));
+        w->AdrockDateTimeEdit2->SetDate(base::EncodeDate(2026, 3, 20));
+        w->NumEdit2->SetText(QStringLiteral("10"));
+        w->NumEdit2Exit(w->NumEdit2);
+        return w;
+    }
+    QString precos() {
+        const ora::ExecResult r = exec(QStringLiteral(
+            "SELECT ID_LIBERACAO_PRECO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0), USUARIO "
+            "FROM TORQA_VEN.LIBERACAO_PRECO ORDER BY ID_LIBERACAO_PRECO"));
+        QStringList linhas;
+        for (const auto& row : r.resultSet.rows) {
+            QStringList c;
+            for (const Variant& v : row) c << v.toString();
+            linhas << c.join(QLatin1Char('|'));
+        }
+        return linhas.join(QLatin1Char(';'));
+    }
+    static void posta(db::TQuery& q) {
+        try {
+            q.Post();
+        } catch (const base::EAbort&) {
+        }
+    }
+};
+
+TEST_F(Planilha, ARowUpdatesEveryMatchingReleaseOrNoneAndANewProductGetsOne) {
+    auto w = abre();
+    EXPECT_EQ(w->v_codigo_representante, 7);
+    EXPECT_EQ(w->v_sequencial_tabela_preco, 4);
+    EXPECT_EQ(w->v_sequencial_condicao_pagamento, 3);
+    db::TQuery& q = w->Q_Produtos;
+    ASSERT_EQ(q.RecordCount(), 1);  // the standard product, its two releases as one row
+    EXPECT_DOUBLE_EQ(q.FieldByName("PRECO_LIBERADO")->AsFloat(), 9.8);
+    EXPECT_FALSE(w->B_Exclui->Enabled());  // a standard product is not deleted here
+
+    // a trigger refusing the second release's update: neither changes, the row stays in edit
+    exec(QStringLiteral("CREATE TRIGGER TORQA_VEN.TG_LIBERACAO_RECUSA BEFORE UPDATE OR DELETE ON TORQA_VEN.LIBERACAO_PRECO "
+                        "FOR EACH ROW BEGIN IF :OLD.ID_LIBERACAO_PRECO = 62 THEN "
+                        "RAISE_APPLICATION_ERROR(-20001, 'Recusada'); END IF; END;"));
+    q.Edit();
+    q.FieldByName("PRECO_LIBERADO")->SetAsFloat(9.2);
+    EXPECT_THROW(q.Post(), base::EDatabaseError);
+    EXPECT_EQ(q.State(), db::TDataSetState::dsEdit);
+    EXPECT_EQ(precos(), QStringLiteral("61|1|9,8|3|OUTRO;62|1|9,8|3|OUTRO"));
+    exec(QStringLiteral("DROP TRIGGER TORQA_VEN.TG_LIBERACAO_RECUSA"));
+    q.Post();
+    EXPECT_EQ(precos(), QStringLiteral("61|1|9,2|3|%1;62|1|9,2|3|%1").arg(usuario()));
+
+    // another product: its least price comes in, and posting inserts one release
+    w->B_AdicionaClick(w->B_Adiciona);
+    q.FieldByName("CODIGO_PRODUTO")->SetAsString(QStringLiteral("102"));
+    EXPECT_EQ(q.FieldByName("DESCRICAO")->AsString(), "Alcatra");
+    EXPECT_DOUBLE_EQ(q.FieldByName("PRECO_ANTERIOR")->AsFloat(), 18);
+    q.FieldByName("PRECO_LIBERADO")->SetAsFloat(17.5);
+    q.Post();
+    const QString novo = value(QStringLiteral("SELECT ID_LIBERACAO_PRECO || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM') || '-' || "
+                                             "TO_CHAR(DATA_VENCIMENTO_FINAL, 'DD/MM') || '|' || PRECO_LIBERADO || '|' || USUARIO "
+                                             "FROM TORQA_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 2"))
+                             .toString();
+    EXPECT_TRUE(novo.endsWith(QStringLiteral("|10/03-20/03|17,5|") + usuario())) << novo.toStdString();
+}
+
+TEST_F(Planilha, BadInputAndBandsStopAPostWithNothingWritten) {
+    auto w = abre();
+    db::TQuery& q = w->Q_Produtos;
+    const QString antes = precos();
+    // a negative price
+    q.Edit();
+    q.FieldByName("PRECO_LIBERADO")->SetAsFloat(-1);
+    dialogs.Answer(ui::mrOk, kMsgValorInvalido.texto.arg(QStringLiteral("Preço Liberado")));
+    posta(q);
+    EXPECT_EQ(q.State(), db::TDataSetState::dsEdit);
+    EXPECT_DOUBLE_EQ(q.FieldByName("PRECO_LIBERADO")->AsFloat(), -1);
+    // 20% below the table is outside the user's band
+    q.FieldByName("PRECO_LIBERADO")->SetAsFloat(8);
+    dialogs.Answer(ui::mrOk, QStringLiteral("Usuário não tem permissão de liberação de preço de 20%"));
+    posta(q);
+    EXPECT_EQ(q.State(), db::TDataSetState::dsEdit);
+    // a second kind of band (amounts up to 2.00) lets it pass
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO, TIPO_FAIXA, PERCENTUAL_MINIMO, "
+                        "PERCENTUAL_MAXIMO) VALUES (2, 'V', 0, 2)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO) VALUES (2, USER)"));
+    EXPECT_EQ(precos(), antes);
+    q.Post();
+    EXPECT_EQ(precos(), QStringLiteral("61|1|8|3|%1;62|1|8|3|%1").arg(usuario()));
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Planilha, DeletingRemovesEveryMatchingReleaseOrNone) {
+    // a product that is not standard, released twice over March
+    exec(QStringLiteral("DELETE FROM TORQA_VEN.LIBERACAO_PRECO_PRODUTO"));
+    auto w = abre();
+    db::TQuery& q = w->Q_Produtos;
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("PADRAO")->AsInteger(), 0);
+    EXPECT_TRUE(w->B_Exclui->Enabled());
+    exec(QStringLiteral("CREATE TRIGGER TORQA_VEN.TG_LIBERACAO_RECUSA BEFORE DELETE ON TORQA_VEN.LIBERACAO_PRECO "
+                        "FOR EACH ROW BEGIN IF :OLD.ID_LIBERACAO_PRECO = 62 THEN "
+                        "RAISE_APPLICATION_ERROR(-20001, 'Recusada'); END IF; END;"));
+    dialogs.Answer(ui::mrYes, kMsgExcluirRegistro.texto);
+    EXPECT_THROW(w->B_ExcluiClick(w->B_Exclui), base::EDatabaseError);
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 2);
+    exec(QStringLiteral("DROP TRIGGER TORQA_VEN.TG_LIBERACAO_RECUSA"));
+    dialogs.Answer(ui::mrYes, kMsgExcluirRegistro.texto);
+    w->B_ExcluiClick(w->B_Exclui);
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 0);
+    EXPECT_EQ(w->Q_Produtos.RecordCount(), 0);
+}
+
+TEST_F(Planilha, AllCompaniesListsTheStandardProductsReadOnly) {
+    auto w = abre();
+    w->dblEmpresa->SetKeyValue(Variant::FromInt(0));
+    w->b_executeClick(w->b_execute);
+    EXPECT_TRUE(w->DTVProduto->ReadOnly());
+    EXPECT_FALSE(w->B_Adiciona->Enabled());
+    ASSERT_EQ(w->Q_Produtos.RecordCount(), 1);
+    EXPECT_EQ(w->Q_Produtos.FieldByName("PADRAO")->AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(w->Q_Produtos.FieldByName("PRECO_LIBERADO")->AsFloat(), 0);
+}
+
 }  // namespace

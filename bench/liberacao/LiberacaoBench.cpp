@@ -16,6 +16,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/db/engine/Session.h"
 #include "platform/ui/Scripted.h"
+#include "platform/ui/Services.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -31,6 +32,19 @@ constexpr int kLiberacoes = 100000;
 double g_umaLinha = 0;  // seconds: the editor on the release through a one-row query
 
 using Clock = std::chrono::steady_clock;
+
+// Shows the editor (its show handler runs), hands it to `aoMostrar` and returns its result:
+// no wait for a window manager's activation, which the offscreen platform may never give.
+class Exibidor : public ui::ModalRunner {
+public:
+    std::function<void(ui::TForm&)> aoMostrar;
+    ui::TModalResult Run(ui::TForm& form) override {
+        form.show();
+        if (aoMostrar) aoMostrar(form);
+        if (form.Modal() && form.ModalResult() == ui::mrNone) form.Close();
+        return form.ModalResult();
+    }
+};
 
 class Empresa {
 public:
@@ -49,11 +63,12 @@ public:
         s.execute(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZA_PEDIDOS_USUARIO = 0, VISUALIZAR_PEDIDOS = 1, "
                                  "PERMITE_LIBERAR_PRECO_VENDA = 1 WHERE USERNAME = USER"));
         s.execute(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET ID_EQUIPE_VENDA = NULL, CODIGO_EQUIPE_VENDA = NULL"));
-        // An open order of company 1 on a table that negotiates no quantity, its first item.
+        // An open order of company 1, its first item; the tables negotiate no quantity here, so
+        // the item's release records the minimum 0.
+        s.execute(QStringLiteral("UPDATE TORQA_VEN.TABELA_PRECO SET TIPO_QTDE_NEGOCIADA = NULL"));
         const ora::ExecResult r = s.execute(QStringLiteral(
-            "SELECT MIN(P.SEQUENCIAL_PEDIDO) FROM TORQA_VEN.PEDIDO P, TORQA_VEN.TABELA_PRECO T WHERE P.FECHADO = 0 "
-            "AND P.SITUACAO = 'E' AND P.CODIGO_EMPRESA = 1 AND T.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO "
-            "AND NVL(T.TIPO_QTDE_NEGOCIADA, 'X') NOT IN ('P', 'I') AND NVL(P.QUANTIDADE_PREVISTA, 0) = 0 "
+            "SELECT MIN(P.SEQUENCIAL_PEDIDO) FROM TORQA_VEN.PEDIDO P WHERE P.FECHADO = 0 "
+            "AND P.SITUACAO = 'E' AND P.CODIGO_EMPRESA = 1 AND NVL(P.QUANTIDADE_PREVISTA, 0) = 0 "
             "AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)"));
         if (r.resultSet.rows.empty() || r.resultSet.rows.front().front().isNull())
             throw base::Exception(QStringLiteral("no open order to release"));
@@ -117,17 +132,25 @@ public:
     }
 
     // Seconds from `abre` to the editor shown on the item's release; the editor is left as is.
-    double abreEditor(const std::function<void()>& abre, ui::ScriptedModalRunner& modal) {
+    double abreEditor(const std::function<void()>& abre) {
         Clock::time_point mostrado;
         bool certo = false;
-        modal.Expect(QStringLiteral("F_LiberacaoPrecoDetalhe"), [&](ui::TForm& form) {
+        Exibidor exibidor;
+        exibidor.aoMostrar = [&](ui::TForm& form) {
             mostrado = Clock::now();
             auto& e = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(form);
             certo = e.MainTable && e.MainTable->FieldByName(QStringLiteral("ID_LIBERACAO_PRECO"))->AsInteger() == liberacao_;
             e.B_Sair->Click();
-        });
+        };
+        ui::ModalRunner* anterior = ui::SetModalRunner(&exibidor);
         const Clock::time_point t0 = Clock::now();
-        abre();
+        try {
+            abre();
+        } catch (...) {
+            ui::SetModalRunner(anterior);
+            throw;
+        }
+        ui::SetModalRunner(anterior);
         if (!certo) throw base::Exception(QStringLiteral("the editor did not open on the item's release"));
         return std::chrono::duration<double>(mostrado - t0).count();
     }
@@ -142,9 +165,11 @@ private:
     double pedido_ = 0;
 };
 
+std::unique_ptr<Empresa> g_empresa;  // freed before the application
+
 Empresa& empresa() {
-    static Empresa e;
-    return e;
+    if (!g_empresa) g_empresa = std::make_unique<Empresa>();
+    return *g_empresa;
 }
 
 void BM_EditorPorUmaLinha(benchmark::State& state) {
@@ -152,15 +177,12 @@ void BM_EditorPorUmaLinha(benchmark::State& state) {
     double total = 0;
     e.comDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
         auto* lista = dynamic_cast<TF_LiberacaoPreco*>(d.F_LiberacaoPreco);
-        ui::ScriptedModalRunner modal;
         for (auto _ : state) {
-            const double s = e.abreEditor(
-                [&] {
-                    lista->vLiberacaoUnica = base::Variant::FromInt(e.liberacao_);
-                    lista->B_LocalizaClick(lista->B_Localiza);
-                    lista->B_NovoClick(lista->B_Altera);
-                },
-                modal);
+            const double s = e.abreEditor([&] {
+                lista->vLiberacaoUnica = base::Variant::FromInt(e.liberacao_);
+                lista->B_LocalizaClick(lista->B_Localiza);
+                lista->B_NovoClick(lista->B_Altera);
+            });
             state.SetIterationTime(s);
             total += s;
         }
@@ -175,9 +197,8 @@ void BM_LiberarPrecoDeVenda(benchmark::State& state) {
     Empresa& e = empresa();
     double total = 0;
     e.comDetalhe([&](TF_DigitacaoPedidoDetalhe& d) {
-        ui::ScriptedModalRunner modal;
         for (auto _ : state) {
-            const double s = e.abreEditor([&] { d.btnLiberarPrecoVenda->Click(); }, modal);
+            const double s = e.abreEditor([&] { d.btnLiberarPrecoVenda->Click(); });
             state.SetIterationTime(s);
             total += s;
         }
@@ -212,5 +233,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_empresa.reset();
     return 0;
 }

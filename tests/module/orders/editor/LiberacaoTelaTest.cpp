@@ -507,4 +507,12 @@ TEST_F(Planilha, AllCompaniesListsTheStandardProductsReadOnly) {
     EXPECT_DOUBLE_EQ(w->Q_Produtos.FieldByName("PRECO_LIBERADO")->AsFloat(), 0);
 }
 
+TEST_F(Planilha, TheForcedSaleNoteShowsOnlyOnItsColumn) {
+    auto w = abre();
+    w->DTVProduto->SetSelectedIndex(5);  // "Forçar Venda Liberada"
+    EXPECT_EQ(w->Label_Panel1->Caption(), kTxtForcarVendaLiberada);
+    w->DTVProduto->SetSelectedIndex(4);
+    EXPECT_TRUE(w->Label_Panel1->Caption().isEmpty());
+}
+
 }  // namespace

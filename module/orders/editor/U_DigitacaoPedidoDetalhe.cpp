@@ -57,6 +57,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
     FormCreate(this);
     FirstTabField = DBEdit1;
     LigaEventosLiberacaoPreco();
+    LigaEventosCortes();
+    LigaEventosCabecalhoCliente();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {

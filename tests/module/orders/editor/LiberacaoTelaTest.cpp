@@ -359,6 +359,31 @@ TEST_F(Liberacao, ASaveRefusedByTheDatabaseLeavesNoRow) {
     EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 0);
 }
 
+// ------------------------------------------------------------------ the list shown
+
+TEST_F(Liberacao, FromTheListAReleaseOfAnOrderItemIsShownButNotChanged) {
+    pedido(1, 9.5);
+    liberacao(50, 0, 9.8);   // free
+    liberacao(51, 11, 9.7);  // born from an order item
+    TF_LiberacaoPreco lista;
+    lista.Show();
+    ASSERT_EQ(lista.MainTable.RecordCount(), 2);
+    for (int id : {50, 51}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(lista.MainTable.Locate(QStringLiteral("ID_LIBERACAO_PRECO"), Variant::FromInt(id)));
+        modal.Expect(QStringLiteral("F_LiberacaoPrecoDetalhe"), [&](ui::TForm& form) {
+            auto& e = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(form);
+            for (ui::TPanel* p : {e.Panel1, e.Panel2, e.Panel3}) EXPECT_EQ(p->Enabled(), id == 50);
+            // a stored release's keys stay as they are
+            EXPECT_TRUE(e.DBEdit1->ReadOnly());
+            EXPECT_FALSE(e.SpeedButton8->Enabled());
+            clica(e.B_Sair);
+        });
+        lista.B_NovoClick(lista.B_Altera);
+    }
+    EXPECT_EQ(releases(), QStringLiteral("50|10|9,8||0|OUTRO|0;51|10|9,7|11|0|OUTRO|0"));
+}
+
 // ------------------------------------------------------------------ the worksheet
 
 class Planilha : public Liberacao {

@@ -384,6 +384,62 @@ TEST_F(Liberacao, FromTheListAReleaseOfAnOrderItemIsShownButNotChanged) {
     EXPECT_EQ(releases(), QStringLiteral("50|10|9,8||0|OUTRO|0;51|10|9,7|11|0|OUTRO|0"));
 }
 
+TEST_F(Liberacao, ANewReleaseFromTheListIsFilledByItsExits) {
+    const char* linhas[] = {
+        // a fixed agreement of 10%, added
+        "INSERT INTO TORQA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+        "DESCONTO_INSTRUCAO, DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (1, 1, 10, 7, 10, 1)",
+        // a table of one price for every condition
+        "INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, "
+        "VARIACAO_UNIDADE_VENDIDA, TIPO_PRECO) VALUES (6, 60, 1, 'Única', 0, 'UN')",
+    };
+    for (const char* l : linhas) exec(QString::fromUtf8(l));
+    TF_LiberacaoPreco lista;
+    lista.Show();
+    modal.Expect(QStringLiteral("F_LiberacaoPrecoDetalhe"), [&](ui::TForm& form) {
+        auto& e = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(form);
+        db::TQuery& l = linha(e);
+        EXPECT_EQ(l.State(), db::TDataSetState::dsInsert);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("Usuário Liberação"))->AsString(), usuario());
+        l.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(7);
+        e.DBEdit3Exit(e.DBEdit3);
+        l.FieldByName("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(10);
+        e.DBEdit1Exit(e.DBEdit1);
+        // the representative's only table and the client's only admitted condition are proposed
+        EXPECT_EQ(l.FieldByName("CODIGO_CLIENTE")->AsInteger(), 10);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("Número Tabela"))->AsInteger(), 40);
+        EXPECT_EQ(l.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString(), "30");
+        EXPECT_TRUE(e.gbAcordoComercial->isVisibleTo(&e));
+        EXPECT_EQ(e.dblblDescontoFixo->Caption(), "10,00");
+        EXPECT_TRUE(e.chkDescontoAcrescido->Checked());
+        // a "UN" table clears and locks the condition; another kind unlocks it, empty
+        l.FieldByName(QStringLiteral("Número Tabela"))->SetAsString(QStringLiteral("60"));
+        e.DBEdit5Exit(e.DBEdit5);
+        EXPECT_TRUE(l.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->IsNull());
+        EXPECT_TRUE(e.DBEdit6->ReadOnly());
+        EXPECT_FALSE(e.Panel2->isVisibleTo(&e));  // no quantity forecast
+        l.FieldByName(QStringLiteral("Número Tabela"))->SetAsString(QStringLiteral("40"));
+        e.DBEdit5Exit(e.DBEdit5);
+        EXPECT_FALSE(e.DBEdit6->ReadOnly());
+        EXPECT_TRUE(l.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->IsNull());
+        l.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->SetAsString(QStringLiteral("30"));
+        e.DBEdit6Exit(e.DBEdit6);
+        EXPECT_EQ(l.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsInteger(), 3);
+        // the product brings the table price and the agreement's value of it
+        l.FieldByName("CODIGO_PRODUTO")->SetAsString(QStringLiteral("101"));
+        e.DBEdit2Exit(e.DBEdit2);
+        EXPECT_DOUBLE_EQ(l.FieldByName(QStringLiteral("Preço Anterior"))->AsFloat(), 10);
+        EXPECT_DOUBLE_EQ(l.FieldByName("PRECO_CUSTO_ANTERIOR")->AsFloat(), 6);
+        EXPECT_EQ(e.lblVlrValorTabela->Caption(), "9,0000");
+        l.FieldByName(QStringLiteral("Preço Liberado"))->SetAsFloat(9.5);
+        clica(e.B_Grava);
+        EXPECT_EQ(e.ModalResult(), ui::mrCancel);
+    });
+    lista.B_NovoClick(lista.B_Novo);
+    EXPECT_EQ(releases(), QStringLiteral("1|10|9,5||-1|%1|0").arg(usuario()));
+    EXPECT_EQ(lista.MainTable.RecordCount(), 1);
+}
+
 // ------------------------------------------------------------------ the worksheet
 
 class Planilha : public Liberacao {

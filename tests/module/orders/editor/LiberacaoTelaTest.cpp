@@ -8,6 +8,8 @@
 #include "module/orders/editor/U_LiberacaoPreco.h"
 #include "module/orders/editor/U_LiberacaoPrecoDetalhe.h"
 #include "module/orders/editor/U_LiberacaoPrecoProduto.h"
+#include "module/orders/editor/U_LiberacaoPrecoProdutoPadrao.h"
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DBGrid.h"
@@ -450,7 +452,7 @@ protected:
             "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (2, '102', 'Alcatra')",
             "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO, "
             "PRECO_MINIMO) VALUES (4, 2, '102', 20, 18)",
-            "INSERT INTO TORQA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO, SEQUENCIAL_PRODUTO) VALUES (1, 1)",
+            "INSERT INTO TORQA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO, SEQUENCIAL_PRODUTO) VALUES (100, 1)",
         };
         for (const char* l : linhas) exec(QString::fromUtf8(l));
         // two releases of the standard product valid over March
@@ -594,6 +596,27 @@ TEST_F(Planilha, TheForcedSaleNoteShowsOnlyOnItsColumn) {
     EXPECT_EQ(w->Label_Panel1->Caption(), kTxtForcarVendaLiberada);
     w->DTVProduto->SetSelectedIndex(4);
     EXPECT_TRUE(w->Label_Panel1->Caption().isEmpty());
+}
+
+TEST_F(Planilha, StandardProductsAreAddedFromTheNonStandardOnesAndDeleted) {
+    TF_LiberacaoPrecoProdutoPadrao padrao;
+    padrao.Show();
+    ASSERT_EQ(padrao.Q_ProdutosPadrao.RecordCount(), 1);
+    QStringList oferecidos;
+    modal.Expect(QStringLiteral("F_PesquisaGlobal5"), [&](ui::TForm& t) {
+        auto& p = dynamic_cast<TF_PesquisaGlobal5&>(t);
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next()) oferecidos << p.Query.Fields(0)->AsString();
+        p.Query.First();
+        p.B_OK->Click();
+    });
+    padrao.B_AdicionaClick(padrao.B_Adiciona);
+    EXPECT_EQ(oferecidos, QStringList{QStringLiteral("102")});  // product 101 is already standard
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO_PRODUTO")), 2);
+    EXPECT_EQ(padrao.Q_ProdutosPadrao.RecordCount(), 2);
+    ASSERT_TRUE(padrao.Q_ProdutosPadrao.Locate(QStringLiteral("CODIGO_PRODUTO"), Variant::FromText(QStringLiteral("101"))));
+    dialogs.Answer(ui::mrYes, kMsgExcluirRegistro.texto);
+    padrao.B_ExcluiClick(padrao.B_Exclui);
+    EXPECT_EQ(value(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM TORQA_VEN.LIBERACAO_PRECO_PRODUTO")).toInt(), 2);
 }
 
 }  // namespace

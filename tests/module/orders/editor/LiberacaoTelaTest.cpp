@@ -260,6 +260,8 @@ TEST_F(Liberacao, StopsWithoutOpeningTheEditor) {
             if (c.mostraEditor) {
                 libera(d, [&](TF_LiberacaoPrecoDetalhe& e) {
                     EXPECT_TRUE(e.AplicacaoRecusada);
+                    EXPECT_EQ(linha(e).State(), db::TDataSetState::dsBrowse);
+                    QCoreApplication::processEvents();  // its modal loop would run now
                     EXPECT_EQ(e.ModalResult(), ui::mrCancel);
                 });
             } else {

@@ -1,5 +1,6 @@
 #include "erpdb/demo/DemoGenerator.h"
 
+#include "erpdb/demo/LiberacaoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/DistribuicaoDemo.h"
@@ -410,6 +411,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
         ++summary.loadLists;  // the master of the transshipment loads
     createCreditoDemo(session, options.seed);
     createDistribuicaoDemo(session, options.seed);
+    createLiberacaoDemo(session, hostUser);
     transaction.Commit();
     resetSequences(session);
     return summary;

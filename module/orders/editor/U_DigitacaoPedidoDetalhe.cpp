@@ -14,7 +14,7 @@ using namespace detalhe;
 TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe = nullptr;
 
 std::function<ui::TForm*(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::CriaLiberacaoPreco =
-    [](TF_DigitacaoPedidoDetalhe& d) -> ui::TForm* { return new TF_LiberacaoPreco(&d); };
+    [](TF_DigitacaoPedidoDetalhe& d) -> ui::TForm* { return NovaListaLiberacaoPreco(d); };
 std::function<void(TF_DigitacaoPedidoDetalhe&, double)> TF_DigitacaoPedidoDetalhe::AbreHistoricoTransacaoPagamento =
     [](TF_DigitacaoPedidoDetalhe& owner, double pedido) { ::AbreHistoricoTransacaoPagamento(&owner, pedido); };
 

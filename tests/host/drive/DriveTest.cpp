@@ -68,6 +68,7 @@ TEST_F(Drive, DumpShowsTheFormItsControlsGridsAndMessages) {
                                                      "click B_Altera\n"
                                                      "set Valor 25\n"
                                                      "dump\n"
+                                                     "answer no Deseja gravar o registro?\n"
                                                      "close\n"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     const QStringList lines = r.out.split(QLatin1Char('\n'));

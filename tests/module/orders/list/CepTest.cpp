@@ -201,7 +201,7 @@ TEST_F(Cep, FailuresAnswerNineAndWriteNothing) {
         EXPECT_EQ(count(QStringLiteral("TORQA_FIN.CIDADE")), cidades);
         EXPECT_EQ(count(QStringLiteral("TORQA_FIN.CEP")), ceps);
         if (!c.confiavel) {
-            EXPECT_GT(server->failedHandshakes(), 0);
+            EXPECT_TRUE(server->requests().empty());  // refused before anything was sent
         }
         server.reset();
     }

@@ -1,6 +1,7 @@
 #include "erpdb/demo/DemoGenerator.h"
 
 #include "erpdb/demo/MonitoramentoDemo.h"
+#include "erpdb/demo/LoadListDemo.h"
 #include "erpdb/demo/PrintDemo.h"
 #include "erpdb/demo/SalesDemo.h"
 
@@ -406,6 +407,9 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.invoices = orders.invoices;
     if (createMonitoramentoDemo(session) != 0)
         ++summary.loadLists;  // the master of the transshipment loads
+    const LoadListDemoSummary cargas = createLoadListDemo(session);
+    summary.orders += cargas.orders;
+    summary.loadLists += cargas.loadLists;
     transaction.Commit();
     resetSequences(session);
     return summary;

@@ -4,6 +4,7 @@
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/DistribuicaoDemo.h"
+#include "erpdb/demo/LoadListDemo.h"
 #include "erpdb/demo/PrintDemo.h"
 #include "erpdb/demo/SalesDemo.h"
 
@@ -412,6 +413,9 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     createCreditoDemo(session, options.seed);
     createDistribuicaoDemo(session, options.seed);
     createLiberacaoDemo(session, hostUser);
+    const LoadListDemoSummary cargas = createLoadListDemo(session);
+    summary.orders += cargas.orders;
+    summary.loadLists += cargas.loadLists;
     transaction.Commit();
     resetSequences(session);
     return summary;

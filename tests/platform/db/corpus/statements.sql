@@ -9135,3 +9135,46 @@ INSERT INTO TORQA_FIN.OCORRENCIA_CLIENTE (
  SYSDATE, 
  :USUARIO) 
 --@end
+
+--@ postal-city-by-name sql
+--@bind :UF text SC
+--@bind :DESCRICAO text Chapecó
+SELECT ID_CIDADE
+  FROM TORQA_FIN.CIDADE
+ WHERE UF = :UF
+   AND DESCRICAO = :DESCRICAO
+--@end
+
+--@ postal-code-known sql
+--@bind :CEP text 89801-000
+SELECT CEP
+  FROM TORQA_FIN.CEP
+ WHERE CEP = :CEP
+--@end
+
+--@ postal-city-insert sql
+--@bind :ID_CIDADE float 990001
+--@bind :CODIGO float 990001
+--@bind :DESCRICAO text Chapecó
+--@bind :UF text SC
+--@bind :CODIGO_MUNICIPIO_IBGE float 4204202
+INSERT INTO TORQA_FIN.CIDADE (ID_CIDADE, CODIGO, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE)
+VALUES (:ID_CIDADE, :CODIGO, :DESCRICAO, :UF, :CODIGO_MUNICIPIO_IBGE)
+--@end
+
+--@ postal-code-insert sql
+--@bind :CEP text 89801-999
+--@bind :LOGRADOURO text Avenida Getúlio Vargas
+--@bind :BAIRRO text Centro
+INSERT INTO TORQA_FIN.CEP (CEP, LOGRADOURO, CODIGO_CIDADE, BAIRRO)
+VALUES (:CEP, :LOGRADOURO, :CODIGO_CIDADE, :BAIRRO)
+--@end
+
+--@ postal-session-info sql
+SELECT SYS_CONTEXT('USERENV', 'SERVER_HOST') SERVER_HOST,
+       SYS_CONTEXT('USERENV', 'HOST') HOST,
+       SYS_CONTEXT('USERENV', 'DB_NAME') DB_NAME,
+       SYS_CONTEXT('USERENV', 'OS_USER') OS_USER,
+       SYS_CONTEXT('USERENV', 'SESSION_USER') SESSION_USER
+  FROM DUAL
+--@end

@@ -313,6 +313,18 @@ public:
     // The per-day limit of a recovery, until the credit area's UltrapassouLimiteDia is declared
     // here (none: never exceeded).
     static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
+    // Re-invoicing (origin "BO"): the report's products and a composed product's components.
+    ui::TButton* B_AdicionaItens = nullptr;  // "Inclui Produto do Boletim de Ocorrência"
+    ui::TButton* b_Composicao = nullptr;     // "Inclui Produto Composição"
+    db::TQuery Q_boletim_ocorrencia_dev_item;
+    db::TStoredProc spQuantidadeRefaturar;
+    db::TQuery Q_IncluirItemRefaturamento;
+    db::TUpdateSQL UpdQ_Item_Refaturado;
+    db::TQuery Q_Composicao;
+    void B_AdicionaItensClick(ui::TObject* Sender);
+    void b_ComposicaoClick(ui::TObject* Sender);
+    void Q_IncluirItemRefaturamentoBeforePost(db::TDataSet* DataSet);
+    void Q_IncluirItemRefaturamentoAfterPost(db::TDataSet* DataSet);
 
 private:
     void CriaCabecalho();
@@ -357,6 +369,10 @@ private:
     void LigaEventosCortes();
     // Q_Cliente again for the order's customer; its TIPO_LIMITE_PEDIDO.
     QString ReabreClienteCortes();
+    void CriaControlesRefaturamento();
+    // The credit, per-order or per-day limit a value would exceed: its warning shown, True.
+    bool LimiteExcedido(double ValorPendente);
+    double valorPendenteRefaturamento_ = 0;  // of the included item being posted
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -61,6 +61,24 @@ inline const TMensagem kMsgItemRefaturadoRecusado{
     "item-refaturado-recusado", QStringLiteral("Não foi possível incluir o produto do Boletim de Ocorrência. \r%1"),
     ui::mtError, ui::mbOK};
 
+// Credit-limit change requests.
+inline const TMensagem kMsgSemPermissaoSolicitar{
+    "sem-permissao-solicitar",
+    QStringLiteral("Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, verifique em "
+                   "Parâmetros de Vendas, abas Crédito e Cobrança, Análise de Crédito."),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgControleCreditoInativo{
+    "controle-credito-inativo",
+    QStringLiteral("Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle de "
+                   "Análise de Crédito\" estiver marcado. Por favor, verifique!"),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgClienteNaoCadastrado{"cliente-nao-cadastrado", QStringLiteral("Cliente não Cadastrado no Sistema!"),
+                                                ui::mtWarning, ui::mbOK};
+// A request without a value, or with a negative one, is not saved.
+inline const TMensagem kMsgLimiteSolicitadoInvalido{
+    "limite-solicitado-invalido",
+    QStringLiteral("Informe o Limite Solicitado! O valor não pode ser negativo."), ui::mtWarning, ui::mbOK};
+
 // Captions.
 inline const QString kCaptionLista = QStringLiteral("Lista de Cortes de Produtos");
 inline const QString kCaptionCorte = QStringLiteral("Cortar Produto do Pedido");

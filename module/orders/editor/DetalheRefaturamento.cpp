@@ -107,6 +107,14 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(ui::TObject*) {
             Mostra(kMsgNaoIncluiuPedido, Mensagem(e));
             return;
         }
+        // the header in memory takes the placement, so that a later save of it keeps it
+        auto q = NovaQuery();
+        q->SQL.SetText(kSqlPedidoColocado);
+        q->ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))->SetAsFloat(pedido);
+        q->Open();
+        PoeEmEdicao();
+        for (const char* c : {"ORDEM_CARREGAMENTO", "SEQUENCIAL_ROMANEIO"})
+            if (db::TField* f = Cabecalho().FindField(c); f && !q->IsEmpty()) f->SetValue(q->FieldByName(c)->Value());
     }
     const QString sintegra = Campo("SITUACAO_SINTEGRA").toString();
     if (sintegra == QStringLiteral("B")) {

@@ -13,6 +13,8 @@ extern const QString kSqlGravaPedidoRefaturado;
 extern const QString kSqlRelacionaPedidoRomaneio;
 extern const QString kSqlDesfazPedidoRefaturado;
 extern const QString kSqlSituacaoRefaturamento;
+// The placement of an order, read back for the header in memory.
+extern const QString kSqlPedidoColocado;
 // The report screens' holders: the report row.
 extern const QString kSqlBoletim;
 // The detail's inclusion.

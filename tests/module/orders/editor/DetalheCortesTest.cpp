@@ -290,6 +290,10 @@ TEST_F(DetalheRefaturamento, ARefusedItemIsShownLeavesNoRowNoTotalAndTheOrderNot
         // the refused row (4 x 6) does not count and the walk stops there
         EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(), 0);
         EXPECT_EQ(d.Q_IncluirItemRefaturamento.RecordCount(), 0);
+        // the header took the placement
+        EXPECT_EQ(d.MainTable->FieldByName("ORDEM_CARREGAMENTO")->AsInteger(), 0);
+        EXPECT_FALSE(d.MainTable->FieldByName("SEQUENCIAL_ROMANEIO")->IsNull());
+        dialogs.Answer(ui::mrNo, QStringLiteral("Dados alterados"));
     });
     EXPECT_EQ(itens(1), QString());
     EXPECT_EQ(linhas(QStringLiteral("SELECT NVL(EXPEDIDO, 0) FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")),

@@ -1,6 +1,7 @@
 #include "erpdb/demo/DemoGenerator.h"
 
 #include "erpdb/demo/LiberacaoDemo.h"
+#include "erpdb/demo/CortesDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/DistribuicaoDemo.h"
@@ -416,6 +417,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     const LoadListDemoSummary cargas = createLoadListDemo(session);
     summary.orders += cargas.orders;
     summary.loadLists += cargas.loadLists;
+    createCortesDemo(session);
     transaction.Commit();
     resetSequences(session);
     return summary;

@@ -291,6 +291,10 @@ void Driver::open(const QString& name) {
                       f->ClassName().compare(name, Qt::CaseInsensitive) == 0))
             form = f;
     }
+    // a form the module offers by name (a screen no menu of the module opens)
+    if (!form) {
+        if (ui::TFormFactory criar = ui::FindFormClass(name)) form = criar();
+    }
     if (!form)
         throw Exception(QStringLiteral("formulário desconhecido: %1 (do módulo: %2)")
                             .arg(name, known.isEmpty() ? QStringLiteral("nenhum") : known.join(QStringLiteral(", "))));

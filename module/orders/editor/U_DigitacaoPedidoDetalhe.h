@@ -487,6 +487,18 @@ public:
     // The price tables the order may use, with the values of its parameters (client,
     // representative, company): "L" the lookup's columns, any other kind the item editor's.
     TSqlPesquisa alimentaSqlTabelaPreco(const QString& pTipo);
+    // Re-invoicing (origin "BO"): the report's products and a composed product's components.
+    ui::TButton* B_AdicionaItens = nullptr;  // "Inclui Produto do Boletim de Ocorrência"
+    ui::TButton* b_Composicao = nullptr;     // "Inclui Produto Composição"
+    db::TQuery Q_boletim_ocorrencia_dev_item;
+    db::TStoredProc spQuantidadeRefaturar;
+    db::TQuery Q_IncluirItemRefaturamento;
+    db::TUpdateSQL UpdQ_Item_Refaturado;
+    db::TQuery Q_Composicao;
+    void B_AdicionaItensClick(ui::TObject* Sender);
+    void b_ComposicaoClick(ui::TObject* Sender);
+    void Q_IncluirItemRefaturamentoBeforePost(db::TDataSet* DataSet);
+    void Q_IncluirItemRefaturamentoAfterPost(db::TDataSet* DataSet);
 
 private:
     void CriaCabecalho();
@@ -581,6 +593,10 @@ private:
     base::Variant PesquisaCliente(const TSqlPesquisa& pesquisa, int resultado, int campo);
     void ClienteDaRegiao(double representante);          // scratch list 2: his regions, or 0
     bool VisualizarPedidos();
+    void CriaControlesRefaturamento();
+    // The credit, per-order or per-day limit a value would exceed: its warning shown, True.
+    bool LimiteExcedido(double ValorPendente);
+    double valorPendenteRefaturamento_ = 0;  // of the included item being posted
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

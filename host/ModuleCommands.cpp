@@ -221,13 +221,21 @@ int ordersCommand(const QStringList& args, CommandStreams io, base::Settings& se
 namespace {
 
 // Grabs the first modal form of the given name when the module shows it, then lets it go as
-// the console runner does (mrCancel).
+// the console runner does (mrCancel). A form on the way (`via`, the order detail on the way to
+// its item editor) is shown and its button `viaButton` clicked, which opens the next one.
 class GrabbingModalRunner : public ui::ModalRunner {
 public:
-    GrabbingModalRunner(const QString& wanted, QTextStream& out)
-        : wanted_(wanted), out_(out), previous_(ui::SetModalRunner(this)) {}
+    GrabbingModalRunner(const QString& wanted, QTextStream& out, const QString& via = QString(),
+                        const QString& viaButton = QString())
+        : wanted_(wanted), via_(via), viaButton_(viaButton), out_(out), previous_(ui::SetModalRunner(this)) {}
     ~GrabbingModalRunner() override { ui::SetModalRunner(previous_); }
     ui::TModalResult Run(ui::TForm& form) override {
+        if (!grabbed_ && !via_.isEmpty() && form.objectName().compare(via_, Qt::CaseInsensitive) == 0) {
+            form.show();
+            QCoreApplication::processEvents();
+            if (auto* b = form.findChild<QAbstractButton*>(viaButton_)) b->click();
+            return ui::mrCancel;
+        }
         if (!grabbed_ && (form.objectName().compare(wanted_, Qt::CaseInsensitive) == 0 ||
                           form.ClassName().compare(wanted_, Qt::CaseInsensitive) == 0)) {
             form.show();  // its show handler fills it
@@ -245,6 +253,8 @@ public:
 
 private:
     QString wanted_;
+    QString via_;
+    QString viaButton_;
     QTextStream& out_;
     ui::ModalRunner* previous_;
     bool grabbed_ = false;
@@ -284,7 +294,10 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
 
         // The order detail opens from the list on an order: --pedido N finds it (any period)
         // and opens it with "Altera".
-        if (wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
+        // The item editor opens from the detail on the order's current item ("Altera" there).
+        const bool editorItem = wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalheProduto"), Qt::CaseInsensitive) == 0 ||
+                                wanted.compare(QLatin1String("F_DigitacaoPedidoDetalheProduto"), Qt::CaseInsensitive) == 0;
+        if (editorItem || wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
             wanted.compare(QLatin1String("F_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0) {
             if (!a->has(QStringLiteral("--pedido")))
                 throw base::Exception(QStringLiteral("o detalhe do pedido precisa de --pedido N"));
@@ -311,7 +324,8 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
             fim->setDate(QDate(2999, 12, 31));
             busca->setText(QString::number(pedido));
             localiza->click();
-            GrabbingModalRunner grab(wanted, io.out);
+            GrabbingModalRunner grab(wanted, io.out, editorItem ? QStringLiteral("F_DigitacaoPedidoDetalhe") : QString(),
+                                     QStringLiteral("B_Altera"));
             altera->click();
             if (grab.image.isNull()) throw base::Exception(QStringLiteral("pedido %1 não abriu no detalhe").arg(pedido));
             if (!grab.image.save(out, "PNG")) throw base::Exception(QStringLiteral("não foi possível gravar %1").arg(out));

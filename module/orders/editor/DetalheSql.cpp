@@ -30,6 +30,19 @@ const QString kSqlItemPedido = QStringLiteral(
     "               I.QUANTIDADE_PESO_BRUTO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.PESO_MINIMO_NEGOCIADO,\n"
     "               I.CODIGO_ITEM_PEDIDO_CLIENTE, I.CODIGO_PRODUTO_CLIENTE, I.QUANTIDADE_AUXILIAR, I.OBSERVACAO,\n"
     "               I.PESO_MEDIO_ESTOQUE, I.NUMERO_DRAWNBACK, NVL(I.ID_CAMPANHA_FIFO, 0) ID_CAMPANHA_FIFO,\n"
+    "               (SELECT PF.CODIGO_PRODUTO FROM TORQA_VEN.PRODUTO PF\n"
+    "                 WHERE PF.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO_FATURAMENTO) CODIGO_PRODUTO_FATURAMENTO,\n"
+    "               (SELECT PF.DESCRICAO FROM TORQA_VEN.PRODUTO PF\n"
+    "                 WHERE PF.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO_FATURAMENTO) NOME_PRODUTO_FATURAMENTO,\n"
+    "               (SELECT CF.DESCRICAO FROM TORQA_VEN.CAMPANHA_FIFO CF\n"
+    "                 WHERE CF.ID_CAMPANHA_FIFO = I.ID_CAMPANHA_FIFO) DESCRICAO_CAMPANHA,\n"
+    "               (SELECT OV.DESCRICAO FROM TORQA_VEN.ORDEM_VENDA OV WHERE OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA) DESC_ORDEM_VENDA,\n"
+    "               (SELECT DA.DESCRICAO FROM TORQA_PEC.DESTINO_ABATE DA\n"
+    "                 WHERE DA.ID_DESTINO_ABATE = I.ID_DESTINO_ABATE) DESCRICAO_DESTINO_ABATE,\n"
+    "               (SELECT UF.DESCRICAO FROM TORQA_MAT.UNIDADE_MEDIDA UF\n"
+    "                 WHERE UF.CODIGO_UNIDADE_MEDIDA = I.UNIDADE_MEDIDA_FATURAMENTO) DESC_UNIDADE_MEDIDA_FAT,\n"
+    "               (SELECT UP.DESC_UNIDADE_PRODUTO FROM TORQA_MAT.UNIDADE_MEDIDA UP\n"
+    "                 WHERE UP.CODIGO_UNIDADE_MEDIDA = PR.CODIGO_UNIDADE_MEDIDA) DESC_UNIDADE_PRODUTO,\n"
     "               I.SEQUENCIAL_TABELA_PRECO, NVL(I.QUANTIDADE_CORTE, 0) QUANTIDADE_CORTE, I.ROTULO,\n"
     "               PR.CODIGO_PRODUTO, PR.DESCRICAO NOME, PR.SEQUENCIAL_LINHA, PR.TIPO_CLASSIFICACAO,\n"
     "               PR.QUANTIDADE_EMBALAGEM, NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n"
@@ -156,9 +169,16 @@ const QString kSqlUfCliente = QStringLiteral(
     "where c.codigo_cliente = :p_codigo_cliente");
 
 const QString kSqlCliente = QStringLiteral(
-    "SELECT /*PRG#270*/ C.CODIGO_CLIENTE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.EXIGE_INF_PEDIDO_COMPRA_XML, C.UF\n"
-    "  FROM TORQA_FIN.CLIENTE C\n"
-    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    "SELECT /*PRG#270*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,\n"
+    "       TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(C.CODIGO_CLIENTE, :CODIGO_EMPRESA) NOME,\n"
+    "       C.EXIGE_INF_PEDIDO_COMPRA_XML,\n"
+    "       (SELECT COUNT(*) FROM TORQA_VEN.SECAO_COMERCIAL_CLIENTE S\n"
+    "         WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO,\n"
+    "       NVL((SELECT MAX(S.IGNORAR_LIMITE_CREDITO_MATRIZ) FROM TORQA_VEN.SECAO_COMERCIAL_CLIENTE S\n"
+    "             WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND S.CODIGO_EMPRESA = :CODIGO_EMPRESA), 0) IGNORAR_LIMITE_CREDITO_MATRIZ\n"
+    "  FROM TORQA_VEN.ENTIDADE E\n"
+    "  LEFT JOIN TORQA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    " WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
 
 const QString kSqlLocalEntrega = QStringLiteral(
     "SELECT /*PRG#270*/ DECODE(C.ENDERECO, NULL, NULL, 'Endereço: ' || C.ENDERECO || ', ' || C.NUMERO) ENDERECO_CLIENTE,\n"
@@ -449,5 +469,576 @@ const QString kSqlNotaAutorizada = QStringLiteral(
     " where n.sequencial_nota = :sequencial_nota \n"
     "   and n.tipo_documento = 1   \n"
     "   and n.situacao = 'A'     ");
+
+// ---- header-client: client, category, price table, representative, condition, species
+// Every header value reaches these as a bound parameter; a %N is one of the fixed restrictions
+// below, never a value.
+
+const QString kSqlEntidade = QStringLiteral(
+    "SELECT /*PRG#270*/ ID_ENTIDADE FROM TORQA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
+
+const QString kSqlVerificaTabelaPrecoCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ T.descricao \"Descrição\", T.Numero_Tabela \"Número\", T.DESCRICAO, T.SEQUENCIAL_TABELA_PRECO,\n"
+    "       T.NUMERO_TABELA, T.VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA\n"
+    "  FROM TORQA_VEN.TABELA_PRECO T, TORQA_FIN.CLIENTE_TABELA_PRECO CL\n"
+    " WHERE CL.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND CL.CODIGO_CLIENTE = :codigo_cliente\n"
+    " ORDER BY T.NUMERO_TABELA");
+
+const QString kSqlTabelasRepresentanteLista = QStringLiteral(
+    "SELECT /*PRG#270*/ T.descricao \"Descrição\", T.Numero_Tabela \"Número\" FROM TORQA_VEN.Tabela_Preco T, "
+    "TORQA_VEN.Tabela_Preco_Representante TR WHERE TR.Sequencial_Tabela_preco = T.Sequencial_Tabela_preco   AND "
+    "TR.Codigo_Representante = :CODIGO_REPRESENTANTE AND T.Cancelado <> 1");
+
+const QString kSqlTabelasRepresentanteItem = QStringLiteral(
+    "SELECT  T.descricao , T.numero_tabela, T.sequencial_tabela_preco, T.variacao_unidade_vendida, "
+    "T.tipo_qtde_negociada  FROM TORQA_VEN.Tabela_Preco T, TORQA_VEN.Tabela_Preco_Representante TR WHERE "
+    "TR.Sequencial_Tabela_preco = T.Sequencial_Tabela_preco   AND TR.Codigo_Representante = :CODIGO_REPRESENTANTE "
+    "AND T.Cancelado <> 1");
+
+const QString kSqlTabelaDaEmpresa = QStringLiteral(" AND T.Codigo_Empresa = :CODIGO_EMPRESA");
+
+const QString kSqlClientesPesquisa = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\",\n"
+    "       E.CPF_CNPJ \"CNPJ\"\n"
+    "  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_VEN.V_ENTIDADE E\n"
+    " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "   AND C.ID_ENTIDADE = E.ID_ENTIDADE%1\n"
+    " ORDER BY E.FANTASIA");
+
+const QString kSqlClientesDoRepresentante = QStringLiteral(
+    "\n   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n"
+    "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+
+const QString kSqlClientesDaRegiao = kSqlClientesDoRepresentante + QStringLiteral(
+    "\n   AND C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA");
+
+const QString kSqlClientesDasRegioes = kSqlClientesDoRepresentante + QStringLiteral(
+    "\n   AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2)");
+
+const QString kSqlRegioesRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT SEQUENCIAL_REGIAO_VENDA FROM TORQA_FIN.REGIAO_REPRESENTANTE\n"
+    " WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+
+const QString kSqlClienteDoRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ CR.*\n"
+    "  FROM TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_FIN.CLIENTE C, TORQA_VEN.ENTIDADE E\n"
+    " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "   AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE\n"
+    "   AND C.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    "   AND E.CODIGO_ENTIDADE = :ENTIDADE_CLIENTE\n"
+    "   AND CR.DATA_EXCLUSAO IS NULL\n"
+    "   AND CR.USUARIO_EXCLUSAO IS NULL%1");
+
+const QString kSqlRestricaoRegiao = QStringLiteral("\n   AND C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA");
+const QString kSqlRestricaoRegioes = QStringLiteral(
+    "\n   AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2)");
+
+const QString kSqlTabelasCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ T.Numero_Tabela, T.Descricao, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
+    "  FROM TORQA_FIN.CLIENTE_TABELA_PRECO C, TORQA_VEN.TABELA_PRECO T\n"
+    " WHERE C.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND C.CODIGO_CLIENTE = :CLIENTE\n"
+    "   AND T.CANCELADO <> 1\n"
+    "   AND (NVL(:DESCENTRALIZADA, 0) <> 1 OR T.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+    " ORDER BY NVL(C.PADRAO, 0) DESC");
+
+const QString kSqlTabelasRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ T.Numero_Tabela, T.Descricao, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA,\n"
+    "       COUNT(*) OVER () qtde_tabela\n"
+    "  FROM TORQA_VEN.TABELA_PRECO T, TORQA_VEN.TABELA_PRECO_REPRESENTANTE TP\n"
+    " WHERE TP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND TP.CODIGO_REPRESENTANTE = :REPRESENTANTE\n"
+    "   AND T.CANCELADO <> 1\n"
+    "   AND (NVL(:DESCENTRALIZADA, 0) <> 1 OR T.CODIGO_EMPRESA = :CODIGO_EMPRESA)");
+
+// A condition of the client's situation that the order's table prices.
+const QString kSqlCondicoesSituacao = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT P.CODIGO_CONDICAO_PAGAMENTO, P.DESCRICAO\n"
+    "  FROM TORQA_VEN.CONDICAO_PAGAMENTO P, TORQA_FIN.CLIENTE C, TORQA_FIN.CONDICAO_SITUACAO S\n"
+    " WHERE C.CODIGO_CLIENTE = :CLIENTE\n"
+    "   AND C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "   AND S.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO%1\n"
+    "   AND (EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO_CONDICAO TC, TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                   AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                   AND T.TIPO_PRECO = 'CA' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "     OR EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PRECO IP, TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                   AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                   AND T.TIPO_PRECO = 'CO' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "     OR EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE T.TIPO_PRECO = 'UN' AND T.NUMERO_TABELA = :NUMERO_TABELA))");
+
+const QString kSqlSequencialCondicao = QStringLiteral(
+    "SELECT /*PRG#270*/ SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM TORQA_VEN.CONDICAO_PAGAMENTO\n"
+    " WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO");
+
+const QString kSqlEspecieDados = QStringLiteral(
+    "SELECT /*PRG#270*/ DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA FROM TORQA_FIN.ESPECIE_COBRANCA\n"
+    " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA");
+
+const QString kSqlEspeciesPermitidasClienteProposta = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(DISTINCT E.ID_ESPECIE_COBRANCA) OVER () ESPECIE_COBRANCA, E.ID_ESPECIE_COBRANCA,\n"
+    "       E.DESCRICAO, EC.PADRAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA,\n"
+    "       SUM(NVL(EC.PADRAO, 0)) OVER () TOTAL_PADRAO\n"
+    "  FROM TORQA_FIN.ESPECIE_COBRANCA E, TORQA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+    " WHERE EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+    "   AND TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1\n"
+    "   AND EC.CODIGO_CLIENTE = :CLIENTE\n"
+    " ORDER BY NVL(EC.PADRAO, 0) DESC");
+
+const QString kSqlEspeciesPermitidasRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(DISTINCT E.ID_ESPECIE_COBRANCA) OVER () ESPECIE_COBRANCA, E.ID_ESPECIE_COBRANCA,\n"
+    "       E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA\n"
+    "  FROM TORQA_FIN.ESPECIE_COBRANCA E, TORQA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
+    " WHERE ER.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+    "   AND ER.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+
+const QString kSqlEntidadeEndereco = QStringLiteral(
+    "SELECT /*PRG#270*/ E.CODIGO_ENTIDADE, E.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE\n"
+    "  FROM TORQA_VEN.ENTIDADE E, TORQA_FIN.CLIENTE CL, TORQA_FIN.CEP CE, TORQA_FIN.CIDADE CI\n"
+    " WHERE CL.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    "   AND E.CEP = CE.CEP(+)\n"
+    "   AND CE.CODIGO_CIDADE = CI.ID_CIDADE(+)\n"
+    "   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
+
+const QString kSqlClienteEndereco = QStringLiteral(
+    "SELECT /*PRG#270*/ CL.CODIGO_CLIENTE, CL.RAZAO_SOCIAL, CE.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE\n"
+    "  FROM TORQA_FIN.CLIENTE CL, TORQA_FIN.CEP CE, TORQA_FIN.CIDADE CI\n"
+    " WHERE CL.CEP = CE.CEP(+)\n"
+    "   AND CE.CODIGO_CIDADE = CI.ID_CIDADE(+)\n"
+    "   AND CL.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+const QString kSqlIdEntidadeCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ id_entidade FROM TORQA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+// The client's representatives in its region; any user assignment of the region counts.
+const QString kSqlRepresentantesCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ X.*, COUNT(*) OVER (PARTITION BY X.CODIGO_ENTIDADE) qtde_agente\n"
+    "  FROM (SELECT DISTINCT E.CODIGO_ENTIDADE, ER.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE\n"
+    "          FROM TORQA_VEN.ENTIDADE E, TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR,\n"
+    "               TORQA_VEN.ENTIDADE ER, TORQA_FIN.REPRESENTANTE R, TORQA_FIN.REGIAO_REPRESENTANTE RR,\n"
+    "               TORQA_FIN.REGIAO_USUARIO RU, TORQA_FIN.REGIAO_VENDA RV\n"
+    "         WHERE E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    "           AND C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE\n"
+    "           AND R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE\n"
+    "           AND R.ID_ENTIDADE = ER.ID_ENTIDADE\n"
+    "           AND R.CODIGO_REPRESENTANTE = RR.CODIGO_REPRESENTANTE\n"
+    "           AND RR.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA\n"
+    "           AND RV.SEQUENCIAL_REGIAO_VENDA = RU.SEQUENCIAL_REGIAO_VENDA\n"
+    "           AND RV.SEQUENCIAL_REGIAO_VENDA = :regiao_venda\n"
+    "           AND E.CODIGO_ENTIDADE = :codigo_entidade\n"
+    "           AND CR.DATA_EXCLUSAO IS NULL\n"
+    "           AND CR.USUARIO_EXCLUSAO IS NULL) X\n"
+    " ORDER BY X.ENTIDADE_REPRESENTANTE");
+
+// The category lists of the filter kinds: the representative's (0), the client's (1) and both
+// (2 representative first, 3 client first). %1 is empty, the company permission or one code.
+const QString kSqlCategoriasRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\",\n"
+    "       NVL(L.CATEGORIA_DEFAULT, 0) \"Padrão\",\n"
+    "       COUNT(DISTINCT CP.SEQUENCIAL_CATEGORIA_PEDIDO) OVER () CATEGORIA_PEDIDO, CP.FATURAMENTO_PRODUTO_FALTA\n"
+    "  FROM TORQA_VEN.CATEGORIA_PEDIDO CP, TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L\n"
+    " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND L.CODIGO_REPRESENTANTE = :REPRESENTANTE\n"
+    "   AND CP.ATIVA = 1%1\n"
+    " ORDER BY NVL(L.CATEGORIA_DEFAULT, 0) DESC, NVL(CP.CATEGORIA_DEFAULT, 0) DESC");
+
+const QString kSqlCategoriasCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\",\n"
+    "       NVL(L.CATEGORIA_DEFAULT, 0) \"Padrão\",\n"
+    "       COUNT(DISTINCT CP.SEQUENCIAL_CATEGORIA_PEDIDO) OVER () CATEGORIA_PEDIDO, CP.FATURAMENTO_PRODUTO_FALTA\n"
+    "  FROM TORQA_VEN.CATEGORIA_PEDIDO CP, TORQA_VEN.CATEGORIA_PEDIDO_CLIENTE L\n"
+    " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND L.CODIGO_CLIENTE = :CLIENTE\n"
+    "   AND CP.ATIVA = 1%1\n"
+    " ORDER BY NVL(L.CATEGORIA_DEFAULT, 0) DESC, NVL(CP.CATEGORIA_DEFAULT, 0) DESC");
+
+const QString kSqlCategoriasUniao = QStringLiteral(
+    "SELECT /*PRG#270*/ U.\"Código\", U.\"Descrição\", U.\"Padrão\", U.\"Principal\", U.TIPO \"Tipo\",\n"
+    "       COUNT(DISTINCT U.\"Código\") OVER () CATEGORIA_PEDIDO, U.FATURAMENTO_PRODUTO_FALTA\n"
+    "  FROM (SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\",\n"
+    "               NVL(L.CATEGORIA_DEFAULT, 0) \"Padrão\", NVL(CP.CATEGORIA_DEFAULT, 0) \"Principal\", 'R' TIPO,\n"
+    "               CP.FATURAMENTO_PRODUTO_FALTA\n"
+    "          FROM TORQA_VEN.CATEGORIA_PEDIDO CP, TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L\n"
+    "         WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "           AND L.CODIGO_REPRESENTANTE = :REPRESENTANTE\n"
+    "           AND CP.ATIVA = 1%1\n"
+    "        UNION\n"
+    "        SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\",\n"
+    "               NVL(L.CATEGORIA_DEFAULT, 0) \"Padrão\", NVL(CP.CATEGORIA_DEFAULT, 0) \"Principal\", 'C' TIPO,\n"
+    "               CP.FATURAMENTO_PRODUTO_FALTA\n"
+    "          FROM TORQA_VEN.CATEGORIA_PEDIDO CP, TORQA_VEN.CATEGORIA_PEDIDO_CLIENTE L\n"
+    "         WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "           AND L.CODIGO_CLIENTE = :CLIENTE\n"
+    "           AND CP.ATIVA = 1%1) U\n"
+    " ORDER BY U.TIPO %2, U.\"Padrão\" DESC, U.\"Principal\" DESC");
+
+const QString kSqlCategoriaPermitidaEmpresa = QStringLiteral(
+    "\n   AND (CP.PERMISSAO_EMPRESA = 0 OR (CP.PERMISSAO_EMPRESA = 1 AND EXISTS\n"
+    "        (SELECT 1 FROM TORQA_VEN.CATEGORIA_PEDIDO_EMPRESA CE\n"
+    "          WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "            AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA)))");
+
+const QString kSqlCategoriaCodigo = QStringLiteral("\n   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = :PEDIDO");
+
+const QString kSqlCategoriaDescricao = QStringLiteral(
+    "SELECT /*PRG#270*/ DESCRICAO FROM TORQA_VEN.CATEGORIA_PEDIDO\n"
+    " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO AND ativa = 1");
+
+const QString kSqlCategoria = QStringLiteral(
+    "SELECT /*PRG#270*/ BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, SUB_OPERACAO, GERAR_NOTA_REMESSA,\n"
+    "       INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE\n"
+    "  FROM TORQA_VEN.CATEGORIA_PEDIDO\n"
+    " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
+
+const QString kSqlRemessaNegativada = QStringLiteral(
+    "select /*PRG#270*/ 1 from torqa_fin.historico_bloqueio_cliente h\n"
+    " where h.tipo_motivo = '7' and h.codigo_cliente = :codigo_cliente");
+
+const QString kSqlNumeracaoReservada = QStringLiteral(
+    "select /*PRG#270*/ nvl(UTILIZA_NUMERACAO_NF_RESERVADA,0) UTILIZA_NUMERACAO_NF_RESERVADA\n"
+    "  from torqa_ven.categoria_pedido where sequencial_categoria_pedido = :sequencial_categoria_pedido");
+
+const QString kSqlEquipeVendaUsuario = QStringLiteral(
+    "select distinct eqp.id_equipe_venda, eqp.codigo_equipe_venda, eqp.descricao,\n"
+    "       count(distinct eqp.codigo_equipe_venda) over() qtde\n"
+    "  from torqa_ven.equipe_venda eqp, torqa_ven.equipe_venda_membro eqp_membro, torqa_ven.equipe_venda_usuario eqp_usuario\n"
+    " where eqp.id_equipe_venda = eqp_membro.id_equipe_venda\n"
+    "   and eqp.id_equipe_venda = eqp_usuario.id_equipe_venda\n"
+    "   and eqp_membro.codigo_representante = decode(:codigo_representante, 0, eqp_membro.codigo_representante, :codigo_representante)\n"
+    "   and eqp_usuario.username = USER");
+
+// Blocked: the latest occurrence of the table says "B".
+const QString kSqlTabelaBloqueada = QStringLiteral(
+    "SELECT /*PRG#270*/ O.SITUACAO\n"
+    "  FROM TORQA_VEN.OCORRENCIA_TABELA_PRECO O, TORQA_VEN.TABELA_PRECO T\n"
+    " WHERE O.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND T.NUMERO_TABELA = :NUMERO_TABELA\n"
+    " ORDER BY O.DATA DESC, O.ID_OCORRENCIA_TABELA_PRECO DESC");
+
+const QString kSqlTabelaPermitida = QStringLiteral(
+    "SELECT /*PRG#270*/ T.NUMERO_TABELA, T.TIPO_PRECO, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
+    "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+    "  FROM TORQA_VEN.TABELA_PRECO T, TORQA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
+    " WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+    "   AND T.NUMERO_TABELA = :NUMERO_TABELA%1\n"
+    "   AND NOT EXISTS (SELECT 1 FROM TORQA_FIN.CLIENTE_TABELA_PRECO X WHERE X.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"
+    "UNION\n"
+    "SELECT T.NUMERO_TABELA, T.TIPO_PRECO, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
+    "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+    "  FROM TORQA_VEN.TABELA_PRECO T, TORQA_FIN.CLIENTE_TABELA_PRECO CL\n"
+    " WHERE CL.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND CL.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND T.NUMERO_TABELA = :NUMERO_TABELA%1");
+
+const QString kSqlTabelaEmpresa = QStringLiteral("\n   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
+const QString kSqlTabelaDescricao = QStringLiteral(
+    "SELECT /*PRG#270*/ DESCRICAO FROM TORQA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :NUMERO_TABELA");
+
+const QString kSqlTabelaDescricaoEmpresa = QStringLiteral(
+    "SELECT /*PRG#270*/ DESCRICAO FROM TORQA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :NUMERO_TABELA\n"
+    "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
+const QString kSqlTabelaIndice = QStringLiteral(
+    "SELECT I.DESCRICAO, I.CODIGO_INDICE, NVL(P.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
+    "       NVL(P.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+    "  FROM TORQA_VEN.TABELA_PRECO P, TORQA_FIN.INDICE I\n"
+    "WHERE P.NUMERO_TABELA = :NUMERO_TABELA AND p.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.CODIGO_INDICE = I.CODIGO_INDICE");
+
+// The conditions of the client's situation for the company, with installments, priced in the
+// order's table.
+const QString kSqlCondicoesPesquisa = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT P.DESCRICAO \"Descrição\", P.CODIGO_CONDICAO_PAGAMENTO \"Código\"\n"
+    "  FROM TORQA_VEN.CONDICAO_PAGAMENTO P, TORQA_FIN.CLIENTE C, TORQA_FIN.CONDICAO_SITUACAO S\n"
+    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "   AND S.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "   AND (S.codigo_empresa IS NULL OR S.codigo_empresa = :CODIGO_EMPRESA)\n"
+    "   AND EXISTS (SELECT 1 FROM TORQA_VEN.PARCELA_CONDICAO PC\n"
+    "                WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
+    "   AND (EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO_CONDICAO TC, TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                   AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                   AND T.TIPO_PRECO = 'CA' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "     OR EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PRECO IP, TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                   AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                   AND T.TIPO_PRECO = 'CO' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "     OR EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE T.TIPO_PRECO = 'UN' AND T.NUMERO_TABELA = :NUMERO_TABELA))");
+
+const QString kSqlCondicaoDoCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ 1\n"
+    "  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CONDICAO_SITUACAO S\n"
+    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "   AND S.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "   AND (S.CODIGO_EMPRESA IS NULL OR S.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+    "   AND EXISTS (SELECT 1 FROM TORQA_VEN.PARCELA_CONDICAO PC\n"
+    "                WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO)");
+
+const QString kSqlParcelasCondicao = QStringLiteral(
+    "SELECT /*PRG#270*/ 1 FROM TORQA_VEN.PARCELA_CONDICAO PC, TORQA_VEN.CONDICAO_PAGAMENTO P\n"
+    " WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "   AND P.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO");
+
+const QString kSqlCondicaoDaTabela = QStringLiteral(
+    "SELECT /*PRG#270*/ 1 FROM DUAL\n"
+    " WHERE EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO_CONDICAO TC, TORQA_VEN.TABELA_PRECO T\n"
+    "                WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                  AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                  AND T.TIPO_PRECO = 'CA' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "    OR EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PRECO IP, TORQA_VEN.TABELA_PRECO T\n"
+    "                WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                  AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                  AND T.TIPO_PRECO = 'CO' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "    OR EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO T\n"
+    "                WHERE T.TIPO_PRECO = 'UN' AND T.NUMERO_TABELA = :NUMERO_TABELA)");
+
+const QString kSqlEspeciesPesquisaCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\",\n"
+    "       DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista',\n"
+    "              'CT', 'Cartão de Crédito', E.TIPO) \"Tipo\"\n"
+    "  FROM TORQA_FIN.ESPECIE_COBRANCA E, TORQA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+    " WHERE EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+    "   AND EC.codigo_cliente = :CODIGO_CLIENTE\n"
+    "   AND TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1");
+
+const QString kSqlEspeciesPesquisaRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\",\n"
+    "       DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista',\n"
+    "              'CT', 'Cartão de Crédito', E.TIPO) \"Tipo\"\n"
+    "  FROM TORQA_FIN.ESPECIE_COBRANCA E, TORQA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
+    " WHERE ER.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+    "   AND ER.codigo_representante = :CODIGO_REPRESENTANTE\n"
+    "   AND TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1");
+
+const QString kSqlEspeciePermitida = QStringLiteral(
+    "SELECT DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA FROM TORQA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA\n"
+    "AND (TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1)");
+
+const QString kSqlEspecieDoClienteLista = QStringLiteral(
+    "SELECT /*PRG#270*/ 1 FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
+    " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+const QString kSqlEspecieDoRepresentanteLista = QStringLiteral(
+    "SELECT /*PRG#270*/ 1 FROM TORQA_FIN.ESPECIE_COBRANCA_REPRES\n"
+    " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+
+const QString kSqlRepresentantesEquipe = QStringLiteral(
+    "select /*PRG#270*/ distinct e.codigo_entidade \"Código\", r.nome_fantasia \"Nome Fantasia\", r.razao_social \"Razão Social\"\n"
+    "  from torqa_ven.entidade e, torqa_fin.representante r, torqa_ven.equipe_venda eqp,\n"
+    "       torqa_ven.equipe_venda_membro eqp_membro, torqa_ven.equipe_venda_usuario eqp_usuario\n"
+    " where r.id_entidade = e.id_entidade\n"
+    "   and eqp_membro.codigo_representante = r.codigo_representante\n"
+    "   and eqp.id_equipe_venda = eqp_membro.id_equipe_venda\n"
+    "   and eqp.id_equipe_venda = eqp_usuario.id_equipe_venda\n"
+    "   and eqp_usuario.username = USER%1");
+
+const QString kSqlRestricaoEquipe = QStringLiteral("\n   and eqp.codigo_equipe_venda = :CODIGO_EQUIPE_VENDA");
+
+const QString kSqlRepresentantesRegiao = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Nome Fantasia\"\n"
+    "  FROM TORQA_FIN.REPRESENTANTE R, TORQA_VEN.ENTIDADE E, TORQA_FIN.REGIAO_REPRESENTANTE RR, TORQA_FIN.REGIAO_USUARIO RU\n"
+    " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    "   AND RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+    "   AND RU.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA%1%2%3");
+
+const QString kSqlRestricaoRegiaoUsuario = QStringLiteral("\n   AND RU.USUARIO = USER");
+const QString kSqlRestricaoRegiaoVenda = QStringLiteral("\n   AND RR.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA");
+const QString kSqlRestricaoClienteLigado = QStringLiteral(
+    "\n   AND EXISTS (SELECT 1 FROM TORQA_FIN.CLIENTE_REPRESENTANTE CR\n"
+    "                WHERE CR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+    "                  AND CR.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "                  AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL)");
+
+const QString kSqlRepresentanteDaRegiao = QStringLiteral(
+    "SELECT /*PRG#270*/ R.CODIGO_REPRESENTANTE\n"
+    "  FROM TORQA_FIN.REPRESENTANTE R, TORQA_VEN.ENTIDADE E, TORQA_FIN.REGIAO_REPRESENTANTE RR, TORQA_FIN.REGIAO_USUARIO RU\n"
+    " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    "   AND RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+    "   AND RU.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA\n"
+    "   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE_REPRESENTANTE%1%2");
+
+const QString kSqlRepresentanteDaEquipe = QStringLiteral(
+    "select /*PRG#270*/ r.codigo_representante, r.razao_social, r.nome_fantasia\n"
+    "  from torqa_ven.entidade e, torqa_fin.representante r, torqa_ven.equipe_venda eqp,\n"
+    "       torqa_ven.equipe_venda_membro eqp_membro, torqa_ven.equipe_venda_usuario eqp_usuario\n"
+    " where r.id_entidade = e.id_entidade\n"
+    "   and eqp_membro.codigo_representante = r.codigo_representante\n"
+    "   and eqp.id_equipe_venda = eqp_membro.id_equipe_venda\n"
+    "   and eqp.id_equipe_venda = eqp_usuario.id_equipe_venda\n"
+    "   and eqp_usuario.username = USER\n"
+    "   and e.codigo_entidade = :codigo_entidade_representante%1");
+
+const QString kSqlRepresentanteDados = QStringLiteral(
+    "SELECT /*PRG#270*/ R.CODIGO_REPRESENTANTE, R.VENDA_PADRAO, E.FANTASIA, E.ID_ENTIDADE\n"
+    "  FROM TORQA_VEN.ENTIDADE E, TORQA_FIN.REPRESENTANTE R\n"
+    " WHERE R.ID_ENTIDADE(+) = E.ID_ENTIDADE\n"
+    "   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
+
+const QString kSqlEspeciesDoRepresentante = QStringLiteral(
+    "SELECT ID_ESPECIE_COBRANCA FROM TORQA_FIN.ESPECIE_COBRANCA_REPRES\n"
+    "WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+// ------------------------------------------------------------------ items: checks, price row, mix
+
+const QString kSqlCalculaFator = QStringLiteral(
+    "SELECT /*PRG#270*/ torqa_ven.pkg_item_preco.calcula_fator(:SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_PRODUTO, :QUANTIDADE) "
+    "quantidade_fator FROM DUAL");
+
+const QString kSqlTipoComissao = QStringLiteral(
+    "SELECT /*PRG#270*/ T.composicao FROM TORQA_FIN.TIPO_COMISSAO T, TORQA_FIN.REPRESENTANTE R\n"
+    " WHERE T.id_tipo_comissao = R.id_tipo_comissao\n"
+    "   AND R.codigo_representante = :CODIGO_REPRESENTANTE");
+
+const QString kSqlVerificaExpedicao = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD FROM TORQA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO");
+
+const QString kSqlLinhaRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD FROM TORQA_VEN.LINHA_REPRESENTANTE L, TORQA_VEN.PRODUTO P\n"
+    " WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA\n"
+    "   AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+    "   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO");
+
+const QString kSqlProdutoItem = QStringLiteral(
+    "SELECT /*PRG#270*/ P.sequencial_produto SEQUENCIAL, P.PESO_LIQUIDO , M.TIPO_MATERIAL, P.SEQUENCIAL_LINHA\n"
+    "  FROM TORQA_VEN.Produto P, TORQA_MAT.MATERIAL M\n"
+    " WHERE M.codigo_material = P.codigo_material\n"
+    "   AND P.codigo_produto = :CODIGO_PRODUTO");
+
+const QString kSqlPplTabelaPreco = QStringLiteral(
+    "SELECT PPL.* FROM TABLE(TORQA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(:SEQ_TABELA_PRECO, :SEQ_PRODUTO, :CODIGO_EMPRESA,\n"
+    "       :CODIGO_CLIENTE, :SEQ_CONDICAO_PAGAMENTO, :DATA, :SEQUENCIAL_LINHA, :SEQUENCIAL_REGIAO_VENDA,\n"
+    "       :CODIGO_REPRESENTANTE, :SEQ_ESPECIE_COBRANCA, :ID_SECAO_COMERCIAL, :PESO, :QUANTIDADE_PREVISTA,\n"
+    "       :SEQUENCIAL_ITEM_PEDIDO, :ID_CAMPANHA_FIFO)) PPL");
+
+const QString kSqlValorUnitarioTabela = QStringLiteral(
+    "SELECT /*PRG#270*/ TORQA_VEN.PKG_TABELA_PRECO.valor_unitario_tabela(:SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_PRODUTO,\n"
+    "       :SEQUENCIAL_LINHA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_CLIENTE, :SEQUENCIAL_REGIAO_VENDA) valor_tabela FROM DUAL");
+
+const QString kSqlProdutoNaTabela = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD FROM torqa_ven.item_preco\n"
+    " WHERE sequencial_tabela_preco = :SEQUENCIAL_TABELA_PRECO AND sequencial_produto = :SEQUENCIAL_PRODUTO");
+
+const QString kSqlExpedicaoItem = QStringLiteral(
+    "SELECT /*PRG#270*/ I.expedido, I.quantidade_expedido, I.quantidade_peso,\n"
+    "       (SELECT COUNT(1) FROM TORQA_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) LOTES\n"
+    "  FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    " WHERE I.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO");
+
+const QString kSqlTruncaValorUnitario = QStringLiteral("select /*PRG#270*/ trunc(:valor,4) valor from dual");
+
+const QString kSqlConversaoUnidade = QStringLiteral(
+    "SELECT /*PRG #271 */ COUNT(1) QTD\n"
+    "  FROM TORQA_MAT.UNIDADE_MEDIDA U, TORQA_MAT.CONVERSAO_UNIDADE C, TORQA_VEN.PRODUTO P\n"
+    " WHERE U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO\n"
+    "   AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+    "   AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA\n"
+    "   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO");
+
+// The order's distribution and how many of its orders have an invoice not cancelled.
+const QString kSqlPedidoAgrupado = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD,\n"
+    "       SUM((SELECT DECODE(COUNT(1), 0, 0, 1) FROM TORQA_MAT.NOTA_SAIDA N\n"
+    "             WHERE N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO AND NVL(N.SITUACAO, 'X') <> 'C')) FATURADOS\n"
+    "  FROM TORQA_VEN.DISTRIBUICAO_PEDIDO D, TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO I\n"
+    " WHERE I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
+    "   AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+
+const QString kSqlPedidoDoAgrupamento = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD FROM TORQA_VEN.DISTRIBUICAO_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+
+const QString kSqlSituacaoPedido = QStringLiteral(
+    "SELECT /*PRG#270*/ SITUACAO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+
+// Re-invoiced quantities: the statement reads from DUAL (without it every change failed).
+const QString kSqlPesoBrutoRefaturar = QStringLiteral(
+    " SELECT torqa_ven.peso_bruto_produto(:p_sequencial_produto,:p_peso_refaturar,0,:p_quantidade_refaturar) "
+    "qtde_peso_bruto FROM DUAL");
+
+const QString kSqlOutrosItensPedido = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD FROM TORQA_VEN.ITEM_PEDIDO\n"
+    " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ITEM_PEDIDO <> :SEQUENCIAL_ITEM_PEDIDO");
+
+// Every item of a distributed order has its row of stores: a new item takes the stores of
+// the order's first row (all null when it has none).
+const QString kSqlDistribuicaoItem = QStringLiteral(
+    "BEGIN\n"
+    "  UPDATE TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE SET SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO\n"
+    "   WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO; \n"
+    "  IF SQL%NOTFOUND THEN\n"
+    "    INSERT INTO TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO,\n"
+    "           CODIGO_CLIENTE_1, CODIGO_CLIENTE_2, CODIGO_CLIENTE_3, CODIGO_CLIENTE_4, CODIGO_CLIENTE_5,\n"
+    "           CODIGO_CLIENTE_6, CODIGO_CLIENTE_7, CODIGO_CLIENTE_8, CODIGO_CLIENTE_9, CODIGO_CLIENTE_10,\n"
+    "           CODIGO_CLIENTE_11, CODIGO_CLIENTE_12, CODIGO_CLIENTE_13, CODIGO_CLIENTE_14,\n"
+    "           CODIGO_CLIENTE_15, CODIGO_CLIENTE_16, CODIGO_CLIENTE_17, CODIGO_CLIENTE_18,\n"
+    "           CODIGO_CLIENTE_19, CODIGO_CLIENTE_20, CODIGO_CLIENTE_21, CODIGO_CLIENTE_22,\n"
+    "           CODIGO_CLIENTE_23, CODIGO_CLIENTE_24, CODIGO_CLIENTE_25, CODIGO_CLIENTE_26,\n"
+    "           CODIGO_CLIENTE_27, CODIGO_CLIENTE_28, CODIGO_CLIENTE_29, CODIGO_CLIENTE_30,\n"
+    "           CODIGO_CLIENTE_31, CODIGO_CLIENTE_32, CODIGO_CLIENTE_33, CODIGO_CLIENTE_34,\n"
+    "           CODIGO_CLIENTE_35, CODIGO_CLIENTE_36, CODIGO_CLIENTE_37, CODIGO_CLIENTE_38,\n"
+    "           CODIGO_CLIENTE_39, CODIGO_CLIENTE_40, CODIGO_CLIENTE_41, CODIGO_CLIENTE_42,\n"
+    "           CODIGO_CLIENTE_43, CODIGO_CLIENTE_44, CODIGO_CLIENTE_45, CODIGO_CLIENTE_46,\n"
+    "           CODIGO_CLIENTE_47, CODIGO_CLIENTE_48, CODIGO_CLIENTE_49, CODIGO_CLIENTE_50)\n"
+    "    SELECT TORQA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO,\n"
+    "           SUM(C1), SUM(C2), SUM(C3), SUM(C4), SUM(C5), SUM(C6), SUM(C7), SUM(C8), SUM(C9), SUM(C10),\n"
+    "           SUM(C11), SUM(C12), SUM(C13), SUM(C14), SUM(C15), SUM(C16), SUM(C17), SUM(C18), SUM(C19),\n"
+    "           SUM(C20), SUM(C21), SUM(C22), SUM(C23), SUM(C24), SUM(C25), SUM(C26), SUM(C27), SUM(C28),\n"
+    "           SUM(C29), SUM(C30), SUM(C31), SUM(C32), SUM(C33), SUM(C34), SUM(C35), SUM(C36), SUM(C37),\n"
+    "           SUM(C38), SUM(C39), SUM(C40), SUM(C41), SUM(C42), SUM(C43), SUM(C44), SUM(C45), SUM(C46),\n"
+    "           SUM(C47), SUM(C48), SUM(C49), SUM(C50)\n"
+    "      FROM (SELECT D.CODIGO_CLIENTE_1 C1, D.CODIGO_CLIENTE_2 C2, D.CODIGO_CLIENTE_3 C3, D.CODIGO_CLIENTE_4 C4,\n"
+    "                   D.CODIGO_CLIENTE_5 C5, D.CODIGO_CLIENTE_6 C6, D.CODIGO_CLIENTE_7 C7, D.CODIGO_CLIENTE_8 C8,\n"
+    "                   D.CODIGO_CLIENTE_9 C9, D.CODIGO_CLIENTE_10 C10, D.CODIGO_CLIENTE_11 C11,\n"
+    "                   D.CODIGO_CLIENTE_12 C12, D.CODIGO_CLIENTE_13 C13, D.CODIGO_CLIENTE_14 C14,\n"
+    "                   D.CODIGO_CLIENTE_15 C15, D.CODIGO_CLIENTE_16 C16, D.CODIGO_CLIENTE_17 C17,\n"
+    "                   D.CODIGO_CLIENTE_18 C18, D.CODIGO_CLIENTE_19 C19, D.CODIGO_CLIENTE_20 C20,\n"
+    "                   D.CODIGO_CLIENTE_21 C21, D.CODIGO_CLIENTE_22 C22, D.CODIGO_CLIENTE_23 C23,\n"
+    "                   D.CODIGO_CLIENTE_24 C24, D.CODIGO_CLIENTE_25 C25, D.CODIGO_CLIENTE_26 C26,\n"
+    "                   D.CODIGO_CLIENTE_27 C27, D.CODIGO_CLIENTE_28 C28, D.CODIGO_CLIENTE_29 C29,\n"
+    "                   D.CODIGO_CLIENTE_30 C30, D.CODIGO_CLIENTE_31 C31, D.CODIGO_CLIENTE_32 C32,\n"
+    "                   D.CODIGO_CLIENTE_33 C33, D.CODIGO_CLIENTE_34 C34, D.CODIGO_CLIENTE_35 C35,\n"
+    "                   D.CODIGO_CLIENTE_36 C36, D.CODIGO_CLIENTE_37 C37, D.CODIGO_CLIENTE_38 C38,\n"
+    "                   D.CODIGO_CLIENTE_39 C39, D.CODIGO_CLIENTE_40 C40, D.CODIGO_CLIENTE_41 C41,\n"
+    "                   D.CODIGO_CLIENTE_42 C42, D.CODIGO_CLIENTE_43 C43, D.CODIGO_CLIENTE_44 C44,\n"
+    "                   D.CODIGO_CLIENTE_45 C45, D.CODIGO_CLIENTE_46 C46, D.CODIGO_CLIENTE_47 C47,\n"
+    "                   D.CODIGO_CLIENTE_48 C48, D.CODIGO_CLIENTE_49 C49, D.CODIGO_CLIENTE_50 C50\n"
+    "              FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE D\n"
+    "             WHERE D.ID_PEDIDO_DISTRIBUICAO_REDE = (SELECT MIN(X.ID_PEDIDO_DISTRIBUICAO_REDE)\n"
+    "                                                      FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE X, TORQA_VEN.ITEM_PEDIDO I\n"
+    "                                                     WHERE I.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO\n"
+    "                                                       AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "                                                       AND X.SEQUENCIAL_ITEM_PEDIDO <> :SEQUENCIAL_ITEM_PEDIDO)\n"
+    "            UNION ALL\n"
+    "            SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
+    "                   NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
+    "                   NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
+    "                   NULL, NULL, NULL, NULL, NULL FROM DUAL);\n"
+    "  END IF;\n"
+    "END;");
+
+const QString kSqlApagaExportacaoItem = QStringLiteral(
+    "DELETE /*PRG#270*/ FROM torqa_ven.item_pedido_exportacao WHERE sequencial_item_pedido = :sequencial_item_pedido");
+
+const QString kSqlApagaDistribuicaoItem = QStringLiteral(
+    "BEGIN\n"
+    "  DELETE FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :sequencial_item_pedido;\n"
+    "END;");
+
+const QString kSqlAtualizaPrecoMix = QStringLiteral(
+    "UPDATE TORQA_VEN.ITEM_PEDIDO \n"
+    "   SET VALOR_UNITARIO = :VALOR_UNITARIO,\n"
+    "       PESO_MINIMO_NEGOCIADO = :PESO_MINIMO_NEGOCIADO,\n"
+    "       VALOR_UNITARIO_TABELA = :VALOR_UNITARIO_TABELA,\n"
+    "       VALOR_UNITARIO_MINIMO = :VALOR_UNITARIO_MINIMO\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO");
+
+const QString kSqlCategoriaAprovacao = QStringLiteral(
+    "SELECT /*PRG#270*/ NECESSITA_APROVACAO FROM TORQA_VEN.CATEGORIA_PEDIDO\n"
+    " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
 
 }  // namespace detalhe

@@ -81,6 +81,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(ui::TObject* Sender) {
     Old_produto = CampoItem("CODIGO_PRODUTO").toString();
     if (!inserindo) AbreDisponibilidade();
     sequencial_produto = CampoItem("SEQUENCIAL_PRODUTO").toFloat();
+    if (detalhe_) detalhe_->old_sequencial_produto = sequencial_produto;
     PageControl1->SetActivePage(TabSheet1);
     AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
     if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();

@@ -268,9 +268,10 @@ double TF_DigitacaoPedidoDetalheProduto::CalculaPrecoUnitario(const QString& Cod
         peso = CampoItem("TIPO_UNIDADE_MEDIDA").toString() == QStringLiteral("P") ? quantidade
                                                                                    : ProdutoExato(quantidade, fator);
     }
-    Q_PrecoItem.Close();
-    auto p = [this](const char* nome, const base::Variant& v) {
-        Q_PrecoItem.ParamByName(QString::fromLatin1(nome))->SetValue(v);
+    db::TQuery& ppl = detalhe_ ? detalhe_->Q_PPL_TABELA_PRECO : Q_PrecoItem;
+    ppl.Close();
+    auto p = [&ppl](const char* nome, const base::Variant& v) {
+        ppl.ParamByName(QString::fromLatin1(nome))->SetValue(v);
     };
     p("SEQ_TABELA_PRECO", Numero(vSequencialTabelaPreco));
     p("SEQ_PRODUTO", Numero(sequencial_produto));
@@ -287,9 +288,9 @@ double TF_DigitacaoPedidoDetalheProduto::CalculaPrecoUnitario(const QString& Cod
     p("QUANTIDADE_PREVISTA", Numero(prevista));
     p("SEQUENCIAL_ITEM_PEDIDO", CampoItem("SEQUENCIAL_ITEM_PEDIDO"));
     p("ID_CAMPANHA_FIFO", CampoItem("ID_CAMPANHA_FIFO"));
-    Q_PrecoItem.Open();
-    auto preco = [this](const char* nome) {
-        db::TField* f = Q_PrecoItem.IsEmpty() ? nullptr : Q_PrecoItem.FindField(nome);
+    ppl.Open();
+    auto preco = [this, &ppl](const char* nome) {
+        db::TField* f = ppl.IsEmpty() ? nullptr : ppl.FindField(nome);
         return f ? ArredondaCasas(4, f->AsFloat()) : 0.0;
     };
     const TPrecoUnitario r =

@@ -3,6 +3,7 @@
 #include "module/framework/U_TORQA.h"
 #include "module/orders/editor/DetalheMensagens.h"
 #include "module/orders/editor/DetalheSql.h"
+#include "module/orders/editor/U_LiberacaoPreco.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DBGrid.h"
@@ -12,7 +13,7 @@ using namespace detalhe;
 TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe = nullptr;
 
 std::function<ui::TForm*(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::CriaLiberacaoPreco =
-    [](TF_DigitacaoPedidoDetalhe&) -> ui::TForm* { return nullptr; };
+    [](TF_DigitacaoPedidoDetalhe& d) -> ui::TForm* { return new TF_LiberacaoPreco(&d); };
 std::function<void(TF_DigitacaoPedidoDetalhe&, double)> TF_DigitacaoPedidoDetalhe::AbreHistoricoTransacaoPagamento =
     [](TF_DigitacaoPedidoDetalhe&, double) {};
 
@@ -55,6 +56,10 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
 
     FormCreate(this);
     FirstTabField = DBEdit1;
+    LigaEventosItens();
+    LigaEventosLiberacaoPreco();
+    LigaEventosCortes();
+    LigaEventosCabecalhoCliente();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {

@@ -17,18 +17,25 @@
 // The rules are free functions (DetalheRegras), the SQL is DetalheSql, the messages
 // DetalheMensagens.
 #include "module/framework/C_DetailGrid5.h"
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/editor/DetalheRegras.h"
+#include "module/orders/editor/ItensEditor.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Menus.h"
 
+#include <QColor>
+#include <QPoint>
+
 #include <functional>
 #include <memory>
 
 namespace ui {
 class TDBGrid;
+class TGridRow;
+class TColumn;
 }
 class TF_DigitacaoPedido;
 
@@ -293,7 +300,7 @@ public:
     void CarregaModalidadeFretePadrao();
     void dblkModalidadeFreteCloseUp(ui::TObject* Sender);
     bool ativaConsultaSEFAZ(double SequencialCategoria);
-    double RetornaEquipeVendaUsuario(double CodigoRepresentante);
+    QString RetornaEquipeVendaUsuario(double CodigoRepresentante);
     void dbEquipeVendaExit(ui::TObject* Sender);
     void check_enderecoprincipalClick(ui::TObject* Sender);
     void check_outroClick(ui::TObject* Sender);
@@ -306,6 +313,83 @@ public:
     bool UltrapassouLimitePedido(double ValorPendente);
     void B_AdicionaClick(ui::TObject* Sender);
     void ItemEditorFechado();  // the add and change commands call it after the item editor closes
+
+    // ---- items: the item grid, its commands and Q_Item_Pedido's events, the item checks,
+    // price lookups, the minimum-price column and the negotiated mix quantity
+    db::TQuery Q_PPL_TABELA_PRECO;            // the price row of an item (ConsultaPrecoTabela)
+    db::TQuery Q_VerificaTabelaPrecoCliente;  // the client's own price tables
+    ui::TPanel* pnlMensagemGrid = nullptr;    // "* Preço unitário venda menor que o preço mínimo permitido"
+    ui::TLabel* lblMensagemGrid = nullptr;
+    bool necessitaAprovacao = false;          // the order's category needs approval (ValidaPrecoMaximo)
+    double old_sequencial_produto = 0;        // product of the item being changed or deleted
+    // The item editor of the running add, change or delete command (nullptr otherwise), made
+    // by the replaceable opener (nullptr until the editor form is installed).
+    detalhe::TEditorItem* EditorItemAtual = nullptr;
+    static std::function<std::unique_ptr<detalhe::TEditorItem>(TF_DigitacaoPedidoDetalhe& owner)> CriaEditorItem;
+    void B_ExcluiClick(ui::TObject* Sender);
+    void B_AlteraClick(ui::TObject* Sender);
+    void btnCalcularClick(ui::TObject* Sender);
+    void cxGridItensDBTVDblClick(ui::TObject* Sender);
+    void cxGridItensDBTVCustomDrawCell(const ui::TGridRow& Row, const ui::TColumn* Column, QColor& Background,
+                                       QColor& Text);
+    void cxGridItensDBTVMouseMove(int Row, ui::TColumn* Column, QPoint GlobalPos);
+    void cxGridItensDBTVMouseLeave(ui::TObject* Sender);
+    void Q_Item_PedidoBeforeOpen(db::TDataSet* DataSet);
+    void Q_Item_PedidoBeforeInsert(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterInsert(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterOpen(db::TDataSet* DataSet);
+    void Q_Item_PedidoBeforePost(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterPost(db::TDataSet* DataSet);
+    void Q_Item_PedidoBeforeDelete(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterDelete(db::TDataSet* DataSet);
+    void Q_PesoAfterOpen(db::TDataSet* DataSet);
+    bool alterarPedido();
+    double ArredondaValor(int Casas, double Valor) const;
+    double TruncaValor(int Casas, double Valor) const;
+    void ValidaPrecoMaximo(double ValorUnitario, double PrecoLiberado, double PrecoMaximo);
+    void ConsultaPrecoTabela(double TabelaPreco, double Produto, double Empresa, double Cliente, double CondicaoPagamento,
+                             double Linha, double RegiaoVenda, double Representante, double EspecieCobranca,
+                             double SecaoComercial, double Peso, double QuantidadePrevista, double ItemPedido,
+                             double CampanhaFifo, base::TDateTime Data);
+    bool UltrapassouLimiteDia(double ValorPendente);
+    // ---- price release
+    // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
+    void btnLiberarPrecoVendaClick(ui::TObject* Sender);
+    // ---- cuts-credit (product cuts, re-invoicing from a returned-goods report, credit requests)
+    void btnCortarProdutoPedidoClick(ui::TObject* Sender);
+    void btnListaCortesProdutosClick(ui::TObject* Sender);
+    // The per-day limit of a recovery, until the credit area's UltrapassouLimiteDia is declared
+    // here (none: never exceeded).
+    static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
+    // ---- header-client: client, category, price table, representative, condition, species
+    db::TQuery Q_Entidade;
+    void B_ClienteClick(ui::TObject* Sender);
+    void DBEdit4KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit4Enter(ui::TObject* Sender);
+    void DBEdit4Exit(ui::TObject* Sender);
+    void B_CategoriaClick(ui::TObject* Sender);
+    void DBEdit3KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit3Exit(ui::TObject* Sender);
+    void B_TabelaPrecoClick(ui::TObject* Sender);
+    void DBEdit5KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit5Exit(ui::TObject* Sender);
+    // Whether price tables are in use (configuration UTILIZA_TABELA_PRECO = 1); False on any failure.
+    bool ValidaTabelaPreco();
+    void b_representanteClick(ui::TObject* Sender);
+    void DBEdit1KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit1Exit(ui::TObject* Sender);
+    void B_CondicaoPagamentoClick(ui::TObject* Sender);
+    void DBEdit6KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit6Exit(ui::TObject* Sender);
+    void B_EspeciePagamentoClick(ui::TObject* Sender);
+    void DBEdit11KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit11Exit(ui::TObject* Sender);
+    void CarregaDadosCliente();
+    void Q_ClienteAfterOpen(db::TDataSet* DataSet);
+    void Q_CategoriaAfterOpen(db::TDataSet* DataSet);
+    // The price tables the order may use, with the values of its parameters (client,
+    // representative, company): "L" the lookup's columns, any other kind the item editor's.
+    TSqlPesquisa alimentaSqlTabelaPreco(const QString& pTipo);
 
 private:
     void CriaCabecalho();
@@ -345,6 +429,37 @@ private:
     base::Variant pedidoDaTela_;            // SEQUENCIAL_PEDIDO of the order the screen was shown on
     base::Variant Campo(const char* nome) const;  // a header column, Null when absent
     static base::Variant NumeroDigitado(const ui::TEdit* edit);  // Null when empty; conversion error otherwise
+    // ---- items
+    void CriaControlesItens();
+    void LigaEventosItens();
+    void ReabreItensPedido();                 // Q_Item_Pedido for the header's order, then Q_Peso
+    void TravaClienteRepresentante();         // after an add: the order's parties by its items
+    void GravaCabecalhoSeEditando();          // the header saved and back in edit, when it was being edited
+    void ValidaItemAntesGravar();             // the item checks of BeforePost, in order
+    void GravaDistribuicaoItem();
+    double ValorAcrescidoNoCabecalho_ = 0;    // what this item's pending post added to the header's Valor_Total
+    bool valorAcrescidoPendente_ = false;
+    int linhaHintItens_ = -1;                 // the row whose "Nº Itens" hint is shown
+    bool cabecalhoPendenteExclusao_ = false;  // BeforeDelete applied the header inside the delete's transaction
+    // ---- price release
+    void LigaEventosLiberacaoPreco();
+    // ---- cuts-credit
+    bool ValidaCorteItem(const QString& Descricao, double SequencialItemPedido);
+    void LigaEventosCortes();
+    // Q_Cliente again for the order's customer; its TIPO_LIMITE_PEDIDO.
+    QString ReabreClienteCortes();
+    // ---- header-client
+    void LigaEventosCabecalhoCliente();
+    void AbreCliente(const base::Variant& entidade);  // Q_Entidade and Q_Cliente for the typed client
+    void PassoCabecalhoDoCliente();                    // the client exit's header-complete step
+    void AplicaTabela(const base::Variant& numero, const base::Variant& descricao, const QString& tipoQtde,
+                      double variacao);                 // a table proposed or accepted, with its flags
+    void PreencheEspecie(db::TDataSet& linha);         // species columns from a row of the lists
+    void MostraPainelCondicao(bool habilitado);
+    bool TeclaF3Cabecalho(ui::Word Key, ui::TButton* botao);
+    base::Variant PesquisaCliente(const TSqlPesquisa& pesquisa, int resultado, int campo);
+    void ClienteDaRegiao(double representante);          // scratch list 2: his regions, or 0
+    bool VisualizarPedidos();
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

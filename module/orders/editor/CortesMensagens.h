@@ -1,0 +1,49 @@
+#pragma once
+// Every message of the product cuts (the cut dialog, the list of cuts and the detail's check),
+// in one table, as DetalheMensagens keeps the detail's.
+#include "module/orders/editor/DetalheMensagens.h"
+
+namespace cortes {
+
+using detalhe::Mostra;
+using detalhe::TMensagem;
+
+inline const TMensagem kMsgCorteZero{"corte-zero", QStringLiteral("A quantidade à cortar deve ser maior que zero!"),
+                                     ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgCorteJustificativa{
+    "corte-justificativa", QStringLiteral("A Justificativa deve ser preenchida!"), ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgCorteMaiorOriginal{
+    "corte-maior-original",
+    QStringLiteral("Operação não permitida! A Quantidade de Corte não pode ser maior que a Quantidade Original do item "
+                   "do pedido!"),
+    ui::mtWarning, ui::mbOK};
+// The current item exists only on the screen: there is nothing stored to cut yet.
+inline const TMensagem kMsgCorteItemNaoGravado{
+    "corte-item-nao-gravado",
+    QStringLiteral("O item ainda não foi gravado no pedido! Grave o pedido antes de cortar o produto."),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgCorteEmExpedicao{
+    "corte-em-expedicao",
+    QStringLiteral("ATENÇÃO: O produto %1 encontra-se em expedição! Não será possível realizar o corte de produtos."),
+    ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgDescarteSemItens{
+    "descarte-sem-itens", QStringLiteral("Não há itens selecionados para realizar o descarte!"), ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgDescarteConfirma{
+    "descarte-confirma",
+    QStringLiteral("Os itens selecionados serão descartados e não aparecerão mais como corte a ser resgatado. "
+                   "Confirma Operação?"),
+    ui::mtConfirmation, ui::mbYes | ui::mbNo};
+inline const TMensagem kMsgRecuperarSemItens{
+    "recuperar-sem-itens", QStringLiteral("Não há itens selecionados para recuperar!"), ui::mtWarning, ui::mbOK};
+
+// The limit warnings: an application message box with a warning icon.
+inline const QString kCaptionAdvertencia = QStringLiteral(".:: Advertência ::.");
+inline const QString kTxtLimiteCredito = QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+inline const QString kTxtLimitePedido = QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
+inline const QString kTxtLimiteDia = QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
+
+// Captions.
+inline const QString kCaptionLista = QStringLiteral("Lista de Cortes de Produtos");
+inline const QString kCaptionCorte = QStringLiteral("Cortar Produto do Pedido");
+
+}  // namespace cortes

@@ -310,8 +310,11 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
         // The order detail opens from the list on an order: --pedido N finds it (any period)
         // and opens it with "Altera".
         // With --clique the controls named are clicked on the detail first: the page or the
-        // dialog they show is grabbed.
-        if (wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
+        // dialog they show is grabbed. The item editor opens from the detail on the order's
+        // current item ("Altera" there).
+        const bool editorItem = wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalheProduto"), Qt::CaseInsensitive) == 0 ||
+                                wanted.compare(QLatin1String("F_DigitacaoPedidoDetalheProduto"), Qt::CaseInsensitive) == 0;
+        if (editorItem || wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
             wanted.compare(QLatin1String("F_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
             a->has(QStringLiteral("--clique"))) {
             if (!a->has(QStringLiteral("--pedido")))
@@ -342,6 +345,8 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
             GrabbingModalRunner grab(wanted, io.out);
             if (a->has(QStringLiteral("--clique")))
                 grab.cliques = a->value(QStringLiteral("--clique")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            else if (editorItem)
+                grab.cliques = {QStringLiteral("B_Altera")};
             altera->click();
             if (!grab.erro.isEmpty()) throw base::Exception(grab.erro);
             if (grab.image.isNull())

@@ -2,6 +2,7 @@
 
 #include "erpdb/demo/LiberacaoDemo.h"
 #include "erpdb/demo/CortesDemo.h"
+#include "erpdb/demo/ItemEditorDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/DistribuicaoDemo.h"
@@ -418,6 +419,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.orders += cargas.orders;
     summary.loadLists += cargas.loadLists;
     createCortesDemo(session);
+    createItemEditorDemo(session);
     transaction.Commit();
     resetSequences(session);
     return summary;

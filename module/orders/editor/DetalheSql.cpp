@@ -1556,5 +1556,8 @@ const QString kSqlRegistraOcorrenciaCliente = QStringLiteral(
     " :HISTORICO,  \n"
     " SYSDATE, \n"
     " :USUARIO) ");
+const QString kSqlCategoriaAprovacao = QStringLiteral(
+    "SELECT /*PRG#270*/ NECESSITA_APROVACAO FROM TORQA_VEN.CATEGORIA_PEDIDO\n"
+    " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
 
 }  // namespace detalhe

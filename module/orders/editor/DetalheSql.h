@@ -179,5 +179,6 @@ extern const QString kSqlHistoricoTransacaoPagamento;      // TF_HistoricoTransa
 extern const QString kSqlPermissaoHabilitaPedido;          // the clicking user
 extern const QString kSqlPermissaoHabilitaConfirmado;      // the confirming user
 extern const QString kSqlRegistraOcorrenciaCliente;
+extern const QString kSqlCategoriaAprovacao;    // Q_Categoria of the ceiling check
 
 }  // namespace detalhe

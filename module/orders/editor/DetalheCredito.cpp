@@ -241,6 +241,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeLimitesCliente() {
                       Q_Cliente.FieldByName("IGNORAR_LIMITE_CREDITO_MATRIZ")->AsFloat() != 1;
     for (ui::TDBText* t : {dbLimitePedidoR, dbLimiteCreditoR, dbTolLimiteCreditoR, dbDebitoR, dbSaldoR, dbPedPendenteR})
         t->SetVisible(rede);
+    if (auto* debito = pnlSituacao->findChild<ui::TLabel*>(QStringLiteral("lb_dbDebitoR"))) debito->SetVisible(rede);
     for (ui::TDBText* t : {dbLimiteCreditoC, dbTolLimiteCreditoC, dbSaldoC, dbLimitePedidoC, dbPedPendenteC})
         t->SetVisible(!rede);
     if (rede) {

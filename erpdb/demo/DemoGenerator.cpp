@@ -2,6 +2,7 @@
 
 #include "erpdb/demo/ItemEditorDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
+#include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/PrintDemo.h"
 #include "erpdb/demo/SalesDemo.h"
 
@@ -408,6 +409,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     if (createMonitoramentoDemo(session) != 0)
         ++summary.loadLists;  // the master of the transshipment loads
     createItemEditorDemo(session);
+    createCreditoDemo(session, options.seed);
     transaction.Commit();
     resetSequences(session);
     return summary;

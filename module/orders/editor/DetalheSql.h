@@ -136,6 +136,28 @@ extern const QString kSqlDistribuicaoItem;      // AfterPost of a distributed or
 extern const QString kSqlApagaExportacaoItem;
 extern const QString kSqlApagaDistribuicaoItem;
 extern const QString kSqlAtualizaPrecoMix;      // btnCalcularClick
-extern const QString kSqlCategoriaAprovacao;    // Q_Categoria of the ceiling check
+// ---- header credit, delivery and discounts
+extern const QString kSqlCreditoCliente;        // Q_CreditoCliente (figures from the packages)
+extern const QString kSqlCreditoClienteRPL;     // Q_CreditoClienteRPL (figures from the replicated history)
+extern const QString kSqlLogoAnaliseCredito;    // Q_LogoAnaliseCredito
+extern const QString kSqlAtualizaHistCredito;   // prcAtualizaHistCreditoCliente
+extern const QString kSqlCategoriaBloqueioLimite;
+extern const QString kSqlPedidosDia;            // Q_Pedidos_Dia
+extern const QString kSqlModalidadePadrao;      // Q_ModalidadePadrao
+extern const QString kSqlPesquisaLocalEntrega;
+extern const QString kSqlPesquisaSecao;
+extern const QString kSqlPesquisaEquipeVenda;
+extern const QString kSqlPesquisaPorto;
+extern const QString kSqlPesquisaClienteRemessa;
+extern const QString kSqlPesquisaClienteRemessaRepresentante;
+extern const QString kSqlPesquisaNotaDevolucao;
+extern const QString kSqlSecaoCliente;          // DBEdit9Exit
+extern const QString kSqlEquipeVendaCodigo;     // dbEquipeVendaExit
+extern const QString kSqlClienteRemessa;        // DBEdit15Exit
+extern const QString kSqlNotaDevolucao;         // DBNotaDevolucaoExit
+extern const QString kSqlDescontos;             // Visualiza_Descontos
+extern const QString kSqlIndiceDolar;           // ValidaIndiceDolar
+extern const QString kSqlEspecieCobrancaCliente;     // buscaEspecieCobrancaPadrao, first query
+extern const QString kSqlEspecieCobrancaUltimoPedido;  // buscaEspecieCobrancaPadrao, second query
 
 }  // namespace detalhe

@@ -57,6 +57,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
     FormCreate(this);
     FirstTabField = DBEdit1;
     LigaEventosItens();
+    LigaEventosCredito();
     LigaEventosLiberacaoPreco();
     LigaEventosCortes();
     LigaEventosCabecalhoCliente();

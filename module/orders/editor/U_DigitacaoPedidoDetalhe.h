@@ -352,6 +352,78 @@ public:
                              double SecaoComercial, double Peso, double QuantidadePrevista, double ItemPedido,
                              double CampanhaFifo, base::TDateTime Data);
     bool UltrapassouLimiteDia(double ValorPendente);
+    // ---- header credit, delivery and discounts
+    // credit group "Situação do Cliente "
+    ui::TPanel* pnlSituacao = nullptr;
+    ui::TDBText* dbLimitePedidoC = nullptr;       // VALOR_LIMITE_PEDIDO
+    ui::TDBText* dbLimiteCreditoC = nullptr;      // VALOR_CREDITO_TOTAL
+    ui::TDBText* dbTolLimiteCreditoC = nullptr;   // VALOR_TOLERANCIA_CTG
+    ui::TDBText* dbSaldoC = nullptr;              // VALOR_DISPONIVEL_EXIBICAO
+    ui::TDBText* dbPedPendenteC = nullptr;        // VALOR_DEBITO_PED_EXIBICAO
+    ui::TDBText* dbLimitePedidoR = nullptr;       // VALOR_LIMITE_PEDIDO_REDE
+    ui::TDBText* dbLimiteCreditoR = nullptr;
+    ui::TDBText* dbTolLimiteCreditoR = nullptr;
+    ui::TDBText* dbDebitoR = nullptr;             // VALOR_DEBITO_FINANCEIRO
+    ui::TDBText* dbSaldoR = nullptr;
+    ui::TDBText* dbPedPendenteR = nullptr;
+    ui::TDBText* dbObsAtualizacaoLimiteCredito = nullptr;  // OBSERVACAO_ATUALIZACAO
+    ui::TPanel* pnlVencimentos = nullptr;
+    ui::TDBText* dbVencimentos = nullptr;         // VENCIMENTOS
+    ui::TPanel* pnlLogoAnaliseCredito = nullptr;
+    db::TDataSource DsQ_Credito_Cliente{&Q_Credito_Cliente};
+    db::TQuery Q_LogoAnaliseCredito;
+    db::TQuery Q_Pedidos_Dia;
+    db::TQuery prcAtualizaHistCreditoCliente;     // TORQA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE
+    // delivery place, section, team, port, remittance client, return invoice
+    ui::TDBLookupComboBox* DBLookupComboBox2 = nullptr;  // SEQUENCIAL_LOCAL_ENTREGA
+    ui::TButton* B_Local_Entrega = nullptr;
+    ui::TDBEdit* DBEdit14 = nullptr;              // SEQUENCIAL_PORTO (the export page's edit)
+    ui::TButton* b_porto = nullptr;
+    ui::TDBEdit* DBEdit15 = nullptr;              // CODIGO_CLIENTE_REMESSA (the remittance page's edit)
+    ui::TButton* SpeedButton4 = nullptr;
+    ui::TPanel* tabRemessaContaOrdemPanelSituacaoSEFAZ = nullptr;
+    db::TQuery Q_ModalidadePadrao;
+    db::TDataSource DS_ModalidadePadrao{&Q_ModalidadePadrao};
+    // discounts page (the edits are the page's DBEdit_Desconto*)
+    ui::TLabel* Label14 = nullptr;  ui::TDBEdit* DBEdit2 = nullptr;  ui::TLabel* Label19 = nullptr;  // promotional
+    ui::TLabel* Label15 = nullptr;  ui::TDBEdit* DBEdit7 = nullptr;  ui::TLabel* Label21 = nullptr;  // special
+    ui::TLabel* Label16 = nullptr;  ui::TDBEdit* DBEdit8 = nullptr;  ui::TLabel* Label22 = nullptr;  // financial
+    ui::TLabel* Label34 = nullptr;  // "* Desconto referênte ao Suframa"
+
+    void B_Local_EntregaClick(ui::TObject* Sender);
+    void b_secaoClick(ui::TObject* Sender);
+    void b_EquipeVendaClick(ui::TObject* Sender);
+    void b_portoClick(ui::TObject* Sender);
+    void SpeedButton4Click(ui::TObject* Sender);
+    void b_nota_devClick(ui::TObject* Sender);
+    void DBEdit9KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void dbEquipeVendaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit14KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit15KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBNotaDevolucaoKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBLookupComboBox2Exit(ui::TObject* Sender);
+    void DBLookupComboBox2CloseUp(ui::TObject* Sender);
+    void DBEdit9Exit(ui::TObject* Sender);
+    void DBEdit14Exit(ui::TObject* Sender);
+    void DBEdit15Exit(ui::TObject* Sender);
+    void DBNotaDevolucaoExit(ui::TObject* Sender);
+    void cxDBCheckBox1PropertiesChange(ui::TObject* Sender);
+    void AdrockDBDateTimeEdit1Enter(ui::TObject* Sender);
+    void AdrockDBDateTimeEdit1Exit(ui::TObject* Sender);
+    void AdrockDBDateTimeEdit1PropertiesChange(ui::TObject* Sender);
+    void Q_HistoricoReentregaBeforeOpen(db::TDataSet* DataSet);
+    void Q_Credito_ClienteAfterOpen(db::TDataSet* DataSet);
+    void btnAtualizaLimiteCreditoClick(ui::TObject* Sender);
+    void B_SolicitaCreditoClick(ui::TObject* Sender);
+    // True when the day's other orders, this order and the pending value exceed the client's
+    // limit per day. Fails closed: limits that cannot be read raise an error for the caller.
+    double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                      double sequencialCondicaoPagamento);
+    // The credit-limit request editor for the order's client (origin "PD"); does nothing until
+    // that form is installed.
+    static std::function<void(TF_DigitacaoPedidoDetalhe& owner)> AbreSolicitacaoCredito;
+    // The pause between two attempts of the credit-history refresh (milliseconds).
+    static std::function<void(int ms)> EsperaAtualizacaoCredito;
     // ---- price release
     // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
     void btnLiberarPrecoVendaClick(ui::TObject* Sender);
@@ -441,6 +513,20 @@ private:
     bool valorAcrescidoPendente_ = false;
     int linhaHintItens_ = -1;                 // the row whose "Nº Itens" hint is shown
     bool cabecalhoPendenteExclusao_ = false;  // BeforeDelete applied the header inside the delete's transaction
+    // ---- header credit, delivery and discounts
+    void CriaControlesCredito();
+    void CriaControlesEntrega();
+    void CriaControlesDescontos();
+    void LigaEventosCredito();
+    db::TDataSource* FonteCabecalho();
+    void AtualizaHistoricoCredito();          // the refresh of the replicated history (up to 3 attempts)
+    struct TLimitesCliente { double limitePedido = 0, limitePedidoRede = 0; };
+    TLimitesCliente LeLimites();              // fails closed
+    bool TeclaF3(ui::Word Key, ui::TButton* botao);
+    base::Variant PesquisaCabecalho(const QString& sql, const std::vector<std::pair<QString, base::Variant>>& binds,
+                                    int resultado, int campo, int operador);
+    void MostraLocalEntrega(bool comLinha);
+    void AbreLocalEntrega(const base::Variant& local, int localEntrega);
     // ---- price release
     void LigaEventosLiberacaoPreco();
     // ---- cuts-credit

@@ -35,7 +35,7 @@ QString usage() {
         "      conexão do módulo (senhas mascaradas) e o idioma ativo, e chama LibExit\n"
         "  erp-host orders --db ARQUIVO [--modal] [--offscreen] [--param NOME=VALOR ...]\n"
         "      abre a lista de pedidos do módulo (Ex_F_DigitacaoPedido)\n"
-        "  erp-host screenshot FORMULARIO --out ARQUIVO.png --db ARQUIVO [--pedido N]\n"
+        "  erp-host screenshot FORMULARIO --out ARQUIVO.png --db ARQUIVO [--pedido N [--clique CONTROLE,...]]\n"
         "      desenha um formulário do módulo numa imagem (sem tela); o detalhe do pedido\n"
         "      (TF_DigitacaoPedidoDetalhe) abre pela lista no pedido N; o editor de itens\n"
         "      (TF_DigitacaoPedidoDetalheProduto) abre pelo detalhe no primeiro item do pedido N\n"

@@ -17,9 +17,12 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <ostream>
 #include <sstream>
 #include <QImage>
+
+#include <utility>
 
 namespace host {
 
@@ -221,20 +224,34 @@ int ordersCommand(const QStringList& args, CommandStreams io, base::Settings& se
 namespace {
 
 // Grabs the first modal form of the given name when the module shows it, then lets it go as
-// the console runner does (mrCancel). A form on the way (`via`, the order detail on the way to
-// its item editor) is shown and its button `viaButton` clicked, which opens the next one.
+// the console runner does (mrCancel).
 class GrabbingModalRunner : public ui::ModalRunner {
 public:
-    GrabbingModalRunner(const QString& wanted, QTextStream& out, const QString& via = QString(),
-                        const QString& viaButton = QString())
-        : wanted_(wanted), via_(via), viaButton_(viaButton), out_(out), previous_(ui::SetModalRunner(this)) {}
+    GrabbingModalRunner(const QString& wanted, QTextStream& out)
+        : wanted_(wanted), out_(out), previous_(ui::SetModalRunner(this)) {}
     ~GrabbingModalRunner() override { ui::SetModalRunner(previous_); }
+    // Controls of the order detail clicked, in order, once it shows (a page's tab, a button);
+    // a form one of them opens is grabbed when it is the one wanted.
+    QStringList cliques;
+    QString erro;
     ui::TModalResult Run(ui::TForm& form) override {
-        if (!grabbed_ && !via_.isEmpty() && form.objectName().compare(via_, Qt::CaseInsensitive) == 0) {
+        if (!grabbed_ && !cliques.isEmpty() && form.objectName() == QLatin1String("F_DigitacaoPedidoDetalhe")) {
             form.show();
             QCoreApplication::processEvents();
-            if (auto* b = form.findChild<QAbstractButton*>(viaButton_)) b->click();
-            return ui::mrCancel;
+            for (const QString& nome : std::exchange(cliques, {})) {
+                QWidget* w = form.findChild<QWidget*>(nome);
+                QTabWidget* abas = w ? qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)
+                                     : nullptr;
+                if (abas && abas->indexOf(w) >= 0) {
+                    abas->setCurrentIndex(abas->indexOf(w));
+                } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isEnabled()) {
+                    b->click();
+                } else {
+                    erro = QStringLiteral("%1 não é uma aba nem um botão habilitado do detalhe").arg(nome);
+                    break;
+                }
+                QCoreApplication::processEvents();
+            }
         }
         if (!grabbed_ && (form.objectName().compare(wanted_, Qt::CaseInsensitive) == 0 ||
                           form.ClassName().compare(wanted_, Qt::CaseInsensitive) == 0)) {
@@ -253,8 +270,6 @@ public:
 
 private:
     QString wanted_;
-    QString via_;
-    QString viaButton_;
     QTextStream& out_;
     ui::ModalRunner* previous_;
     bool grabbed_ = false;
@@ -270,7 +285,7 @@ W* ChildOf(ui::TForm& form, const char* name) {
 
 int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
     QStringList options = kLoginOptions;
-    options << QStringLiteral("--out") << QStringLiteral("--pedido");
+    options << QStringLiteral("--out") << QStringLiteral("--pedido") << QStringLiteral("--clique");
     const auto a = parseArgs(args, options, {}, io.err, {QStringLiteral("--param")});
     if (!a || a->positional.size() != 1 || !a->has(QStringLiteral("--out"))) {
         io.err << "erp-host: screenshot precisa de FORMULARIO e --out ARQUIVO.png\n";
@@ -294,11 +309,14 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
 
         // The order detail opens from the list on an order: --pedido N finds it (any period)
         // and opens it with "Altera".
-        // The item editor opens from the detail on the order's current item ("Altera" there).
+        // With --clique the controls named are clicked on the detail first: the page or the
+        // dialog they show is grabbed. The item editor opens from the detail on the order's
+        // current item ("Altera" there).
         const bool editorItem = wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalheProduto"), Qt::CaseInsensitive) == 0 ||
                                 wanted.compare(QLatin1String("F_DigitacaoPedidoDetalheProduto"), Qt::CaseInsensitive) == 0;
         if (editorItem || wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
-            wanted.compare(QLatin1String("F_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0) {
+            wanted.compare(QLatin1String("F_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
+            a->has(QStringLiteral("--clique"))) {
             if (!a->has(QStringLiteral("--pedido")))
                 throw base::Exception(QStringLiteral("o detalhe do pedido precisa de --pedido N"));
             bool ok = false;
@@ -324,10 +342,15 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
             fim->setDate(QDate(2999, 12, 31));
             busca->setText(QString::number(pedido));
             localiza->click();
-            GrabbingModalRunner grab(wanted, io.out, editorItem ? QStringLiteral("F_DigitacaoPedidoDetalhe") : QString(),
-                                     QStringLiteral("B_Altera"));
+            GrabbingModalRunner grab(wanted, io.out);
+            if (a->has(QStringLiteral("--clique")))
+                grab.cliques = a->value(QStringLiteral("--clique")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            else if (editorItem)
+                grab.cliques = {QStringLiteral("B_Altera")};
             altera->click();
-            if (grab.image.isNull()) throw base::Exception(QStringLiteral("pedido %1 não abriu no detalhe").arg(pedido));
+            if (!grab.erro.isEmpty()) throw base::Exception(grab.erro);
+            if (grab.image.isNull())
+                throw base::Exception(QStringLiteral("pedido %1: %2 não apareceu").arg(pedido).arg(wanted));
             if (!grab.image.save(out, "PNG")) throw base::Exception(QStringLiteral("não foi possível gravar %1").arg(out));
             io.out << "Imagem de " << grab.line << ": " << out << " (" << grab.image.width() << "x" << grab.image.height()
                    << ")\n";

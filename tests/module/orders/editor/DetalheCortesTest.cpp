@@ -301,6 +301,22 @@ TEST_F(DetalheRefaturamento, ARefusedItemIsShownLeavesNoRowNoTotalAndTheOrderNot
     EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+TEST_F(DetalheRefaturamento, AReportWhoseProductsAreAllItemsAddsNothingAndUntracedMarksTheOrderShipped) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET RASTREABILIDADE_REFATURAMENTO = 0"));
+    pedido(1);
+    item(11, 1);
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+                        "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (12, 1, 2, 1, 1, 'U')"));
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        ui::Dispatch(d.B_AdicionaItens, [&] { d.B_AdicionaItens->Click(); });
+        EXPECT_EQ(d.Q_Item_Pedido.RecordCount(), 2);
+        dialogs.Answer(ui::mrNo, QStringLiteral("Dados alterados"));
+    });
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")), 2);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EXPEDIDO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")), QStringLiteral("1"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(DetalheRefaturamento, AFailedPlacementRemovesOnlyAnOrderThatHadNoStoredItems) {
     exec(QStringLiteral("CREATE TRIGGER TORQA_VEN.TG_RECUSA BEFORE INSERT ON TORQA_VEN.ROMANEIO FOR EACH ROW\n"
                         "BEGIN RAISE_APPLICATION_ERROR(-20001, 'sem romaneio'); END;"));

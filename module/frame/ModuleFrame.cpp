@@ -30,6 +30,7 @@
 #include "ZavirodIrarServices1Register.h"
 #include "module/services/CartaoCheckout.h"
 #include "module/services/SoapServices.h"
+#include "module/orders/list/U_CEP.h"
 #include "platform/hostforms/Contract.h"
 
 namespace frame {
@@ -56,6 +57,7 @@ void RegisterUnits() {
     cargo::invoicecare::RegisterZavirodIrarServices1();
     services::UsaCieloCheckout();
     services::RegisterSoapServices();
+    RegistraConsultaCEP();
     RegistraFormulariosSolicitacaoCredito();
     RegistraFormulariosRefaturamento();
 }

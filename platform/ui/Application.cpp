@@ -22,6 +22,17 @@ int modalCheckDepth = 0;
 std::vector<QPointer<TForm>> pendingModal;
 }  // namespace
 
+ModalLoopCheck::ModalLoopCheck() : depth_(modalCheckDepth), pending_(std::move(pendingModal)) {
+    modalCheckDepth = 0;
+    pendingModal.clear();
+}
+
+ModalLoopCheck::~ModalLoopCheck() {
+    for (auto& f : pendingModal) pending_.push_back(f);
+    pendingModal = std::move(pending_);
+    modalCheckDepth = depth_;
+}
+
 bool DeferModalCheck(TForm* form) {
     if (modalCheckDepth == 0) return false;
     for (const auto& p : pendingModal)

@@ -187,8 +187,6 @@ Variant FormataPlaca(const Variant& Placa) {
     return Placa;
 }
 
-double ArredondaValor(double Valor) { return std::nearbyint(Valor * 100.0) / 100.0; }
-
 bool HaRestante(const TRestante& r) { return r.quantidade > 0 && r.peso > 0; }
 
 TNovoItemRefaturado NovoItemRefaturado(const TLinhaBoletim& linha, const TRestante& restante) {

@@ -182,14 +182,16 @@ TEST_F(DetalheCortes, AnItemInExpeditionIsNotCutAndAnotherIsCutThroughTheDialog)
     item(11, 1);
     item(12, 1, 8);
     exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET QUANTIDADE_ORIGINAL = QUANTIDADE"));
-    exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) "
-                        "VALUES (1, 11, 1)"));
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
-        ASSERT_TRUE(d.btnCortarProdutoPedido->isEnabled());
         ASSERT_TRUE(d.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant::FromFloat(11)));
+        ASSERT_TRUE(d.btnCortarProdutoPedido->isEnabled());
+        // the item went into expedition after the screen read it
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) "
+                            "VALUES (1, 11, 1)"));
         dialogs.Answer(ui::mrOk, QStringLiteral("ATENÇÃO: O produto P1 - Picanha encontra-se em expedição!"));
         ui::Dispatch(d.btnCortarProdutoPedido, [&] { d.btnCortarProdutoPedido->Click(); });
         ASSERT_TRUE(d.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant::FromFloat(12)));
+        ASSERT_TRUE(d.btnCortarProdutoPedido->isEnabled());
         modal.Expect(QStringLiteral("F_DigitacaoPedidoCorteProduto"), [&](ui::TForm& f) {
             auto& c = static_cast<TF_DigitacaoPedidoCorteProduto&>(f);
             EXPECT_EQ(c.lblQuantidade->Caption(), QStringLiteral("8"));

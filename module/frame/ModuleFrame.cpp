@@ -1,6 +1,8 @@
 #include "module/frame/ModuleFrame.h"
 
 #include "module/orders/list/U_DigitacaoPedido.h"
+#include "module/orders/editor/RefaturamentoTela.h"
+#include "module/orders/editor/U_Solicita_Alteracao_Limite_Credito.h"
 #include "module/framework/C_PesquisaGlobal.h"
 #include "module/framework/C_PesquisaGlobal2.h"
 #include "module/framework/C_PesquisaGlobal5.h"
@@ -56,9 +58,13 @@ void RegisterUnits() {
     services::UsaCieloCheckout();
     services::RegisterSoapServices();
     RegistraConsultaCEP();
+    RegistraFormulariosSolicitacaoCredito();
+    RegistraFormulariosRefaturamento();
 }
 
 void FreeModuleObjects() {
+    RetiraFormulariosSolicitacaoCredito();
+    RetiraFormulariosRefaturamento();
     // A non-modal order list still open goes first: its code and its queries' database
     // go with the library.
     delete F_DigitacaoPedido;

@@ -93,4 +93,12 @@ private:
 // The process-wide application object (created on first use, after the QApplication).
 TApplication* Application();
 
+// Forms a library offers to be created by their name (objectName), for a program that opens
+// screens by name (erp-host drive). The factory returns a form the application owns. A library
+// withdraws its forms before it is unloaded.
+using TFormFactory = TForm* (*)();
+void RegisterFormClass(const QString& name, TFormFactory factory);
+void UnregisterFormClass(const QString& name);
+TFormFactory FindFormClass(const QString& name);  // names without case; nullptr when none
+
 }  // namespace ui

@@ -219,7 +219,7 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(ui::TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(db::TDataSet* DataSet) {
-    const double pendente = ArredondaValor(DataSet->FieldByName("QUANTIDADE")->AsFloat() *
+    const double pendente = ::ArredondaValor(DataSet->FieldByName("QUANTIDADE")->AsFloat() *
                                            DataSet->FieldByName("VALOR_UNITARIO")->AsFloat());
     valorPendenteRefaturamento_ = 0;
     if (DataSet->State() == db::TDataSetState::dsInsert && pendente > 0 && LimiteExcedido(pendente)) throw base::EAbort();

@@ -42,7 +42,7 @@ int createCortesDemo(ora::Session& session) {
 
     // a pending cut: 1 of the item's quantity left it
     d.exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET QUANTIDADE_ORIGINAL = NVL(QUANTIDADE_ORIGINAL, QUANTIDADE + 1), "
-                          "QUANTIDADE_CORTE = 1, QUANTIDADE_RESGATADA = 0, DATA_CORTE = SYSDATE - 2, USUARIO_CORTE = 'VENDAS', "
+                          "QUANTIDADE_CORTE = 1, QUANTIDADE_RESGATADA = 0, DATA_CORTE = TRUNC(SYSDATE) - 2, USUARIO_CORTE = 'VENDAS', "
                           "JUSTIFICATIVA_CORTE = 'Falta de produto na câmara' WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM"),
            {{"ITEM", item}});
     // a discarded cut on another order of the client
@@ -52,8 +52,8 @@ int createCortesDemo(ora::Session& session) {
         {{"CLIENTE", cliente}, {"PEDIDO", pedido.front().at(0)}});
     if (!outro.isNull())
         d.exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = 2, QUANTIDADE_RESGATADA = 0, "
-                              "DATA_CORTE = SYSDATE - 9, USUARIO_CORTE = 'VENDAS', JUSTIFICATIVA_CORTE = 'Cliente recusou a troca', "
-                              "DATA_DESCARTE = SYSDATE - 5, USUARIO_DESCARTE = 'VENDAS' WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM"),
+                              "DATA_CORTE = TRUNC(SYSDATE) - 9, USUARIO_CORTE = 'VENDAS', JUSTIFICATIVA_CORTE = 'Cliente recusou a troca', "
+                              "DATA_DESCARTE = TRUNC(SYSDATE) - 5, USUARIO_DESCARTE = 'VENDAS' WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM"),
                {{"ITEM", outro}});
 
     // the item's product composed of the next two products

@@ -186,7 +186,7 @@ LoadListDemoSummary createLoadListDemo(ora::Session& session) {
     romaneio("roteirizado", roteirizados);
     for (int64_t p : roteirizados)
         st.exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO_INTEGRACAO (ID_PEDIDO_INTEGRACAO, SEQUENCIAL_PEDIDO, ORIGEM, DATA, "
-                               "SITUACAO_INTEGRACAO) VALUES (:I, :P, 'ROTEIRIZADOR', SYSDATE, 'E')"),
+                               "SITUACAO_INTEGRACAO) VALUES (:I, :P, 'ROTEIRIZADOR', TRUNC(SYSDATE), 'E')"),
                 {{QStringLiteral("I"), num(double(st.next("TORQA_VEN.PEDIDO_INTEGRACAO", "ID_PEDIDO_INTEGRACAO")))},
                  {QStringLiteral("P"), num(double(p))}});
 

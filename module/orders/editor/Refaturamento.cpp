@@ -1,6 +1,7 @@
 #include "module/orders/editor/Refaturamento.h"
 
 #include "module/framework/U_TORQA.h"
+#include "module/orders/editor/ItensRegras.h"
 #include "module/orders/editor/RefaturamentoSql.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -187,7 +188,7 @@ Variant FormataPlaca(const Variant& Placa) {
     return Placa;
 }
 
-double ArredondaValor(double Valor) { return std::nearbyint(Valor * 100.0) / 100.0; }
+double ArredondaValor(double Valor) { return detalhe::ArredondaValor(2, Valor); }
 
 bool HaRestante(const TRestante& r) { return r.quantidade > 0 && r.peso > 0; }
 

@@ -1,0 +1,47 @@
+// The order's items through erp-host drive on the demo company: deleting the only item of an
+// open order (the payment condition is unlocked again), and "&Calcular" on an order put on the
+// demo's mix price table (forecast taken from the items, every price at its least price).
+#include "DriveFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using drivetest::CommandResult;
+using drivetest::DriveOrderDetail;
+
+TEST_F(DriveOrderDetail, DeletingTheOnlyItemUnlocksThePaymentCondition) {
+    const QString antes = rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 28"));
+    ASSERT_EQ(antes, "COUNT(*)\n1\n");
+    const CommandResult r = drive(QStringLiteral("itens_excluir.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    const QStringList dumps = r.out.split(QStringLiteral("modal:\tF_DigitacaoPedidoDetalhe"));
+    ASSERT_EQ(dumps.size(), 3) << r.out.toStdString();
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("DBEdit6\tTDBEdit\tdisabled")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("DBEdit6\tTDBEdit\tenabled")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("B_CondicaoPagamento\tTButton\tenabled")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 28")), "COUNT(*)\n0\n");
+}
+
+TEST_F(DriveOrderDetail, CalculatingAMixOrderSetsEveryItemToItsLeastPrice) {
+    // order 7 on the mix table (102: negotiated per order, prices by units sold), far below its forecast
+    for (const char* s : {"UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = (SELECT SEQUENCIAL_TABELA_PRECO FROM "
+                          "TORQA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = 102), NUMERO_TABELA = 102, QUANTIDADE_PREVISTA = 100000 "
+                          "WHERE SEQUENCIAL_PEDIDO = 7",
+                          "UPDATE TORQA_VEN.ITEM_PEDIDO SET SEQUENCIAL_TABELA_PRECO = NULL WHERE SEQUENCIAL_PEDIDO = 7"})
+        ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
+    const CommandResult r = drive(QStringLiteral("itens_calcular.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    const QStringList dumps = r.out.split(QStringLiteral("modal:\tF_DigitacaoPedidoDetalhe"));
+    ASSERT_EQ(dumps.size(), 3) << r.out.toStdString();
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("btnCalcular\tTButton\tenabled")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("DBText_Restante\tTDBText\tenabled\t0")));
+    // the forecast is what the items reach; no item is off its least price any more
+    const QString prevista = rows(QStringLiteral("SELECT QUANTIDADE_PREVISTA FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7"));
+    EXPECT_NE(prevista, "QUANTIDADE_PREVISTA\n100000\n");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 7 "
+                                  "AND (VALOR_UNITARIO_MINIMO IS NULL OR VALOR_UNITARIO <> VALOR_UNITARIO_MINIMO)")),
+              "COUNT(*)\n0\n");
+}
+
+}  // namespace

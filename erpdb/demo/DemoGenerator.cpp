@@ -1,4 +1,5 @@
 #include "erpdb/demo/DemoGenerator.h"
+#include "erpdb/demo/ItensDemo.h"
 
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/PrintDemo.h"
@@ -406,6 +407,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.invoices = orders.invoices;
     if (createMonitoramentoDemo(session) != 0)
         ++summary.loadLists;  // the master of the transshipment loads
+    createItensDemo(session);
     transaction.Commit();
     resetSequences(session);
     return summary;

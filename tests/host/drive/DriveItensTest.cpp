@@ -45,3 +45,25 @@ TEST_F(DriveOrderDetail, CalculatingAMixOrderSetsEveryItemToItsLeastPrice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DriveOrderDetail, AnItemPriceUnderTheFloorIsRefusedAndOneOverTheCeilingGoesToApproval) {
+    // the first item of order 7 (product 2003 on table 100) has a ceiling of 4,00; the order's
+    // category needs approval and the billing method sends such orders to it
+    for (const char* s : {"UPDATE TORQA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 4 WHERE SEQUENCIAL_TABELA_PRECO = 1 AND "
+                          "SEQUENCIAL_PRODUTO = (SELECT SEQUENCIAL_PRODUTO FROM TORQA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '2003')",
+                          "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 'S' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = "
+                          "(SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7)",
+                          "UPDATE TORQA.CONFIG_TORQA SET CALCULO_FATURAMENTO = 'METODO_O'"})
+        ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
+    const CommandResult r = drive(QStringLiteral("itens_alterar.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Valor unitário não pode ser menor que 3,5000 !")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("O Pedido será enviado para Aprovação!")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT I.VALOR_UNITARIO FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_ITEM_PEDIDO = "
+                                  "(SELECT MIN(X.SEQUENCIAL_ITEM_PEDIDO) FROM TORQA_VEN.ITEM_PEDIDO X WHERE X.SEQUENCIAL_PEDIDO = 7)")),
+              "VALOR_UNITARIO\n4,5\n");
+}
+
+}  // namespace

@@ -521,4 +521,40 @@ TEST_F(Itens, AReinvoicedQuantityChangeCarriesTheShippedFigures) {
     });
 }
 
+// A new item of a distributed order gets the stores of the order's existing row.
+TEST_F(Itens, ANewItemOfADistributedOrderTakesTheStoresOfItsOrder) {
+    pedido(1);
+    exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1"));
+    item(11, 1, 10, 10);
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, "
+                        "CODIGO_CLIENTE_1, CODIGO_CLIENTE_2) VALUES (90, 11, 501, 502)"));
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        editor.digita = digitaItem(5, 10);
+        d.B_Adiciona->Click();
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE CODIGO_CLIENTE_1 = 501 "
+                                       "AND CODIGO_CLIENTE_2 = 502 AND CODIGO_CLIENTE_3 IS NULL"))
+                      .toInt(),
+                  2);
+        saiSemGravar(d);
+    });
+}
+
+// The forecast's exit of a mix order: what is left never goes below 0; another order is left alone.
+TEST_F(Itens, TheForecastExitKeepsWhatIsLeftOfTheForecast) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1, TIPO_QTDE_NEGOCIADA = 'P'"));
+    pedido(1, QStringLiteral("QUANTIDADE_PREVISTA"), QStringLiteral("100"));
+    item(11, 1, 120, 10);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 0);
+        d.MainTable->FieldByName("QUANTIDADE_PREVISTA")->SetAsFloat(150);
+        d.edtQuantidadePrevistaExit(d.edtQuantidadePrevista);
+        EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 30);
+        EXPECT_TRUE(d.QuantidadePrevista_OK);
+        d.MainTable->FieldByName("QUANTIDADE_PREVISTA")->SetAsFloat(100);
+        d.edtQuantidadePrevistaExit(d.edtQuantidadePrevista);
+        EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 0);
+        saiSemGravar(d);
+    });
+}
+
 }  // namespace

@@ -131,12 +131,32 @@ void TF_PesquisaGlobal5::Monta() {
 
 base::Variant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                        pgStyle Style, const QString& OrderField) {
+    return Open(TSqlPesquisa{SQL, {}}, ResultField, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+// The caller's values again, and Null for every other parameter of the list: nothing of an
+// earlier list reaches this one.
+void TF_PesquisaGlobal5::LigaParametros() {
+    db::TParams& params = Query.Params();
+    for (int i = 0; i < params.Count(); ++i)
+        if (params.Items(i)->Name.compare(kParametro, Qt::CaseInsensitive) != 0) params.Items(i)->Clear();
+    for (const TValorPesquisa& p : parametros_) Query.ParamByName(p.Nome)->SetValue(p.Valor);
+}
+
+base::Variant TF_PesquisaGlobal5::Open(const TSqlPesquisa& Pesquisa, int ResultField, int DefaultField,
+                                       int DefaultOperator, pgStyle Style, const QString& OrderField) {
     Query.Close();
     QStringList linhas{QStringLiteral("SELECT * FROM (")};
-    linhas += SQL.split(QLatin1Char('\n'));
+    linhas += Pesquisa.Sql.split(QLatin1Char('\n'));
     linhas << QStringLiteral(")") << kMarcaWhere << kMarcaOrderBy;
     if (!OrderField.trimmed().isEmpty()) linhas << QStringLiteral("ORDER BY ") + Quoted(Query, OrderField.trimmed());
     Query.SQL.Assign(linhas);
+    for (const TValorPesquisa& p : Pesquisa.Parametros) {
+        if (p.Nome.compare(kParametro, Qt::CaseInsensitive) == 0 || !Query.Params().FindParam(p.Nome))
+            throw base::Exception(QStringLiteral("Parâmetro de pesquisa inválido: %1").arg(p.Nome));
+    }
+    parametros_ = Pesquisa.Parametros;
+    LigaParametros();
     Query.Open();
 
     if (Style == pgWordSearch) {
@@ -210,6 +230,7 @@ void TF_PesquisaGlobal5::B_LocalizaClick(ui::TObject*) {
     const TClausulasSql partes = SeparaClausulas(Query.SQL.Lines());
     Query.SQL.Assign(partes.Base + QStringList{kMarcaWhere, QStringLiteral("WHERE ") + expressao + QLatin1Char(' ') + predicado.Sql} +
                      partes.Ordem);
+    LigaParametros();
     Query.ParamByName(kParametro)->SetAsString(predicado.Valor);
     Query.Open();
 
@@ -224,6 +245,7 @@ void TF_PesquisaGlobal5::DBGrid1TitleClick(ui::TColumn* Column) {
     Query.Close();
     const TClausulasSql partes = SeparaClausulas(Query.SQL.Lines());
     Query.SQL.Assign(partes.Base + partes.Filtro + QStringList{kMarcaOrderBy, QStringLiteral("ORDER BY ") + coluna});
+    LigaParametros();
     Query.Open();
 }
 

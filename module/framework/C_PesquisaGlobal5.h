@@ -17,6 +17,8 @@
 
 #include <QRadioButton>
 
+#include <vector>
+
 enum pgStyle { pgSingle, pgWordSearch };
 
 class TRadioButton : public ui::TWinControlT<QRadioButton> {
@@ -33,6 +35,18 @@ public:
 struct TPredicado {
     QString Sql;
     QString Valor;
+};
+
+// Values a caller's SELECT needs, by parameter name (":NAME" in its text), bound and never
+// written into the text; a list and the parameters it needs travel together as TSqlPesquisa.
+struct TValorPesquisa {
+    QString Nome;
+    base::Variant Valor;
+};
+using TValoresPesquisa = std::vector<TValorPesquisa>;
+struct TSqlPesquisa {
+    QString Sql;
+    TValoresPesquisa Parametros;
 };
 
 class TF_PesquisaGlobal5 : public ui::TForm {
@@ -80,6 +94,12 @@ public:
     // initial order (empty for none). Returns the chosen row's column, Null on cancel.
     base::Variant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                        const QString& OrderField = QString());
+    // The same with the values of the SELECT's own parameters, bound on every reading of the
+    // list (the first one, each search, each re-sort). A parameter of the text without a value
+    // here is Null; a value for a name the text lacks, or for the search's own parameter, is
+    // refused before anything is shown.
+    base::Variant Open(const TSqlPesquisa& Pesquisa, int ResultField, int DefaultField, int DefaultOperator,
+                       pgStyle Style, const QString& OrderField = QString());
     // The comparison for one operator ("Contendo", "Iniciado", "Finalizado", "=", "<", ...).
     TPredicado Predicado(const QString& operador, const QString& valor) const;
 
@@ -111,7 +131,9 @@ protected:
 
 private:
     void Monta();
+    void LigaParametros();
     Variante variante_;
+    TValoresPesquisa parametros_;  // of the list being shown
 };
 
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;

@@ -168,7 +168,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(ui::TObject* Sender) {
         vExigeInfQtdeAuxiliar = int(Campo("INFORMAR_QTDE_AUX_MOV_ESTOQUE").toFloat());
         ExibeNumeroReservado();
         Q_Cliente.Close();
-        Q_Cliente.ParamByName(QStringLiteral("CODIGO_CLIENTE"))->SetValue(Campo("CODIGO_CLIENTE"));
+        Q_Cliente.ParamByName(QStringLiteral("CODIGO_ENTIDADE"))->SetValue(Campo("CODIGO_ENTIDADE_CLIENTE"));
+        Q_Cliente.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(Campo("CODIGO_EMPRESA"));
         Q_Cliente.Open();
         const bool porDia = !Q_Cliente.IsEmpty() && Q_Cliente.FieldByName("TIPO_LIMITE_PEDIDO")->AsString() == QStringLiteral("D");
         Label20->SetCaption(porDia ? kTxtLimiteDia : kTxtLimitePedido);
@@ -243,8 +244,8 @@ void TF_DigitacaoPedidoDetalhe::FormShow(ui::TObject* Sender) {
                 t.FieldByName("NOME_FANTASIA_REPRESENTANTE")->SetValue(q->FieldByName("fantasia")->Value());
                 t.FieldByName("FORMA_PEDIDO")->SetValue(q->FieldByName("venda_padrao")->Value());
                 if (Campo("CODIGO_EQUIPE_VENDA").isNull() && vFiltro_digitacao_pedido == QStringLiteral("E")) {
-                    const double equipe = RetornaEquipeVendaUsuario(q->FieldByName("codigo_representante")->AsFloat());
-                    if (equipe != 0) t.FieldByName("CODIGO_EQUIPE_VENDA")->SetAsString(base::FormatFloat(QStringLiteral("0"), equipe));
+                    const QString equipe = RetornaEquipeVendaUsuario(q->FieldByName("codigo_representante")->AsFloat());
+                    if (!equipe.isEmpty()) t.FieldByName("CODIGO_EQUIPE_VENDA")->SetAsString(equipe);
                     dbEquipeVendaExit(dbEquipeVenda);
                 }
             }

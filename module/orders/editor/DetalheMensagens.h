@@ -106,6 +106,109 @@ inline int Mostra(const TMensagem& m, const QString& a1 = QString(), const QStri
     return ui::MessageDlg(texto, m.tipo, m.botoes);
 }
 
+// ---- header-client: client, category, price table, representative, condition, species
+inline const TMensagem kMsgClienteDeOutroRepresentante{
+    "cliente-outro-representante", QStringLiteral("Este Cliente não é deste Representante!"), ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgClienteForaDaRegiao{
+    "cliente-fora-regiao",
+    QStringLiteral("Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgClienteSemRegiao{
+    "cliente-sem-regiao",
+    QStringLiteral(" Este cliente não tem uma região de venda cadastrada.\r"
+                   " Cadastre uma região para o cliente ou informe uma região \r"
+                   " na tela de seleção de pedidos."),
+    ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgClienteSemRepresentante{
+    "cliente-sem-representante", QStringLiteral("Não existe Representante relacionado com este cliente!"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgCepEntidade{
+    "cep-entidade", QStringLiteral("Verifique o cadastro de entidade!\rCEP da entidade do cliente não informado!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgCidadeCepEntidade{
+    "cidade-cep-entidade",
+    QStringLiteral("Verifique o cadastro de CEP!\rCidade não informada para o CEP da entidade do cliente!\rCEP: %1"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgMunicipioIbge{
+    "municipio-ibge",
+    QStringLiteral("Verifique o cadastro de cidade!\rCódigo do município no IBGE não informado!\rCidade: %1 - %2"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgCepCliente{
+    "cep-cliente",
+    QStringLiteral("Verifique o detalhe do cliente no cadastro de entidade!\rCEP do cliente não informado!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgCidadeCepCliente{
+    "cidade-cep-cliente",
+    QStringLiteral("Verifique o cadastro de CEP!\rCidade não informada para o CEP do cliente!\rCEP: %1"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgClienteInativo{
+    "cliente-inativo",
+    QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgCategoriaNaoLocalizada{
+    "categoria-nao-localizada",
+    QStringLiteral("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou se "
+                   "está ativa!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgTabelaBloqueada{
+    "tabela-bloqueada", QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgTabelaNaoPertence{
+    "tabela-nao-pertence", QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgCondicaoNaoAutorizada{
+    "condicao-nao-autorizada", QStringLiteral("Esta Condição de Pagamento não é autorizada para este Cliente!"),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgCondicaoSemParcelas{
+    "condicao-sem-parcelas", QStringLiteral("Esta Condição de Pagamento não possui parcelas cadastradas !"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgCondicaoForaDaTabela{
+    "condicao-fora-tabela",
+    QStringLiteral("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgEspeciesClienteForaDaCondicao{
+    "especies-cliente-fora-condicao",
+    QStringLiteral("As Espécies de Cobrança permitidas neste Cliente não estão cadastradas na Condição, verifique!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgEspeciesRepresentanteForaDaCondicao{
+    "especies-representante-fora-condicao",
+    QStringLiteral("As Espécies de Cobrança permitidas neste Representante não estão cadastradas na Condição, "
+                   "verifique!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgEspecieNaoPermitida{
+    "especie-nao-permitida",
+    QStringLiteral("Essa Espécie Cobrança não localizada ou não permitida para a Condição de Pagamento!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgEspecieNaoEDoCliente{
+    "especie-nao-e-do-cliente", QStringLiteral("Essa Espécie Cobrança não é autorizada para este Cliente!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgEspecieNaoEDoRepresentante{
+    "especie-nao-e-do-representante", QStringLiteral("Essa Espécie Cobrança não é deste Representante!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgRepresentanteRegiaoPermissao{
+    "representante-regiao-permissao",
+    QStringLiteral("Este representante não está relacionado com a região de venda ou \r"
+                   "não há permissões na região de venda para o usuário ! "),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgRepresentanteRegiaoUsuario{
+    "representante-regiao-usuario",
+    QStringLiteral("Este representante não está relacionado com pelo a região de venda ou \r"
+                   "não há permissões nas região de venda para o usuário ! "),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgRepresentanteSemRegiao{
+    "representante-sem-regiao",
+    QStringLiteral("Este representante não está relacionado com pelo menos uma região de venda ou \r"
+                   "não há permissões nas regiões de venda para o usuário ! "),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgRepresentanteForaDaEquipe{
+    "representante-fora-equipe",
+    QStringLiteral("Este representante não existe ou não está relacionado\rcom a Equipe de Venda informada !"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgAgenteInativo{
+    "agente-inativo",
+    QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+    ui::mtError, ui::mbOK};
+inline const QString kTxtAguardandoLink = QStringLiteral("Aguardando geração do link.");
 // ---- items: commands, item checks, price ceiling, mix quantity
 inline const TMensagem kMsgInformeQuantidadePrevista{
     "informe-quantidade-prevista", QStringLiteral("Por favor Informe a Quantidade Prevista, não pode ser 0"),
@@ -211,3 +314,4 @@ inline const TMensagem kMsgPrevistaNaoAtingidaCalcular{
     ui::mtConfirmation, ui::mbYes | ui::mbNo};
 
 }  // namespace detalhe
+

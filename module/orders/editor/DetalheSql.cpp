@@ -169,9 +169,16 @@ const QString kSqlUfCliente = QStringLiteral(
     "where c.codigo_cliente = :p_codigo_cliente");
 
 const QString kSqlCliente = QStringLiteral(
-    "SELECT /*PRG#270*/ C.CODIGO_CLIENTE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.EXIGE_INF_PEDIDO_COMPRA_XML, C.UF\n"
-    "  FROM TORQA_FIN.CLIENTE C\n"
-    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+    "SELECT /*PRG#270*/ E.ID_ENTIDADE, C.CGC_MATRIZ, C.TIPO_LIMITE_PEDIDO, C.CODIGO_CLIENTE, C.UF,\n"
+    "       TORQA_FIN.PKG_CLIENTE.RETORNA_NOME_CLIENTE(C.CODIGO_CLIENTE, :CODIGO_EMPRESA) NOME,\n"
+    "       C.EXIGE_INF_PEDIDO_COMPRA_XML,\n"
+    "       (SELECT COUNT(*) FROM TORQA_VEN.SECAO_COMERCIAL_CLIENTE S\n"
+    "         WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE) TEM_SECAO,\n"
+    "       NVL((SELECT MAX(S.IGNORAR_LIMITE_CREDITO_MATRIZ) FROM TORQA_VEN.SECAO_COMERCIAL_CLIENTE S\n"
+    "             WHERE S.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND S.CODIGO_EMPRESA = :CODIGO_EMPRESA), 0) IGNORAR_LIMITE_CREDITO_MATRIZ\n"
+    "  FROM TORQA_VEN.ENTIDADE E\n"
+    "  LEFT JOIN TORQA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    " WHERE E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
 
 const QString kSqlLocalEntrega = QStringLiteral(
     "SELECT /*PRG#270*/ DECODE(C.ENDERECO, NULL, NULL, 'Endereço: ' || C.ENDERECO || ', ' || C.NUMERO) ENDERECO_CLIENTE,\n"
@@ -463,6 +470,420 @@ const QString kSqlNotaAutorizada = QStringLiteral(
     "   and n.tipo_documento = 1   \n"
     "   and n.situacao = 'A'     ");
 
+// ---- header-client: client, category, price table, representative, condition, species
+// Every header value reaches these as a bound parameter; a %N is one of the fixed restrictions
+// below, never a value.
+
+const QString kSqlEntidade = QStringLiteral(
+    "SELECT /*PRG#270*/ ID_ENTIDADE FROM TORQA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
+
+const QString kSqlVerificaTabelaPrecoCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ T.descricao \"Descrição\", T.Numero_Tabela \"Número\", T.DESCRICAO, T.SEQUENCIAL_TABELA_PRECO,\n"
+    "       T.NUMERO_TABELA, T.VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA\n"
+    "  FROM TORQA_VEN.TABELA_PRECO T, TORQA_FIN.CLIENTE_TABELA_PRECO CL\n"
+    " WHERE CL.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND CL.CODIGO_CLIENTE = :codigo_cliente\n"
+    " ORDER BY T.NUMERO_TABELA");
+
+const QString kSqlTabelasRepresentanteLista = QStringLiteral(
+    "SELECT /*PRG#270*/ T.descricao \"Descrição\", T.Numero_Tabela \"Número\" FROM TORQA_VEN.Tabela_Preco T, "
+    "TORQA_VEN.Tabela_Preco_Representante TR WHERE TR.Sequencial_Tabela_preco = T.Sequencial_Tabela_preco   AND "
+    "TR.Codigo_Representante = :CODIGO_REPRESENTANTE AND T.Cancelado <> 1");
+
+const QString kSqlTabelasRepresentanteItem = QStringLiteral(
+    "SELECT  T.descricao , T.numero_tabela, T.sequencial_tabela_preco, T.variacao_unidade_vendida, "
+    "T.tipo_qtde_negociada  FROM TORQA_VEN.Tabela_Preco T, TORQA_VEN.Tabela_Preco_Representante TR WHERE "
+    "TR.Sequencial_Tabela_preco = T.Sequencial_Tabela_preco   AND TR.Codigo_Representante = :CODIGO_REPRESENTANTE "
+    "AND T.Cancelado <> 1");
+
+const QString kSqlTabelaDaEmpresa = QStringLiteral(" AND T.Codigo_Empresa = :CODIGO_EMPRESA");
+
+const QString kSqlClientesPesquisa = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\",\n"
+    "       E.CPF_CNPJ \"CNPJ\"\n"
+    "  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_VEN.V_ENTIDADE E\n"
+    " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "   AND C.ID_ENTIDADE = E.ID_ENTIDADE%1\n"
+    " ORDER BY E.FANTASIA");
+
+const QString kSqlClientesDoRepresentante = QStringLiteral(
+    "\n   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n"
+    "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+
+const QString kSqlClientesDaRegiao = kSqlClientesDoRepresentante + QStringLiteral(
+    "\n   AND C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA");
+
+const QString kSqlClientesDasRegioes = kSqlClientesDoRepresentante + QStringLiteral(
+    "\n   AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2)");
+
+const QString kSqlRegioesRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT SEQUENCIAL_REGIAO_VENDA FROM TORQA_FIN.REGIAO_REPRESENTANTE\n"
+    " WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+
+const QString kSqlClienteDoRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ CR.*\n"
+    "  FROM TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_FIN.CLIENTE C, TORQA_VEN.ENTIDADE E\n"
+    " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "   AND CR.CODIGO_REPRESENTANTE = :REPRESENTANTE\n"
+    "   AND C.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    "   AND E.CODIGO_ENTIDADE = :ENTIDADE_CLIENTE\n"
+    "   AND CR.DATA_EXCLUSAO IS NULL\n"
+    "   AND CR.USUARIO_EXCLUSAO IS NULL%1");
+
+const QString kSqlRestricaoRegiao = QStringLiteral("\n   AND C.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA");
+const QString kSqlRestricaoRegioes = QStringLiteral(
+    "\n   AND C.SEQUENCIAL_REGIAO_VENDA IN (SELECT NUMERO FROM TORQA.CLAUSULA_IN WHERE CHAVE = 2)");
+
+const QString kSqlTabelasCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ T.Numero_Tabela, T.Descricao, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA\n"
+    "  FROM TORQA_FIN.CLIENTE_TABELA_PRECO C, TORQA_VEN.TABELA_PRECO T\n"
+    " WHERE C.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND C.CODIGO_CLIENTE = :CLIENTE\n"
+    "   AND T.CANCELADO <> 1\n"
+    "   AND (NVL(:DESCENTRALIZADA, 0) <> 1 OR T.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+    " ORDER BY NVL(C.PADRAO, 0) DESC");
+
+const QString kSqlTabelasRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ T.Numero_Tabela, T.Descricao, T.TIPO_QTDE_NEGOCIADA, T.VARIACAO_UNIDADE_VENDIDA,\n"
+    "       COUNT(*) OVER () qtde_tabela\n"
+    "  FROM TORQA_VEN.TABELA_PRECO T, TORQA_VEN.TABELA_PRECO_REPRESENTANTE TP\n"
+    " WHERE TP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND TP.CODIGO_REPRESENTANTE = :REPRESENTANTE\n"
+    "   AND T.CANCELADO <> 1\n"
+    "   AND (NVL(:DESCENTRALIZADA, 0) <> 1 OR T.CODIGO_EMPRESA = :CODIGO_EMPRESA)");
+
+// A condition of the client's situation that the order's table prices.
+const QString kSqlCondicoesSituacao = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT P.CODIGO_CONDICAO_PAGAMENTO, P.DESCRICAO\n"
+    "  FROM TORQA_VEN.CONDICAO_PAGAMENTO P, TORQA_FIN.CLIENTE C, TORQA_FIN.CONDICAO_SITUACAO S\n"
+    " WHERE C.CODIGO_CLIENTE = :CLIENTE\n"
+    "   AND C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "   AND S.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO%1\n"
+    "   AND (EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO_CONDICAO TC, TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                   AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                   AND T.TIPO_PRECO = 'CA' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "     OR EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PRECO IP, TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                   AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                   AND T.TIPO_PRECO = 'CO' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "     OR EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE T.TIPO_PRECO = 'UN' AND T.NUMERO_TABELA = :NUMERO_TABELA))");
+
+const QString kSqlSequencialCondicao = QStringLiteral(
+    "SELECT /*PRG#270*/ SEQUENCIAL_CONDICAO_PAGAMENTO, DESCRICAO FROM TORQA_VEN.CONDICAO_PAGAMENTO\n"
+    " WHERE CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO");
+
+const QString kSqlEspecieDados = QStringLiteral(
+    "SELECT /*PRG#270*/ DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA FROM TORQA_FIN.ESPECIE_COBRANCA\n"
+    " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA");
+
+const QString kSqlEspeciesPermitidasClienteProposta = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(DISTINCT E.ID_ESPECIE_COBRANCA) OVER () ESPECIE_COBRANCA, E.ID_ESPECIE_COBRANCA,\n"
+    "       E.DESCRICAO, EC.PADRAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA,\n"
+    "       SUM(NVL(EC.PADRAO, 0)) OVER () TOTAL_PADRAO\n"
+    "  FROM TORQA_FIN.ESPECIE_COBRANCA E, TORQA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+    " WHERE EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+    "   AND TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1\n"
+    "   AND EC.CODIGO_CLIENTE = :CLIENTE\n"
+    " ORDER BY NVL(EC.PADRAO, 0) DESC");
+
+const QString kSqlEspeciesPermitidasRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(DISTINCT E.ID_ESPECIE_COBRANCA) OVER () ESPECIE_COBRANCA, E.ID_ESPECIE_COBRANCA,\n"
+    "       E.DESCRICAO, E.TIPO, E.VALIDA_MINIMO_PARCELAS, E.VALOR_MINIMO_PARCELA\n"
+    "  FROM TORQA_FIN.ESPECIE_COBRANCA E, TORQA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
+    " WHERE ER.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+    "   AND ER.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+
+const QString kSqlEntidadeEndereco = QStringLiteral(
+    "SELECT /*PRG#270*/ E.CODIGO_ENTIDADE, E.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE\n"
+    "  FROM TORQA_VEN.ENTIDADE E, TORQA_FIN.CLIENTE CL, TORQA_FIN.CEP CE, TORQA_FIN.CIDADE CI\n"
+    " WHERE CL.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    "   AND E.CEP = CE.CEP(+)\n"
+    "   AND CE.CODIGO_CIDADE = CI.ID_CIDADE(+)\n"
+    "   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
+
+const QString kSqlClienteEndereco = QStringLiteral(
+    "SELECT /*PRG#270*/ CL.CODIGO_CLIENTE, CL.RAZAO_SOCIAL, CE.CEP, CI.ID_CIDADE, CI.DESCRICAO, CI.CODIGO_MUNICIPIO_IBGE\n"
+    "  FROM TORQA_FIN.CLIENTE CL, TORQA_FIN.CEP CE, TORQA_FIN.CIDADE CI\n"
+    " WHERE CL.CEP = CE.CEP(+)\n"
+    "   AND CE.CODIGO_CIDADE = CI.ID_CIDADE(+)\n"
+    "   AND CL.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+const QString kSqlIdEntidadeCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ id_entidade FROM TORQA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+// The client's representatives in its region; any user assignment of the region counts.
+const QString kSqlRepresentantesCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ X.*, COUNT(*) OVER (PARTITION BY X.CODIGO_ENTIDADE) qtde_agente\n"
+    "  FROM (SELECT DISTINCT E.CODIGO_ENTIDADE, ER.CODIGO_ENTIDADE ENTIDADE_REPRESENTANTE\n"
+    "          FROM TORQA_VEN.ENTIDADE E, TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR,\n"
+    "               TORQA_VEN.ENTIDADE ER, TORQA_FIN.REPRESENTANTE R, TORQA_FIN.REGIAO_REPRESENTANTE RR,\n"
+    "               TORQA_FIN.REGIAO_USUARIO RU, TORQA_FIN.REGIAO_VENDA RV\n"
+    "         WHERE E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    "           AND C.CODIGO_CLIENTE = CR.CODIGO_CLIENTE\n"
+    "           AND R.CODIGO_REPRESENTANTE = CR.CODIGO_REPRESENTANTE\n"
+    "           AND R.ID_ENTIDADE = ER.ID_ENTIDADE\n"
+    "           AND R.CODIGO_REPRESENTANTE = RR.CODIGO_REPRESENTANTE\n"
+    "           AND RR.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA\n"
+    "           AND RV.SEQUENCIAL_REGIAO_VENDA = RU.SEQUENCIAL_REGIAO_VENDA\n"
+    "           AND RV.SEQUENCIAL_REGIAO_VENDA = :regiao_venda\n"
+    "           AND E.CODIGO_ENTIDADE = :codigo_entidade\n"
+    "           AND CR.DATA_EXCLUSAO IS NULL\n"
+    "           AND CR.USUARIO_EXCLUSAO IS NULL) X\n"
+    " ORDER BY X.ENTIDADE_REPRESENTANTE");
+
+// The category lists of the filter kinds: the representative's (0), the client's (1) and both
+// (2 representative first, 3 client first). %1 is empty, the company permission or one code.
+const QString kSqlCategoriasRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\",\n"
+    "       NVL(L.CATEGORIA_DEFAULT, 0) \"Padrão\",\n"
+    "       COUNT(DISTINCT CP.SEQUENCIAL_CATEGORIA_PEDIDO) OVER () CATEGORIA_PEDIDO, CP.FATURAMENTO_PRODUTO_FALTA\n"
+    "  FROM TORQA_VEN.CATEGORIA_PEDIDO CP, TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L\n"
+    " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND L.CODIGO_REPRESENTANTE = :REPRESENTANTE\n"
+    "   AND CP.ATIVA = 1%1\n"
+    " ORDER BY NVL(L.CATEGORIA_DEFAULT, 0) DESC, NVL(CP.CATEGORIA_DEFAULT, 0) DESC");
+
+const QString kSqlCategoriasCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\",\n"
+    "       NVL(L.CATEGORIA_DEFAULT, 0) \"Padrão\",\n"
+    "       COUNT(DISTINCT CP.SEQUENCIAL_CATEGORIA_PEDIDO) OVER () CATEGORIA_PEDIDO, CP.FATURAMENTO_PRODUTO_FALTA\n"
+    "  FROM TORQA_VEN.CATEGORIA_PEDIDO CP, TORQA_VEN.CATEGORIA_PEDIDO_CLIENTE L\n"
+    " WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND L.CODIGO_CLIENTE = :CLIENTE\n"
+    "   AND CP.ATIVA = 1%1\n"
+    " ORDER BY NVL(L.CATEGORIA_DEFAULT, 0) DESC, NVL(CP.CATEGORIA_DEFAULT, 0) DESC");
+
+const QString kSqlCategoriasUniao = QStringLiteral(
+    "SELECT /*PRG#270*/ U.\"Código\", U.\"Descrição\", U.\"Padrão\", U.\"Principal\", U.TIPO \"Tipo\",\n"
+    "       COUNT(DISTINCT U.\"Código\") OVER () CATEGORIA_PEDIDO, U.FATURAMENTO_PRODUTO_FALTA\n"
+    "  FROM (SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\",\n"
+    "               NVL(L.CATEGORIA_DEFAULT, 0) \"Padrão\", NVL(CP.CATEGORIA_DEFAULT, 0) \"Principal\", 'R' TIPO,\n"
+    "               CP.FATURAMENTO_PRODUTO_FALTA\n"
+    "          FROM TORQA_VEN.CATEGORIA_PEDIDO CP, TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE L\n"
+    "         WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "           AND L.CODIGO_REPRESENTANTE = :REPRESENTANTE\n"
+    "           AND CP.ATIVA = 1%1\n"
+    "        UNION\n"
+    "        SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO \"Código\", CP.DESCRICAO \"Descrição\",\n"
+    "               NVL(L.CATEGORIA_DEFAULT, 0) \"Padrão\", NVL(CP.CATEGORIA_DEFAULT, 0) \"Principal\", 'C' TIPO,\n"
+    "               CP.FATURAMENTO_PRODUTO_FALTA\n"
+    "          FROM TORQA_VEN.CATEGORIA_PEDIDO CP, TORQA_VEN.CATEGORIA_PEDIDO_CLIENTE L\n"
+    "         WHERE L.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "           AND L.CODIGO_CLIENTE = :CLIENTE\n"
+    "           AND CP.ATIVA = 1%1) U\n"
+    " ORDER BY U.TIPO %2, U.\"Padrão\" DESC, U.\"Principal\" DESC");
+
+const QString kSqlCategoriaPermitidaEmpresa = QStringLiteral(
+    "\n   AND (CP.PERMISSAO_EMPRESA = 0 OR (CP.PERMISSAO_EMPRESA = 1 AND EXISTS\n"
+    "        (SELECT 1 FROM TORQA_VEN.CATEGORIA_PEDIDO_EMPRESA CE\n"
+    "          WHERE CE.SEQUENCIAL_CATEGORIA_PEDIDO = CP.SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "            AND CE.CODIGO_EMPRESA = :CODIGO_EMPRESA)))");
+
+const QString kSqlCategoriaCodigo = QStringLiteral("\n   AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = :PEDIDO");
+
+const QString kSqlCategoriaDescricao = QStringLiteral(
+    "SELECT /*PRG#270*/ DESCRICAO FROM TORQA_VEN.CATEGORIA_PEDIDO\n"
+    " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO AND ativa = 1");
+
+const QString kSqlCategoria = QStringLiteral(
+    "SELECT /*PRG#270*/ BLOQUEIO_POR_LIMITE, NECESSITA_APROVACAO, SUB_OPERACAO, GERAR_NOTA_REMESSA,\n"
+    "       INFORMAR_QTDE_AUX_MOV_ESTOQUE, UTILIZA_COTA_ESTOQUE\n"
+    "  FROM TORQA_VEN.CATEGORIA_PEDIDO\n"
+    " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
+
+const QString kSqlRemessaNegativada = QStringLiteral(
+    "select /*PRG#270*/ 1 from torqa_fin.historico_bloqueio_cliente h\n"
+    " where h.tipo_motivo = '7' and h.codigo_cliente = :codigo_cliente");
+
+const QString kSqlNumeracaoReservada = QStringLiteral(
+    "select /*PRG#270*/ nvl(UTILIZA_NUMERACAO_NF_RESERVADA,0) UTILIZA_NUMERACAO_NF_RESERVADA\n"
+    "  from torqa_ven.categoria_pedido where sequencial_categoria_pedido = :sequencial_categoria_pedido");
+
+const QString kSqlEquipeVendaUsuario = QStringLiteral(
+    "select distinct eqp.id_equipe_venda, eqp.codigo_equipe_venda, eqp.descricao,\n"
+    "       count(distinct eqp.codigo_equipe_venda) over() qtde\n"
+    "  from torqa_ven.equipe_venda eqp, torqa_ven.equipe_venda_membro eqp_membro, torqa_ven.equipe_venda_usuario eqp_usuario\n"
+    " where eqp.id_equipe_venda = eqp_membro.id_equipe_venda\n"
+    "   and eqp.id_equipe_venda = eqp_usuario.id_equipe_venda\n"
+    "   and eqp_membro.codigo_representante = decode(:codigo_representante, 0, eqp_membro.codigo_representante, :codigo_representante)\n"
+    "   and eqp_usuario.username = USER");
+
+// Blocked: the latest occurrence of the table says "B".
+const QString kSqlTabelaBloqueada = QStringLiteral(
+    "SELECT /*PRG#270*/ O.SITUACAO\n"
+    "  FROM TORQA_VEN.OCORRENCIA_TABELA_PRECO O, TORQA_VEN.TABELA_PRECO T\n"
+    " WHERE O.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND T.NUMERO_TABELA = :NUMERO_TABELA\n"
+    " ORDER BY O.DATA DESC, O.ID_OCORRENCIA_TABELA_PRECO DESC");
+
+const QString kSqlTabelaPermitida = QStringLiteral(
+    "SELECT /*PRG#270*/ T.NUMERO_TABELA, T.TIPO_PRECO, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
+    "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+    "  FROM TORQA_VEN.TABELA_PRECO T, TORQA_VEN.TABELA_PRECO_REPRESENTANTE TR\n"
+    " WHERE TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND TR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+    "   AND T.NUMERO_TABELA = :NUMERO_TABELA%1\n"
+    "   AND NOT EXISTS (SELECT 1 FROM TORQA_FIN.CLIENTE_TABELA_PRECO X WHERE X.CODIGO_CLIENTE = :CODIGO_CLIENTE)\n"
+    "UNION\n"
+    "SELECT T.NUMERO_TABELA, T.TIPO_PRECO, NVL(T.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
+    "       NVL(T.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+    "  FROM TORQA_VEN.TABELA_PRECO T, TORQA_FIN.CLIENTE_TABELA_PRECO CL\n"
+    " WHERE CL.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND CL.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND T.NUMERO_TABELA = :NUMERO_TABELA%1");
+
+const QString kSqlTabelaEmpresa = QStringLiteral("\n   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
+const QString kSqlTabelaDescricao = QStringLiteral(
+    "SELECT /*PRG#270*/ DESCRICAO FROM TORQA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :NUMERO_TABELA");
+
+const QString kSqlTabelaDescricaoEmpresa = QStringLiteral(
+    "SELECT /*PRG#270*/ DESCRICAO FROM TORQA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :NUMERO_TABELA\n"
+    "   AND CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
+const QString kSqlTabelaIndice = QStringLiteral(
+    "SELECT I.DESCRICAO, I.CODIGO_INDICE, NVL(P.TIPO_QTDE_NEGOCIADA, 'I') TIPO_QTDE_NEGOCIADA,\n"
+    "       NVL(P.VARIACAO_UNIDADE_VENDIDA, 0) VARIACAO_UNIDADE_VENDIDA\n"
+    "  FROM TORQA_VEN.TABELA_PRECO P, TORQA_FIN.INDICE I\n"
+    "WHERE P.NUMERO_TABELA = :NUMERO_TABELA AND p.CODIGO_EMPRESA = :CODIGO_EMPRESA AND P.CODIGO_INDICE = I.CODIGO_INDICE");
+
+// The conditions of the client's situation for the company, with installments, priced in the
+// order's table.
+const QString kSqlCondicoesPesquisa = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT P.DESCRICAO \"Descrição\", P.CODIGO_CONDICAO_PAGAMENTO \"Código\"\n"
+    "  FROM TORQA_VEN.CONDICAO_PAGAMENTO P, TORQA_FIN.CLIENTE C, TORQA_FIN.CONDICAO_SITUACAO S\n"
+    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "   AND S.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "   AND (S.codigo_empresa IS NULL OR S.codigo_empresa = :CODIGO_EMPRESA)\n"
+    "   AND EXISTS (SELECT 1 FROM TORQA_VEN.PARCELA_CONDICAO PC\n"
+    "                WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO)\n"
+    "   AND (EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO_CONDICAO TC, TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                   AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                   AND T.TIPO_PRECO = 'CA' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "     OR EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PRECO IP, TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                   AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                   AND T.TIPO_PRECO = 'CO' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "     OR EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO T\n"
+    "                 WHERE T.TIPO_PRECO = 'UN' AND T.NUMERO_TABELA = :NUMERO_TABELA))");
+
+const QString kSqlCondicaoDoCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ 1\n"
+    "  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CONDICAO_SITUACAO S\n"
+    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "   AND S.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "   AND (S.CODIGO_EMPRESA IS NULL OR S.CODIGO_EMPRESA = :CODIGO_EMPRESA)\n"
+    "   AND EXISTS (SELECT 1 FROM TORQA_VEN.PARCELA_CONDICAO PC\n"
+    "                WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = S.SEQUENCIAL_CONDICAO_PAGAMENTO)");
+
+const QString kSqlParcelasCondicao = QStringLiteral(
+    "SELECT /*PRG#270*/ 1 FROM TORQA_VEN.PARCELA_CONDICAO PC, TORQA_VEN.CONDICAO_PAGAMENTO P\n"
+    " WHERE PC.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "   AND P.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO");
+
+const QString kSqlCondicaoDaTabela = QStringLiteral(
+    "SELECT /*PRG#270*/ 1 FROM DUAL\n"
+    " WHERE EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO_CONDICAO TC, TORQA_VEN.TABELA_PRECO T\n"
+    "                WHERE TC.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                  AND TC.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                  AND T.TIPO_PRECO = 'CA' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "    OR EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PRECO IP, TORQA_VEN.TABELA_PRECO T\n"
+    "                WHERE IP.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
+    "                  AND IP.SEQUENCIAL_CONDICAO_PAGAMENTO = :SEQUENCIAL_CONDICAO_PAGAMENTO\n"
+    "                  AND T.TIPO_PRECO = 'CO' AND T.NUMERO_TABELA = :NUMERO_TABELA)\n"
+    "    OR EXISTS (SELECT 1 FROM TORQA_VEN.TABELA_PRECO T\n"
+    "                WHERE T.TIPO_PRECO = 'UN' AND T.NUMERO_TABELA = :NUMERO_TABELA)");
+
+const QString kSqlEspeciesPesquisaCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\",\n"
+    "       DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista',\n"
+    "              'CT', 'Cartão de Crédito', E.TIPO) \"Tipo\"\n"
+    "  FROM TORQA_FIN.ESPECIE_COBRANCA E, TORQA_FIN.ESPECIE_COBRANCA_CLIENTE EC\n"
+    " WHERE EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+    "   AND EC.codigo_cliente = :CODIGO_CLIENTE\n"
+    "   AND TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1");
+
+const QString kSqlEspeciesPesquisaRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.DESCRICAO \"Descrição\", E.ID_ESPECIE_COBRANCA \"Código\",\n"
+    "       DECODE(E.TIPO, 'CO', 'Cobrança', 'CA', 'Carteira', 'CH', 'Cheque-Pré', 'AV', 'À Vista',\n"
+    "              'CT', 'Cartão de Crédito', E.TIPO) \"Tipo\"\n"
+    "  FROM TORQA_FIN.ESPECIE_COBRANCA E, TORQA_FIN.ESPECIE_COBRANCA_REPRES ER\n"
+    " WHERE ER.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+    "   AND ER.codigo_representante = :CODIGO_REPRESENTANTE\n"
+    "   AND TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1");
+
+const QString kSqlEspeciePermitida = QStringLiteral(
+    "SELECT DESCRICAO, TIPO, VALIDA_MINIMO_PARCELAS, VALOR_MINIMO_PARCELA FROM TORQA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA\n"
+    "AND (TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1)");
+
+const QString kSqlEspecieDoClienteLista = QStringLiteral(
+    "SELECT /*PRG#270*/ 1 FROM TORQA_FIN.ESPECIE_COBRANCA_CLIENTE\n"
+    " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+const QString kSqlEspecieDoRepresentanteLista = QStringLiteral(
+    "SELECT /*PRG#270*/ 1 FROM TORQA_FIN.ESPECIE_COBRANCA_REPRES\n"
+    " WHERE ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA AND CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+
+const QString kSqlRepresentantesEquipe = QStringLiteral(
+    "select /*PRG#270*/ distinct e.codigo_entidade \"Código\", r.nome_fantasia \"Nome Fantasia\", r.razao_social \"Razão Social\"\n"
+    "  from torqa_ven.entidade e, torqa_fin.representante r, torqa_ven.equipe_venda eqp,\n"
+    "       torqa_ven.equipe_venda_membro eqp_membro, torqa_ven.equipe_venda_usuario eqp_usuario\n"
+    " where r.id_entidade = e.id_entidade\n"
+    "   and eqp_membro.codigo_representante = r.codigo_representante\n"
+    "   and eqp.id_equipe_venda = eqp_membro.id_equipe_venda\n"
+    "   and eqp.id_equipe_venda = eqp_usuario.id_equipe_venda\n"
+    "   and eqp_usuario.username = USER%1");
+
+const QString kSqlRestricaoEquipe = QStringLiteral("\n   and eqp.codigo_equipe_venda = :CODIGO_EQUIPE_VENDA");
+
+const QString kSqlRepresentantesRegiao = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Nome Fantasia\"\n"
+    "  FROM TORQA_FIN.REPRESENTANTE R, TORQA_VEN.ENTIDADE E, TORQA_FIN.REGIAO_REPRESENTANTE RR, TORQA_FIN.REGIAO_USUARIO RU\n"
+    " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    "   AND RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+    "   AND RU.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA%1%2%3");
+
+const QString kSqlRestricaoRegiaoUsuario = QStringLiteral("\n   AND RU.USUARIO = USER");
+const QString kSqlRestricaoRegiaoVenda = QStringLiteral("\n   AND RR.SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA");
+const QString kSqlRestricaoClienteLigado = QStringLiteral(
+    "\n   AND EXISTS (SELECT 1 FROM TORQA_FIN.CLIENTE_REPRESENTANTE CR\n"
+    "                WHERE CR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+    "                  AND CR.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "                  AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL)");
+
+const QString kSqlRepresentanteDaRegiao = QStringLiteral(
+    "SELECT /*PRG#270*/ R.CODIGO_REPRESENTANTE\n"
+    "  FROM TORQA_FIN.REPRESENTANTE R, TORQA_VEN.ENTIDADE E, TORQA_FIN.REGIAO_REPRESENTANTE RR, TORQA_FIN.REGIAO_USUARIO RU\n"
+    " WHERE R.ID_ENTIDADE = E.ID_ENTIDADE\n"
+    "   AND RR.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE\n"
+    "   AND RU.SEQUENCIAL_REGIAO_VENDA = RR.SEQUENCIAL_REGIAO_VENDA\n"
+    "   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE_REPRESENTANTE%1%2");
+
+const QString kSqlRepresentanteDaEquipe = QStringLiteral(
+    "select /*PRG#270*/ r.codigo_representante, r.razao_social, r.nome_fantasia\n"
+    "  from torqa_ven.entidade e, torqa_fin.representante r, torqa_ven.equipe_venda eqp,\n"
+    "       torqa_ven.equipe_venda_membro eqp_membro, torqa_ven.equipe_venda_usuario eqp_usuario\n"
+    " where r.id_entidade = e.id_entidade\n"
+    "   and eqp_membro.codigo_representante = r.codigo_representante\n"
+    "   and eqp.id_equipe_venda = eqp_membro.id_equipe_venda\n"
+    "   and eqp.id_equipe_venda = eqp_usuario.id_equipe_venda\n"
+    "   and eqp_usuario.username = USER\n"
+    "   and e.codigo_entidade = :codigo_entidade_representante%1");
+
+const QString kSqlRepresentanteDados = QStringLiteral(
+    "SELECT /*PRG#270*/ R.CODIGO_REPRESENTANTE, R.VENDA_PADRAO, E.FANTASIA, E.ID_ENTIDADE\n"
+    "  FROM TORQA_VEN.ENTIDADE E, TORQA_FIN.REPRESENTANTE R\n"
+    " WHERE R.ID_ENTIDADE(+) = E.ID_ENTIDADE\n"
+    "   AND E.CODIGO_ENTIDADE = :CODIGO_ENTIDADE");
+
+const QString kSqlEspeciesDoRepresentante = QStringLiteral(
+    "SELECT ID_ESPECIE_COBRANCA FROM TORQA_FIN.ESPECIE_COBRANCA_REPRES\n"
+    "WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
 // ------------------------------------------------------------------ items: checks, price row, mix
 
 const QString kSqlCalculaFator = QStringLiteral(

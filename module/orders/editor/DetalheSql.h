@@ -55,6 +55,66 @@ extern const QString kSqlPedidosDistribuicao;
 extern const QString kSqlDistribuicaoOrigem;
 extern const QString kSqlNotaAutorizada;
 
+// ---- header-client: client, category, price table, representative, condition, species
+extern const QString kSqlEntidade;                    // Q_Entidade
+extern const QString kSqlVerificaTabelaPrecoCliente;  // Q_VerificaTabelaPrecoCliente
+extern const QString kSqlTabelasRepresentanteLista;   // alimentaSqlTabelaPreco "L"
+extern const QString kSqlTabelasRepresentanteItem;    // alimentaSqlTabelaPreco, other kinds
+extern const QString kSqlTabelaDaEmpresa;             // appended when tables are per company
+extern const QString kSqlClientesPesquisa;            // B_ClienteClick: %1 the restriction
+extern const QString kSqlClientesDoRepresentante;     //   ... of the representative's live links
+extern const QString kSqlClientesDaRegiao;            //   ... and of the header's region
+extern const QString kSqlClientesDasRegioes;          //   ... and of his regions (scratch list 2)
+extern const QString kSqlRegioesRepresentante;
+extern const QString kSqlClienteDoRepresentante;      // DBEdit4Exit membership: %1 the region restriction
+extern const QString kSqlRestricaoRegiao;
+extern const QString kSqlRestricaoRegioes;
+extern const QString kSqlTabelasCliente;              // the client exit's default table
+extern const QString kSqlTabelasRepresentante;        //   ... else the representative's
+extern const QString kSqlCondicoesSituacao;           // the client exit's default condition: %1 principal
+extern const QString kSqlSequencialCondicao;
+extern const QString kSqlEspecieDados;
+extern const QString kSqlEspeciesPermitidasClienteProposta;
+extern const QString kSqlEspeciesPermitidasRepresentante;
+extern const QString kSqlEntidadeEndereco;
+extern const QString kSqlClienteEndereco;
+extern const QString kSqlIdEntidadeCliente;
+extern const QString kSqlRepresentantesCliente;       // CarregaDadosCliente
+extern const QString kSqlCategoriasRepresentante;     // category lists by filter kind: %1 restriction
+extern const QString kSqlCategoriasCliente;
+extern const QString kSqlCategoriasUniao;             //   %2 the order of the kinds
+extern const QString kSqlCategoriaPermitidaEmpresa;
+extern const QString kSqlCategoriaCodigo;
+extern const QString kSqlCategoriaDescricao;
+extern const QString kSqlCategoria;                   // Q_Categoria
+extern const QString kSqlRemessaNegativada;
+extern const QString kSqlNumeracaoReservada;
+extern const QString kSqlEquipeVendaUsuario;          // RetornaEquipeVendaUsuario
+extern const QString kSqlTabelaBloqueada;
+extern const QString kSqlTabelaPermitida;             // %1 the company restriction, twice
+extern const QString kSqlTabelaEmpresa;
+extern const QString kSqlTabelaDescricao;
+extern const QString kSqlTabelaDescricaoEmpresa;
+extern const QString kSqlTabelaIndice;
+extern const QString kSqlCondicoesPesquisa;
+extern const QString kSqlCondicaoDoCliente;
+extern const QString kSqlParcelasCondicao;
+extern const QString kSqlCondicaoDaTabela;
+extern const QString kSqlEspeciesPesquisaCliente;
+extern const QString kSqlEspeciesPesquisaRepresentante;
+extern const QString kSqlEspeciePermitida;
+extern const QString kSqlEspecieDoClienteLista;
+extern const QString kSqlEspecieDoRepresentanteLista;
+extern const QString kSqlRepresentantesEquipe;        // b_representanteClick, filter "E": %1 the team
+extern const QString kSqlRestricaoEquipe;
+extern const QString kSqlRepresentantesRegiao;        // filter "R": %1 user's regions, %2 region, %3 client
+extern const QString kSqlRestricaoRegiaoUsuario;
+extern const QString kSqlRestricaoRegiaoVenda;
+extern const QString kSqlRestricaoClienteLigado;
+extern const QString kSqlRepresentanteDaRegiao;       // DBEdit1Exit, filter "R": %1 as above, %2 region
+extern const QString kSqlRepresentanteDaEquipe;       // DBEdit1Exit, filter "E": %1 the team
+extern const QString kSqlRepresentanteDados;
+extern const QString kSqlEspeciesDoRepresentante;
 // items: the item checks, the price row, the minimum prices and the negotiated mix quantity
 extern const QString kSqlCalculaFator;          // Q_CALCULA_FATOR
 extern const QString kSqlTipoComissao;          // Q_TipoComissao

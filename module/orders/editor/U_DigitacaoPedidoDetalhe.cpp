@@ -59,6 +59,7 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
     LigaEventosItens();
     LigaEventosLiberacaoPreco();
     LigaEventosCortes();
+    LigaEventosCabecalhoCliente();
 }
 
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe() {

@@ -17,6 +17,7 @@
 // The rules are free functions (DetalheRegras), the SQL is DetalheSql, the messages
 // DetalheMensagens.
 #include "module/framework/C_DetailGrid5.h"
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/editor/DetalheRegras.h"
 #include "module/orders/editor/ItensEditor.h"
 #include "platform/db/DataSource.h"
@@ -299,7 +300,7 @@ public:
     void CarregaModalidadeFretePadrao();
     void dblkModalidadeFreteCloseUp(ui::TObject* Sender);
     bool ativaConsultaSEFAZ(double SequencialCategoria);
-    double RetornaEquipeVendaUsuario(double CodigoRepresentante);
+    QString RetornaEquipeVendaUsuario(double CodigoRepresentante);
     void dbEquipeVendaExit(ui::TObject* Sender);
     void check_enderecoprincipalClick(ui::TObject* Sender);
     void check_outroClick(ui::TObject* Sender);
@@ -360,6 +361,36 @@ public:
     // The per-day limit of a recovery, until the credit area's UltrapassouLimiteDia is declared
     // here (none: never exceeded).
     static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
+    // ---- header-client: client, category, price table, representative, condition, species
+    db::TQuery Q_Entidade;
+    db::TQuery Q_VerificaTabelaPrecoCliente;
+    void B_ClienteClick(ui::TObject* Sender);
+    void DBEdit4KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit4Enter(ui::TObject* Sender);
+    void DBEdit4Exit(ui::TObject* Sender);
+    void B_CategoriaClick(ui::TObject* Sender);
+    void DBEdit3KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit3Exit(ui::TObject* Sender);
+    void B_TabelaPrecoClick(ui::TObject* Sender);
+    void DBEdit5KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit5Exit(ui::TObject* Sender);
+    // Whether price tables are in use (configuration UTILIZA_TABELA_PRECO = 1); False on any failure.
+    bool ValidaTabelaPreco();
+    void b_representanteClick(ui::TObject* Sender);
+    void DBEdit1KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit1Exit(ui::TObject* Sender);
+    void B_CondicaoPagamentoClick(ui::TObject* Sender);
+    void DBEdit6KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit6Exit(ui::TObject* Sender);
+    void B_EspeciePagamentoClick(ui::TObject* Sender);
+    void DBEdit11KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit11Exit(ui::TObject* Sender);
+    void CarregaDadosCliente();
+    void Q_ClienteAfterOpen(db::TDataSet* DataSet);
+    void Q_CategoriaAfterOpen(db::TDataSet* DataSet);
+    // The price tables the order may use, with the values of its parameters (client,
+    // representative, company): "L" the lookup's columns, any other kind the item editor's.
+    TSqlPesquisa alimentaSqlTabelaPreco(const QString& pTipo);
 
 private:
     void CriaCabecalho();
@@ -418,6 +449,18 @@ private:
     void LigaEventosCortes();
     // Q_Cliente again for the order's customer; its TIPO_LIMITE_PEDIDO.
     QString ReabreClienteCortes();
+    // ---- header-client
+    void LigaEventosCabecalhoCliente();
+    void AbreCliente(const base::Variant& entidade);  // Q_Entidade and Q_Cliente for the typed client
+    void PassoCabecalhoDoCliente();                    // the client exit's header-complete step
+    void AplicaTabela(const base::Variant& numero, const base::Variant& descricao, const QString& tipoQtde,
+                      double variacao);                 // a table proposed or accepted, with its flags
+    void PreencheEspecie(db::TDataSet& linha);         // species columns from a row of the lists
+    void MostraPainelCondicao(bool habilitado);
+    bool TeclaF3Cabecalho(ui::Word Key, ui::TButton* botao);
+    base::Variant PesquisaCliente(const TSqlPesquisa& pesquisa, int resultado, int campo);
+    void ClienteDaRegiao(double representante);          // scratch list 2: his regions, or 0
+    bool VisualizarPedidos();
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

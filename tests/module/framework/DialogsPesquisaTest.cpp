@@ -223,3 +223,60 @@ TEST_F(Pesquisa, TheOldestLookupBindsItsWordSearchAndSortsByTitles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A list of the caller's own with a parameter: the value is bound, never part of the text.
+const QString kSqlDoGrupo = QStringLiteral("SELECT CODIGO \"Código\", NOME \"Nome\" FROM TORQA_VEN.PESQ_TESTE "
+                                           "WHERE CODIGO <= :LIMITE");
+
+TEST_F(Pesquisa, TheCallersValuesAreBoundOnEveryReadingOfTheList) {
+    QList<int> primeira, depoisDaBusca, depoisDoTitulo;
+    modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+        primeira = linhas();
+        pesquisa("a", form->RadioIdentico);  // Contendo within the caller's rows: 1, 3
+        depoisDaBusca = linhas();
+        QHeaderView* titulos = form->DBGrid1->View()->horizontalHeader();
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
+                          QPoint(titulos->sectionViewportPosition(1) + 5, titulos->height() / 2));
+        depoisDoTitulo = linhas();
+        QTest::keyClick(form->DBGrid1->View(), Qt::Key_Escape);
+    });
+    EXPECT_TRUE(form->Open(TSqlPesquisa{kSqlDoGrupo, {{"LIMITE", base::Variant::FromInt(4)}}}, 1, 2, 3, pgWordSearch)
+                    .isNull());
+    EXPECT_EQ(primeira, (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(depoisDaBusca, (QList<int>{1, 3}));
+    EXPECT_EQ(depoisDoTitulo, (QList<int>{1, 3}));
+
+    // a text value that would change the statement is only a value: it lists nothing
+    QList<int> injetado{-1};
+    modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+        injetado = linhas();
+        QTest::keyClick(form->DBGrid1->View(), Qt::Key_Escape);
+    });
+    form->Open(TSqlPesquisa{QStringLiteral("SELECT CODIGO \"Código\", NOME \"Nome\" FROM TORQA_VEN.PESQ_TESTE "
+                                           "WHERE NOME = :NOME"),
+                            {{"NOME", base::Variant::FromText(QStringLiteral("1' OR '1'='1"))}}},
+               1, 2, 3, pgWordSearch);
+    EXPECT_TRUE(injetado.isEmpty());
+
+    // the next list without values gets none of the earlier ones
+    QList<int> semValor{-1};
+    modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+        semValor = linhas();
+        QTest::keyClick(form->DBGrid1->View(), Qt::Key_Escape);
+    });
+    form->Open(kSqlDoGrupo, 1, 2, 3, pgWordSearch);
+    EXPECT_TRUE(semValor.isEmpty());
+}
+
+TEST_F(Pesquisa, AValueForANameTheListLacksIsRefusedBeforeShowing) {
+    for (const char* nome : {"OUTRO", "PESQUISA"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_THROW(form->Open(TSqlPesquisa{kSqlDoGrupo, {{nome, base::Variant::FromInt(1)}}}, 1, 2, 3, pgWordSearch),
+                     base::Exception);
+        EXPECT_EQ(modal.Pending(), 0);
+    }
+}
+
+}  // namespace

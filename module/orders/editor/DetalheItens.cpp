@@ -81,7 +81,6 @@ void TF_DigitacaoPedidoDetalhe::CriaControlesItens() {
     cxGridItens->LayoutChanged();
 
     Q_PPL_TABELA_PRECO.SQL.SetText(kSqlPplTabelaPreco);
-    Q_VerificaTabelaPrecoCliente.SQL.SetText(kSqlVerificaTabelaPrecoCliente);
 }
 
 void TF_DigitacaoPedidoDetalhe::LigaEventosItens() {

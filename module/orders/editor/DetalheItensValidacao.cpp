@@ -231,7 +231,8 @@ void TF_DigitacaoPedidoDetalhe::ValidaItemAntesGravar() {
     if (inserindo || acrescimo > 0) {
         Q_Credito_Cliente.Close();
         Q_Cliente.Close();
-        Q_Cliente.ParamByName(QStringLiteral("CODIGO_CLIENTE"))->SetValue(Campo("CODIGO_CLIENTE"));
+        Q_Cliente.ParamByName(QStringLiteral("CODIGO_ENTIDADE"))->SetValue(Campo("CODIGO_ENTIDADE_CLIENTE"));
+        Q_Cliente.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(Campo("CODIGO_EMPRESA"));
         Q_Cliente.Open();
         auto advertencia = [](const QString& texto) {
             ui::Application()->MessageBox(texto, kCaptionAdvertencia, ui::MB_OK | ui::MB_ICONWARNING);
@@ -378,7 +379,6 @@ void TF_DigitacaoPedidoDetalhe::ValidaItemAntesGravar() {
 
 void TF_DigitacaoPedidoDetalhe::ValidaPrecoMaximo(double ValorUnitario, double PrecoLiberado, double PrecoMaximo) {
     Q_Categoria.Close();
-    Q_Categoria.SQL.SetText(kSqlCategoriaAprovacao);
     Q_Categoria.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO"))->SetValue(Campo("SEQUENCIAL_CATEGORIA_PEDIDO"));
     Q_Categoria.Open();
     necessitaAprovacao = !Q_Categoria.IsEmpty() && Q_Categoria.FieldByName("NECESSITA_APROVACAO")->AsString() == QStringLiteral("S");

@@ -22,8 +22,4 @@ void TF_DigitacaoPedidoDetalhe::check_outroClick(ui::TObject*) {}
 void TF_DigitacaoPedidoDetalhe::montaGridDistribuicaoRede() {}
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(double, bool) { return false; }
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double) { return false; }
-
-}
-
-}
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double) { return false; }

@@ -136,7 +136,5 @@ extern const QString kSqlDistribuicaoItem;      // AfterPost of a distributed or
 extern const QString kSqlApagaExportacaoItem;
 extern const QString kSqlApagaDistribuicaoItem;
 extern const QString kSqlAtualizaPrecoMix;      // btnCalcularClick
-extern const QString kSqlVerificaTabelaPrecoCliente;  // Q_VerificaTabelaPrecoCliente
-extern const QString kSqlCategoriaAprovacao;    // Q_Categoria of the ceiling check
 
 }  // namespace detalhe

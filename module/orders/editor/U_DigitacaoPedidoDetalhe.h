@@ -317,7 +317,6 @@ public:
     // ---- items: the item grid, its commands and Q_Item_Pedido's events, the item checks,
     // price lookups, the minimum-price column and the negotiated mix quantity
     db::TQuery Q_PPL_TABELA_PRECO;            // the price row of an item (ConsultaPrecoTabela)
-    db::TQuery Q_VerificaTabelaPrecoCliente;  // the client's own price tables
     ui::TPanel* pnlMensagemGrid = nullptr;    // "* Preço unitário venda menor que o preço mínimo permitido"
     ui::TLabel* lblMensagemGrid = nullptr;
     bool necessitaAprovacao = false;          // the order's category needs approval (ValidaPrecoMaximo)

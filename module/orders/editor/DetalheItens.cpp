@@ -337,7 +337,10 @@ void TF_DigitacaoPedidoDetalhe::Q_PesoAfterOpen(db::TDataSet*) {
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(db::TDataSet*) {
+    // Stored at once (the editor's save finds nothing left to apply: applying the same insert
+    // twice would write the row twice).
     Q_Item_Pedido.ApplyUpdates();
+    Q_Item_Pedido.CommitUpdates();
     // The item is stored: what it added to the header's total is no longer pending.
     valorAcrescidoPendente_ = false;
     ValorAcrescidoNoCabecalho_ = 0;

@@ -67,3 +67,22 @@ TEST_F(DriveOrderDetail, AnItemPriceUnderTheFloorIsRefusedAndOneOverTheCeilingGo
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DriveOrderDetail, TwoItemsAddedThroughTheItemEditor) {
+    const CommandResult r = drive(QStringLiteral("itens_incluir.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("F_Erro")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P.CODIGO_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO FROM TORQA_VEN.ITEM_PEDIDO I, "
+                                  "TORQA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = 7 "
+                                  "AND I.SEQUENCIAL_ITEM_PEDIDO > (SELECT MAX(X.SEQUENCIAL_ITEM_PEDIDO) - 2 FROM "
+                                  "TORQA_VEN.ITEM_PEDIDO X) ORDER BY I.SEQUENCIAL_ITEM_PEDIDO")),
+              "CODIGO_PRODUTO\tQUANTIDADE\tVALOR_UNITARIO\n1002\t100\t60\n2003\t20\t4\n");
+    // both in the item list shown after the editor closed
+    const QString grade = r.out.mid(r.out.lastIndexOf(QStringLiteral("grid\tcxGridItens")));
+    EXPECT_TRUE(grade.contains(QStringLiteral("60,0000")));
+    EXPECT_TRUE(grade.contains(QStringLiteral("4,0000")));
+}
+
+}  // namespace

@@ -73,6 +73,7 @@ private:
         try {
             db::TransactionScope t(*q.Database());
             q.Post();
+            q.ApplyUpdates();
             t.Commit();
         } catch (...) {
             // the user gives up: the editor closes without the row

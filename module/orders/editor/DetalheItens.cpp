@@ -88,6 +88,9 @@ void TF_DigitacaoPedidoDetalhe::LigaEventosItens() {
     B_Altera->OnClick = [this](ui::TObject* s) { B_AlteraClick(s); };
     B_Exclui->OnClick = [this](ui::TObject* s) { B_ExcluiClick(s); };
     btnCalcular->OnClick = [this](ui::TObject* s) { btnCalcularClick(s); };
+    Adiciona2->SetShortCut(ui::TextToShortCut(QStringLiteral("Ins")));
+    PopupMenu5->Items(1)->SetShortCut(ui::TextToShortCut(QStringLiteral("Ctrl+Enter")));
+    Exclui2->SetShortCut(ui::TextToShortCut(QStringLiteral("Ctrl+Del")));
     Adiciona2->OnClick = [this](ui::TObject* s) { B_AdicionaClick(s); };
     Exclui2->OnClick = [this](ui::TObject* s) { B_ExcluiClick(s); };
     cxGridItens->OnDblClick = [this](ui::TObject* s) { cxGridItensDBTVDblClick(s); };

@@ -37,8 +37,8 @@ TEST_F(DriveOrderDetail, CalculatingAMixOrderSetsEveryItemToItsLeastPrice) {
     EXPECT_TRUE(dumps[1].contains(QStringLiteral("btnCalcular\tTButton\tenabled")));
     EXPECT_TRUE(dumps[2].contains(QStringLiteral("DBText_Restante\tTDBText\tenabled\t0")));
     // the forecast is what the items reach; no item is off its least price any more
-    const QString prevista = rows(QStringLiteral("SELECT QUANTIDADE_PREVISTA FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7"));
-    EXPECT_NE(prevista, "QUANTIDADE_PREVISTA\n100000\n");
+    EXPECT_EQ(rows(QStringLiteral("SELECT QUANTIDADE_PREVISTA FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7")),
+              "QUANTIDADE_PREVISTA\n350\n");
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 7 "
                                   "AND (VALOR_UNITARIO_MINIMO IS NULL OR VALOR_UNITARIO <> VALOR_UNITARIO_MINIMO)")),
               "COUNT(*)\n0\n");

@@ -141,7 +141,30 @@ void TF_DigitacaoPedidoDetalhe::TravaClienteRepresentante() {
                                 vTipoRepresentante == QStringLiteral("G"));
 }
 
+// An item checked but never stored (its save failed and the editor was left): what it added
+// to the header's total goes.
+bool TF_DigitacaoPedidoDetalhe::AcrescimoGravado() const {
+    if (itemAcrescido_.isNull()) return true;  // a changed item counts from its post on
+    auto q = NovaQuery();
+    q->SQL.SetText(kSqlExpedicaoItem);
+    q->ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->SetValue(itemAcrescido_);
+    q->Open();
+    return !q->IsEmpty();
+}
+
+void TF_DigitacaoPedidoDetalhe::DescartaAcrescimoPendente() {
+    if (valorAcrescidoPendente_ && !AcrescimoGravado() && MainTable && MainTable->FindField("VALOR_TOTAL")) {
+        db::TField* total = MainTable->FieldByName("VALOR_TOTAL");
+        PoeEmEdicao();
+        total->SetAsFloat(R2(total->AsFloat() - ValorAcrescidoNoCabecalho_));
+    }
+    valorAcrescidoPendente_ = false;
+    ValorAcrescidoNoCabecalho_ = 0;
+    itemAcrescido_ = base::Variant();
+}
+
 void TF_DigitacaoPedidoDetalhe::ItemEditorFechado() {
+    DescartaAcrescimoPendente();
     Q_Peso.Close();
     Q_Peso.Open();
     ReabreItensPedido();
@@ -168,7 +191,13 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(ui::TObject*) {
         modifica_item = false;
         GravaCabecalhoSeEditando();
         Q_Item_Pedido.CancelUpdates();
-        editor->NovoRegistro(Q_Item_Pedido);
+        try {
+            editor->NovoRegistro(Q_Item_Pedido);
+        } catch (...) {
+            DescartaAcrescimoPendente();
+            ReabreItensPedido();
+            throw;
+        }
     }
     EditorItemAtual = nullptr;
     editor.reset();
@@ -237,6 +266,7 @@ void TF_DigitacaoPedidoDetalhe::B_AlteraClick(ui::TObject*) {
             PoeEmEdicao();
         }
         editor->AlteraRegistro(Q_Item_Pedido);
+        DescartaAcrescimoPendente();
         ReabreItensPedido();
         realiza_consulta = Q_Item_Pedido.IsEmpty() ? 1 : 0;
     }
@@ -344,9 +374,12 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(db::TDataSet*) {
     // twice would write the row twice).
     Q_Item_Pedido.ApplyUpdates();
     Q_Item_Pedido.CommitUpdates();
-    // The item is stored: what it added to the header's total is no longer pending.
-    valorAcrescidoPendente_ = false;
-    ValorAcrescidoNoCabecalho_ = 0;
+    // A changed item is stored from here on; a new one is known stored once its row is in
+    // the database after the editor's save (DescartaAcrescimoPendente asks).
+    if (itemAcrescido_.isNull()) {
+        valorAcrescidoPendente_ = false;
+        ValorAcrescidoNoCabecalho_ = 0;
+    }
     Q_Peso.Close();
     Q_Peso.Open();
     vExecutouAtualizacaoLimiteCredCliente = false;

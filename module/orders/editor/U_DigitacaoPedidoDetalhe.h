@@ -437,8 +437,11 @@ private:
     void GravaCabecalhoSeEditando();          // the header saved and back in edit, when it was being edited
     void ValidaItemAntesGravar();             // the item checks of BeforePost, in order
     void GravaDistribuicaoItem();
+    void DescartaAcrescimoPendente();          // a checked item never stored: its addition to the header goes
     double ValorAcrescidoNoCabecalho_ = 0;    // what this item's pending post added to the header's Valor_Total
     bool valorAcrescidoPendente_ = false;
+    base::Variant itemAcrescido_;             // the new item whose addition is pending (Null: a changed item)
+    bool AcrescimoGravado() const;            // the pending addition's item is in the database
     int linhaHintItens_ = -1;                 // the row whose "Nº Itens" hint is shown
     bool cabecalhoPendenteExclusao_ = false;  // BeforeDelete applied the header inside the delete's transaction
     // ---- price release

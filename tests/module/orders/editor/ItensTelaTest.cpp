@@ -26,6 +26,7 @@ struct EditorGravado {
     int criados = 0;
     QStringList focos;                          // controls the checks sent the focus to
     bool falhaAoExcluir = false;                // the delete's commit step fails
+    bool falhaAoGravar = false;                 // the save's commit step fails (after the checks)
     double media = 0, mediaQuantidade = 0, mediaPeso = 0, xPeso = 0, quantidadeInicial = 0;
 };
 
@@ -74,6 +75,7 @@ private:
             db::TransactionScope t(*q.Database());
             q.Post();
             q.ApplyUpdates();
+            if (g_.falhaAoGravar) throw base::Exception(QStringLiteral("falha ao gravar"));
             t.Commit();
         } catch (...) {
             // the user gives up: the editor closes without the row
@@ -560,6 +562,25 @@ TEST_F(Itens, TheForecastExitKeepsWhatIsLeftOfTheForecast) {
         d.MainTable->FieldByName("QUANTIDADE_PREVISTA")->SetAsFloat(100);
         d.edtQuantidadePrevistaExit(d.edtQuantidadePrevista);
         EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 0);
+        saiSemGravar(d);
+    });
+}
+
+// The checks passed and the save failed after them: no row, and the header's total as it was.
+TEST_F(Itens, ASaveThatFailsAfterTheChecksLeavesNoRowAndTheHeaderTotal) {
+    pedido(1);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        const double antes = totalCabecalho(d);
+        editor.digita = digitaItem(5, 10);
+        editor.falhaAoGravar = true;
+        EXPECT_THROW(d.B_Adiciona->Click(), base::Exception);
+        EXPECT_EQ(itens(1), 0);
+        EXPECT_EQ(d.Q_Item_Pedido.RecordCount(), 0);
+        EXPECT_DOUBLE_EQ(totalCabecalho(d), antes);
+        editor.falhaAoGravar = false;
+        d.B_Adiciona->Click();
+        EXPECT_EQ(itens(1), 1);
+        EXPECT_DOUBLE_EQ(totalCabecalho(d), antes + 50);
         saiSemGravar(d);
     });
 }

@@ -232,6 +232,25 @@ TEST_F(ServerRoutines, ClientNameDeliveryPlaceAndCredit) {
     EXPECT_EQ(rows(QStringLiteral("SELECT CODIGO_CLIENTE, LIMITE_CREDITO, VALOR_DEBITO, PEDIDOS_PENDENTES "
                                   "FROM TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL")),
               QStringLiteral("1001|50000|650|100"));
+    // the figures the order screen reads of the latest row: total debit and what is available
+    EXPECT_EQ(rows(QStringLiteral("SELECT VALOR_CREDITO_TOTAL, VALOR_DEBITO_TOTAL, VALOR_DISPONIVEL, SITUACAO_ATUALIZACAO "
+                                  "FROM TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL")),
+              QStringLiteral("50000|750|49250|1"));
+    // a failure row: the first two calls of the session raise its text and record nothing
+    run({"INSERT INTO TORQA_VEN.FALHA_HIST_CREDITO_CLIENTE (CODIGO_CLIENTE, FALHAS, MENSAGEM) VALUES (1001, 2, 'ocupado')"});
+    for (int falha = 0; falha < 2; ++falha) {
+        args = {Variant::FromInt(1001), Variant::FromInt(0), Variant::FromInt(1)};
+        try {
+            refresh->call(admin(), args);
+            ADD_FAILURE() << "call " << falha << " did not fail";
+        } catch (const base::EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("ORA-20001: ocupado"));
+        }
+    }
+    args = {Variant::FromInt(1001), Variant::FromInt(0), Variant::FromInt(1)};
+    refresh->call(admin(), args);
+    EXPECT_EQ(args[1].toInt(), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL")), QStringLiteral("2"));
 }
 
 TEST_F(ServerRoutines, AgreementDiscountsTakeTheMostSpecificRow) {

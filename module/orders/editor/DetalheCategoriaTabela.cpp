@@ -36,7 +36,7 @@ base::Variant Numero(double v) { return base::Variant::FromFloat(v); }
 TSqlPesquisa TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& pTipo) {
     const base::Variant cliente = Campo("CODIGO_CLIENTE");
     Q_VerificaTabelaPrecoCliente.Close();
-    Q_VerificaTabelaPrecoCliente.ParamByName(QStringLiteral("codigo_cliente"))->SetValue(cliente);
+    Q_VerificaTabelaPrecoCliente.ParamByName(QStringLiteral("CODIGO_CLIENTE"))->SetValue(cliente);
     Q_VerificaTabelaPrecoCliente.Open();
     // The client's own tables, whatever their company or state; the client stays a bound value.
     if (!Q_VerificaTabelaPrecoCliente.IsEmpty())

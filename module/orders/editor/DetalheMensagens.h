@@ -312,6 +312,62 @@ inline const TMensagem kMsgPrevistaNaoAtingidaCalcular{
     QStringLiteral("ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade prevista e "
                    "prosseguir?\r\n(Obs: O Valor Unitário Mínimo será calculado com base na nova quantidade prevista)."),
     ui::mtConfirmation, ui::mbYes | ui::mbNo};
+// ---- header credit, delivery and discounts
+inline const TMensagem kMsgInformeCliente{"informe-cliente", QStringLiteral("É necessário informar o Cliente!"),
+                                          ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgClienteNaoEncontrado{"cliente-nao-encontrado", QStringLiteral("Cliente não Encontrado"),
+                                                ui::mtError, ui::mbOK};
+inline const TMensagem kMsgNotaDevolucao{
+    "nota-devolucao",
+    QStringLiteral("Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste pedido! Por "
+                   "favor Verifique!"),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgSelecioneClienteCredito{
+    "selecione-cliente-credito", QStringLiteral("É Necessário Selecionar um Cliente Para Solicitar Crédito"),
+    ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgSemPermissaoCredito{"sem-permissao-credito", kTxtSemPermissaoCredito, ui::mtWarning,
+                                               ui::mbOK};
+// The limits could not be read (a database error, or a client without credit figures): the
+// value is refused, never taken as "no limit". %1 is the error's detail.
+inline const TMensagem kMsgLimitesIndisponiveis{
+    "limites-indisponiveis",
+    QStringLiteral("Não foi possível verificar os limites de crédito do cliente; o valor não foi aceito.\r%1"),
+    ui::mtError, ui::mbOK};
+inline const QString kTxtClienteSemCredito = QStringLiteral("O cliente não tem dados de crédito.");
+// The message boxes of the credit refresh (caption, text).
+inline const QString kCapAtencaoCredito = QStringLiteral(".:: Atenção ::.");
+inline const QString kCapAdvertenciaCredito = QStringLiteral(".:: Advertência ::.");
+inline const QString kTxtSincronizarCredito =
+    QStringLiteral("Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?");
+inline const QString kTxtInformeClienteSituacao =
+    QStringLiteral("É necessário informar o cliente para poder atualizar a Situação !!");
+inline const QString kTxtAtualizarNovamente = QStringLiteral(
+    "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?");
+// ---- distribution, commission, release
+// Both checks of the distributed quantities (cell and row) say the same.
+inline const TMensagem kMsgDistribuicaoExcede{
+    "distribuicao-excede",
+    QStringLiteral("Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do "
+                   "pedido. Por favor verifique."),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgDistribuicaoNegativa{
+    "distribuicao-negativa",
+    QStringLiteral("Operação não permitida! A quantidade distribuída para uma loja não pode ser negativa. Por favor "
+                   "verifique."),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgLojaBloqueada{
+    "loja-bloqueada", QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique."), ui::mtError, ui::mbOK};
+inline const TMensagem kMsgLimiteLojas{
+    "limite-lojas",
+    QStringLiteral("ATENÇÃO! É permitido selecionar apenas 50 Lojas para a distribuição. Por favor verifique."),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgHabilitaSituacao{
+    "habilita-situacao",
+    QStringLiteral("Não é possivel Habilitar o pedido por que o pedido esta com a situação: %1"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgSemPermissaoHabilitar{
+    "habilita-sem-permissao", QStringLiteral("Usuário sem permissão para Habilitar o Pedido"), ui::mtWarning, ui::mbOK};
+inline const QString kTxtHabilitadoPeloUsuario = QStringLiteral("HABILITADO PELO USUÁRIO");
 
 }  // namespace detalhe
 

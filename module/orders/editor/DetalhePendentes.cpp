@@ -9,17 +9,3 @@
 
 using namespace detalhe;
 
-void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar() {}
-void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos() {}
-void TF_DigitacaoPedidoDetalhe::ExibeLimitesCliente() {}
-void TF_DigitacaoPedidoDetalhe::AbreCreditoCliente() {}
-void TF_DigitacaoPedidoDetalhe::AjustaPainelCredito() {}
-void TF_DigitacaoPedidoDetalhe::CarregaModalidadeFretePadrao() {}
-void TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp(ui::TObject*) {}
-void TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit(ui::TObject*) {}
-void TF_DigitacaoPedidoDetalhe::check_enderecoprincipalClick(ui::TObject*) {}
-void TF_DigitacaoPedidoDetalhe::check_outroClick(ui::TObject*) {}
-void TF_DigitacaoPedidoDetalhe::montaGridDistribuicaoRede() {}
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteCredito(double, bool) { return false; }
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double) { return false; }
-bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double) { return false; }

@@ -1,5 +1,9 @@
 #include "module/orders/editor/DetalheSql.h"
 
+#include "platform/base/Exceptions.h"
+
+#include <QStringList>
+
 namespace detalhe {
 
 // ------------------------------------------------------------------ items and weight
@@ -192,7 +196,8 @@ const QString kSqlLocalEntrega = QStringLiteral(
     "       DECODE(:LOCAL_ENTREGA, 0, NULL, DECODE(L.CIDADE, NULL, NULL, 'Cidade: ' || L.CIDADE)) CIDADE_LOCAL_ENTREGA,\n"
     "       DECODE(:LOCAL_ENTREGA, 0, NULL, DECODE(L.CEP, NULL, NULL, 'Cep: ' || L.CEP)) CEP_LOCAL_ENTREGA,\n"
     "       DECODE(:LOCAL_ENTREGA, 0, NULL, DECODE(L.UF, NULL, NULL, 'UF: ' || L.UF)) UF_LOCAL_ENTREGA,\n"
-    "       TORQA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA(:CODIGO_CLIENTE, :SEQUENCIAL_LOCAL_ENTREGA) DESCRICAO_LOCAL_ENTREGA\n"
+    "       TORQA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA(:CODIGO_CLIENTE, :SEQUENCIAL_LOCAL_ENTREGA) DESCRICAO_LOCAL_ENTREGA,\n"
+    "       L.SEQUENCIAL_LOCAL_ENTREGA\n"
     "  FROM TORQA_FIN.CLIENTE C\n"
     "  LEFT JOIN TORQA_FIN.LOCAL_ENTREGA L\n"
     "    ON L.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
@@ -482,7 +487,7 @@ const QString kSqlVerificaTabelaPrecoCliente = QStringLiteral(
     "       T.NUMERO_TABELA, T.VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA\n"
     "  FROM TORQA_VEN.TABELA_PRECO T, TORQA_FIN.CLIENTE_TABELA_PRECO CL\n"
     " WHERE CL.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-    "   AND CL.CODIGO_CLIENTE = :codigo_cliente\n"
+    "   AND CL.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
     " ORDER BY T.NUMERO_TABELA");
 
 const QString kSqlTabelasRepresentanteLista = QStringLiteral(
@@ -1036,5 +1041,523 @@ const QString kSqlAtualizaPrecoMix = QStringLiteral(
     "       VALOR_UNITARIO_TABELA = :VALOR_UNITARIO_TABELA,\n"
     "       VALOR_UNITARIO_MINIMO = :VALOR_UNITARIO_MINIMO\n"
     " WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO");
+// ---- header credit, delivery and discounts
+
+// The client's credit computed now by the financial package.
+const QString kSqlCreditoCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ TRIM(UPPER(REPLACE(REPLACE(REPLACE(X.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', ''))) INSCRICAO_ESTADUAL,\n"
+    "       X.UF, X.TIPO_PESSOA, X.CODIGO_CLIENTE, X.FORMA_ANALISE_CREDITO, X.DESCRICAO_SITUACAO, X.BLOQUEIO_LIMITE_CLIENTE,\n"
+    "       X.VALOR_LIMITE_PEDIDO, X.VALOR_LIMITE_PEDIDO_REDE, X.VALOR_CREDITO_TOTAL,\n"
+    "       X.VALOR_CREDITO_TOTAL * X.TOLERANCIA / 100 VALOR_TOLERANCIA_CTG,\n"
+    "       X.VALOR_DEBITO_FINANCEIRO, X.VALOR_DEBITO_PEDIDOS_PENDENTES,\n"
+    "       X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DEBITO_PED_EXIBICAO,\n"
+    "       X.VALOR_DEBITO_FINANCEIRO + X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DEBITO_TOTAL,\n"
+    "       X.VALOR_CREDITO_TOTAL + X.VALOR_CREDITO_TOTAL * X.TOLERANCIA / 100 - X.VALOR_DEBITO_FINANCEIRO\n"
+    "         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL,\n"
+    "       X.VALOR_CREDITO_TOTAL + X.VALOR_CREDITO_TOTAL * X.TOLERANCIA / 100 - X.VALOR_DEBITO_FINANCEIRO\n"
+    "         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL_EXIBICAO,\n"
+    "       SUBSTR(TORQA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(:data_entrega, :sequencial_condicao_pagamento, :codigo_empresa), 1, 100) VENCIMENTOS,\n"
+    "       ' ' OBSERVACAO_ATUALIZACAO,\n"
+    "       1 SITUACAO_ATUALIZACAO\n"
+    "  FROM (SELECT C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA, C.CODIGO_CLIENTE, C.FORMA_ANALISE_CREDITO,\n"
+    "               S.DESCRICAO DESCRICAO_SITUACAO, C.BLOQUEIO_LIMITE BLOQUEIO_LIMITE_CLIENTE,\n"
+    "               NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,\n"
+    "               NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM TORQA_FIN.CLIENTE M WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,\n"
+    "               NVL((SELECT CP.TOLERANCIA FROM TORQA_VEN.CATEGORIA_PEDIDO CP\n"
+    "                     WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) TOLERANCIA,\n"
+    "               NVL(TORQA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0) VALOR_CREDITO_TOTAL,\n"
+    "               NVL(TORQA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE), 0) VALOR_DEBITO_FINANCEIRO,\n"
+    "               NVL(TORQA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0) VALOR_DEBITO_PEDIDOS_PENDENTES\n"
+    "          FROM TORQA_FIN.CLIENTE C\n"
+    "          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE S ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "         WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X");
+
+// The client's credit as the latest replicated history row gives it, less this order's value.
+const QString kSqlCreditoClienteRPL = QStringLiteral(
+    "SELECT /*PRG#270*/ TRIM(UPPER(REPLACE(REPLACE(REPLACE(X.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', ''))) INSCRICAO_ESTADUAL,\n"
+    "       X.UF, X.TIPO_PESSOA, X.CODIGO_CLIENTE, X.FORMA_ANALISE_CREDITO, X.DESCRICAO_SITUACAO, X.BLOQUEIO_LIMITE_CLIENTE,\n"
+    "       X.VALOR_LIMITE_PEDIDO, X.VALOR_LIMITE_PEDIDO_REDE,\n"
+    "       NVL(H.VALOR_CREDITO_TOTAL, 0) VALOR_CREDITO_TOTAL,\n"
+    "       NVL(H.VALOR_CREDITO_TOTAL, 0) * X.TOLERANCIA / 100 VALOR_TOLERANCIA_CTG,\n"
+    "       NVL(H.VALOR_DEBITO_FINANCEIRO, 0) VALOR_DEBITO_FINANCEIRO,\n"
+    "       NVL(H.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PEDIDOS_PENDENTES,\n"
+    "       NVL(H.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PED_EXIBICAO,\n"
+    "       NVL(H.VALOR_DEBITO_TOTAL, 0) - X.VALOR_PEDIDO VALOR_DEBITO_TOTAL,\n"
+    "       NVL(H.VALOR_DISPONIVEL, 0) + NVL(H.VALOR_CREDITO_TOTAL, 0) * X.TOLERANCIA / 100 VALOR_DISPONIVEL,\n"
+    "       NVL(H.VALOR_DISPONIVEL, 0) + NVL(H.VALOR_CREDITO_TOTAL, 0) * X.TOLERANCIA / 100 VALOR_DISPONIVEL_EXIBICAO,\n"
+    "       SUBSTR(TORQA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(:data_entrega, :sequencial_condicao_pagamento, :codigo_empresa), 1, 100) VENCIMENTOS,\n"
+    "       NVL(H.OBSERVACAO, 'LIMITE DESATUALIZADO!!!') OBSERVACAO_ATUALIZACAO,\n"
+    "       NVL(H.SITUACAO_ATUALIZACAO, 0) SITUACAO_ATUALIZACAO\n"
+    "  FROM (SELECT C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA, C.CODIGO_CLIENTE, C.FORMA_ANALISE_CREDITO,\n"
+    "               S.DESCRICAO DESCRICAO_SITUACAO, C.BLOQUEIO_LIMITE BLOQUEIO_LIMITE_CLIENTE,\n"
+    "               NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,\n"
+    "               NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM TORQA_FIN.CLIENTE M WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,\n"
+    "               NVL((SELECT CP.TOLERANCIA FROM TORQA_VEN.CATEGORIA_PEDIDO CP\n"
+    "                     WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) TOLERANCIA,\n"
+    "               (SELECT NVL(SUM(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 THEN\n"
+    "                 CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "                      THEN NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE * P.PESO_LIQUIDO)\n"
+    "                      WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)\n"
+    "                      ELSE NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE) END\n"
+    "            ELSE\n"
+    "                 CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "                      THEN I.QUANTIDADE * P.PESO_LIQUIDO\n"
+    "                      ELSE NVL(I.QUANTIDADE, 0) END\n"
+    "            END * I.VALOR_UNITARIO), 0)\n"
+    "                  FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "                  JOIN TORQA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "                 WHERE I.SEQUENCIAL_PEDIDO = :sequencial_pedido) VALOR_PEDIDO\n"
+    "          FROM TORQA_FIN.CLIENTE C\n"
+    "          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE S ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "         WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X\n"
+    "  LEFT JOIN TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL H\n"
+    "    ON H.CODIGO_CLIENTE = X.CODIGO_CLIENTE\n"
+    "   AND H.ID_HISTORICO_LIMITE_CREDITO =\n"
+    "       (SELECT MAX(H2.ID_HISTORICO_LIMITE_CREDITO) FROM TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL H2\n"
+    "         WHERE H2.CODIGO_CLIENTE = X.CODIGO_CLIENTE\n"
+    "           AND H2.DATA_ATUALIZACAO = (SELECT MAX(H3.DATA_ATUALIZACAO) FROM TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL H3\n"
+    "                                       WHERE H3.CODIGO_CLIENTE = X.CODIGO_CLIENTE))");
+
+const QString kSqlLogoAnaliseCredito = QStringLiteral(
+    "SELECT /*PRG#270*/ T.SUPPLIER_LOGOTIPO\n"
+    "  FROM TORQA_FIN.TIPO_ANALISE_CREDITO T, TORQA_FIN.CLIENTE C\n"
+    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND T.ID_TIPO_ANALISE_CREDITO = C.FORMA_ANALISE_CREDITO\n"
+    "   AND T.ID_TIPO_ANALISE_CREDITO = 2");
+
+const QString kSqlAtualizaHistCredito = QStringLiteral(
+    "BEGIN TORQA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE(:P_CODIGO_CLIENTE, :P_ATUALIZOU, :P_EMPRESA_LOCAL); END;");
+
+const QString kSqlCategoriaBloqueioLimite = QStringLiteral(
+    "SELECT /*PRG#270*/ NVL(C.BLOQUEIO_POR_LIMITE, 0) BLOQUEIO_POR_LIMITE\n"
+    "  FROM TORQA_VEN.CATEGORIA_PEDIDO C\n"
+    " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
+
+// The value of the other orders of the emission day: the client's own, or its chain's (branches and head office) when the head office has an order limit.
+const QString kSqlPedidosDia = QStringLiteral(
+    "SELECT /*PRG#270*/ NVL(SUM(ROUND(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 THEN\n"
+    "                 CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "                      THEN NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE * P.PESO_LIQUIDO)\n"
+    "                      WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)\n"
+    "                      ELSE NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE) END\n"
+    "            ELSE\n"
+    "                 CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "                      THEN I.QUANTIDADE * P.PESO_LIQUIDO\n"
+    "                      ELSE NVL(I.QUANTIDADE, 0) END\n"
+    "            END * I.VALOR_UNITARIO, 2)), 0) VALOR_TOTAL\n"
+    "  FROM (SELECT PD.SEQUENCIAL_PEDIDO\n"
+    "          FROM TORQA_VEN.PEDIDO PD\n"
+    "         WHERE NVL(:LIMITE_REDE, 0) = 0\n"
+    "           AND PD.CODIGO_CLIENTE = :P_CODIGO_CLIENTE\n"
+    "           AND PD.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO\n"
+    "           AND PD.DATA_EMISSAO >= TRUNC(:P_DATA_EMISSAO) AND PD.DATA_EMISSAO < TRUNC(:P_DATA_EMISSAO) + 1\n"
+    "           AND PD.SITUACAO <> 'C'\n"
+    "        UNION ALL\n"
+    "        SELECT PD.SEQUENCIAL_PEDIDO\n"
+    "          FROM TORQA_VEN.PEDIDO PD\n"
+    "         WHERE NVL(:LIMITE_REDE, 0) > 0\n"
+    "           AND PD.CODIGO_CLIENTE IN (SELECT R.CODIGO_CLIENTE\n"
+    "                                       FROM TORQA_FIN.CLIENTE R, TORQA_FIN.CLIENTE CL\n"
+    "                                      WHERE CL.CODIGO_CLIENTE = :P_CODIGO_CLIENTE\n"
+    "                                        AND R.CGC_MATRIZ = CL.CGC_MATRIZ AND R.CGC <> CL.CGC_MATRIZ\n"
+    "                                     UNION\n"
+    "                                     SELECT R.CODIGO_CLIENTE\n"
+    "                                       FROM TORQA_FIN.CLIENTE R, TORQA_FIN.CLIENTE CL\n"
+    "                                      WHERE CL.CODIGO_CLIENTE = :P_CODIGO_CLIENTE\n"
+    "                                        AND R.CGC = CL.CGC_MATRIZ)\n"
+    "           AND PD.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO\n"
+    "           AND PD.DATA_EMISSAO >= TRUNC(:P_DATA_EMISSAO) AND PD.DATA_EMISSAO < TRUNC(:P_DATA_EMISSAO) + 1\n"
+    "           AND PD.SITUACAO <> 'C') D\n"
+    "  JOIN TORQA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
+    "  JOIN TORQA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO");
+
+// The freight modalities offered: the client's own and the company's default first; modalities 3 and 4 only on an NF-e layout from version 4 on.
+const QString kSqlModalidadePadrao = QStringLiteral(
+    "SELECT /*PRG#270*/ M.CODIGO_MODALIDADE_FRETE,\n"
+    "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,\n"
+    "       DECODE(M.CODIGO_MODALIDADE_FRETE,\n"
+    "              (SELECT P.FRETE_PADRAO FROM TORQA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA), 1, 0) PADRAO,\n"
+    "       0 COBRAR_FRETE_VENDA\n"
+    "  FROM TORQA_FIS.MODALIDADE_FRETE_NFE M\n"
+    " WHERE M.CODIGO_MODALIDADE_FRETE <>\n"
+    "       NVL((SELECT C.CODIGO_MODALIDADE_FRETE FROM TORQA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE), -1)\n"
+    "   AND (M.CODIGO_MODALIDADE_FRETE NOT IN (3, 4) OR SUBSTR(NVL((SELECT N.VERSAO_XML_NFE FROM TORQA_NFE.PARAMETROS N WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA), '0'), 1, 1) NOT IN ('0', '1', '2', '3'))\n"
+    "UNION ALL\n"
+    "SELECT M.CODIGO_MODALIDADE_FRETE,\n"
+    "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,\n"
+    "       1 PADRAO,\n"
+    "       NVL(C.COBRAR_FRETE_VENDA, 0) COBRAR_FRETE_VENDA\n"
+    "  FROM TORQA_FIS.MODALIDADE_FRETE_NFE M, TORQA_FIN.CLIENTE C\n"
+    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND M.CODIGO_MODALIDADE_FRETE = C.CODIGO_MODALIDADE_FRETE\n"
+    "   AND (M.CODIGO_MODALIDADE_FRETE NOT IN (3, 4) OR SUBSTR(NVL((SELECT N.VERSAO_XML_NFE FROM TORQA_NFE.PARAMETROS N WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA), '0'), 1, 1) NOT IN ('0', '1', '2', '3'))\n"
+    " ORDER BY 3 DESC, 1");
+
+// Lookups of the header fields; the header's values are bound.
+const QString kSqlPesquisaLocalEntrega = QStringLiteral(
+    "SELECT /*PRG#270*/ L.SEQUENCIAL_LOCAL_ENTREGA \"Local\", L.ENDERECO \"Endereço\", L.NUMERO \"Número\", L.BAIRRO \"Bairro\",\n"
+    "       L.CIDADE \"Cidade\"\n"
+    "  FROM TORQA_FIN.LOCAL_ENTREGA L\n"
+    "  JOIN TORQA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = L.CODIGO_CLIENTE\n"
+    " WHERE CL.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+const QString kSqlPesquisaSecao = QStringLiteral(
+    "SELECT /*PRG#270*/ S.DESCRICAO \"Descrição\", S.ID_SECAO_COMERCIAL \"Código\"\n"
+    "  FROM TORQA_VEN.SECAO_COMERCIAL S\n"
+    " WHERE EXISTS (SELECT 1 FROM TORQA_VEN.SECAO_COMERCIAL_CLIENTE SC\n"
+    "                WHERE SC.ID_SECAO_COMERCIAL = S.ID_SECAO_COMERCIAL AND SC.CODIGO_CLIENTE = :CODIGO_CLIENTE)");
+
+const QString kSqlPesquisaEquipeVenda = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT EQP.CODIGO_EQUIPE_VENDA \"Código\", EQP.DESCRICAO \"Descrição\"\n"
+    "  FROM TORQA_VEN.EQUIPE_VENDA EQP\n"
+    "  JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA\n"
+    " WHERE EQP_U.USERNAME = USER\n"
+    " ORDER BY 2");
+
+const QString kSqlPesquisaPorto = QStringLiteral(
+    "SELECT /*PRG#270*/ P.SEQUENCIAL_PORTO \"Código\", P.DESCRICAO \"Descrição\", P.UF \"UF\"\n"
+    "  FROM TORQA_VEN.PORTO P\n"
+    " ORDER BY P.DESCRICAO");
+
+const QString kSqlPesquisaClienteRemessa = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\"\n"
+    "  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_VEN.ENTIDADE E\n"
+    " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    " ORDER BY 2");
+
+const QString kSqlPesquisaClienteRemessaRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\"\n"
+    "  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_VEN.ENTIDADE E\n"
+    " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    "   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n"
+    "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+    " ORDER BY 2");
+
+const QString kSqlPesquisaNotaDevolucao = QStringLiteral(
+    "SELECT /*PRG#270*/ T.SEQUENCIAL_NOTA_ENTRADA \"Chave\", T.ESPECIE \"Espécie\", T.SERIE \"Série\", T.NOTA_ENTRADA \"Documento\",\n"
+    "       T.DATA_EMISSAO \"Data Emissão\", T.DATA_ENTRADA \"Data Entrada\", CL.CODIGO_CLIENTE \"Código Cliente\",\n"
+    "       CL.RAZAO_SOCIAL \"Razão Social\", CL.CGC \"CNPJ\"\n"
+    "  FROM TORQA_MAT.NOTA_ENTRADA T, TORQA_MAT.CATEGORIA_NOTA_ENTRADA C, TORQA_FIN.CLIENTE CL\n"
+    " WHERE C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = T.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA\n"
+    "   AND CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+    "   AND T.SITUACAO NOT IN ('F', 'C')\n"
+    "   AND C.SOLICITAR_BOLETIM_OCORRENCIA = 1\n"
+    "   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY T.DATA_ENTRADA DESC");
+
+// Field exits of the header.
+const QString kSqlSecaoCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ SC.DESCRICAO DESCRICAO_SECAO, T.NUMERO_TABELA, T.DESCRICAO DESCRICAO_TABELA\n"
+    "  FROM TORQA_VEN.SECAO_COMERCIAL SC, TORQA_VEN.SECAO_COMERCIAL_CLIENTE SCC, TORQA_VEN.TABELA_PRECO T\n"
+    " WHERE SCC.ID_SECAO_COMERCIAL = SC.ID_SECAO_COMERCIAL\n"
+    "   AND T.SEQUENCIAL_TABELA_PRECO = SCC.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND SCC.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND SC.ID_SECAO_COMERCIAL = :ID_SECAO_COMERCIAL");
+
+const QString kSqlEquipeVendaCodigo = QStringLiteral(
+    "SELECT /*PRG#270*/ EQP.ID_EQUIPE_VENDA, EQP.DESCRICAO\n"
+    "  FROM TORQA_VEN.EQUIPE_VENDA EQP\n"
+    "  JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA\n"
+    " WHERE EQP_U.USERNAME = USER\n"
+    "   AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA");
+
+const QString kSqlClienteRemessa = QStringLiteral(
+    "SELECT /*PRG#270*/ C.CODIGO_CLIENTE, E.NOME\n"
+    "  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_VEN.ENTIDADE E\n"
+    " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    "   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE_REMESSA\n"
+    "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+    "   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL");
+
+// An open return invoice of the order's client.
+const QString kSqlNotaDevolucao = QStringLiteral(
+    "SELECT /*PRG#270*/ T.NOTA_ENTRADA, 'Nota: ' || T.NOTA_ENTRADA || ' Série: ' || T.SERIE DESC_ENTRADA_DEV\n"
+    "  FROM TORQA_MAT.NOTA_ENTRADA T, TORQA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+    " WHERE C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = T.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA\n"
+    "   AND T.SEQUENCIAL_NOTA_ENTRADA = :NOTA_DEVOLUCAO\n"
+    "   AND T.SITUACAO NOT IN ('F', 'C')\n"
+    "   AND C.SOLICITAR_BOLETIM_OCORRENCIA = 1\n"
+    "   AND T.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+// The discounts the representative may give, the agreements' discounts and the client's SUFRAMA rate.
+const QString kSqlDescontos = QStringLiteral(
+    "select /*PRG#270*/ r.desconto_promocional, r.desconto_concedido, r.desconto_especial,\n"
+    "       c.permitir_desconto_especial cliente_permite_especial,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_promocional(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) valor_desconto_promocional,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_promocional_ate(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) desconto_promocional_ate,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_especial(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) valor_desconto_especial,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_especial_ate(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) desconto_especial_ate,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_financeiro(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) desconto_financeiro,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_financeiro_ate(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) desconto_financeiro_ate,\n"
+    "       c.suframa, c.data_validade_suframa,\n"
+    "       (select max(i.desconto_suframa) from torqa_ven.item_grupo_icms i\n"
+    "         where i.sequencial_categoria_pedido = :sequencial_categoria_pedido\n"
+    "           and i.destino = e.codigo_regiao_uf) aliquota_suframa\n"
+    "  from torqa_fin.representante r, torqa_mat.estado e, torqa_fin.cliente c\n"
+    " where r.codigo_representante = :codigo_representante\n"
+    "   and c.codigo_cliente = :codigo_cliente\n"
+    "   and c.uf = e.uf");
+
+const QString kSqlIndiceDolar = QStringLiteral(
+    "SELECT /*PRG#270*/ I.CODIGO_INDICE, I.DESCRICAO\n"
+    "  FROM TORQA_FIN.INDICE I\n"
+    "  JOIN TORQA_VEN.TABELA_PRECO P ON P.CODIGO_INDICE = I.CODIGO_INDICE\n"
+    " WHERE P.NUMERO_TABELA = :NUMERO_TABELA\n"
+    "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
+// The default payment species: the client's own that the condition admits, its default first; else that of its latest invoiced order.
+const QString kSqlEspecieCobrancaCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, EC.PADRAO,\n"
+    "       COUNT(DISTINCT E.ID_ESPECIE_COBRANCA) OVER () QTDE_ESPECIE,\n"
+    "       SUM(NVL(EC.PADRAO, 0)) OVER () QTDE_PADRAO\n"
+    "  FROM TORQA_FIN.ESPECIE_COBRANCA E\n"
+    "  JOIN TORQA_FIN.ESPECIE_COBRANCA_CLIENTE EC ON EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+    " WHERE EC.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1\n"
+    " ORDER BY NVL(EC.PADRAO, 0) DESC");
+
+const QString kSqlEspecieCobrancaUltimoPedido = QStringLiteral(
+    "SELECT /*PRG#270*/ P.ID_ESPECIE_COBRANCA\n"
+    "  FROM TORQA_VEN.PEDIDO P\n"
+    " WHERE P.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND P.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND P.SITUACAO = 'F'\n"
+    "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "   AND P.DATA_CRIACAO = (SELECT MAX(P2.DATA_CRIACAO) FROM TORQA_VEN.PEDIDO P2\n"
+    "                          WHERE P2.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "                            AND P2.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "                            AND P2.SITUACAO = 'F'\n"
+    "                            AND P2.CODIGO_EMPRESA = :CODIGO_EMPRESA)");
+// ------------------------------------------------------------------ distribution, commission, release
+
+QString ColunaLoja(const char* prefixo, int coluna) {
+    if (coluna < 1 || coluna > 50)
+        throw base::Exception(QStringLiteral("Coluna de loja inválida: %1.").arg(coluna));
+    return QString::fromLatin1(prefixo) + QString::number(coluna);
+}
+
+namespace {
+
+// One line per store column: `linha` with %1 = the column number.
+QString PorColuna(const char* linha, const char* separador) {
+    QStringList partes;
+    for (int n = 1; n <= 50; ++n) partes << QString::fromLatin1(linha).arg(n);
+    return partes.join(QString::fromLatin1(separador));
+}
+
+}  // namespace
+
+QString SqlItemDistribuicaoRede() {
+    return QStringLiteral("SELECT D.ID_PEDIDO_DISTRIBUICAO_REDE,\n") +
+           PorColuna("       D.CODIGO_CLIENTE_%1", ",\n") + QStringLiteral(",\n") +
+           PorColuna("       D.QUANTIDADE_%1", ",\n") + QStringLiteral(",\n") +
+           PorColuna("       (SELECT C.NOME_FANTAZIA FROM TORQA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = D.CODIGO_CLIENTE_%1) NOME_FANTASIA_%1",
+                     ",\n") +
+           QStringLiteral(",\n       ") + PorColuna("NVL(D.QUANTIDADE_%1, 0)", " + ") +
+           QStringLiteral(
+               " TOTAL_DISTRIBUIDO,\n"
+               "       P.CODIGO_PRODUTO,\n"
+               "       P.DESCRICAO,\n"
+               "       CASE WHEN I.EXPEDIDO = 1 THEN DECODE(NVL(I.QUANTIDADE_PESO, 0), 0, I.QUANTIDADE, I.QUANTIDADE_PESO)\n"
+               "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, NVL(P.PESO_LIQUIDO, 0))\n"
+               "            ELSE NVL(I.QUANTIDADE, 0) END PESO_ITEM,\n"
+               "       CASE WHEN I.EXPEDIDO = 1 THEN DECODE(NVL(I.QUANTIDADE_EXPEDIDO, 0), 0, I.QUANTIDADE, I.QUANTIDADE_EXPEDIDO)\n"
+               "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(I.QUANTIDADE, 1)\n"
+               "            WHEN NVL(NVL(I.PESO_MEDIO_ESTOQUE, P.PESO_LIQUIDO), 0) = 0 THEN NULL\n"
+               "            WHEN I.QUANTIDADE / NVL(I.PESO_MEDIO_ESTOQUE, P.PESO_LIQUIDO) >= 1\n"
+               "            THEN I.QUANTIDADE / NVL(I.PESO_MEDIO_ESTOQUE, P.PESO_LIQUIDO)\n"
+               "            ELSE 1 END QUANTIDADE_ITEM,\n"
+               "       I.QUANTIDADE,\n"
+               "       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'UN', 'P', 'KG') TIPO_UNIDADE_MEDIDA\n"
+               "  FROM TORQA_VEN.ITEM_PEDIDO I\n"
+               "  JOIN TORQA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+               "  LEFT JOIN TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE D ON D.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+               " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+               " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
+}
+
+QString SqlAlteraItemDistribuicaoRede() {
+    return QStringLiteral("UPDATE TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE\n   SET ") +
+           PorColuna("QUANTIDADE_%1 = :QUANTIDADE_%1", ",\n       ") +
+           QStringLiteral("\n WHERE ID_PEDIDO_DISTRIBUICAO_REDE = :OLD_ID_PEDIDO_DISTRIBUICAO_REDE");
+}
+
+namespace {
+
+// The store of column n: the first distribution row of the order that has one there.
+QString UniaoColunas() {
+    return PorColuna("SELECT * FROM (SELECT D.CODIGO_CLIENTE_%1 CODIGO_CLIENTE, %1 COLUNA\n"
+                     "                  FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE D, TORQA_VEN.ITEM_PEDIDO I\n"
+                     "                 WHERE I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO\n"
+                     "                   AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                     "                   AND D.CODIGO_CLIENTE_%1 IS NOT NULL\n"
+                     "                   AND ROWNUM = 1)",
+                     "\nUNION ALL\n");
+}
+
+}  // namespace
+
+QString SqlLocalizaColunas() {
+    return QStringLiteral("SELECT L.CODIGO_CLIENTE, L.COLUNA\n  FROM (") + UniaoColunas() +
+           QStringLiteral(") L\n ORDER BY L.COLUNA");
+}
+
+QString SqlLocalizaColunaLoja() {
+    return QStringLiteral("SELECT L.CODIGO_CLIENTE, L.COLUNA\n  FROM (") + UniaoColunas() +
+           QStringLiteral(") L\n WHERE L.CODIGO_CLIENTE = :CODIGO_CLIENTE\n ORDER BY L.COLUNA");
+}
+
+QString SqlRedesLojas() {
+    return QStringLiteral(
+               "SELECT R.*,\n"
+               "       DECODE(R.SITUACAO_CLIENTE, 'B', 'Bloqueado', 'Desbloqueado') DESCRICAO_SIT_CLIENTE\n"
+               "  FROM (SELECT DECODE(L.COLUNA, NULL, 0, 1) SELECIONADO,\n"
+               "               DECODE(L.COLUNA, NULL, 0, 1) OLD_SELECAO,\n"
+               "               COUNT(L.COLUNA) OVER () QTDE_ADICIONADA,\n"
+               "               L.COLUNA,\n"
+               "               C.CODIGO_CLIENTE,\n"
+               "               C.CGC,\n"
+               "               C.NOME_FANTAZIA,\n"
+               "               C.RAZAO_SOCIAL,\n"
+               "               NVL((SELECT H.TIPO\n"
+               "                      FROM TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
+               "                     WHERE H.ID_HISTORICO_BLOQUEIO =\n"
+               "                           (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO)\n"
+               "                              FROM TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2\n"
+               "                             WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+               "                               AND H2.DATA = (SELECT MAX(H3.DATA)\n"
+               "                                                FROM TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3\n"
+               "                                               WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE))), 'D') SITUACAO_CLIENTE\n"
+               "          FROM TORQA_VEN.PEDIDO P\n"
+               "          JOIN TORQA_FIN.CLIENTE O ON O.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+               "          JOIN TORQA_FIN.CLIENTE C ON C.CGC_MATRIZ = NVL(O.CGC_MATRIZ, O.CGC)\n"
+               "          LEFT JOIN (") +
+           UniaoColunas() +
+           QStringLiteral(
+               ") L ON L.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+               "         WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) R\n"
+               " ORDER BY NVL(R.COLUNA, 9999), R.RAZAO_SOCIAL, R.CODIGO_CLIENTE");
+}
+
+const QString kSqlGeraLinhasDistribuicao = QStringLiteral(
+    "BEGIN\n"
+    "  INSERT INTO TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)\n"
+    "  SELECT TORQA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, I.SEQUENCIAL_ITEM_PEDIDO\n"
+    "    FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "     AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE D\n"
+    "                      WHERE D.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO);\n"
+    "END;");
+
+const QString kSqlPropagaColunaLoja = QStringLiteral(
+    "UPDATE TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE\n"
+    "   SET CODIGO_CLIENTE_%1 = :CODIGO_CLIENTE\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "                                   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
+
+const QString kSqlCriaLinhasDistribuicao = QStringLiteral(
+    "MERGE INTO TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE D\n"
+    "USING (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "        WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) I\n"
+    "   ON (D.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO)\n"
+    " WHEN NOT MATCHED THEN\n"
+    "   INSERT (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)\n"
+    "   VALUES (TORQA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, I.SEQUENCIAL_ITEM_PEDIDO)");
+
+const QString kSqlApagaDistribuicao = QStringLiteral(
+    "DELETE FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "                                   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
+
+const QString kSqlLiberaColunaLoja = QStringLiteral(
+    "UPDATE TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE\n"
+    "   SET CODIGO_CLIENTE_%1 = NULL\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "                                   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
+
+// A store placed in a column starts with empty quantities there: what another store left in
+// the column is not handed on.
+const QString kSqlOcupaColunaLoja = QStringLiteral(
+    "UPDATE TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE\n"
+    "   SET CODIGO_CLIENTE_%1 = :CODIGO_CLIENTE,\n"
+    "       QUANTIDADE_%1 = NULL\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "                                   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
+
+const QString kSqlItemComissao = QStringLiteral(
+    "select cca.data_criacao,\n"
+    "cca.data data_liberacao,\n"
+    "ec.nome,\n"
+    "ec.operacao,\n"
+    "cca.documento,\n"
+    "cca.sequencial_titulo_liberacao,\n"
+    "cca.valor_base,\n"
+    "cca.aliquota_comissao,\n"
+    "cca.valor valor_comissao,\n"
+    "sum(decode(ec.operacao,'C',cca.valor,cca.valor * -1)) over() valor_comissao_total\n"
+    "from torqa_fin.conta_corrente_agente cca,\n"
+    "torqa_fin.especie_comissao ec\n"
+    "where cca.sequencial_especie_comissao = ec.sequencial_especie_comissao\n"
+    "and cca.sequencial_pedido = :sequencial_pedido");
+
+const QString kSqlHistoricoTransacaoPagamento = QStringLiteral(
+    "SELECT DECODE(HTC.OPERACAO, 'A', 'Pré-Autorização Crédito',\n"
+    "                            'C', 'Cancelamento',\n"
+    "                            'P', 'Consulta Pré-Autorização',\n"
+    "                            'F', 'Consulta Faturamento',\n"
+    "                            'V', 'Captura de Valor') OPERACAO,\n"
+    "       HTC.DATA,\n"
+    "       HTC.DATA_EVENTO,\n"
+    "       HTC.VIGENCIA_AUTORIZACAO,\n"
+    "       HTC.VALOR,\n"
+    "       DECODE(HTC.STATUS, 1, 'Pendente',\n"
+    "                          2, 'Pago',\n"
+    "                          3, 'Negado',\n"
+    "                          4, 'Expirado',\n"
+    "                          5, 'Cancelado',\n"
+    "                          6, 'Não Finalizado',\n"
+    "                          7, 'Autorizado',\n"
+    "                             'Chargeback') STATUS,\n"
+    "       M.SIGNIFICADO MOTIVO\n"
+    "  FROM TORQA_VEN.HISTORICO_TRANSACAO_CARTAO HTC, TORQA_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO M\n"
+    " WHERE HTC.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "   AND HTC.MOTIVO = M.CODIGO_RESPOSTA(+)\n"
+    " ORDER BY HTC.DATA, HTC.DATA_EVENTO");
+
+const QString kSqlPermissaoHabilitaPedido = QStringLiteral(
+    " SELECT f.libera_pedido_sem_sintegra, f.username \n"
+    "   FROM torqa_rh.funcionario f       \n"
+    "  WHERE username =  trim(user)         ");
+
+const QString kSqlPermissaoHabilitaConfirmado = QStringLiteral(
+    " SELECT f.libera_pedido_sem_sintegra, f.username \n"
+    "   FROM torqa_rh.funcionario f       \n"
+    "  WHERE username = trim(:USUARIO)    ");
+
+const QString kSqlRegistraOcorrenciaCliente = QStringLiteral(
+    "INSERT INTO TORQA_FIN.OCORRENCIA_CLIENTE (\n"
+    " SEQUENCIAL_OCORRENCIA_CLIENTE, \n"
+    " CODIGO_CLIENTE, \n"
+    " DATA, \n"
+    " TIPO_CONSULTA, \n"
+    " TIPO_OCORRENCIA, \n"
+    " HISTORICO,  \n"
+    " DATA_CRIACAO, \n"
+    " USUARIO) \n"
+    " VALUES ( \n"
+    " TORQA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, \n"
+    " :CODIGO_CLIENTE, \n"
+    " SYSDATE, \n"
+    " 'O', \n"
+    " 0, \n"
+    " :HISTORICO,  \n"
+    " SYSDATE, \n"
+    " :USUARIO) ");
+const QString kSqlCategoriaAprovacao = QStringLiteral(
+    "SELECT /*PRG#270*/ NECESSITA_APROVACAO FROM TORQA_VEN.CATEGORIA_PEDIDO\n"
+    " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
 
 }  // namespace detalhe

@@ -136,5 +136,49 @@ extern const QString kSqlDistribuicaoItem;      // AfterPost of a distributed or
 extern const QString kSqlApagaExportacaoItem;
 extern const QString kSqlApagaDistribuicaoItem;
 extern const QString kSqlAtualizaPrecoMix;      // btnCalcularClick
+// ---- header credit, delivery and discounts
+extern const QString kSqlCreditoCliente;        // Q_CreditoCliente (figures from the packages)
+extern const QString kSqlCreditoClienteRPL;     // Q_CreditoClienteRPL (figures from the replicated history)
+extern const QString kSqlLogoAnaliseCredito;    // Q_LogoAnaliseCredito
+extern const QString kSqlAtualizaHistCredito;   // prcAtualizaHistCreditoCliente
+extern const QString kSqlCategoriaBloqueioLimite;
+extern const QString kSqlPedidosDia;            // Q_Pedidos_Dia
+extern const QString kSqlModalidadePadrao;      // Q_ModalidadePadrao
+extern const QString kSqlPesquisaLocalEntrega;
+extern const QString kSqlPesquisaSecao;
+extern const QString kSqlPesquisaEquipeVenda;
+extern const QString kSqlPesquisaPorto;
+extern const QString kSqlPesquisaClienteRemessa;
+extern const QString kSqlPesquisaClienteRemessaRepresentante;
+extern const QString kSqlPesquisaNotaDevolucao;
+extern const QString kSqlSecaoCliente;          // DBEdit9Exit
+extern const QString kSqlEquipeVendaCodigo;     // dbEquipeVendaExit
+extern const QString kSqlClienteRemessa;        // DBEdit15Exit
+extern const QString kSqlNotaDevolucao;         // DBNotaDevolucaoExit
+extern const QString kSqlDescontos;             // Visualiza_Descontos
+extern const QString kSqlIndiceDolar;           // ValidaIndiceDolar
+extern const QString kSqlEspecieCobrancaCliente;     // buscaEspecieCobrancaPadrao, first query
+extern const QString kSqlEspecieCobrancaUltimoPedido;  // buscaEspecieCobrancaPadrao, second query
+// ------------------------------------------------------------------ distribution, commission, release
+// Statements over the fifty store columns are built from a column number checked to lie in
+// 1..50 (ColunaLoja); no other value ever reaches their text.
+QString ColunaLoja(const char* prefixo, int coluna);       // "CODIGO_CLIENTE_7"; throws outside 1..50
+QString SqlItemDistribuicaoRede();                         // Q_ItemDistribuicaoRede
+QString SqlAlteraItemDistribuicaoRede();                   // UPD_ItemDistribuicaoRede (modify only)
+QString SqlLocalizaColunas();                              // Q_LocalizaColuna: the order's store columns
+QString SqlLocalizaColunaLoja();                           // the dialog's Q_LocalizaColuna: one store
+QString SqlRedesLojas();                                   // Q_RedesLojas
+extern const QString kSqlGeraLinhasDistribuicao;           // geraLinhasDistribuicaoRede, step 1
+extern const QString kSqlPropagaColunaLoja;                // step 3, %1 = a checked column number
+extern const QString kSqlCriaLinhasDistribuicao;           // the dialog's MERGE
+extern const QString kSqlApagaDistribuicao;                // the dialog confirming no store
+extern const QString kSqlLiberaColunaLoja;                 // %1 = a checked column number
+extern const QString kSqlOcupaColunaLoja;                  // %1 = a checked column number
+extern const QString kSqlItemComissao;                     // Q_ItemComissao
+extern const QString kSqlHistoricoTransacaoPagamento;      // TF_HistoricoTransacaoPagamento
+extern const QString kSqlPermissaoHabilitaPedido;          // the clicking user
+extern const QString kSqlPermissaoHabilitaConfirmado;      // the confirming user
+extern const QString kSqlRegistraOcorrenciaCliente;
+extern const QString kSqlCategoriaAprovacao;    // Q_Categoria of the ceiling check
 
 }  // namespace detalhe

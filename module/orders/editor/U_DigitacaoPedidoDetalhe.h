@@ -317,6 +317,7 @@ public:
     // ---- items: the item grid, its commands and Q_Item_Pedido's events, the item checks,
     // price lookups, the minimum-price column and the negotiated mix quantity
     db::TQuery Q_PPL_TABELA_PRECO;            // the price row of an item (ConsultaPrecoTabela)
+    db::TQuery Q_VerificaTabelaPrecoCliente;  // the client's own price tables (hdrcli sets its SQL)
     ui::TPanel* pnlMensagemGrid = nullptr;    // "* Preço unitário venda menor que o preço mínimo permitido"
     ui::TLabel* lblMensagemGrid = nullptr;
     bool necessitaAprovacao = false;          // the order's category needs approval (ValidaPrecoMaximo)
@@ -351,18 +352,111 @@ public:
                              double SecaoComercial, double Peso, double QuantidadePrevista, double ItemPedido,
                              double CampanhaFifo, base::TDateTime Data);
     bool UltrapassouLimiteDia(double ValorPendente);
+    // ---- header credit, delivery and discounts
+    // credit group "Situação do Cliente "
+    ui::TPanel* pnlSituacao = nullptr;
+    ui::TDBText* dbLimitePedidoC = nullptr;       // VALOR_LIMITE_PEDIDO
+    ui::TDBText* dbLimiteCreditoC = nullptr;      // VALOR_CREDITO_TOTAL
+    ui::TDBText* dbTolLimiteCreditoC = nullptr;   // VALOR_TOLERANCIA_CTG
+    ui::TDBText* dbSaldoC = nullptr;              // VALOR_DISPONIVEL_EXIBICAO
+    ui::TDBText* dbPedPendenteC = nullptr;        // VALOR_DEBITO_PED_EXIBICAO
+    ui::TDBText* dbLimitePedidoR = nullptr;       // VALOR_LIMITE_PEDIDO_REDE
+    ui::TDBText* dbLimiteCreditoR = nullptr;
+    ui::TDBText* dbTolLimiteCreditoR = nullptr;
+    ui::TDBText* dbDebitoR = nullptr;             // VALOR_DEBITO_FINANCEIRO
+    ui::TDBText* dbSaldoR = nullptr;
+    ui::TDBText* dbPedPendenteR = nullptr;
+    ui::TDBText* dbObsAtualizacaoLimiteCredito = nullptr;  // OBSERVACAO_ATUALIZACAO
+    ui::TPanel* pnlVencimentos = nullptr;
+    ui::TDBText* dbVencimentos = nullptr;         // VENCIMENTOS
+    ui::TPanel* pnlLogoAnaliseCredito = nullptr;
+    db::TDataSource DsQ_Credito_Cliente{&Q_Credito_Cliente};
+    db::TQuery Q_LogoAnaliseCredito;
+    db::TQuery Q_Pedidos_Dia;
+    db::TQuery prcAtualizaHistCreditoCliente;     // TORQA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE
+    // delivery place, section, team, port, remittance client, return invoice
+    ui::TDBLookupComboBox* DBLookupComboBox2 = nullptr;  // SEQUENCIAL_LOCAL_ENTREGA
+    ui::TButton* B_Local_Entrega = nullptr;
+    ui::TDBEdit* DBEdit14 = nullptr;              // SEQUENCIAL_PORTO (the export page's edit)
+    ui::TButton* b_porto = nullptr;
+    ui::TDBEdit* DBEdit15 = nullptr;              // CODIGO_CLIENTE_REMESSA (the remittance page's edit)
+    ui::TButton* SpeedButton4 = nullptr;
+    ui::TPanel* tabRemessaContaOrdemPanelSituacaoSEFAZ = nullptr;
+    db::TQuery Q_ModalidadePadrao;
+    db::TDataSource DS_ModalidadePadrao{&Q_ModalidadePadrao};
+    // discounts page (the edits are the page's DBEdit_Desconto*)
+    ui::TLabel* Label14 = nullptr;  ui::TDBEdit* DBEdit2 = nullptr;  ui::TLabel* Label19 = nullptr;  // promotional
+    ui::TLabel* Label15 = nullptr;  ui::TDBEdit* DBEdit7 = nullptr;  ui::TLabel* Label21 = nullptr;  // special
+    ui::TLabel* Label16 = nullptr;  ui::TDBEdit* DBEdit8 = nullptr;  ui::TLabel* Label22 = nullptr;  // financial
+    ui::TLabel* Label34 = nullptr;  // "* Desconto referênte ao Suframa"
+
+    void B_Local_EntregaClick(ui::TObject* Sender);
+    void b_secaoClick(ui::TObject* Sender);
+    void b_EquipeVendaClick(ui::TObject* Sender);
+    void b_portoClick(ui::TObject* Sender);
+    void SpeedButton4Click(ui::TObject* Sender);
+    void b_nota_devClick(ui::TObject* Sender);
+    void DBEdit9KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void dbEquipeVendaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit14KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit15KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBNotaDevolucaoKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBLookupComboBox2Exit(ui::TObject* Sender);
+    void DBLookupComboBox2CloseUp(ui::TObject* Sender);
+    void DBEdit9Exit(ui::TObject* Sender);
+    void DBEdit14Exit(ui::TObject* Sender);
+    void DBEdit15Exit(ui::TObject* Sender);
+    void DBNotaDevolucaoExit(ui::TObject* Sender);
+    void cxDBCheckBox1PropertiesChange(ui::TObject* Sender);
+    void AdrockDBDateTimeEdit1Enter(ui::TObject* Sender);
+    void AdrockDBDateTimeEdit1Exit(ui::TObject* Sender);
+    void AdrockDBDateTimeEdit1PropertiesChange(ui::TObject* Sender);
+    void Q_HistoricoReentregaBeforeOpen(db::TDataSet* DataSet);
+    void Q_Credito_ClienteAfterOpen(db::TDataSet* DataSet);
+    void btnAtualizaLimiteCreditoClick(ui::TObject* Sender);
+    void B_SolicitaCreditoClick(ui::TObject* Sender);
+    // True when the day's other orders, this order and the pending value exceed the client's
+    // limit per day. Fails closed: limits that cannot be read raise an error for the caller.
+    double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                      double sequencialCondicaoPagamento);
+    // The credit-limit request editor for the order's client (origin "PD"); does nothing until
+    // that form is installed.
+    static std::function<void(TF_DigitacaoPedidoDetalhe& owner)> AbreSolicitacaoCredito;
+    // The pause between two attempts of the credit-history refresh (milliseconds).
+    static std::function<void(int ms)> EsperaAtualizacaoCredito;
+    // ---- distribution, commission, release
+    // The page "Distribuição Rede": its top panel with "Destinos", the grid's banded view (the
+    // grid itself), the store columns the order uses, and the update of the typed quantities.
+    ui::TPanel* pnlTopDistribuicaoRede = nullptr;
+    ui::TSpeedButton* btnDestinos = nullptr;
+    ui::TDBGrid* cxGridDistribuicaoRedeDBBTV = nullptr;
+    ui::TDBGrid* cxGridComissaoDBBTV = nullptr;
+    db::TQuery Q_LocalizaColuna;
+    db::TUpdateSQL UPD_ItemDistribuicaoRede;
+    void ckbDistribuicaoRedeClick(ui::TObject* Sender);
+    void btnDestinosClick(ui::TObject* Sender);
+    void Q_ItemDistribuicaoRedeAfterOpen(db::TDataSet* DataSet);
+    void Q_ItemDistribuicaoRedeAfterPost(db::TDataSet* DataSet);
+    void Q_ItemDistribuicaoRedeBeforePost(db::TDataSet* DataSet);
+    // The current row's total with column `coluna` (1..50) taken from `novoValor`; 0 when the
+    // grid's query is closed or empty.
+    double calculaTotalDistribuido(const base::Variant& novoValor, int coluna);
+    // The validation of store column n (1..50), bound to that column's editor.
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_PropertiesValidate(int n, ui::TObject* Sender, base::Variant& DisplayValue,
+                                                                 QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeExit(ui::TObject* Sender);
+    ui::TColumn* ColunaLojaGrid(int n) const;  // the grid column of store column n
+    void ColunasLojaEditaveis(bool editaveis);  // the 50 store columns typed in or only shown
+    void Q_ItemComissaoAfterOpen(db::TDataSet* DataSet);
+    void btnHabilitaPedidoClick(ui::TObject* Sender);
     // ---- price release
     // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
     void btnLiberarPrecoVendaClick(ui::TObject* Sender);
     // ---- cuts-credit (product cuts, re-invoicing from a returned-goods report, credit requests)
     void btnCortarProdutoPedidoClick(ui::TObject* Sender);
     void btnListaCortesProdutosClick(ui::TObject* Sender);
-    // The per-day limit of a recovery, until the credit area's UltrapassouLimiteDia is declared
-    // here (none: never exceeded).
-    static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
     // ---- header-client: client, category, price table, representative, condition, species
     db::TQuery Q_Entidade;
-    db::TQuery Q_VerificaTabelaPrecoCliente;
     void B_ClienteClick(ui::TObject* Sender);
     void DBEdit4KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
     void DBEdit4Enter(ui::TObject* Sender);
@@ -390,6 +484,18 @@ public:
     // The price tables the order may use, with the values of its parameters (client,
     // representative, company): "L" the lookup's columns, any other kind the item editor's.
     TSqlPesquisa alimentaSqlTabelaPreco(const QString& pTipo);
+    // Re-invoicing (origin "BO"): the report's products and a composed product's components.
+    ui::TButton* B_AdicionaItens = nullptr;  // "Inclui Produto do Boletim de Ocorrência"
+    ui::TButton* b_Composicao = nullptr;     // "Inclui Produto Composição"
+    db::TQuery Q_boletim_ocorrencia_dev_item;
+    db::TStoredProc spQuantidadeRefaturar;
+    db::TQuery Q_IncluirItemRefaturamento;
+    db::TUpdateSQL UpdQ_Item_Refaturado;
+    db::TQuery Q_Composicao;
+    void B_AdicionaItensClick(ui::TObject* Sender);
+    void b_ComposicaoClick(ui::TObject* Sender);
+    void Q_IncluirItemRefaturamentoBeforePost(db::TDataSet* DataSet);
+    void Q_IncluirItemRefaturamentoAfterPost(db::TDataSet* DataSet);
 
 private:
     void CriaCabecalho();
@@ -444,6 +550,30 @@ private:
     bool AcrescimoGravado() const;            // the pending addition's item is in the database
     int linhaHintItens_ = -1;                 // the row whose "Nº Itens" hint is shown
     bool cabecalhoPendenteExclusao_ = false;  // BeforeDelete applied the header inside the delete's transaction
+    // ---- header credit, delivery and discounts
+    void CriaControlesCredito();
+    void CriaControlesEntrega();
+    void CriaControlesDescontos();
+    void LigaEventosCredito();
+    db::TDataSource* FonteCabecalho();
+    void AtualizaHistoricoCredito();          // the refresh of the replicated history (up to 3 attempts)
+    struct TLimitesCliente { double limitePedido = 0, limitePedidoRede = 0; };
+    TLimitesCliente LeLimites();              // fails closed
+    bool TeclaF3(ui::Word Key, ui::TButton* botao);
+    base::Variant PesquisaCabecalho(const QString& sql, const std::vector<std::pair<QString, base::Variant>>& binds,
+                                    int resultado, int campo, int operador);
+    void MostraLocalEntrega(bool comLinha);
+    void AbreLocalEntrega(const base::Variant& local, int localEntrega);
+    // ---- distribution, commission, release
+    void CriaDistribuicao();
+    void CriaComissao();
+    void LigaEventosDistribuicao();
+    void geraLinhasDistribuicaoRede();
+    void AbreComissao();
+    void AbreDistribuicao();  // Q_ItemDistribuicaoRede again for the order
+    // The occurrence of a release, written on the caller's transaction; `usuario` is the
+    // supervisor who confirmed.
+    void RegistraOcorrenciaCliente(const QString& historico, double codigoCliente, const QString& usuario);
     // ---- price release
     void LigaEventosLiberacaoPreco();
     // ---- cuts-credit
@@ -463,6 +593,10 @@ private:
     base::Variant PesquisaCliente(const TSqlPesquisa& pesquisa, int resultado, int campo);
     void ClienteDaRegiao(double representante);          // scratch list 2: his regions, or 0
     bool VisualizarPedidos();
+    void CriaControlesRefaturamento();
+    // The credit, per-order or per-day limit a value would exceed: its warning shown, True.
+    bool LimiteExcedido(double ValorPendente);
+    double valorPendenteRefaturamento_ = 0;  // of the included item being posted
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

@@ -55,7 +55,9 @@ TEST_F(DriveOrderDetail, AnItemPriceUnderTheFloorIsRefusedAndOneOverTheCeilingGo
                           "SEQUENCIAL_PRODUTO = (SELECT SEQUENCIAL_PRODUTO FROM TORQA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '2003')",
                           "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 'S' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = "
                           "(SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7)",
-                          "UPDATE TORQA.CONFIG_TORQA SET CALCULO_FATURAMENTO = 'METODO_O'"})
+                          "UPDATE TORQA.CONFIG_TORQA SET CALCULO_FATURAMENTO = 'METODO_O'",
+                          // the commission's rights are the item editor's; not what this script shows
+                          "UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_VISUALIZAR_COMISSAO = 0 WHERE USERNAME = USER"})
         ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
     const CommandResult r = drive(QStringLiteral("itens_alterar.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();

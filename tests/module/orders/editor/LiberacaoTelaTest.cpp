@@ -621,4 +621,36 @@ TEST_F(Planilha, StandardProductsAreAddedFromTheNonStandardOnesAndDeleted) {
     EXPECT_EQ(value(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM TORQA_VEN.LIBERACAO_PRECO_PRODUTO")).toInt(), 2);
 }
 
+TEST_F(Planilha, HeaderEntryRefusesWhatCannotBeReleased) {
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA) "
+                        "VALUES (300, 30, 'Sem agente', 'Sem agente', 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, SEQUENCIAL_REGIAO_VENDA, "
+                        "SEQUENCIAL_SITUACAO_CLIENTE) VALUES (30, 300, 'Sem agente', 5, 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, "
+                        "DESCRICAO) VALUES (4, '60', '60 dias')"));
+    auto w = abre();
+    const auto sai = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const base::EAbort&) {
+        }
+    };
+    // a client no representative serves
+    dialogs.Answer(ui::mrOk, kMsgClienteSemRepresentante.texto);
+    w->NumEdit2->SetText(QStringLiteral("30"));
+    sai([&] { w->NumEdit2Exit(w->NumEdit2); });
+    // a condition code that names none
+    w->NumEdit4->SetText(QStringLiteral("99"));
+    dialogs.Answer(ui::IDOK, kTxtCondicaoNaoInformada);
+    sai([&] { w->NumEdit4Exit(w->NumEdit4); });
+    EXPECT_EQ(w->v_sequencial_condicao_pagamento, 0);
+    // a condition the client's situation does not list: cleared again
+    w->NumEdit4->SetText(QStringLiteral("60"));
+    dialogs.Answer(ui::mrOk, kMsgCondicaoNaoAdmitida.texto);
+    sai([&] { w->NumEdit4Exit(w->NumEdit4); });
+    EXPECT_EQ(w->v_sequencial_condicao_pagamento, 0);
+    EXPECT_TRUE(w->NumEdit4->Text().isEmpty());
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 }  // namespace

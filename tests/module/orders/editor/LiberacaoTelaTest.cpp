@@ -218,6 +218,9 @@ TEST_F(Liberacao, TheReleaseTiedToTheItemComesBeforeAFreeOne) {
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT PRECO_LIBERADO FROM TORQA_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 51"))
                          .toFloat(),
                      9.5);
+    // the update writes the user who altered it
+    EXPECT_EQ(value(QStringLiteral("SELECT USUARIO FROM TORQA_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 51")).toString(),
+              usuario());
     EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 4);
 }
 

@@ -447,6 +447,35 @@ TEST_F(Liberacao, ANewReleaseFromTheListIsFilledByItsExits) {
     EXPECT_EQ(lista.MainTable.RecordCount(), 1);
 }
 
+TEST_F(Liberacao, TablesOfOneCompanyRefuseAnotherCompanysTable) {
+    liberacao(50, 0, 9.8);
+    exec(QStringLiteral("UPDATE TORQA_VEN.TABELA_PRECO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_TABELA_PRECO = 4"));
+    for (int descentralizada : {1, 0}) {
+        SCOPED_TRACE(descentralizada);
+        exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET TABELA_PRECO_DESCENTRALIZADA = %1").arg(descentralizada));
+        TF_LiberacaoPreco lista;
+        lista.Show();
+        ASSERT_EQ(lista.MainTable.RecordCount(), 1);
+        modal.Expect(QStringLiteral("F_LiberacaoPrecoDetalhe"), [&](ui::TForm& form) {
+            auto& e = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(form);
+            linha(e).FieldByName(QStringLiteral("Preço Liberado"))->SetAsFloat(9.6);
+            if (descentralizada) {
+                dialogs.Answer(ui::mrOk, kMsgTabelaNaoPermitida.texto);
+                clica(e.B_Grava);
+                EXPECT_EQ(e.ModalResult(), ui::mrNone);
+                linha(e).Cancel();
+                clica(e.B_Sair);
+            } else {
+                clica(e.B_Grava);
+            }
+        });
+        lista.B_NovoClick(lista.B_Altera);
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT PRECO_LIBERADO FROM TORQA_VEN.LIBERACAO_PRECO")).toFloat(),
+                         descentralizada ? 9.8 : 9.6);
+    }
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 // ------------------------------------------------------------------ the worksheet
 
 class Planilha : public Liberacao {

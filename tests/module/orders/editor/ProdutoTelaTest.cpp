@@ -396,4 +396,15 @@ TEST_F(Editor, PriceTablePerItemIsCheckedWhenChosen) {
     EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+TEST_F(Editor, LeavingAndAnsweringCancelKeepsWhatWasTyped) {
+    editor(true, [&](TF_DigitacaoPedidoDetalhe& d, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(digitaProduto(e, QStringLiteral("1001")));
+        dialogs.Answer(ui::mrCancel, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        e.B_SairClick(e.B_Sair);
+        EXPECT_EQ(d.Q_Item_Pedido.State(), db::TDataSetState::dsInsert);
+        EXPECT_EQ(campo(d, "CODIGO_PRODUTO").toString(), "1001");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 }  // namespace

@@ -366,6 +366,11 @@ TEST_F(Editor, PriceTablePerItemIsCheckedWhenChosen) {
                         "VARIACAO_UNIDADE_VENDIDA, TIPO_PRECO, ID_TIPO_TABELA) VALUES (5, 50, 1, 'Atacado', 0, 'UN', 1)"));
     exec(QStringLiteral("INSERT INTO TORQA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) "
                         "VALUES (5, 7)"));
+    // a table priced per payment condition that does not list the order's condition
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, "
+                        "VARIACAO_UNIDADE_VENDIDA, TIPO_PRECO, ID_TIPO_TABELA) VALUES (6, 60, 1, 'Prazo', 0, 'CA', 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) "
+                        "VALUES (6, 7)"));
     editor(true, [&](TF_DigitacaoPedidoDetalhe& d, TF_DigitacaoPedidoDetalheProduto& e) {
         // a new item starts on the header's table
         EXPECT_FALSE(e.pnlTabelaPreco->isHidden());
@@ -386,6 +391,9 @@ TEST_F(Editor, PriceTablePerItemIsCheckedWhenChosen) {
         EXPECT_TRUE(escolhe(5));
         EXPECT_DOUBLE_EQ(e.vSequencialTabelaPreco, 5);
         EXPECT_TRUE(campo(d, "CODIGO_PRODUTO").isNull());
+        // the order's payment condition must be registered for the table
+        dialogs.Answer(ui::mrOk, kMsgCondicaoForaDaTabela.texto);
+        EXPECT_FALSE(escolhe(6));
         // a blocked table is refused with its message
         exec(QStringLiteral("INSERT INTO TORQA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, "
                             "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DATA, SITUACAO) VALUES (1, 4, 40, "

@@ -2,6 +2,7 @@
 // dialogs: the product code's checks in their order, the unit price, the commission the user
 // may not lower, the shipped quantity, FIFO campaigns, the billing product, and "&Novo"
 // telling a refused check from a database error.
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/editor/ProdutoMensagens.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
@@ -411,6 +412,37 @@ TEST_F(Editor, LeavingAndAnsweringCancelKeepsWhatWasTyped) {
         e.B_SairClick(e.B_Sair);
         EXPECT_EQ(d.Q_Item_Pedido.State(), db::TDataSetState::dsInsert);
         EXPECT_EQ(campo(d, "CODIGO_PRODUTO").toString(), "1001");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Editor, LookupsListWithBoundValues) {
+    auto* pesquisa = new TF_PesquisaGlobal5();
+    ui::Application()->AdoptForm(pesquisa);
+    F_PesquisaGlobal5 = pesquisa;
+    editor(true, [&](TF_DigitacaoPedidoDetalhe& d, TF_DigitacaoPedidoDetalheProduto& e) {
+        // the products of the item's table whose line the representative sells
+        QStringList vistos;
+        modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+            for (pesquisa->Query.First(); !pesquisa->Query.Eof(); pesquisa->Query.Next())
+                vistos << pesquisa->Query.FieldByName(QStringLiteral("Código"))->AsString();
+            pesquisa->Query.First();
+            pesquisa->B_OK->Click();
+        });
+        e.B_ProdutoClick(e.B_Produto);
+        EXPECT_EQ(vistos, QStringList{QStringLiteral("1001")});
+        EXPECT_EQ(campo(d, "CODIGO_PRODUTO").toString(), "1001");
+        EXPECT_EQ(campo(d, "NOME").toString(), "Picanha");  // the product exit ran
+        // a typed billing product code is a value, never SQL text
+        d.Q_Item_Pedido.FieldByName("CODIGO_PRODUTO_FATURAMENTO")->SetAsString(QStringLiteral("1' OR '1'='1"));
+        int linhas = -1;
+        modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+            linhas = pesquisa->Query.RecordCount();
+            pesquisa->B_Cancela->Click();
+        });
+        e.btnUnidadeClick(e.btnUnidade);
+        EXPECT_EQ(linhas, 0);
+        EXPECT_TRUE(campo(d, "UNIDADE_MEDIDA_FATURAMENTO").isNull());
     });
     EXPECT_EQ(dialogs.Pending(), 0);
 }

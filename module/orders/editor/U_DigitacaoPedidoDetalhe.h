@@ -138,7 +138,7 @@ public:
     ui::TCheckBox* chkCobrarFrete;
     ui::TLabel* lblValorFrete;
     ui::TDBEdit* edtValorFrete;      // VALOR_FRETE
-    ui::TDBEdit* dblkModalidadeFrete;  // CODIGO_MODALIDADE_FRETE
+    ui::TDBLookupComboBox* dblkModalidadeFrete;  // CODIGO_MODALIDADE_FRETE, chosen from Q_ModalidadePadrao
     ui::TTabSheet* Tab_Exp;          // "E&xportação"
     ui::TDBEdit* DBEdit_Porto;       // SEQUENCIAL_PORTO
     ui::TTabSheet* tabRemessaContaOrdem;
@@ -455,9 +455,6 @@ public:
     // ---- cuts-credit (product cuts, re-invoicing from a returned-goods report, credit requests)
     void btnCortarProdutoPedidoClick(ui::TObject* Sender);
     void btnListaCortesProdutosClick(ui::TObject* Sender);
-    // The per-day limit of a recovery, until the credit area's UltrapassouLimiteDia is declared
-    // here (none: never exceeded).
-    static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
     // ---- header-client: client, category, price table, representative, condition, species
     db::TQuery Q_Entidade;
     void B_ClienteClick(ui::TObject* Sender);

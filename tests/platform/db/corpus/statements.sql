@@ -9908,3 +9908,14 @@ SELECT TMP.* FROM (SELECT  T.descricao , T.numero_tabela, T.sequencial_tabela_pr
 --@bind :1 text 1
 SELECT NUMERO_TABELA FROM TORQA_VEN.TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :1
 --@end
+
+--@ load-list-listed-orders-block sql
+--@bind :CHAVE int 2
+--@bind :N1 float 1
+--@bind :N2 float 2
+--@bind :N3 float 3
+INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO)
+SELECT :CHAVE, :N1 FROM DUAL
+UNION ALL SELECT :CHAVE, :N2 FROM DUAL
+UNION ALL SELECT :CHAVE, :N3 FROM DUAL
+--@end

@@ -113,6 +113,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(ui::TObject* Sender) {
         pnlBotoesExportacao->SetEnabled(true);
     }
     if (alterando) Quantidade = CampoItem("QUANTIDADE").toFloat();
+    // A changed item's commission is judged against the one it has, until the product's
+    // commission step sets another.
+    OldComissao = CampoItem("COMISSAO").isNull() ? 0 : CampoItem("COMISSAO").toFloat();
 
     // Commission controls and the user's permissions.
     for (QWidget* w : std::initializer_list<QWidget*>{Label9, DBEdit1, Label12}) w->hide();

@@ -447,4 +447,15 @@ TEST_F(Editor, LookupsListWithBoundValues) {
     EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+TEST_F(Editor, AChangedItemsCommissionIsJudgedAgainstItsOwn) {
+    exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_VISUALIZAR_COMISSAO = 1, MODO_ALTERACAO_COMISSAO = 1"));
+    item(11, 10, 12.5, QStringLiteral("COMISSAO"), QStringLiteral("2"));
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(e.ValidaPermissaoUsuario(2));  // untouched: never refused
+        dialogs.Answer(ui::mrOk, kMsgNaoAumentaComissao.texto);
+        EXPECT_FALSE(e.ValidaPermissaoUsuario(2.5));
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 }  // namespace

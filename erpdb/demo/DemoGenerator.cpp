@@ -1,5 +1,6 @@
 #include "erpdb/demo/DemoGenerator.h"
 
+#include "erpdb/demo/CabecalhoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/PrintDemo.h"
 #include "erpdb/demo/SalesDemo.h"
@@ -406,6 +407,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.invoices = orders.invoices;
     if (createMonitoramentoDemo(session) != 0)
         ++summary.loadLists;  // the master of the transshipment loads
+    createCabecalhoDemo(session, hostUser);
     transaction.Commit();
     resetSequences(session);
     return summary;

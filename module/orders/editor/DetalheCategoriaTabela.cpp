@@ -306,6 +306,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(ui::TObject*) {
         }
     }
     TabelaPreco_OK = true;
+    AtualizaQtdeNegociadaMix();
     CabecalhoCompleto();
 }
 

@@ -77,8 +77,12 @@ bool TF_DigitacaoPedidoDetalhe::VisualizarPedidos() {
     return !l->Q_VerificaPermissao.IsEmpty() && l->Q_VerificaPermissao.FieldByName("VISUALIZAR_PEDIDOS")->AsFloat() != 0;
 }
 
-bool TF_DigitacaoPedidoDetalhe::TeclaF3Cabecalho(ui::Word Key, ui::TButton* botao) {
-    if (Key != ui::VK_F3 || !botao->Enabled()) return false;
+// F3 clicks the field's lookup button while it is enabled; the key is taken either way, so
+// nothing else opens the lookup a second time.
+bool TF_DigitacaoPedidoDetalhe::TeclaF3Cabecalho(ui::Word& Key, ui::TButton* botao) {
+    if (Key != ui::VK_F3) return false;
+    Key = 0;
+    if (!botao->Enabled()) return true;
     botao->Click();
     return true;
 }
@@ -493,7 +497,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(ui::TObject*) {
         pnlSituacaoPagamento->SetVisible(Texto(Campo("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
         AjustaPainelCredito();
         PassoCabecalhoDoCliente();
-        // 15. the product mix follows the items area.
+        // 15. the quantity-forecast group of a mix order
+        AtualizaQtdeNegociadaMix();
     }
     // 16.
     Visualiza_Descontos();

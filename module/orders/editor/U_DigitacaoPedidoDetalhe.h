@@ -401,7 +401,7 @@ private:
                       double variacao);                 // a table proposed or accepted, with its flags
     void PreencheEspecie(db::TDataSet& linha);         // species columns from a row of the lists
     void MostraPainelCondicao(bool habilitado);
-    bool TeclaF3Cabecalho(ui::Word Key, ui::TButton* botao);
+    bool TeclaF3Cabecalho(ui::Word& Key, ui::TButton* botao);
     base::Variant PesquisaCliente(const TSqlPesquisa& pesquisa, int resultado, int campo);
     void ClienteDaRegiao(double representante);          // scratch list 2: his regions, or 0
     bool VisualizarPedidos();

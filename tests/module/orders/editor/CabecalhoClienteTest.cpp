@@ -10,6 +10,8 @@
 #include "platform/base/Exceptions.h"
 #include "tests/module/framework/ErpFixture.h"
 
+#include <QTest>
+
 using base::Variant;
 using namespace detalhe;
 
@@ -578,6 +580,32 @@ TEST_F(Cabecalho, TheClientLookupOffersTheRepresentativesClientsOfHisRegions) {
             EXPECT_TRUE(campo(d, "CODIGO_ENTIDADE_CLIENTE").isNull());
         });
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Cabecalho, F3OpensAFieldsLookupOnlyWhileItsButtonIsEnabled) {
+    novo([&](TF_DigitacaoPedidoDetalhe& d) {
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        poe(d, "CODIGO_ENTIDADE_REPRESENTANTE", Variant::FromInt(7));
+        poe(d, "CODIGO_REPRESENTANTE", Variant::FromInt(7));
+        d.DBEdit4->SetFocus();
+        int vezes = 0;
+        modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+            ++vezes;
+            pesquisa->B_Cancela->Click();
+        });
+        QTest::keyClick(d.DBEdit4, Qt::Key_F3);
+        EXPECT_EQ(vezes, 1);
+        d.B_Cliente->SetEnabled(false);
+        QTest::keyClick(d.DBEdit4, Qt::Key_F3);
+        EXPECT_EQ(vezes, 1);
+        EXPECT_TRUE(campo(d, "CODIGO_ENTIDADE_CLIENTE").isNull());
+        d.hide();
+    });
 }
 
 }  // namespace

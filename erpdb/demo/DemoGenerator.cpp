@@ -2,6 +2,7 @@
 
 #include "erpdb/demo/CabecalhoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
+#include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/PrintDemo.h"
 #include "erpdb/demo/SalesDemo.h"
 
@@ -407,6 +408,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.invoices = orders.invoices;
     if (createMonitoramentoDemo(session) != 0)
         ++summary.loadLists;  // the master of the transshipment loads
+    createCreditoDemo(session, options.seed);
     createCabecalhoDemo(session, hostUser);
     transaction.Commit();
     resetSequences(session);

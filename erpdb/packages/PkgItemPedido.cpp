@@ -2,6 +2,8 @@
 
 #include "erpdb/packages/PackageSupport.h"
 
+#include "platform/base/Rounding.h"
+
 #include <cmath>
 
 namespace erpdb::packages {
@@ -11,21 +13,18 @@ namespace {
 Variant calcularValorTotal(ora::Session&, std::vector<Variant>& a) {
     const bool shipped = num(arg(a, 0)) == 1;
     const QString unit = arg(a, 1).isNull() ? QString() : arg(a, 1).toString().trimmed().toUpper();
+    const bool byUnit = unit == QLatin1String("U") || unit == QLatin1String("UN");
     const double price = num(arg(a, 3));
-    double quantity = 0;
-    if (unit == QLatin1String("U") || unit == QLatin1String("UN")) {
-        quantity = shipped ? num(arg(a, 4)) : num(arg(a, 5));
-    } else if (shipped && num(arg(a, 2)) > 0) {
-        quantity = num(arg(a, 2));
-    } else {
-        double average = num(arg(a, 6));
-        if (average <= 0) average = num(arg(a, 9));
-        if (average <= 0) average = 1;
-        quantity = num(arg(a, 5)) * average;
-    }
+    const double quantity = num(arg(a, 5));
+    // QUANTIDADE is units for a unit item and kilograms for a weight item: a weight item is
+    // priced by its kilograms (the shipped weight once weighed), never by units x average.
+    double priced = quantity;
+    if (byUnit)
+        priced = shipped ? num(arg(a, 4)) : quantity;
+    else
+        priced = shipped && num(arg(a, 2)) > 0 ? num(arg(a, 2)) : quantity;
     const int decimals = arg(a, 13).isNull() ? 2 : static_cast<int>(num(arg(a, 13)));
-    const double scale = std::pow(10.0, decimals);
-    return Variant::FromFloat(std::round(quantity * price * scale) / scale);
+    return Variant::FromFloat(base::RoundHalfAwayFromZero(priced * price, decimals));
 }
 
 Variant aguardandoLiberacao(ora::Session& s, std::vector<Variant>& a) {

@@ -6,12 +6,11 @@
 //       p_unidade_peso_produto, p_unidade_produto, p_peso_liquido_produto, p_codigo_pais,
 //       p_moeda_ou_indice, p_indice, p_decimais) RETURN NUMBER
 //       The item's value, rounded to p_decimais (2 when NULL): the priced quantity times the
-//       unit price. Items sold by unit (unit kind "U" or "UN") are priced by the shipped
-//       quantity once shipped (p_expedido 1), else by the quantity; items sold by weight by
-//       the shipped weight once shipped and weighed (p_quantidade_peso above 0), else by
-//       quantity x average weight (p_peso_medio_estoque, else the product's net weight, else
-//       1). Prices are in the company's currency: the country, currency and index arguments
-//       do not change the value.
+//       unit price. p_quantidade is units for a unit item (kind "U" or "UN") and kilograms for
+//       a weight item. Unit items are priced by the shipped quantity once shipped (p_expedido
+//       1), else by the quantity; weight items by the shipped weight once shipped and weighed
+//       (p_quantidade_peso above 0), else by their kilograms. Prices are in the company's
+//       currency: the country, currency and index arguments do not change the value.
 //   AGUARDANDO_LIBERACAO_PRECO(p_sequencial_pedido, p_tabela, p_empresa, p_cliente,
 //       p_condicao, p_data, p_regiao, p_representante, p_especie, p_secao,
 //       p_quantidade_prevista) RETURN NUMBER

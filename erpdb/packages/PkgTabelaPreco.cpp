@@ -18,6 +18,8 @@ struct TablePrice {
     double price = 0;   // the table price for the condition and quantity
     double least = 0;   // the least price for the condition
     bool saleAllowed = true;
+    double ceiling = 0; // the most a unit may cost (no ceiling: the largest price)
+    Variant number;     // the table's NUMERO_TABELA
 };
 
 double roundTo(double v, int decimals) {
@@ -35,7 +37,8 @@ std::optional<TablePrice> tablePrice(ora::Session& s, const Variant& tabela, con
                        "V.FAIXA1, V.FAIXA2, V.FAIXA3, V.FAIXA4, V.FAIXA5, V.FAIXA6, "
                        "V.VLR_DESCONTO_FAIXA, V.VLR_DESCONTO_FAIXA2, V.VLR_DESCONTO_FAIXA3, V.VLR_DESCONTO_FAIXA4, "
                        "V.VLR_DESCONTO_FAIXA5, V.VLR_DESCONTO_FAIXA6, "
-                       "NVL(TC.ACRESCIMO, 0), NVL(TC.LIMITE_DESCONTO, 0), NVL(TC.PRECISAO, 0), I.PRECO_MINIMO, V.VENDA_LIBERADA "
+                       "NVL(TC.ACRESCIMO, 0), NVL(TC.LIMITE_DESCONTO, 0), NVL(TC.PRECISAO, 0), I.PRECO_MINIMO, V.VENDA_LIBERADA, "
+                       "I.PRECO_MAXIMO, V.NUMERO_TABELA "
                        "FROM TORQA_VEN.V_TABELA_PRECO_VARIACAO V "
                        "JOIN TORQA_VEN.ITEM_PRECO I ON I.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO "
                        "AND I.SEQUENCIAL_PRODUTO = V.SEQUENCIAL_PRODUTO "
@@ -71,6 +74,8 @@ std::optional<TablePrice> tablePrice(ora::Session& s, const Variant& tabela, con
     p.price = round4(adjust(price));
     p.least = row[19].isNull() ? p.price : round4(adjust(num(row[19])));
     p.saleAllowed = num(row[20]) != 0;
+    p.ceiling = row[21].isNull() ? 9999999999.9999 : round4(adjust(num(row[21])));
+    p.number = row[22];
     return p;
 }
 
@@ -142,13 +147,11 @@ ora::ResultSet pplTabelaPreco(ora::Session& s, const std::vector<Variant>& a) {
         num(scalar(s,
                    QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.CAMPANHA_FIFO_ITEM WHERE ID_CAMPANHA_FIFO = :C AND SEQUENCIAL_PRODUTO = :P"),
                    {{"C", campanha}, {"P", produto}})) > 0;
-    const Variant numero = scalar(
-        s, QStringLiteral("SELECT NUMERO_TABELA FROM TORQA_VEN.TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :T"),
-        {{"T", tabela}});
+    const Variant numero = price->number;
     const double least = rel.price > 0 ? std::min(rel.price, price->least) : price->least;
     auto f = [](double v) { return Variant::FromFloat(v); };
     rs.rows.push_back({f(rel.saleAllowed && price->saleAllowed ? 1 : 0), f(fifo ? price->price : 0), f(price->price), f(rel.price),
-                       f(discount > 0 ? round4(price->price * (1 - discount / 100)) : 0), f(0), f(least),
+                       f(discount > 0 ? round4(price->price * (1 - discount / 100)) : 0), f(price->ceiling), f(least),
                        f(price->least), f(price->base), f(0), tabela, produto, numero, f(rel.minimumWeight)});
     return rs;
 }

@@ -31,7 +31,8 @@
 //       client's agreements that match company, representative, species and condition;
 //       0 when none);
 //       PRECO_FIFO the table price when the product is in the FIFO campaign given, else 0;
-//       PRECO_PROMOCAO 0 and PRECO_MAXIMO 0 (no promotion, no ceiling); TABELA_PRECO_BASE,
+//       PRECO_PROMOCAO 0 (no promotion); PRECO_MAXIMO the row's ITEM_PRECO.PRECO_MAXIMO with
+//       the same condition raise, 9999999999.9999 when it has none (no ceiling); TABELA_PRECO_BASE,
 //       SEQUENCIAL_PRODUTO_BASE, NUMERO_TABELA_BASE the table and product priced.
 //       A price release in force: a TORQA_VEN.LIBERACAO_PRECO row of the product whose
 //       company, client, representative and table are null or the given ones, whose

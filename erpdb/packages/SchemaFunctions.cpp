@@ -44,14 +44,31 @@ void atualizaHistCreditoCliente(ora::Session& s, std::vector<Variant>& a) {
     const Variant cliente = arg(a, 0), empresa = arg(a, 2);
     a.resize(3);
     a[1] = Variant::FromInt(0);
+    // failures set up for the client: the first FALHAS calls of the session raise
+    const ora::ResultSet falha = query(
+        s, QStringLiteral("SELECT FALHAS, MENSAGEM FROM TORQA_VEN.FALHA_HIST_CREDITO_CLIENTE WHERE CODIGO_CLIENTE = :C"),
+        {{"C", cliente}});
+    if (!falha.rows.empty()) {
+        Variant& feitas = s.state().packageVars[QStringLiteral("ATUALIZA_HIST_CREDITO_CLIENTE.FALHAS.") +
+                                                QString::number(num(cliente), 'f', 0)];
+        if (num(feitas) < num(falha.rows[0][0])) {
+            feitas = Variant::FromFloat(num(feitas) + 1);
+            const QString texto = falha.rows[0][1].isNull() ? QStringLiteral("Falha ao atualizar o histórico de crédito")
+                                                            : falha.rows[0][1].toString();
+            raiseApplicationError(20001, texto);
+        }
+    }
     if (num(scalar(s, QStringLiteral("SELECT COUNT(*) FROM TORQA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :C"), {{"C", cliente}})) == 0)
         return;
     execute(s,
             QStringLiteral("INSERT INTO TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL (ID_HISTORICO_LIMITE_CREDITO, CODIGO_CLIENTE, DATA, "
-                           "LIMITE_CREDITO, VALOR_DEBITO, PEDIDOS_PENDENTES, USUARIO) "
-                           "SELECT TORQA_VEN.SQ_HISTORICO_LIMITE_CREDITO.NEXTVAL, :C, SYSDATE, "
-                           "TORQA_FIN.PKG_CLIENTE.LIMITE_CREDITO(:C), TORQA_FIN.PKG_CLIENTE.VALOR_DEBITO(:C), "
-                           "TORQA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(:C, 0, NVL(:E, 0)), USER FROM DUAL"),
+                           "LIMITE_CREDITO, VALOR_DEBITO, PEDIDOS_PENDENTES, USUARIO, DATA_ATUALIZACAO, VALOR_CREDITO_TOTAL, "
+                           "VALOR_DEBITO_FINANCEIRO, VALOR_DEBITO_PEDIDOS_PENDENTES, VALOR_DEBITO_TOTAL, VALOR_DISPONIVEL, "
+                           "OBSERVACAO, SITUACAO_ATUALIZACAO) "
+                           "SELECT TORQA_VEN.SQ_HISTORICO_LIMITE_CREDITO.NEXTVAL, :C, SYSDATE, L, D, P, USER, SYSDATE, L, D, P, "
+                           "D + P, L - D - P, 'ATUALIZADO EM ' || TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI'), 1 "
+                           "FROM (SELECT TORQA_FIN.PKG_CLIENTE.LIMITE_CREDITO(:C) L, TORQA_FIN.PKG_CLIENTE.VALOR_DEBITO(:C) D, "
+                           "TORQA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(:C, 0, NVL(:E, 0)) P FROM DUAL)"),
             {{"C", cliente}, {"E", empresa}});
     a[1] = Variant::FromInt(1);
 }

@@ -20,7 +20,12 @@
 //       p_empresa_local IN)
 //       Records the client's credit as TORQA_FIN.PKG_CLIENTE gives it (limit, debit, pending
 //       orders of the local company) in TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL and sets
-//       p_atualizou := 1; an unknown client records nothing and leaves 0.
+//       p_atualizou := 1; an unknown client records nothing and leaves 0. The row also carries
+//       the figures the order screen reads of the latest history (DATA_ATUALIZACAO,
+//       VALOR_CREDITO_TOTAL, VALOR_DEBITO_FINANCEIRO, VALOR_DEBITO_PEDIDOS_PENDENTES,
+//       VALOR_DEBITO_TOTAL = debit + pending, VALOR_DISPONIVEL = limit - debit - pending,
+//       OBSERVACAO, SITUACAO_ATUALIZACAO 1). A TORQA_VEN.FALHA_HIST_CREDITO_CLIENTE row of the
+//       client makes its first FALHAS calls of a session raise ORA-20001 with MENSAGEM.
 //   TORQA_FRO.DESCRICAO_EQUIPAMENTO(p_codigo_equipamento) RETURN VARCHAR2
 //       The DESCRICAO of the fleet equipment (TORQA_FRO.EQUIPAMENTO); NULL when unknown.
 #include "platform/db/engine/Session.h"

@@ -6,6 +6,8 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -200,6 +202,31 @@ private:
     TDBGrid* grid_;
 };
 
+// The mouse over the rows and leaving them, for the grid's OnMouseMove and OnMouseLeave.
+class GridHover : public QObject {
+public:
+    GridHover(TDBGrid* grid, QObject* parent) : QObject(parent), grid_(grid) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove && grid_->OnMouseMove) {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            const QModelIndex at = grid_->view_->indexAt(m->position().toPoint());
+            const auto vis = grid_->visibleColumns();
+            TColumn* c = at.isValid() && at.column() < int(vis.size()) ? grid_->Columns(vis[size_t(at.column())]) : nullptr;
+            const int row = at.isValid() ? at.row() : -1;
+            const QPoint global = m->globalPosition().toPoint();
+            Dispatch(grid_, [&] { grid_->OnMouseMove(row, c, global); });
+        } else if (e->type() == QEvent::Leave && grid_->OnMouseLeave) {
+            Dispatch(grid_, [&] { grid_->OnMouseLeave(grid_); });
+        }
+        return false;
+    }
+
+private:
+    TDBGrid* grid_;
+};
+
 // Cells of an expanded row are drawn on its first line; the detail takes the rest.
 class GridDelegate : public QStyledItemDelegate {
 public:
@@ -317,6 +344,8 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     });
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                      [this](const QModelIndex& now) { viewRowChanged(now.row()); });
+    view_->viewport()->setMouseTracking(true);
+    view_->viewport()->installEventFilter(new GridHover(this, view_->viewport()));
     QObject::connect(view_, &QTableView::doubleClicked, this, [this] {
         if (OnDblClick) Dispatch(this, [this] { OnDblClick(this); });
     });
@@ -430,6 +459,10 @@ Variant TDBGrid::RowValue(int row, const QString& fieldName) const {
     if (!ds || row < 0 || row >= RowCount()) return {};
     db::TField* f = ds->FindField(fieldName);
     if (!f) return {};
+    if (!supplied_.empty()) {
+        const auto s = supplied_.find({rows_.bookmarks[size_t(row)], f->Index()});
+        if (s != supplied_.end()) return s->second;
+    }
     const int slot = f->Index() < int(slotOf_.size()) ? slotOf_[size_t(f->Index())] : -1;
     if (slot >= 0 && slot < int(rows_.values[row].size())) return rows_.values[row][size_t(slot)];
     // A field no column shows: read from the data set while the row is the same record.
@@ -727,6 +760,7 @@ void TDBGrid::RefreshRows() {
         rows_ = ReadRows(ds, slotFields_);
     } else if (!ds || !ds->Active()) {
         rows_ = {};
+        supplied_.clear();
     }
     model_->reset();
     for (size_t s = 0; s < visibleColumns().size(); ++s) view_->setColumnWidth(int(s), columns_[visibleColumns()[s]]->Width);
@@ -886,6 +920,43 @@ void TDBGrid::viewRowChanged(int row) {
     if (ds->RecNo() == row + 1) return;
     Dispatch(this, [ds, row] { ds->SetRecNo(row + 1); });
     if (ds->RecNo() != row + 1) syncCurrentRow();  // the move was refused (a post failed)
+}
+
+// ------------------------------------------------------------------ supplied values and hints
+
+void TDBGrid::SetSuppliedValue(int recNo, const QString& fieldName, const base::Variant& value) {
+    db::TDataSet* ds = DataSet();
+    db::TField* f = ds ? ds->FindField(fieldName) : nullptr;
+    const db::TBookmark record = ds && ds->Active() ? ds->RowBookmark(recNo) : 0;
+    if (!f || record == 0) return;
+    supplied_[{record, f->Index()}] = value;
+    // The grid's rows follow the data set's order; another order is looked for.
+    int row = recNo - 1;
+    if (row < 0 || row >= RowCount() || rows_.bookmarks[size_t(row)] != record) {
+        row = -1;
+        for (int r = 0; r < RowCount() && row < 0; ++r)
+            if (rows_.bookmarks[size_t(r)] == record) row = r;
+    }
+    if (row >= 0) model_->rowChanged(row);
+    for (const auto& c : columns_)
+        if (c->Summary != skNone && c->FieldName.compare(fieldName, Qt::CaseInsensitive) == 0) updateStrips();
+}
+
+void TDBGrid::ClearSuppliedValues() {
+    if (supplied_.empty()) return;
+    supplied_.clear();
+    model_->reset();
+    updateStrips();
+}
+
+void TDBGrid::ShowHint(const QString& text, QPoint globalPos) {
+    hint_ = text;
+    QToolTip::showText(globalPos, text, view_->viewport());
+}
+
+void TDBGrid::HideHint() {
+    hint_.clear();
+    QToolTip::hideText();
 }
 
 }  // namespace ui

@@ -157,6 +157,23 @@ public:
 
     QTableView* View() const { return view_; }
 
+    // --- values a screen supplies: a column's value for one record (the data set's record
+    // number) shown in place of the data set's, in the grid's copy of the row only (the data set
+    // is not edited). They stay with the record until the data set closes; RowValue and the
+    // cells read them.
+    void SetSuppliedValue(int recNo, const QString& fieldName, const base::Variant& value);
+    void ClearSuppliedValues();
+
+    // --- hover: the mouse over the rows (row and column of the data cell under it, -1 and
+    // nullptr elsewhere; the position in screen coordinates) and leaving the grid. ShowHint
+    // puts a hint text at a screen position and HideHint takes it away; HintText is the text
+    // shown, empty when none.
+    std::function<void(int Row, TColumn* Column, QPoint GlobalPos)> OnMouseMove;
+    TNotifyEvent OnMouseLeave;
+    void ShowHint(const QString& text, QPoint globalPos);
+    void HideHint();
+    QString HintText() const { return hint_; }
+
 private:
     friend class TColumn;
     friend class TGridRow;
@@ -209,6 +226,9 @@ private:
     mutable int detailIndexCount_ = -1;                        // the detail's rows when it was built
     mutable std::array<db::TBookmark, 2> detailIndexMarks_{};  // and its first and last record
     bool rowsHidden_ = false;  // the view has rows hidden by a filter
+    std::map<std::pair<db::TBookmark, int>, base::Variant> supplied_;  // (record, field index) -> value
+    QString hint_;
+    friend class GridHover;
 };
 
 }  // namespace ui

@@ -232,6 +232,25 @@ TEST_F(ServerRoutines, ClientNameDeliveryPlaceAndCredit) {
     EXPECT_EQ(rows(QStringLiteral("SELECT CODIGO_CLIENTE, LIMITE_CREDITO, VALOR_DEBITO, PEDIDOS_PENDENTES "
                                   "FROM TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL")),
               QStringLiteral("1001|50000|650|100"));
+    // the figures the order screen reads of the latest row: total debit and what is available
+    EXPECT_EQ(rows(QStringLiteral("SELECT VALOR_CREDITO_TOTAL, VALOR_DEBITO_TOTAL, VALOR_DISPONIVEL, SITUACAO_ATUALIZACAO "
+                                  "FROM TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL")),
+              QStringLiteral("50000|750|49250|1"));
+    // a failure row: the first two calls of the session raise its text and record nothing
+    run({"INSERT INTO TORQA_VEN.FALHA_HIST_CREDITO_CLIENTE (CODIGO_CLIENTE, FALHAS, MENSAGEM) VALUES (1001, 2, 'ocupado')"});
+    for (int falha = 0; falha < 2; ++falha) {
+        args = {Variant::FromInt(1001), Variant::FromInt(0), Variant::FromInt(1)};
+        try {
+            refresh->call(admin(), args);
+            ADD_FAILURE() << "call " << falha << " did not fail";
+        } catch (const base::EDatabaseError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("ORA-20001: ocupado"));
+        }
+    }
+    args = {Variant::FromInt(1001), Variant::FromInt(0), Variant::FromInt(1)};
+    refresh->call(admin(), args);
+    EXPECT_EQ(args[1].toInt(), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL")), QStringLiteral("2"));
 }
 
 TEST_F(ServerRoutines, AgreementDiscountsTakeTheMostSpecificRow) {
@@ -396,8 +415,11 @@ TEST_F(Prices, ItemValueByUnitOrByWeight) {
     } cases[] = {
         {"0, 'U', 0, 12.5, 0, 4, 0, 'KG', 'UN', 20, '1058', 0, NULL, 2", "50"},
         {"1, 'UN', 0, 12.5, 3, 4, 0, 'KG', 'UN', 20, '1058', 0, NULL, 2", "37.5"},
-        {"0, 'KG', 0, 10, 0, 4, 18.5, 'KG', 'CX', 20, '1058', 0, NULL, 2", "740"},
-        {"0, 'KG', 0, 10, 0, 4, 0, 'KG', 'CX', 20, '1058', 0, NULL, 2", "800"},
+        // A weight item's quantity is kilograms: never multiplied by the average weight
+        // (1,510 kg at 54,90 is 82.899,00, not 1.510 x 22 kg x 54,90).
+        {"0, 'KG', 0, 10, 0, 4, 18.5, 'KG', 'CX', 20, '1058', 0, NULL, 2", "40"},
+        {"0, 'P', 0, 54.9, 0, 1510, 22, 'KG', 'UN', 22, '1058', 0, NULL, 2", "82899"},
+        {"1, 'P', 0, 10, 0, 4, 18.5, 'KG', 'CX', 20, '1058', 0, NULL, 2", "40"},
         {"1, 'KG', 75.333, 10, 4, 4, 18.5, 'KG', 'CX', 20, '1058', 0, NULL, 2", "753.33"},
         {"1, 'KG', 75.333, 10, 4, 4, 18.5, 'KG', 'CX', 20, '1058', 0, NULL, NULL", "753.33"},
     };

@@ -36,7 +36,7 @@ base::Variant Numero(double v) { return base::Variant::FromFloat(v); }
 TSqlPesquisa TF_DigitacaoPedidoDetalhe::alimentaSqlTabelaPreco(const QString& pTipo) {
     const base::Variant cliente = Campo("CODIGO_CLIENTE");
     Q_VerificaTabelaPrecoCliente.Close();
-    Q_VerificaTabelaPrecoCliente.ParamByName(QStringLiteral("codigo_cliente"))->SetValue(cliente);
+    Q_VerificaTabelaPrecoCliente.ParamByName(QStringLiteral("CODIGO_CLIENTE"))->SetValue(cliente);
     Q_VerificaTabelaPrecoCliente.Open();
     // The client's own tables, whatever their company or state; the client stays a bound value.
     if (!Q_VerificaTabelaPrecoCliente.IsEmpty())
@@ -127,8 +127,32 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(ui::TObject*) {
     }
     ExibeNumeroReservado();
     AjustaPaineisCabecalho();
-    // The species that follows the category comes with the default-species routine of the
-    // discounts area.
+    if (alterado && Parametro("busca_especie_cobranca_venda").toFloat() == 1) EspecieDerivada(false);
+}
+
+// The species derived from company, client, category and condition, locked: the client exit
+// (with its minimum installment) and the category exit use it.
+void TF_DigitacaoPedidoDetalhe::EspecieDerivada(bool comMinimo) {
+    db::TQuery& t = Cabecalho();
+    const auto numero = [](const ui::TEdit* e) {
+        bool ok = false;
+        const double v = e->Text().trimmed().toDouble(&ok);
+        return ok ? v : 0;
+    };
+    const double especie = buscaEspecieCobrancaPadrao(Campo("CODIGO_EMPRESA").toFloat(), numero(DBEdit4), numero(DBEdit3),
+                                                      Campo("SEQUENCIAL_CONDICAO_PAGAMENTO").toFloat());
+    t.FieldByName("ID_ESPECIE_COBRANCA")->SetValue(especie == 0 ? base::Variant() : Numero(especie));
+    auto q = NovaQuery();
+    q->SQL.SetText(kSqlEspecieDados);
+    q->ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->SetAsFloat(especie);
+    q->Open();
+    t.FieldByName("DESCRICAO_ESPECIE_COBRANCA")->SetValue(q->IsEmpty() ? base::Variant() : q->FieldByName("DESCRICAO")->Value());
+    if (comMinimo)
+        t.FieldByName("DESCR_VALOR_MIN_PARCELA")
+            ->SetAsString(MinimoParcela(q->IsEmpty() ? QString() : q->FieldByName("VALIDA_MINIMO_PARCELAS")->AsString(),
+                                        q->IsEmpty() ? 0 : q->FieldByName("VALOR_MINIMO_PARCELA")->AsFloat()));
+    DBEdit11->SetReadOnly(true);
+    B_EspeciePagamento->SetEnabled(false);
 }
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria() {

@@ -209,6 +209,140 @@ inline const TMensagem kMsgAgenteInativo{
     QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
     ui::mtError, ui::mbOK};
 inline const QString kTxtAguardandoLink = QStringLiteral("Aguardando geração do link.");
+// ---- items: commands, item checks, price ceiling, mix quantity
+inline const TMensagem kMsgInformeQuantidadePrevista{
+    "informe-quantidade-prevista", QStringLiteral("Por favor Informe a Quantidade Prevista, não pode ser 0"),
+    ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgClienteBloqueadoSefaz{
+    "cliente-bloqueado-sefaz", QStringLiteral("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz"),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgMixSemQuantidadePrevista{
+    "mix-sem-quantidade-prevista",
+    QStringLiteral("Operação não permitida, foi utilizado Tabela de Preço que possui Quantidade Negociada por Pedido "
+                   "(Mix de Produtos) e não foi informado a Quantidade Prevista!"),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgEstoqueInsuficienteCorte{
+    "estoque-insuficiente-corte",
+    QStringLiteral("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"),
+    ui::mtInformation, ui::mbOK};
+inline const QString kTxtEditorItemIndisponivel = QStringLiteral("O editor de itens do pedido não está disponível.");
+inline const TMensagem kMsgLimiteItens{"limite-itens",
+                                       QStringLiteral("Quantidade de itens maior que a quantidade permitida."),
+                                       ui::mtWarning, ui::mbOK};
+inline const QString kTxtExpedicaoEfetuada =
+    QStringLiteral("Existe Expedição efetuada para este item!\rFaça o estorno para poder alterar a \"Forma de Expedição\"!");
+inline const TMensagem kMsgQuantidadeInvalida{
+    "quantidade-invalida", QStringLiteral("Valor inválido para o campo quantidade.\rValor informado: %1"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgLinhaNaoLiberada{
+    "linha-nao-liberada",
+    QStringLiteral("Este produto pertence a uma linha que não está liberada para o agente.\rVerifique as preferências "
+                   "do cadastro do agente."),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgProdutoInexistente{"produto-inexistente", QStringLiteral("Produto %1 não cadastrado!"),
+                                              ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgSemPesoLiquido{"sem-peso-liquido", QStringLiteral("Produto sem Peso Líquido Cadastrado!"),
+                                          ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgNaoLiberadoTabela{
+    "nao-liberado-tabela", QStringLiteral("Este produto não está liberado na tabela de preço ! "), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgAbaixoFifo{
+    "abaixo-fifo",
+    QStringLiteral("Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ %1 ) !"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgAbaixoPiso{"abaixo-piso", QStringLiteral("Valor unitário não pode ser menor que %1 !"),
+                                      ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgSemProdutoBase{
+    "sem-produto-base", QStringLiteral("O Produto %1 não está informado na Tabela Base %2 .Verifique!"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgValorMaximo{"valor-maximo", QStringLiteral("O valor máximo permitido é de %1"),
+                                       ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgValorMaximoAprovacao{
+    "valor-maximo-aprovacao", QStringLiteral("O valor máximo permitido é de %1. O Pedido será enviado para Aprovação!"),
+    ui::mtWarning, ui::mbOK};
+inline const QString kCaptionAdvertencia = QStringLiteral(".:: Advertência ::.");
+inline const QString kTxtLimiteCreditoUltrapassado =
+    QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+inline const QString kTxtLimitePedidoUltrapassado =
+    QStringLiteral("Valor do Pedido Ultrapassou o limite por Pedido do Cliente !");
+inline const QString kTxtLimiteDiaUltrapassado = QStringLiteral("Valor do Pedido Ultrapassou o limite por Dia do Cliente !");
+inline const TMensagem kMsgForaDaTabela{"fora-da-tabela", QStringLiteral("Este produto não pertence à esta tabela! "),
+                                        ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgValorUnitarioZerado{
+    "valor-unitario-zerado", QStringLiteral("O item está com o valor unitário zerado. Verifique!"), ui::mtError,
+    ui::mbOK};
+inline const TMensagem kMsgUnidadeNaoPermitida{
+    "unidade-nao-permitida",
+    QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de "
+                   "unidade do cadastro de produto."),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgUnidadeCriterioIgual{
+    "unidade-criterio-igual",
+    QStringLiteral("A unidade de medida do critério de faturamento tem que ser diferente da unidade de medida "
+                   "informada no folder geral opção \"Tipo de Medida\"."),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgPedidoAgrupado{
+    "pedido-agrupado",
+    QStringLiteral("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgPedidoDoAgrupamento{
+    "pedido-do-agrupamento",
+    QStringLiteral("Alteração não permitida! Este Pedido foi gerado pelo Agrupamento de Pedidos. É necessário "
+                   "Desfazer o Agrupamento para efetuar a alteração!"),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgPedidoJaFaturado{"pedido-ja-faturado",
+                                            QStringLiteral("Alteração não permitida! O Pedido já foi faturado!"),
+                                            ui::mtError, ui::mbOK};
+inline const TMensagem kMsgItensPorNota{
+    "itens-por-nota", QStringLiteral("Este pedido excedeu o total de %1 itens! Por favor, gere um novo pedido! "),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgItemPedidoCliente{
+    "item-pedido-cliente", QStringLiteral("ATENÇÃO! É obrigatório informar o Item Pedido Cliente. Por favor verifique!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgCodigoProdutoCliente{
+    "codigo-produto-cliente",
+    QStringLiteral("ATENÇÃO! É obrigatório informar o Código Produto Cliente. Por favor verifique!"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgQuantidadeAuxiliar{
+    "quantidade-auxiliar",
+    QStringLiteral("ATENÇÃO! É obrigatório informar a Quantidade Auxiliar. Por favor verifique!"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgPrevistaNaoAtingidaCalcular{
+    "prevista-nao-atingida-calcular",
+    QStringLiteral("ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade prevista e "
+                   "prosseguir?\r\n(Obs: O Valor Unitário Mínimo será calculado com base na nova quantidade prevista)."),
+    ui::mtConfirmation, ui::mbYes | ui::mbNo};
+// ---- header credit, delivery and discounts
+inline const TMensagem kMsgInformeCliente{"informe-cliente", QStringLiteral("É necessário informar o Cliente!"),
+                                          ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgClienteNaoEncontrado{"cliente-nao-encontrado", QStringLiteral("Cliente não Encontrado"),
+                                                ui::mtError, ui::mbOK};
+inline const TMensagem kMsgNotaDevolucao{
+    "nota-devolucao",
+    QStringLiteral("Atenção! Nota de Devolução não está aberta ou não pertence ao cliente informado neste pedido! Por "
+                   "favor Verifique!"),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgSelecioneClienteCredito{
+    "selecione-cliente-credito", QStringLiteral("É Necessário Selecionar um Cliente Para Solicitar Crédito"),
+    ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgSemPermissaoCredito{"sem-permissao-credito", kTxtSemPermissaoCredito, ui::mtWarning,
+                                               ui::mbOK};
+// The limits could not be read (a database error, or a client without credit figures): the
+// value is refused, never taken as "no limit". %1 is the error's detail.
+inline const TMensagem kMsgLimitesIndisponiveis{
+    "limites-indisponiveis",
+    QStringLiteral("Não foi possível verificar os limites de crédito do cliente; o valor não foi aceito.\r%1"),
+    ui::mtError, ui::mbOK};
+inline const QString kTxtClienteSemCredito = QStringLiteral("O cliente não tem dados de crédito.");
+// The message boxes of the credit refresh (caption, text).
+inline const QString kCapAtencaoCredito = QStringLiteral(".:: Atenção ::.");
+inline const QString kCapAdvertenciaCredito = QStringLiteral(".:: Advertência ::.");
+inline const QString kTxtSincronizarCredito =
+    QStringLiteral("Deseja sincronizar os dados do cliente (Informações de Crédito) de acordo com a Matriz?");
+inline const QString kTxtInformeClienteSituacao =
+    QStringLiteral("É necessário informar o cliente para poder atualizar a Situação !!");
+inline const QString kTxtAtualizarNovamente = QStringLiteral(
+    "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?");
 
 }  // namespace detalhe
 

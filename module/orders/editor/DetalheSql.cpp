@@ -30,6 +30,19 @@ const QString kSqlItemPedido = QStringLiteral(
     "               I.QUANTIDADE_PESO_BRUTO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.PESO_MINIMO_NEGOCIADO,\n"
     "               I.CODIGO_ITEM_PEDIDO_CLIENTE, I.CODIGO_PRODUTO_CLIENTE, I.QUANTIDADE_AUXILIAR, I.OBSERVACAO,\n"
     "               I.PESO_MEDIO_ESTOQUE, I.NUMERO_DRAWNBACK, NVL(I.ID_CAMPANHA_FIFO, 0) ID_CAMPANHA_FIFO,\n"
+    "               (SELECT PF.CODIGO_PRODUTO FROM TORQA_VEN.PRODUTO PF\n"
+    "                 WHERE PF.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO_FATURAMENTO) CODIGO_PRODUTO_FATURAMENTO,\n"
+    "               (SELECT PF.DESCRICAO FROM TORQA_VEN.PRODUTO PF\n"
+    "                 WHERE PF.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO_FATURAMENTO) NOME_PRODUTO_FATURAMENTO,\n"
+    "               (SELECT CF.DESCRICAO FROM TORQA_VEN.CAMPANHA_FIFO CF\n"
+    "                 WHERE CF.ID_CAMPANHA_FIFO = I.ID_CAMPANHA_FIFO) DESCRICAO_CAMPANHA,\n"
+    "               (SELECT OV.DESCRICAO FROM TORQA_VEN.ORDEM_VENDA OV WHERE OV.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA) DESC_ORDEM_VENDA,\n"
+    "               (SELECT DA.DESCRICAO FROM TORQA_PEC.DESTINO_ABATE DA\n"
+    "                 WHERE DA.ID_DESTINO_ABATE = I.ID_DESTINO_ABATE) DESCRICAO_DESTINO_ABATE,\n"
+    "               (SELECT UF.DESCRICAO FROM TORQA_MAT.UNIDADE_MEDIDA UF\n"
+    "                 WHERE UF.CODIGO_UNIDADE_MEDIDA = I.UNIDADE_MEDIDA_FATURAMENTO) DESC_UNIDADE_MEDIDA_FAT,\n"
+    "               (SELECT UP.DESC_UNIDADE_PRODUTO FROM TORQA_MAT.UNIDADE_MEDIDA UP\n"
+    "                 WHERE UP.CODIGO_UNIDADE_MEDIDA = PR.CODIGO_UNIDADE_MEDIDA) DESC_UNIDADE_PRODUTO,\n"
     "               I.SEQUENCIAL_TABELA_PRECO, NVL(I.QUANTIDADE_CORTE, 0) QUANTIDADE_CORTE, I.ROTULO,\n"
     "               PR.CODIGO_PRODUTO, PR.DESCRICAO NOME, PR.SEQUENCIAL_LINHA, PR.TIPO_CLASSIFICACAO,\n"
     "               PR.QUANTIDADE_EMBALAGEM, NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA) CODIGO_UNIDADE_MEDIDA,\n"
@@ -179,7 +192,8 @@ const QString kSqlLocalEntrega = QStringLiteral(
     "       DECODE(:LOCAL_ENTREGA, 0, NULL, DECODE(L.CIDADE, NULL, NULL, 'Cidade: ' || L.CIDADE)) CIDADE_LOCAL_ENTREGA,\n"
     "       DECODE(:LOCAL_ENTREGA, 0, NULL, DECODE(L.CEP, NULL, NULL, 'Cep: ' || L.CEP)) CEP_LOCAL_ENTREGA,\n"
     "       DECODE(:LOCAL_ENTREGA, 0, NULL, DECODE(L.UF, NULL, NULL, 'UF: ' || L.UF)) UF_LOCAL_ENTREGA,\n"
-    "       TORQA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA(:CODIGO_CLIENTE, :SEQUENCIAL_LOCAL_ENTREGA) DESCRICAO_LOCAL_ENTREGA\n"
+    "       TORQA_FIN.PKG_CLIENTE.RETORNA_LOCAL_ENTREGA(:CODIGO_CLIENTE, :SEQUENCIAL_LOCAL_ENTREGA) DESCRICAO_LOCAL_ENTREGA,\n"
+    "       L.SEQUENCIAL_LOCAL_ENTREGA\n"
     "  FROM TORQA_FIN.CLIENTE C\n"
     "  LEFT JOIN TORQA_FIN.LOCAL_ENTREGA L\n"
     "    ON L.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
@@ -469,7 +483,7 @@ const QString kSqlVerificaTabelaPrecoCliente = QStringLiteral(
     "       T.NUMERO_TABELA, T.VARIACAO_UNIDADE_VENDIDA, T.TIPO_QTDE_NEGOCIADA\n"
     "  FROM TORQA_VEN.TABELA_PRECO T, TORQA_FIN.CLIENTE_TABELA_PRECO CL\n"
     " WHERE CL.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO\n"
-    "   AND CL.CODIGO_CLIENTE = :codigo_cliente\n"
+    "   AND CL.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
     " ORDER BY T.NUMERO_TABELA");
 
 const QString kSqlTabelasRepresentanteLista = QStringLiteral(
@@ -871,5 +885,447 @@ const QString kSqlRepresentanteDados = QStringLiteral(
 const QString kSqlEspeciesDoRepresentante = QStringLiteral(
     "SELECT ID_ESPECIE_COBRANCA FROM TORQA_FIN.ESPECIE_COBRANCA_REPRES\n"
     "WHERE CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE");
+// ------------------------------------------------------------------ items: checks, price row, mix
+
+const QString kSqlCalculaFator = QStringLiteral(
+    "SELECT /*PRG#270*/ torqa_ven.pkg_item_preco.calcula_fator(:SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_PRODUTO, :QUANTIDADE) "
+    "quantidade_fator FROM DUAL");
+
+const QString kSqlTipoComissao = QStringLiteral(
+    "SELECT /*PRG#270*/ T.composicao FROM TORQA_FIN.TIPO_COMISSAO T, TORQA_FIN.REPRESENTANTE R\n"
+    " WHERE T.id_tipo_comissao = R.id_tipo_comissao\n"
+    "   AND R.codigo_representante = :CODIGO_REPRESENTANTE");
+
+const QString kSqlVerificaExpedicao = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD FROM TORQA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO");
+
+const QString kSqlLinhaRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD FROM TORQA_VEN.LINHA_REPRESENTANTE L, TORQA_VEN.PRODUTO P\n"
+    " WHERE L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA\n"
+    "   AND L.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+    "   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO");
+
+const QString kSqlProdutoItem = QStringLiteral(
+    "SELECT /*PRG#270*/ P.sequencial_produto SEQUENCIAL, P.PESO_LIQUIDO , M.TIPO_MATERIAL, P.SEQUENCIAL_LINHA\n"
+    "  FROM TORQA_VEN.Produto P, TORQA_MAT.MATERIAL M\n"
+    " WHERE M.codigo_material = P.codigo_material\n"
+    "   AND P.codigo_produto = :CODIGO_PRODUTO");
+
+const QString kSqlPplTabelaPreco = QStringLiteral(
+    "SELECT PPL.* FROM TABLE(TORQA_VEN.PKG_TABELA_PRECO.PPL_TABELA_PRECO(:SEQ_TABELA_PRECO, :SEQ_PRODUTO, :CODIGO_EMPRESA,\n"
+    "       :CODIGO_CLIENTE, :SEQ_CONDICAO_PAGAMENTO, :DATA, :SEQUENCIAL_LINHA, :SEQUENCIAL_REGIAO_VENDA,\n"
+    "       :CODIGO_REPRESENTANTE, :SEQ_ESPECIE_COBRANCA, :ID_SECAO_COMERCIAL, :PESO, :QUANTIDADE_PREVISTA,\n"
+    "       :SEQUENCIAL_ITEM_PEDIDO, :ID_CAMPANHA_FIFO)) PPL");
+
+const QString kSqlValorUnitarioTabela = QStringLiteral(
+    "SELECT /*PRG#270*/ TORQA_VEN.PKG_TABELA_PRECO.valor_unitario_tabela(:SEQUENCIAL_TABELA_PRECO, :SEQUENCIAL_PRODUTO,\n"
+    "       :SEQUENCIAL_LINHA, :SEQUENCIAL_CONDICAO_PAGAMENTO, :CODIGO_CLIENTE, :SEQUENCIAL_REGIAO_VENDA) valor_tabela FROM DUAL");
+
+const QString kSqlProdutoNaTabela = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD FROM torqa_ven.item_preco\n"
+    " WHERE sequencial_tabela_preco = :SEQUENCIAL_TABELA_PRECO AND sequencial_produto = :SEQUENCIAL_PRODUTO");
+
+const QString kSqlExpedicaoItem = QStringLiteral(
+    "SELECT /*PRG#270*/ I.expedido, I.quantidade_expedido, I.quantidade_peso,\n"
+    "       (SELECT COUNT(1) FROM TORQA_VEN.ITEM_PEDIDO_LOTE L WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO) LOTES\n"
+    "  FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    " WHERE I.SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO");
+
+const QString kSqlTruncaValorUnitario = QStringLiteral("select /*PRG#270*/ trunc(:valor,4) valor from dual");
+
+const QString kSqlConversaoUnidade = QStringLiteral(
+    "SELECT /*PRG #271 */ COUNT(1) QTD\n"
+    "  FROM TORQA_MAT.UNIDADE_MEDIDA U, TORQA_MAT.CONVERSAO_UNIDADE C, TORQA_VEN.PRODUTO P\n"
+    " WHERE U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO\n"
+    "   AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL\n"
+    "   AND C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE_MEDIDA\n"
+    "   AND P.CODIGO_PRODUTO = :CODIGO_PRODUTO");
+
+// The order's distribution and how many of its orders have an invoice not cancelled.
+const QString kSqlPedidoAgrupado = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD,\n"
+    "       SUM((SELECT DECODE(COUNT(1), 0, 0, 1) FROM TORQA_MAT.NOTA_SAIDA N\n"
+    "             WHERE N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO AND NVL(N.SITUACAO, 'X') <> 'C')) FATURADOS\n"
+    "  FROM TORQA_VEN.DISTRIBUICAO_PEDIDO D, TORQA_VEN.ITEM_DISTRIBUICAO_PEDIDO I\n"
+    " WHERE I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO\n"
+    "   AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+
+const QString kSqlPedidoDoAgrupamento = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD FROM TORQA_VEN.DISTRIBUICAO_PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+
+const QString kSqlSituacaoPedido = QStringLiteral(
+    "SELECT /*PRG#270*/ SITUACAO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO");
+
+// Re-invoiced quantities: the statement reads from DUAL (without it every change failed).
+const QString kSqlPesoBrutoRefaturar = QStringLiteral(
+    " SELECT torqa_ven.peso_bruto_produto(:p_sequencial_produto,:p_peso_refaturar,0,:p_quantidade_refaturar) "
+    "qtde_peso_bruto FROM DUAL");
+
+const QString kSqlOutrosItensPedido = QStringLiteral(
+    "SELECT /*PRG#270*/ COUNT(1) QTD FROM TORQA_VEN.ITEM_PEDIDO\n"
+    " WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND SEQUENCIAL_ITEM_PEDIDO <> :SEQUENCIAL_ITEM_PEDIDO");
+
+// Every item of a distributed order has its row of stores: a new item takes the stores of
+// the order's first row (all null when it has none).
+const QString kSqlDistribuicaoItem = QStringLiteral(
+    "BEGIN\n"
+    "  UPDATE TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE SET SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO\n"
+    "   WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO; \n"
+    "  IF SQL%NOTFOUND THEN\n"
+    "    INSERT INTO TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO,\n"
+    "           CODIGO_CLIENTE_1, CODIGO_CLIENTE_2, CODIGO_CLIENTE_3, CODIGO_CLIENTE_4, CODIGO_CLIENTE_5,\n"
+    "           CODIGO_CLIENTE_6, CODIGO_CLIENTE_7, CODIGO_CLIENTE_8, CODIGO_CLIENTE_9, CODIGO_CLIENTE_10,\n"
+    "           CODIGO_CLIENTE_11, CODIGO_CLIENTE_12, CODIGO_CLIENTE_13, CODIGO_CLIENTE_14,\n"
+    "           CODIGO_CLIENTE_15, CODIGO_CLIENTE_16, CODIGO_CLIENTE_17, CODIGO_CLIENTE_18,\n"
+    "           CODIGO_CLIENTE_19, CODIGO_CLIENTE_20, CODIGO_CLIENTE_21, CODIGO_CLIENTE_22,\n"
+    "           CODIGO_CLIENTE_23, CODIGO_CLIENTE_24, CODIGO_CLIENTE_25, CODIGO_CLIENTE_26,\n"
+    "           CODIGO_CLIENTE_27, CODIGO_CLIENTE_28, CODIGO_CLIENTE_29, CODIGO_CLIENTE_30,\n"
+    "           CODIGO_CLIENTE_31, CODIGO_CLIENTE_32, CODIGO_CLIENTE_33, CODIGO_CLIENTE_34,\n"
+    "           CODIGO_CLIENTE_35, CODIGO_CLIENTE_36, CODIGO_CLIENTE_37, CODIGO_CLIENTE_38,\n"
+    "           CODIGO_CLIENTE_39, CODIGO_CLIENTE_40, CODIGO_CLIENTE_41, CODIGO_CLIENTE_42,\n"
+    "           CODIGO_CLIENTE_43, CODIGO_CLIENTE_44, CODIGO_CLIENTE_45, CODIGO_CLIENTE_46,\n"
+    "           CODIGO_CLIENTE_47, CODIGO_CLIENTE_48, CODIGO_CLIENTE_49, CODIGO_CLIENTE_50)\n"
+    "    SELECT TORQA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO,\n"
+    "           SUM(C1), SUM(C2), SUM(C3), SUM(C4), SUM(C5), SUM(C6), SUM(C7), SUM(C8), SUM(C9), SUM(C10),\n"
+    "           SUM(C11), SUM(C12), SUM(C13), SUM(C14), SUM(C15), SUM(C16), SUM(C17), SUM(C18), SUM(C19),\n"
+    "           SUM(C20), SUM(C21), SUM(C22), SUM(C23), SUM(C24), SUM(C25), SUM(C26), SUM(C27), SUM(C28),\n"
+    "           SUM(C29), SUM(C30), SUM(C31), SUM(C32), SUM(C33), SUM(C34), SUM(C35), SUM(C36), SUM(C37),\n"
+    "           SUM(C38), SUM(C39), SUM(C40), SUM(C41), SUM(C42), SUM(C43), SUM(C44), SUM(C45), SUM(C46),\n"
+    "           SUM(C47), SUM(C48), SUM(C49), SUM(C50)\n"
+    "      FROM (SELECT D.CODIGO_CLIENTE_1 C1, D.CODIGO_CLIENTE_2 C2, D.CODIGO_CLIENTE_3 C3, D.CODIGO_CLIENTE_4 C4,\n"
+    "                   D.CODIGO_CLIENTE_5 C5, D.CODIGO_CLIENTE_6 C6, D.CODIGO_CLIENTE_7 C7, D.CODIGO_CLIENTE_8 C8,\n"
+    "                   D.CODIGO_CLIENTE_9 C9, D.CODIGO_CLIENTE_10 C10, D.CODIGO_CLIENTE_11 C11,\n"
+    "                   D.CODIGO_CLIENTE_12 C12, D.CODIGO_CLIENTE_13 C13, D.CODIGO_CLIENTE_14 C14,\n"
+    "                   D.CODIGO_CLIENTE_15 C15, D.CODIGO_CLIENTE_16 C16, D.CODIGO_CLIENTE_17 C17,\n"
+    "                   D.CODIGO_CLIENTE_18 C18, D.CODIGO_CLIENTE_19 C19, D.CODIGO_CLIENTE_20 C20,\n"
+    "                   D.CODIGO_CLIENTE_21 C21, D.CODIGO_CLIENTE_22 C22, D.CODIGO_CLIENTE_23 C23,\n"
+    "                   D.CODIGO_CLIENTE_24 C24, D.CODIGO_CLIENTE_25 C25, D.CODIGO_CLIENTE_26 C26,\n"
+    "                   D.CODIGO_CLIENTE_27 C27, D.CODIGO_CLIENTE_28 C28, D.CODIGO_CLIENTE_29 C29,\n"
+    "                   D.CODIGO_CLIENTE_30 C30, D.CODIGO_CLIENTE_31 C31, D.CODIGO_CLIENTE_32 C32,\n"
+    "                   D.CODIGO_CLIENTE_33 C33, D.CODIGO_CLIENTE_34 C34, D.CODIGO_CLIENTE_35 C35,\n"
+    "                   D.CODIGO_CLIENTE_36 C36, D.CODIGO_CLIENTE_37 C37, D.CODIGO_CLIENTE_38 C38,\n"
+    "                   D.CODIGO_CLIENTE_39 C39, D.CODIGO_CLIENTE_40 C40, D.CODIGO_CLIENTE_41 C41,\n"
+    "                   D.CODIGO_CLIENTE_42 C42, D.CODIGO_CLIENTE_43 C43, D.CODIGO_CLIENTE_44 C44,\n"
+    "                   D.CODIGO_CLIENTE_45 C45, D.CODIGO_CLIENTE_46 C46, D.CODIGO_CLIENTE_47 C47,\n"
+    "                   D.CODIGO_CLIENTE_48 C48, D.CODIGO_CLIENTE_49 C49, D.CODIGO_CLIENTE_50 C50\n"
+    "              FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE D\n"
+    "             WHERE D.ID_PEDIDO_DISTRIBUICAO_REDE = (SELECT MIN(X.ID_PEDIDO_DISTRIBUICAO_REDE)\n"
+    "                                                      FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE X, TORQA_VEN.ITEM_PEDIDO I\n"
+    "                                                     WHERE I.SEQUENCIAL_ITEM_PEDIDO = X.SEQUENCIAL_ITEM_PEDIDO\n"
+    "                                                       AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "                                                       AND X.SEQUENCIAL_ITEM_PEDIDO <> :SEQUENCIAL_ITEM_PEDIDO)\n"
+    "            UNION ALL\n"
+    "            SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
+    "                   NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
+    "                   NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,\n"
+    "                   NULL, NULL, NULL, NULL, NULL FROM DUAL);\n"
+    "  END IF;\n"
+    "END;");
+
+const QString kSqlApagaExportacaoItem = QStringLiteral(
+    "DELETE /*PRG#270*/ FROM torqa_ven.item_pedido_exportacao WHERE sequencial_item_pedido = :sequencial_item_pedido");
+
+const QString kSqlApagaDistribuicaoItem = QStringLiteral(
+    "BEGIN\n"
+    "  DELETE FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :sequencial_item_pedido;\n"
+    "END;");
+
+const QString kSqlAtualizaPrecoMix = QStringLiteral(
+    "UPDATE TORQA_VEN.ITEM_PEDIDO \n"
+    "   SET VALOR_UNITARIO = :VALOR_UNITARIO,\n"
+    "       PESO_MINIMO_NEGOCIADO = :PESO_MINIMO_NEGOCIADO,\n"
+    "       VALOR_UNITARIO_TABELA = :VALOR_UNITARIO_TABELA,\n"
+    "       VALOR_UNITARIO_MINIMO = :VALOR_UNITARIO_MINIMO\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO");
+// ---- header credit, delivery and discounts
+
+// The client's credit computed now by the financial package.
+const QString kSqlCreditoCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ TRIM(UPPER(REPLACE(REPLACE(REPLACE(X.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', ''))) INSCRICAO_ESTADUAL,\n"
+    "       X.UF, X.TIPO_PESSOA, X.CODIGO_CLIENTE, X.FORMA_ANALISE_CREDITO, X.DESCRICAO_SITUACAO, X.BLOQUEIO_LIMITE_CLIENTE,\n"
+    "       X.VALOR_LIMITE_PEDIDO, X.VALOR_LIMITE_PEDIDO_REDE, X.VALOR_CREDITO_TOTAL,\n"
+    "       X.VALOR_CREDITO_TOTAL * X.TOLERANCIA / 100 VALOR_TOLERANCIA_CTG,\n"
+    "       X.VALOR_DEBITO_FINANCEIRO, X.VALOR_DEBITO_PEDIDOS_PENDENTES,\n"
+    "       X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DEBITO_PED_EXIBICAO,\n"
+    "       X.VALOR_DEBITO_FINANCEIRO + X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DEBITO_TOTAL,\n"
+    "       X.VALOR_CREDITO_TOTAL + X.VALOR_CREDITO_TOTAL * X.TOLERANCIA / 100 - X.VALOR_DEBITO_FINANCEIRO\n"
+    "         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL,\n"
+    "       X.VALOR_CREDITO_TOTAL + X.VALOR_CREDITO_TOTAL * X.TOLERANCIA / 100 - X.VALOR_DEBITO_FINANCEIRO\n"
+    "         - X.VALOR_DEBITO_PEDIDOS_PENDENTES VALOR_DISPONIVEL_EXIBICAO,\n"
+    "       SUBSTR(TORQA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(:data_entrega, :sequencial_condicao_pagamento, :codigo_empresa), 1, 100) VENCIMENTOS,\n"
+    "       ' ' OBSERVACAO_ATUALIZACAO,\n"
+    "       1 SITUACAO_ATUALIZACAO\n"
+    "  FROM (SELECT C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA, C.CODIGO_CLIENTE, C.FORMA_ANALISE_CREDITO,\n"
+    "               S.DESCRICAO DESCRICAO_SITUACAO, C.BLOQUEIO_LIMITE BLOQUEIO_LIMITE_CLIENTE,\n"
+    "               NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,\n"
+    "               NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM TORQA_FIN.CLIENTE M WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,\n"
+    "               NVL((SELECT CP.TOLERANCIA FROM TORQA_VEN.CATEGORIA_PEDIDO CP\n"
+    "                     WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) TOLERANCIA,\n"
+    "               NVL(TORQA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0) VALOR_CREDITO_TOTAL,\n"
+    "               NVL(TORQA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE), 0) VALOR_DEBITO_FINANCEIRO,\n"
+    "               NVL(TORQA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0), 0) VALOR_DEBITO_PEDIDOS_PENDENTES\n"
+    "          FROM TORQA_FIN.CLIENTE C\n"
+    "          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE S ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "         WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X");
+
+// The client's credit as the latest replicated history row gives it, less this order's value.
+const QString kSqlCreditoClienteRPL = QStringLiteral(
+    "SELECT /*PRG#270*/ TRIM(UPPER(REPLACE(REPLACE(REPLACE(X.INSCRICAO_ESTADUAL, '.', ''), '-', ''), '/', ''))) INSCRICAO_ESTADUAL,\n"
+    "       X.UF, X.TIPO_PESSOA, X.CODIGO_CLIENTE, X.FORMA_ANALISE_CREDITO, X.DESCRICAO_SITUACAO, X.BLOQUEIO_LIMITE_CLIENTE,\n"
+    "       X.VALOR_LIMITE_PEDIDO, X.VALOR_LIMITE_PEDIDO_REDE,\n"
+    "       NVL(H.VALOR_CREDITO_TOTAL, 0) VALOR_CREDITO_TOTAL,\n"
+    "       NVL(H.VALOR_CREDITO_TOTAL, 0) * X.TOLERANCIA / 100 VALOR_TOLERANCIA_CTG,\n"
+    "       NVL(H.VALOR_DEBITO_FINANCEIRO, 0) VALOR_DEBITO_FINANCEIRO,\n"
+    "       NVL(H.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PEDIDOS_PENDENTES,\n"
+    "       NVL(H.VALOR_DEBITO_PEDIDOS_PENDENTES, 0) VALOR_DEBITO_PED_EXIBICAO,\n"
+    "       NVL(H.VALOR_DEBITO_TOTAL, 0) - X.VALOR_PEDIDO VALOR_DEBITO_TOTAL,\n"
+    "       NVL(H.VALOR_DISPONIVEL, 0) + NVL(H.VALOR_CREDITO_TOTAL, 0) * X.TOLERANCIA / 100 VALOR_DISPONIVEL,\n"
+    "       NVL(H.VALOR_DISPONIVEL, 0) + NVL(H.VALOR_CREDITO_TOTAL, 0) * X.TOLERANCIA / 100 VALOR_DISPONIVEL_EXIBICAO,\n"
+    "       SUBSTR(TORQA_VEN.PKG_PEDIDO.VENCIMENTO_TITULOS(:data_entrega, :sequencial_condicao_pagamento, :codigo_empresa), 1, 100) VENCIMENTOS,\n"
+    "       NVL(H.OBSERVACAO, 'LIMITE DESATUALIZADO!!!') OBSERVACAO_ATUALIZACAO,\n"
+    "       NVL(H.SITUACAO_ATUALIZACAO, 0) SITUACAO_ATUALIZACAO\n"
+    "  FROM (SELECT C.INSCRICAO_ESTADUAL, C.UF, C.TIPO_PESSOA, C.CODIGO_CLIENTE, C.FORMA_ANALISE_CREDITO,\n"
+    "               S.DESCRICAO DESCRICAO_SITUACAO, C.BLOQUEIO_LIMITE BLOQUEIO_LIMITE_CLIENTE,\n"
+    "               NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,\n"
+    "               NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM TORQA_FIN.CLIENTE M WHERE M.CGC = C.CGC_MATRIZ), 0) VALOR_LIMITE_PEDIDO_REDE,\n"
+    "               NVL((SELECT CP.TOLERANCIA FROM TORQA_VEN.CATEGORIA_PEDIDO CP\n"
+    "                     WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :sequencial_categoria_pedido), 0) TOLERANCIA,\n"
+    "               (SELECT NVL(SUM(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 THEN\n"
+    "                 CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "                      THEN NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE * P.PESO_LIQUIDO)\n"
+    "                      WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)\n"
+    "                      ELSE NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE) END\n"
+    "            ELSE\n"
+    "                 CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "                      THEN I.QUANTIDADE * P.PESO_LIQUIDO\n"
+    "                      ELSE NVL(I.QUANTIDADE, 0) END\n"
+    "            END * I.VALOR_UNITARIO), 0)\n"
+    "                  FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "                  JOIN TORQA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+    "                 WHERE I.SEQUENCIAL_PEDIDO = :sequencial_pedido) VALOR_PEDIDO\n"
+    "          FROM TORQA_FIN.CLIENTE C\n"
+    "          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE S ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "         WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) X\n"
+    "  LEFT JOIN TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL H\n"
+    "    ON H.CODIGO_CLIENTE = X.CODIGO_CLIENTE\n"
+    "   AND H.ID_HISTORICO_LIMITE_CREDITO =\n"
+    "       (SELECT MAX(H2.ID_HISTORICO_LIMITE_CREDITO) FROM TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL H2\n"
+    "         WHERE H2.CODIGO_CLIENTE = X.CODIGO_CLIENTE\n"
+    "           AND H2.DATA_ATUALIZACAO = (SELECT MAX(H3.DATA_ATUALIZACAO) FROM TORQA_VEN.HISTORICO_LIMITE_CREDITO_RPL H3\n"
+    "                                       WHERE H3.CODIGO_CLIENTE = X.CODIGO_CLIENTE))");
+
+const QString kSqlLogoAnaliseCredito = QStringLiteral(
+    "SELECT /*PRG#270*/ T.SUPPLIER_LOGOTIPO\n"
+    "  FROM TORQA_FIN.TIPO_ANALISE_CREDITO T, TORQA_FIN.CLIENTE C\n"
+    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND T.ID_TIPO_ANALISE_CREDITO = C.FORMA_ANALISE_CREDITO\n"
+    "   AND T.ID_TIPO_ANALISE_CREDITO = 2");
+
+const QString kSqlAtualizaHistCredito = QStringLiteral(
+    "BEGIN TORQA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE(:P_CODIGO_CLIENTE, :P_ATUALIZOU, :P_EMPRESA_LOCAL); END;");
+
+const QString kSqlCategoriaBloqueioLimite = QStringLiteral(
+    "SELECT /*PRG#270*/ NVL(C.BLOQUEIO_POR_LIMITE, 0) BLOQUEIO_POR_LIMITE\n"
+    "  FROM TORQA_VEN.CATEGORIA_PEDIDO C\n"
+    " WHERE C.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
+
+// The value of the other orders of the emission day: the client's own, or its chain's (branches and head office) when the head office has an order limit.
+const QString kSqlPedidosDia = QStringLiteral(
+    "SELECT /*PRG#270*/ NVL(SUM(ROUND(CASE WHEN NVL(I.EXPEDIDO, 0) = 1 THEN\n"
+    "                 CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "                      THEN NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE * P.PESO_LIQUIDO)\n"
+    "                      WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(NULLIF(I.QUANTIDADE_EXPEDIDO, 0), I.QUANTIDADE)\n"
+    "                      ELSE NVL(NULLIF(I.QUANTIDADE_PESO, 0), I.QUANTIDADE) END\n"
+    "            ELSE\n"
+    "                 CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' AND NVL(P.CODIGO_UNIDADE_PESO, P.CODIGO_UNIDADE_MEDIDA) = 'KG'\n"
+    "                      THEN I.QUANTIDADE * P.PESO_LIQUIDO\n"
+    "                      ELSE NVL(I.QUANTIDADE, 0) END\n"
+    "            END * I.VALOR_UNITARIO, 2)), 0) VALOR_TOTAL\n"
+    "  FROM (SELECT PD.SEQUENCIAL_PEDIDO\n"
+    "          FROM TORQA_VEN.PEDIDO PD\n"
+    "         WHERE NVL(:LIMITE_REDE, 0) = 0\n"
+    "           AND PD.CODIGO_CLIENTE = :P_CODIGO_CLIENTE\n"
+    "           AND PD.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO\n"
+    "           AND PD.DATA_EMISSAO >= TRUNC(:P_DATA_EMISSAO) AND PD.DATA_EMISSAO < TRUNC(:P_DATA_EMISSAO) + 1\n"
+    "           AND PD.SITUACAO <> 'C'\n"
+    "        UNION ALL\n"
+    "        SELECT PD.SEQUENCIAL_PEDIDO\n"
+    "          FROM TORQA_VEN.PEDIDO PD\n"
+    "         WHERE NVL(:LIMITE_REDE, 0) > 0\n"
+    "           AND PD.CODIGO_CLIENTE IN (SELECT R.CODIGO_CLIENTE\n"
+    "                                       FROM TORQA_FIN.CLIENTE R, TORQA_FIN.CLIENTE CL\n"
+    "                                      WHERE CL.CODIGO_CLIENTE = :P_CODIGO_CLIENTE\n"
+    "                                        AND R.CGC_MATRIZ = CL.CGC_MATRIZ AND R.CGC <> CL.CGC_MATRIZ\n"
+    "                                     UNION\n"
+    "                                     SELECT R.CODIGO_CLIENTE\n"
+    "                                       FROM TORQA_FIN.CLIENTE R, TORQA_FIN.CLIENTE CL\n"
+    "                                      WHERE CL.CODIGO_CLIENTE = :P_CODIGO_CLIENTE\n"
+    "                                        AND R.CGC = CL.CGC_MATRIZ)\n"
+    "           AND PD.SEQUENCIAL_PEDIDO <> :P_SEQUENCIAL_PEDIDO\n"
+    "           AND PD.DATA_EMISSAO >= TRUNC(:P_DATA_EMISSAO) AND PD.DATA_EMISSAO < TRUNC(:P_DATA_EMISSAO) + 1\n"
+    "           AND PD.SITUACAO <> 'C') D\n"
+    "  JOIN TORQA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO\n"
+    "  JOIN TORQA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO");
+
+// The freight modalities offered: the client's own and the company's default first; modalities 3 and 4 only on an NF-e layout from version 4 on.
+const QString kSqlModalidadePadrao = QStringLiteral(
+    "SELECT /*PRG#270*/ M.CODIGO_MODALIDADE_FRETE,\n"
+    "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,\n"
+    "       DECODE(M.CODIGO_MODALIDADE_FRETE,\n"
+    "              (SELECT P.FRETE_PADRAO FROM TORQA_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA), 1, 0) PADRAO,\n"
+    "       0 COBRAR_FRETE_VENDA\n"
+    "  FROM TORQA_FIS.MODALIDADE_FRETE_NFE M\n"
+    " WHERE M.CODIGO_MODALIDADE_FRETE <>\n"
+    "       NVL((SELECT C.CODIGO_MODALIDADE_FRETE FROM TORQA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE), -1)\n"
+    "   AND (M.CODIGO_MODALIDADE_FRETE NOT IN (3, 4) OR SUBSTR(NVL((SELECT N.VERSAO_XML_NFE FROM TORQA_NFE.PARAMETROS N WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA), '0'), 1, 1) NOT IN ('0', '1', '2', '3'))\n"
+    "UNION ALL\n"
+    "SELECT M.CODIGO_MODALIDADE_FRETE,\n"
+    "       SUBSTR(M.CODIGO_MODALIDADE_FRETE || ' - ' || M.DESCRICAO, 1, 120) DESC_MODALIDADE,\n"
+    "       1 PADRAO,\n"
+    "       NVL(C.COBRAR_FRETE_VENDA, 0) COBRAR_FRETE_VENDA\n"
+    "  FROM TORQA_FIS.MODALIDADE_FRETE_NFE M, TORQA_FIN.CLIENTE C\n"
+    " WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND M.CODIGO_MODALIDADE_FRETE = C.CODIGO_MODALIDADE_FRETE\n"
+    "   AND (M.CODIGO_MODALIDADE_FRETE NOT IN (3, 4) OR SUBSTR(NVL((SELECT N.VERSAO_XML_NFE FROM TORQA_NFE.PARAMETROS N WHERE N.CODIGO_EMPRESA = :CODIGO_EMPRESA), '0'), 1, 1) NOT IN ('0', '1', '2', '3'))\n"
+    " ORDER BY 3 DESC, 1");
+
+// Lookups of the header fields; the header's values are bound.
+const QString kSqlPesquisaLocalEntrega = QStringLiteral(
+    "SELECT /*PRG#270*/ L.SEQUENCIAL_LOCAL_ENTREGA \"Local\", L.ENDERECO \"Endereço\", L.NUMERO \"Número\", L.BAIRRO \"Bairro\",\n"
+    "       L.CIDADE \"Cidade\"\n"
+    "  FROM TORQA_FIN.LOCAL_ENTREGA L\n"
+    "  JOIN TORQA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = L.CODIGO_CLIENTE\n"
+    " WHERE CL.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+const QString kSqlPesquisaSecao = QStringLiteral(
+    "SELECT /*PRG#270*/ S.DESCRICAO \"Descrição\", S.ID_SECAO_COMERCIAL \"Código\"\n"
+    "  FROM TORQA_VEN.SECAO_COMERCIAL S\n"
+    " WHERE EXISTS (SELECT 1 FROM TORQA_VEN.SECAO_COMERCIAL_CLIENTE SC\n"
+    "                WHERE SC.ID_SECAO_COMERCIAL = S.ID_SECAO_COMERCIAL AND SC.CODIGO_CLIENTE = :CODIGO_CLIENTE)");
+
+const QString kSqlPesquisaEquipeVenda = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT EQP.CODIGO_EQUIPE_VENDA \"Código\", EQP.DESCRICAO \"Descrição\"\n"
+    "  FROM TORQA_VEN.EQUIPE_VENDA EQP\n"
+    "  JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA\n"
+    " WHERE EQP_U.USERNAME = USER\n"
+    " ORDER BY 2");
+
+const QString kSqlPesquisaPorto = QStringLiteral(
+    "SELECT /*PRG#270*/ P.SEQUENCIAL_PORTO \"Código\", P.DESCRICAO \"Descrição\", P.UF \"UF\"\n"
+    "  FROM TORQA_VEN.PORTO P\n"
+    " ORDER BY P.DESCRICAO");
+
+const QString kSqlPesquisaClienteRemessa = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\"\n"
+    "  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_VEN.ENTIDADE E\n"
+    " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    " ORDER BY 2");
+
+const QString kSqlPesquisaClienteRemessaRepresentante = QStringLiteral(
+    "SELECT /*PRG#270*/ DISTINCT E.CODIGO_ENTIDADE \"Código\", E.FANTASIA \"Fantasia\", E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\"\n"
+    "  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_VEN.ENTIDADE E\n"
+    " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    "   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL\n"
+    "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+    " ORDER BY 2");
+
+const QString kSqlPesquisaNotaDevolucao = QStringLiteral(
+    "SELECT /*PRG#270*/ T.SEQUENCIAL_NOTA_ENTRADA \"Chave\", T.ESPECIE \"Espécie\", T.SERIE \"Série\", T.NOTA_ENTRADA \"Documento\",\n"
+    "       T.DATA_EMISSAO \"Data Emissão\", T.DATA_ENTRADA \"Data Entrada\", CL.CODIGO_CLIENTE \"Código Cliente\",\n"
+    "       CL.RAZAO_SOCIAL \"Razão Social\", CL.CGC \"CNPJ\"\n"
+    "  FROM TORQA_MAT.NOTA_ENTRADA T, TORQA_MAT.CATEGORIA_NOTA_ENTRADA C, TORQA_FIN.CLIENTE CL\n"
+    " WHERE C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = T.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA\n"
+    "   AND CL.CODIGO_CLIENTE = T.CODIGO_CLIENTE\n"
+    "   AND T.SITUACAO NOT IN ('F', 'C')\n"
+    "   AND C.SOLICITAR_BOLETIM_OCORRENCIA = 1\n"
+    "   AND T.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    " ORDER BY T.DATA_ENTRADA DESC");
+
+// Field exits of the header.
+const QString kSqlSecaoCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ SC.DESCRICAO DESCRICAO_SECAO, T.NUMERO_TABELA, T.DESCRICAO DESCRICAO_TABELA\n"
+    "  FROM TORQA_VEN.SECAO_COMERCIAL SC, TORQA_VEN.SECAO_COMERCIAL_CLIENTE SCC, TORQA_VEN.TABELA_PRECO T\n"
+    " WHERE SCC.ID_SECAO_COMERCIAL = SC.ID_SECAO_COMERCIAL\n"
+    "   AND T.SEQUENCIAL_TABELA_PRECO = SCC.SEQUENCIAL_TABELA_PRECO\n"
+    "   AND SCC.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND SC.ID_SECAO_COMERCIAL = :ID_SECAO_COMERCIAL");
+
+const QString kSqlEquipeVendaCodigo = QStringLiteral(
+    "SELECT /*PRG#270*/ EQP.ID_EQUIPE_VENDA, EQP.DESCRICAO\n"
+    "  FROM TORQA_VEN.EQUIPE_VENDA EQP\n"
+    "  JOIN TORQA_VEN.EQUIPE_VENDA_USUARIO EQP_U ON EQP_U.ID_EQUIPE_VENDA = EQP.ID_EQUIPE_VENDA\n"
+    " WHERE EQP_U.USERNAME = USER\n"
+    "   AND EQP.CODIGO_EQUIPE_VENDA = :CODIGO_EQUIPE_VENDA");
+
+const QString kSqlClienteRemessa = QStringLiteral(
+    "SELECT /*PRG#270*/ C.CODIGO_CLIENTE, E.NOME\n"
+    "  FROM TORQA_FIN.CLIENTE C, TORQA_FIN.CLIENTE_REPRESENTANTE CR, TORQA_VEN.ENTIDADE E\n"
+    " WHERE CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+    "   AND E.ID_ENTIDADE = C.ID_ENTIDADE\n"
+    "   AND C.CODIGO_CLIENTE = :CODIGO_CLIENTE_REMESSA\n"
+    "   AND CR.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE\n"
+    "   AND CR.DATA_EXCLUSAO IS NULL AND CR.USUARIO_EXCLUSAO IS NULL");
+
+// An open return invoice of the order's client.
+const QString kSqlNotaDevolucao = QStringLiteral(
+    "SELECT /*PRG#270*/ T.NOTA_ENTRADA, 'Nota: ' || T.NOTA_ENTRADA || ' Série: ' || T.SERIE DESC_ENTRADA_DEV\n"
+    "  FROM TORQA_MAT.NOTA_ENTRADA T, TORQA_MAT.CATEGORIA_NOTA_ENTRADA C\n"
+    " WHERE C.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA = T.SEQUENCIAL_CATEGORIA_NOTA_ENTRADA\n"
+    "   AND T.SEQUENCIAL_NOTA_ENTRADA = :NOTA_DEVOLUCAO\n"
+    "   AND T.SITUACAO NOT IN ('F', 'C')\n"
+    "   AND C.SOLICITAR_BOLETIM_OCORRENCIA = 1\n"
+    "   AND T.CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+// The discounts the representative may give, the agreements' discounts and the client's SUFRAMA rate.
+const QString kSqlDescontos = QStringLiteral(
+    "select /*PRG#270*/ r.desconto_promocional, r.desconto_concedido, r.desconto_especial,\n"
+    "       c.permitir_desconto_especial cliente_permite_especial,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_promocional(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) valor_desconto_promocional,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_promocional_ate(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) desconto_promocional_ate,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_especial(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) valor_desconto_especial,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_especial_ate(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) desconto_especial_ate,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_financeiro(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) desconto_financeiro,\n"
+    "       torqa_ven.pkg_condicao_desconto.desconto_financeiro_ate(:codigo_empresa, :codigo_representante, :codigo_cliente, :especie_cobranca, :condicao_pagamento) desconto_financeiro_ate,\n"
+    "       c.suframa, c.data_validade_suframa,\n"
+    "       (select max(i.desconto_suframa) from torqa_ven.item_grupo_icms i\n"
+    "         where i.sequencial_categoria_pedido = :sequencial_categoria_pedido\n"
+    "           and i.destino = e.codigo_regiao_uf) aliquota_suframa\n"
+    "  from torqa_fin.representante r, torqa_mat.estado e, torqa_fin.cliente c\n"
+    " where r.codigo_representante = :codigo_representante\n"
+    "   and c.codigo_cliente = :codigo_cliente\n"
+    "   and c.uf = e.uf");
+
+const QString kSqlIndiceDolar = QStringLiteral(
+    "SELECT /*PRG#270*/ I.CODIGO_INDICE, I.DESCRICAO\n"
+    "  FROM TORQA_FIN.INDICE I\n"
+    "  JOIN TORQA_VEN.TABELA_PRECO P ON P.CODIGO_INDICE = I.CODIGO_INDICE\n"
+    " WHERE P.NUMERO_TABELA = :NUMERO_TABELA\n"
+    "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
+// The default payment species: the client's own that the condition admits, its default first; else that of its latest invoiced order.
+const QString kSqlEspecieCobrancaCliente = QStringLiteral(
+    "SELECT /*PRG#270*/ E.ID_ESPECIE_COBRANCA, E.DESCRICAO, EC.PADRAO,\n"
+    "       COUNT(DISTINCT E.ID_ESPECIE_COBRANCA) OVER () QTDE_ESPECIE,\n"
+    "       SUM(NVL(EC.PADRAO, 0)) OVER () QTDE_PADRAO\n"
+    "  FROM TORQA_FIN.ESPECIE_COBRANCA E\n"
+    "  JOIN TORQA_FIN.ESPECIE_COBRANCA_CLIENTE EC ON EC.ID_ESPECIE_COBRANCA = E.ID_ESPECIE_COBRANCA\n"
+    " WHERE EC.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND TORQA_FIN.PKG_ESPECIE_COBRANCA.ESPECIE_COBRANCA_PERMITIDA(E.ID_ESPECIE_COBRANCA, :SEQUENCIAL_CONDICAO_PAGAMENTO) = 1\n"
+    " ORDER BY NVL(EC.PADRAO, 0) DESC");
+
+const QString kSqlEspecieCobrancaUltimoPedido = QStringLiteral(
+    "SELECT /*PRG#270*/ P.ID_ESPECIE_COBRANCA\n"
+    "  FROM TORQA_VEN.PEDIDO P\n"
+    " WHERE P.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "   AND P.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "   AND P.SITUACAO = 'F'\n"
+    "   AND P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+    "   AND P.DATA_CRIACAO = (SELECT MAX(P2.DATA_CRIACAO) FROM TORQA_VEN.PEDIDO P2\n"
+    "                          WHERE P2.CODIGO_CLIENTE = :CODIGO_CLIENTE\n"
+    "                            AND P2.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
+    "                            AND P2.SITUACAO = 'F'\n"
+    "                            AND P2.CODIGO_EMPRESA = :CODIGO_EMPRESA)");
 
 }  // namespace detalhe

@@ -115,5 +115,49 @@ extern const QString kSqlRepresentanteDaRegiao;       // DBEdit1Exit, filter "R"
 extern const QString kSqlRepresentanteDaEquipe;       // DBEdit1Exit, filter "E": %1 the team
 extern const QString kSqlRepresentanteDados;
 extern const QString kSqlEspeciesDoRepresentante;
+// items: the item checks, the price row, the minimum prices and the negotiated mix quantity
+extern const QString kSqlCalculaFator;          // Q_CALCULA_FATOR
+extern const QString kSqlTipoComissao;          // Q_TipoComissao
+extern const QString kSqlVerificaExpedicao;     // Q_VerificaExpedicao
+extern const QString kSqlLinhaRepresentante;
+extern const QString kSqlProdutoItem;
+extern const QString kSqlPplTabelaPreco;        // Q_PPL_TABELA_PRECO
+extern const QString kSqlValorUnitarioTabela;
+extern const QString kSqlProdutoNaTabela;
+extern const QString kSqlExpedicaoItem;
+extern const QString kSqlTruncaValorUnitario;
+extern const QString kSqlConversaoUnidade;
+extern const QString kSqlPedidoAgrupado;
+extern const QString kSqlPedidoDoAgrupamento;
+extern const QString kSqlSituacaoPedido;
+extern const QString kSqlPesoBrutoRefaturar;
+extern const QString kSqlOutrosItensPedido;
+extern const QString kSqlDistribuicaoItem;      // AfterPost of a distributed order
+extern const QString kSqlApagaExportacaoItem;
+extern const QString kSqlApagaDistribuicaoItem;
+extern const QString kSqlAtualizaPrecoMix;      // btnCalcularClick
+// ---- header credit, delivery and discounts
+extern const QString kSqlCreditoCliente;        // Q_CreditoCliente (figures from the packages)
+extern const QString kSqlCreditoClienteRPL;     // Q_CreditoClienteRPL (figures from the replicated history)
+extern const QString kSqlLogoAnaliseCredito;    // Q_LogoAnaliseCredito
+extern const QString kSqlAtualizaHistCredito;   // prcAtualizaHistCreditoCliente
+extern const QString kSqlCategoriaBloqueioLimite;
+extern const QString kSqlPedidosDia;            // Q_Pedidos_Dia
+extern const QString kSqlModalidadePadrao;      // Q_ModalidadePadrao
+extern const QString kSqlPesquisaLocalEntrega;
+extern const QString kSqlPesquisaSecao;
+extern const QString kSqlPesquisaEquipeVenda;
+extern const QString kSqlPesquisaPorto;
+extern const QString kSqlPesquisaClienteRemessa;
+extern const QString kSqlPesquisaClienteRemessaRepresentante;
+extern const QString kSqlPesquisaNotaDevolucao;
+extern const QString kSqlSecaoCliente;          // DBEdit9Exit
+extern const QString kSqlEquipeVendaCodigo;     // dbEquipeVendaExit
+extern const QString kSqlClienteRemessa;        // DBEdit15Exit
+extern const QString kSqlNotaDevolucao;         // DBNotaDevolucaoExit
+extern const QString kSqlDescontos;             // Visualiza_Descontos
+extern const QString kSqlIndiceDolar;           // ValidaIndiceDolar
+extern const QString kSqlEspecieCobrancaCliente;     // buscaEspecieCobrancaPadrao, first query
+extern const QString kSqlEspecieCobrancaUltimoPedido;  // buscaEspecieCobrancaPadrao, second query
 
 }  // namespace detalhe

@@ -56,6 +56,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
 
     FormCreate(this);
     FirstTabField = DBEdit1;
+    LigaEventosItens();
+    LigaEventosCredito();
     LigaEventosLiberacaoPreco();
     LigaEventosCortes();
     LigaEventosCabecalhoCliente();

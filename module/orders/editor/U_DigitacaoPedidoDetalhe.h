@@ -19,17 +19,23 @@
 #include "module/framework/C_DetailGrid5.h"
 #include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/editor/DetalheRegras.h"
+#include "module/orders/editor/ItensEditor.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/Menus.h"
 
+#include <QColor>
+#include <QPoint>
+
 #include <functional>
 #include <memory>
 
 namespace ui {
 class TDBGrid;
+class TGridRow;
+class TColumn;
 }
 class TF_DigitacaoPedido;
 
@@ -308,6 +314,114 @@ public:
     void B_AdicionaClick(ui::TObject* Sender);
     void ItemEditorFechado();  // the add and change commands call it after the item editor closes
 
+    // ---- items: the item grid, its commands and Q_Item_Pedido's events, the item checks,
+    // price lookups, the minimum-price column and the negotiated mix quantity
+    db::TQuery Q_PPL_TABELA_PRECO;            // the price row of an item (ConsultaPrecoTabela)
+    db::TQuery Q_VerificaTabelaPrecoCliente;  // the client's own price tables
+    ui::TPanel* pnlMensagemGrid = nullptr;    // "* Preço unitário venda menor que o preço mínimo permitido"
+    ui::TLabel* lblMensagemGrid = nullptr;
+    bool necessitaAprovacao = false;          // the order's category needs approval (ValidaPrecoMaximo)
+    double old_sequencial_produto = 0;        // product of the item being changed or deleted
+    // The item editor of the running add, change or delete command (nullptr otherwise), made
+    // by the replaceable opener (nullptr until the editor form is installed).
+    detalhe::TEditorItem* EditorItemAtual = nullptr;
+    static std::function<std::unique_ptr<detalhe::TEditorItem>(TF_DigitacaoPedidoDetalhe& owner)> CriaEditorItem;
+    void B_ExcluiClick(ui::TObject* Sender);
+    void B_AlteraClick(ui::TObject* Sender);
+    void btnCalcularClick(ui::TObject* Sender);
+    void cxGridItensDBTVDblClick(ui::TObject* Sender);
+    void cxGridItensDBTVCustomDrawCell(const ui::TGridRow& Row, const ui::TColumn* Column, QColor& Background,
+                                       QColor& Text);
+    void cxGridItensDBTVMouseMove(int Row, ui::TColumn* Column, QPoint GlobalPos);
+    void cxGridItensDBTVMouseLeave(ui::TObject* Sender);
+    void Q_Item_PedidoBeforeOpen(db::TDataSet* DataSet);
+    void Q_Item_PedidoBeforeInsert(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterInsert(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterOpen(db::TDataSet* DataSet);
+    void Q_Item_PedidoBeforePost(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterPost(db::TDataSet* DataSet);
+    void Q_Item_PedidoBeforeDelete(db::TDataSet* DataSet);
+    void Q_Item_PedidoAfterDelete(db::TDataSet* DataSet);
+    void Q_PesoAfterOpen(db::TDataSet* DataSet);
+    bool alterarPedido();
+    double ArredondaValor(int Casas, double Valor) const;
+    double TruncaValor(int Casas, double Valor) const;
+    void ValidaPrecoMaximo(double ValorUnitario, double PrecoLiberado, double PrecoMaximo);
+    void ConsultaPrecoTabela(double TabelaPreco, double Produto, double Empresa, double Cliente, double CondicaoPagamento,
+                             double Linha, double RegiaoVenda, double Representante, double EspecieCobranca,
+                             double SecaoComercial, double Peso, double QuantidadePrevista, double ItemPedido,
+                             double CampanhaFifo, base::TDateTime Data);
+    bool UltrapassouLimiteDia(double ValorPendente);
+    // ---- header credit, delivery and discounts
+    // credit group "Situação do Cliente "
+    ui::TPanel* pnlSituacao = nullptr;
+    ui::TDBText* dbLimitePedidoC = nullptr;       // VALOR_LIMITE_PEDIDO
+    ui::TDBText* dbLimiteCreditoC = nullptr;      // VALOR_CREDITO_TOTAL
+    ui::TDBText* dbTolLimiteCreditoC = nullptr;   // VALOR_TOLERANCIA_CTG
+    ui::TDBText* dbSaldoC = nullptr;              // VALOR_DISPONIVEL_EXIBICAO
+    ui::TDBText* dbPedPendenteC = nullptr;        // VALOR_DEBITO_PED_EXIBICAO
+    ui::TDBText* dbLimitePedidoR = nullptr;       // VALOR_LIMITE_PEDIDO_REDE
+    ui::TDBText* dbLimiteCreditoR = nullptr;
+    ui::TDBText* dbTolLimiteCreditoR = nullptr;
+    ui::TDBText* dbDebitoR = nullptr;             // VALOR_DEBITO_FINANCEIRO
+    ui::TDBText* dbSaldoR = nullptr;
+    ui::TDBText* dbPedPendenteR = nullptr;
+    ui::TDBText* dbObsAtualizacaoLimiteCredito = nullptr;  // OBSERVACAO_ATUALIZACAO
+    ui::TPanel* pnlVencimentos = nullptr;
+    ui::TDBText* dbVencimentos = nullptr;         // VENCIMENTOS
+    ui::TPanel* pnlLogoAnaliseCredito = nullptr;
+    db::TDataSource DsQ_Credito_Cliente{&Q_Credito_Cliente};
+    db::TQuery Q_LogoAnaliseCredito;
+    db::TQuery Q_Pedidos_Dia;
+    db::TQuery prcAtualizaHistCreditoCliente;     // TORQA_VEN.ATUALIZA_HIST_CREDITO_CLIENTE
+    // delivery place, section, team, port, remittance client, return invoice
+    ui::TDBLookupComboBox* DBLookupComboBox2 = nullptr;  // SEQUENCIAL_LOCAL_ENTREGA
+    ui::TButton* B_Local_Entrega = nullptr;
+    ui::TDBEdit* DBEdit14 = nullptr;              // SEQUENCIAL_PORTO (the export page's edit)
+    ui::TButton* b_porto = nullptr;
+    ui::TDBEdit* DBEdit15 = nullptr;              // CODIGO_CLIENTE_REMESSA (the remittance page's edit)
+    ui::TButton* SpeedButton4 = nullptr;
+    ui::TPanel* tabRemessaContaOrdemPanelSituacaoSEFAZ = nullptr;
+    db::TQuery Q_ModalidadePadrao;
+    db::TDataSource DS_ModalidadePadrao{&Q_ModalidadePadrao};
+    // discounts page (the edits are the page's DBEdit_Desconto*)
+    ui::TLabel* Label14 = nullptr;  ui::TDBEdit* DBEdit2 = nullptr;  ui::TLabel* Label19 = nullptr;  // promotional
+    ui::TLabel* Label15 = nullptr;  ui::TDBEdit* DBEdit7 = nullptr;  ui::TLabel* Label21 = nullptr;  // special
+    ui::TLabel* Label16 = nullptr;  ui::TDBEdit* DBEdit8 = nullptr;  ui::TLabel* Label22 = nullptr;  // financial
+    ui::TLabel* Label34 = nullptr;  // "* Desconto referênte ao Suframa"
+
+    void B_Local_EntregaClick(ui::TObject* Sender);
+    void b_secaoClick(ui::TObject* Sender);
+    void b_EquipeVendaClick(ui::TObject* Sender);
+    void b_portoClick(ui::TObject* Sender);
+    void SpeedButton4Click(ui::TObject* Sender);
+    void b_nota_devClick(ui::TObject* Sender);
+    void DBEdit9KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void dbEquipeVendaKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit14KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBEdit15KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBNotaDevolucaoKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBLookupComboBox2Exit(ui::TObject* Sender);
+    void DBLookupComboBox2CloseUp(ui::TObject* Sender);
+    void DBEdit9Exit(ui::TObject* Sender);
+    void DBEdit14Exit(ui::TObject* Sender);
+    void DBEdit15Exit(ui::TObject* Sender);
+    void DBNotaDevolucaoExit(ui::TObject* Sender);
+    void cxDBCheckBox1PropertiesChange(ui::TObject* Sender);
+    void AdrockDBDateTimeEdit1Enter(ui::TObject* Sender);
+    void AdrockDBDateTimeEdit1Exit(ui::TObject* Sender);
+    void AdrockDBDateTimeEdit1PropertiesChange(ui::TObject* Sender);
+    void Q_HistoricoReentregaBeforeOpen(db::TDataSet* DataSet);
+    void Q_Credito_ClienteAfterOpen(db::TDataSet* DataSet);
+    void btnAtualizaLimiteCreditoClick(ui::TObject* Sender);
+    void B_SolicitaCreditoClick(ui::TObject* Sender);
+    double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
+                                      double sequencialCondicaoPagamento);
+    // The credit-limit request editor for the order's client (origin "PD"); does nothing until
+    // that form is installed.
+    static std::function<void(TF_DigitacaoPedidoDetalhe& owner)> AbreSolicitacaoCredito;
+    // The pause between two attempts of the credit-history refresh (milliseconds).
+    static std::function<void(int ms)> EsperaAtualizacaoCredito;
     // ---- price release
     // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
     void btnLiberarPrecoVendaClick(ui::TObject* Sender);
@@ -319,7 +433,6 @@ public:
     static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
     // ---- header-client: client, category, price table, representative, condition, species
     db::TQuery Q_Entidade;
-    db::TQuery Q_VerificaTabelaPrecoCliente;
     void B_ClienteClick(ui::TObject* Sender);
     void DBEdit4KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
     void DBEdit4Enter(ui::TObject* Sender);
@@ -386,6 +499,32 @@ private:
     base::Variant pedidoDaTela_;            // SEQUENCIAL_PEDIDO of the order the screen was shown on
     base::Variant Campo(const char* nome) const;  // a header column, Null when absent
     static base::Variant NumeroDigitado(const ui::TEdit* edit);  // Null when empty; conversion error otherwise
+    // ---- items
+    void CriaControlesItens();
+    void LigaEventosItens();
+    void ReabreItensPedido();                 // Q_Item_Pedido for the header's order, then Q_Peso
+    void TravaClienteRepresentante();         // after an add: the order's parties by its items
+    void GravaCabecalhoSeEditando();          // the header saved and back in edit, when it was being edited
+    void ValidaItemAntesGravar();             // the item checks of BeforePost, in order
+    void GravaDistribuicaoItem();
+    double ValorAcrescidoNoCabecalho_ = 0;    // what this item's pending post added to the header's Valor_Total
+    bool valorAcrescidoPendente_ = false;
+    int linhaHintItens_ = -1;                 // the row whose "Nº Itens" hint is shown
+    bool cabecalhoPendenteExclusao_ = false;  // BeforeDelete applied the header inside the delete's transaction
+    // ---- header credit, delivery and discounts
+    void CriaControlesCredito();
+    void CriaControlesEntrega();
+    void CriaControlesDescontos();
+    void LigaEventosCredito();
+    db::TDataSource* FonteCabecalho();
+    void AtualizaHistoricoCredito();          // the refresh of the replicated history (up to 3 attempts)
+    struct TLimitesCliente { double limitePedido = 0, limitePedidoRede = 0; };
+    TLimitesCliente LeLimites();              // fails closed
+    bool TeclaF3(ui::Word Key, ui::TButton* botao);
+    base::Variant PesquisaCabecalho(const QString& sql, const std::vector<std::pair<QString, base::Variant>>& binds,
+                                    int resultado, int campo, int operador);
+    void MostraLocalEntrega(bool comLinha);
+    void AbreLocalEntrega(const base::Variant& local, int localEntrega);
     // ---- price release
     void LigaEventosLiberacaoPreco();
     // ---- cuts-credit
@@ -405,6 +544,8 @@ private:
     base::Variant PesquisaCliente(const TSqlPesquisa& pesquisa, int resultado, int campo);
     void ClienteDaRegiao(double representante);          // scratch list 2: his regions, or 0
     bool VisualizarPedidos();
+    void EspecieDerivada(bool comMinimo);               // busca_especie_cobranca_venda: the derived species
+    bool tabelaTravadaPeloCliente_ = false;            // the client exit locked the table it proposed
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

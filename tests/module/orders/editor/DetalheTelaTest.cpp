@@ -181,6 +181,9 @@ protected:
 TEST_F(Detalhe, ShowsAChangedOrderAndSavesItsObservationAnsweringNo) {
     pedido(1);
     item(11, 1);
+    // a representative who may give the financial discount: the discounts page shows
+    exec(QStringLiteral("UPDATE TORQA_FIN.REPRESENTANTE SET DESCONTO_CONCEDIDO = 1 WHERE CODIGO_REPRESENTANTE = 7"));
+    exec(QStringLiteral("INSERT INTO TORQA_MAT.ESTADO (UF, NOME) VALUES ('SP', 'São Paulo')"));
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
         EXPECT_EQ(d.Caption(), "Detalhe Pedido");
         EXPECT_EQ(d.B_FecharPedido->text(), "&Fechar");

@@ -341,7 +341,7 @@ TEST_F(PedidoComandos, MoveRefusalsAndAConfirmedMoveReopensTheList) {
         auto& d = static_cast<TF_DigitacaoPedidoMover&>(form);
         EXPECT_EQ(d.txtEmpresa->Caption(), QStringLiteral("1 - (01) Frigorífico"));
         EXPECT_EQ(d.txtPedido->Caption(), "4");
-        EXPECT_EQ(d.txtTotalPedido->Caption(), "100,00");
+        EXPECT_EQ(d.txtTotalPedido->Caption(), "50,00");  // 10 kg at 5
         EXPECT_EQ(d.Q_Empresa.RecordCount(), 1);
         EXPECT_EQ(d.ComboEmpresa->KeyValue().toFloat(), 2);
         dialogs.Answer(ui::mrYes, kMsgConfirmaMover.arg(4).arg(1).arg(2));

@@ -221,8 +221,9 @@ TEST_F(PedidoLista, AnOrderWithTwoInvoicesIsTwoRowsCountedOnce) {
     for (q->First(); !q->Eof(); q->Next()) pedidos += q->FieldByName("QTD_PEDIDOS")->AsFloat();
     EXPECT_EQ(pedidos, 2);
     EXPECT_EQ(q->FieldByName("TOTAL_PEDIDO")->AsFloat(), 2);
-    // each order is 10 kg of a 2 kg product at 5: 100; the two orders make 200, not 300
-    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR_TOTAL_GERAL")->AsFloat(), 200);
+    // each order is 10 kg at 5: 50 (the kilograms are not multiplied by the product's
+    // weight); the two orders make 100, not 150
+    EXPECT_DOUBLE_EQ(q->FieldByName("VALOR_TOTAL_GERAL")->AsFloat(), 100);
     EXPECT_DOUBLE_EQ(q->FieldByName("TOTAL_PESO")->AsFloat(), 20);
     EXPECT_EQ(linha(*q, 1, "NOTA_SAIDA"), "2");
     EXPECT_EQ(linha(*q, 1, "CONDICAO_PEDIDO"), "FATURADO");
@@ -673,7 +674,7 @@ TEST_F(PedidoListaTela, FootersCountEachOrderOnceAndColoursFollowTheSituation) {
     EXPECT_EQ(rodape("NUMERO_PEDIDO"), "2 Pedidos");
     EXPECT_EQ(rodape("PESO"), "20,000");
     EXPECT_EQ(rodape("TOTAL_DESCONTOS"), "2,50");
-    EXPECT_EQ(rodape("VALOR_TOTAL_GRID"), "200,00");
+    EXPECT_EQ(rodape("VALOR_TOTAL_GRID"), "100,00");
 
     QColor fundo, texto;
     f.view_PedidoCustomDrawCell(QStringLiteral("Faturado"), false, fundo, texto);

@@ -17,9 +17,12 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <ostream>
 #include <sstream>
 #include <QImage>
+
+#include <utility>
 
 namespace host {
 
@@ -227,7 +230,29 @@ public:
     GrabbingModalRunner(const QString& wanted, QTextStream& out)
         : wanted_(wanted), out_(out), previous_(ui::SetModalRunner(this)) {}
     ~GrabbingModalRunner() override { ui::SetModalRunner(previous_); }
+    // Controls of the order detail clicked, in order, once it shows (a page's tab, a button);
+    // a form one of them opens is grabbed when it is the one wanted.
+    QStringList cliques;
+    QString erro;
     ui::TModalResult Run(ui::TForm& form) override {
+        if (!grabbed_ && !cliques.isEmpty() && form.objectName() == QLatin1String("F_DigitacaoPedidoDetalhe")) {
+            form.show();
+            QCoreApplication::processEvents();
+            for (const QString& nome : std::exchange(cliques, {})) {
+                QWidget* w = form.findChild<QWidget*>(nome);
+                QTabWidget* abas = w ? qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)
+                                     : nullptr;
+                if (abas && abas->indexOf(w) >= 0) {
+                    abas->setCurrentIndex(abas->indexOf(w));
+                } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isEnabled()) {
+                    b->click();
+                } else {
+                    erro = QStringLiteral("%1 não é uma aba nem um botão habilitado do detalhe").arg(nome);
+                    break;
+                }
+                QCoreApplication::processEvents();
+            }
+        }
         if (!grabbed_ && (form.objectName().compare(wanted_, Qt::CaseInsensitive) == 0 ||
                           form.ClassName().compare(wanted_, Qt::CaseInsensitive) == 0)) {
             form.show();  // its show handler fills it
@@ -260,7 +285,7 @@ W* ChildOf(ui::TForm& form, const char* name) {
 
 int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings& settings) {
     QStringList options = kLoginOptions;
-    options << QStringLiteral("--out") << QStringLiteral("--pedido");
+    options << QStringLiteral("--out") << QStringLiteral("--pedido") << QStringLiteral("--clique");
     const auto a = parseArgs(args, options, {}, io.err, {QStringLiteral("--param")});
     if (!a || a->positional.size() != 1 || !a->has(QStringLiteral("--out"))) {
         io.err << "erp-host: screenshot precisa de FORMULARIO e --out ARQUIVO.png\n";
@@ -284,8 +309,14 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
 
         // The order detail opens from the list on an order: --pedido N finds it (any period)
         // and opens it with "Altera".
-        if (wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
-            wanted.compare(QLatin1String("F_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0) {
+        // With --clique the controls named are clicked on the detail first: the page or the
+        // dialog they show is grabbed. The item editor opens from the detail on the order's
+        // current item ("Altera" there).
+        const bool editorItem = wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalheProduto"), Qt::CaseInsensitive) == 0 ||
+                                wanted.compare(QLatin1String("F_DigitacaoPedidoDetalheProduto"), Qt::CaseInsensitive) == 0;
+        if (editorItem || wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
+            wanted.compare(QLatin1String("F_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||
+            a->has(QStringLiteral("--clique"))) {
             if (!a->has(QStringLiteral("--pedido")))
                 throw base::Exception(QStringLiteral("o detalhe do pedido precisa de --pedido N"));
             bool ok = false;
@@ -312,8 +343,14 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
             busca->setText(QString::number(pedido));
             localiza->click();
             GrabbingModalRunner grab(wanted, io.out);
+            if (a->has(QStringLiteral("--clique")))
+                grab.cliques = a->value(QStringLiteral("--clique")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            else if (editorItem)
+                grab.cliques = {QStringLiteral("B_Altera")};
             altera->click();
-            if (grab.image.isNull()) throw base::Exception(QStringLiteral("pedido %1 não abriu no detalhe").arg(pedido));
+            if (!grab.erro.isEmpty()) throw base::Exception(grab.erro);
+            if (grab.image.isNull())
+                throw base::Exception(QStringLiteral("pedido %1: %2 não apareceu").arg(pedido).arg(wanted));
             if (!grab.image.save(out, "PNG")) throw base::Exception(QStringLiteral("não foi possível gravar %1").arg(out));
             io.out << "Imagem de " << grab.line << ": " << out << " (" << grab.image.width() << "x" << grab.image.height()
                    << ")\n";

@@ -8,7 +8,8 @@
 //                           and onto a list shown (1), each run undone; counters: us per order of
 //                           each and per_order_ratio (2,000 / 200; goal <= 1.5)
 //   BM_GerarRomaneio        the order list's hand-over of 100,000 listed orders to key 2 against
-//                           one INSERT ... SELECT of the same keys; counter ratio (goal <= 2)
+//                           one INSERT ... SELECT of the same keys; counter ratio (goal <= 2);
+//                           walk_s: the walk over the list alone, nothing written
 #include "erpdb/Credentials.h"
 #include "erpdb/Database.h"
 #include "module/framework/U_Datamodule_Library.h"
@@ -177,7 +178,7 @@ void BM_GerarRomaneio(benchmark::State& state) {
     lista.SQL.SetText(QStringLiteral("SELECT SEQUENCIAL_PEDIDO FROM TORQA_VEN.PEDIDO ORDER BY SEQUENCIAL_PEDIDO"));
     lista.Open();
     lista.Last();
-    double modulo = 0, conjunto = 0;
+    double modulo = 0, conjunto = 0, percurso = 0;
     int linhas = 0;
     for (auto _ : state) {
         LimpaClausulaIn(2);
@@ -189,10 +190,19 @@ void BM_GerarRomaneio(benchmark::State& state) {
         e.session->execute(QStringLiteral(
             "INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 2, SEQUENCIAL_PEDIDO FROM TORQA_VEN.PEDIDO"));
         const double c = since(t);
+        // the walk alone: the list's rows read as the hand-over reads them, nothing written
+        t = Clock::now();
+        lista.DisableControls();
+        double soma = 0;
+        for (lista.First(); !lista.Eof(); lista.Next()) soma += lista.FieldByName("SEQUENCIAL_PEDIDO")->AsFloat();
+        lista.EnableControls();
+        benchmark::DoNotOptimize(soma);
+        percurso += since(t);
         modulo += m;
         conjunto += c;
         state.SetIterationTime(m + c);
     }
+    state.counters["walk_s"] = percurso / double(state.iterations());
     state.counters["orders"] = linhas;
     state.counters["module_s"] = modulo / double(state.iterations());
     state.counters["insert_select_s"] = conjunto / double(state.iterations());

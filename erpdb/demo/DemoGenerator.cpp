@@ -1,8 +1,13 @@
 #include "erpdb/demo/DemoGenerator.h"
 
+#include "erpdb/demo/LiberacaoDemo.h"
+#include "erpdb/demo/CortesDemo.h"
+#include "erpdb/demo/ItemEditorDemo.h"
 #include "erpdb/demo/CabecalhoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
+#include "erpdb/demo/DistribuicaoDemo.h"
+#include "erpdb/demo/LoadListDemo.h"
 #include "erpdb/demo/PrintDemo.h"
 #include "erpdb/demo/SalesDemo.h"
 
@@ -409,6 +414,13 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     if (createMonitoramentoDemo(session) != 0)
         ++summary.loadLists;  // the master of the transshipment loads
     createCreditoDemo(session, options.seed);
+    createDistribuicaoDemo(session, options.seed);
+    createLiberacaoDemo(session, hostUser);
+    const LoadListDemoSummary cargas = createLoadListDemo(session);
+    summary.orders += cargas.orders;
+    summary.loadLists += cargas.loadLists;
+    createCortesDemo(session);
+    createItemEditorDemo(session);
     createCabecalhoDemo(session, hostUser);
     transaction.Commit();
     resetSequences(session);

@@ -272,6 +272,14 @@ void moveLoadingOrder(ora::Session& s, std::vector<Variant>& a, int direction) {
             {{"O", newMine}, {"P", pedido}});
 }
 
+// The commission percent of the product in the price table, NULL when none is set up.
+Variant comissao(ora::Session& s, std::vector<Variant>& a) {
+    return scalar(s,
+                  QStringLiteral("SELECT PERCENTUAL FROM TORQA_VEN.COMISSAO_ITEM_PRECO "
+                                 "WHERE SEQUENCIAL_TABELA_PRECO = :T AND SEQUENCIAL_PRODUTO = :P"),
+                  {{"T", arg(a, 2)}, {"P", arg(a, 1)}});
+}
+
 }  // namespace
 
 void registerPkgPedido(ora::ServerRegistry& registry) {
@@ -286,6 +294,7 @@ void registerPkgPedido(ora::ServerRegistry& registry) {
     registry.add(pkg + "BUSCA_VALOR_PRE_AUTORIZACAO", function(1, buscaValorPreAutorizacao));
     registry.add(pkg + "INSERIR_NOTIFICACAO_LINK_PGTO", procedure({ParamMode::In}, inserirNotificacaoLink));
     registry.add(pkg + "VENCIMENTO_TITULOS", function(3, vencimentoTitulos));
+    registry.add(pkg + "COMISSAO", function(3, comissao));
     registry.add(pkg + "ADIANTA_ORDEM_CARREGAMENTO",
                  procedure({ParamMode::In, ParamMode::In},
                            [](ora::Session& s, std::vector<Variant>& a) { moveLoadingOrder(s, a, -1); }));

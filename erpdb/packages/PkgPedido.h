@@ -48,6 +48,9 @@
 //       p_sequencial_pedido)
 //       Swap the order's ORDEM_CARREGAMENTO with the order loaded just before / after it on
 //       the load list; at the first / last place nothing happens.
+//   COMISSAO(p_sequencial_pedido, p_sequencial_produto, p_sequencial_tabela_preco) RETURN NUMBER
+//       The commission percent of the product in the price table
+//       (TORQA_VEN.COMISSAO_ITEM_PRECO), NULL when the table sets none.
 #include "platform/db/engine/Session.h"
 
 namespace erpdb::packages {

@@ -28,6 +28,28 @@ ora::ResultSet saldoDisponivel(ora::Session& s, const std::vector<Variant>& a) {
     return rs;
 }
 
+std::vector<ora::Column> comercialColumns() {
+    return {{QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("NUMBER"), Variant::Type::Float},
+            {QStringLiteral("QUANTIDADE_DISPONIVEL"), QStringLiteral("NUMBER"), Variant::Type::Float},
+            {QStringLiteral("PESO_DISPONIVEL"), QStringLiteral("NUMBER"), Variant::Type::Float}};
+}
+
+// The same balance by warehouse alone (every company's stock in it).
+ora::ResultSet saldoComercial(ora::Session& s, const std::vector<Variant>& a) {
+    ora::ResultSet rs;
+    rs.columns = comercialColumns();
+    rs.rows = query(s,
+                    QStringLiteral("SELECT S.SEQUENCIAL_PRODUTO, SUM(S.QUANTIDADE - S.QUANTIDADE_RESERVADA), "
+                                   "SUM(S.PESO - S.PESO_RESERVADO) FROM TORQA_MAT.SALDO_ESTOQUE S "
+                                   "JOIN TORQA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = S.SEQUENCIAL_PRODUTO "
+                                   "WHERE (NVL(:A, 0) = 0 OR S.CODIGO_ALMOXARIFADO = :A) "
+                                   "AND (:M IS NULL OR P.CODIGO_MATERIAL = :M) "
+                                   "GROUP BY S.SEQUENCIAL_PRODUTO ORDER BY S.SEQUENCIAL_PRODUTO"),
+                    {{"A", arg(a, 0)}, {"M", arg(a, 1)}})
+                  .rows;
+    return rs;
+}
+
 }  // namespace
 
 void registerPkgSaldoEstoque(ora::ServerRegistry& registry) {
@@ -38,6 +60,13 @@ void registerPkgSaldoEstoque(ora::ServerRegistry& registry) {
     ppl.tableColumns = saldoColumns();
     ppl.table = saldoDisponivel;
     registry.add(QStringLiteral("TORQA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_DISPONIVEL"), std::move(ppl));
+    ora::ServerRoutine comercial;
+    comercial.isFunction = true;
+    comercial.isTableFunction = true;
+    comercial.params.assign(4, ora::ParamMode::In);
+    comercial.tableColumns = comercialColumns();
+    comercial.table = saldoComercial;
+    registry.add(QStringLiteral("TORQA_MAT.PKG_SALDO_ESTOQUE.PPL_SALDO_COMERCIAL_DISPONIVEL"), std::move(comercial));
 }
 
 }  // namespace erpdb::packages

@@ -8,6 +8,10 @@
 //       QTDE_DISPONIVEL_PRODUCAO (quantity less the reserved quantity) and
 //       PESO_DISPONIVEL_PRODUCAO (weight less the reserved weight), from
 //       TORQA_MAT.SALDO_ESTOQUE. The dates do not change the balance: it is today's.
+//   PPL_SALDO_COMERCIAL_DISPONIVEL(p_codigo_almoxarifado, p_codigo_material, p_data,
+//       p_data_expedicao)  table function
+//       The same balance by warehouse alone (all when 0 or NULL): SEQUENCIAL_PRODUTO,
+//       QUANTIDADE_DISPONIVEL and PESO_DISPONIVEL.
 #include "platform/db/engine/Session.h"
 
 namespace erpdb::packages {

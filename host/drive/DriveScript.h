@@ -15,7 +15,9 @@
 //   login USER|cancel             the answer to the next login or confirmation dialog
 //   dump                          prints the active form, the modal forms above it, the messages
 //   expect CONTROL TEXT           fails unless the control shows TEXT
-//   close                         closes the active form as its close button does
+//   close                         closes the active form as its close box does: its close
+//                                 query runs (a question takes the next answer; a refusal
+//                                 keeps the form open)
 //
 // Words are separated by blanks; the last argument of set, expect, answer and file is the
 // rest of the line (inner blanks kept, the ends trimmed).

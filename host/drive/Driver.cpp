@@ -291,6 +291,10 @@ void Driver::open(const QString& name) {
                       f->ClassName().compare(name, Qt::CaseInsensitive) == 0))
             form = f;
     }
+    // a form the module offers by name (a screen no menu of the module opens)
+    if (!form) {
+        if (ui::TFormFactory criar = ui::FindFormClass(name)) form = criar();
+    }
     if (!form)
         throw Exception(QStringLiteral("formulário desconhecido: %1 (do módulo: %2)")
                             .arg(name, known.isEmpty() ? QStringLiteral("nenhum") : known.join(QStringLiteral(", "))));
@@ -348,12 +352,11 @@ QModelIndex Driver::selectCell(const Step& s, ui::TDBGrid*& grid) {
         throw Exception(QStringLiteral("a grade %1 tem %2 linha(s)").arg(s.args[0]).arg(grid->RowCount()));
     int visual = -1;
     QStringList fields;
-    for (int c = 0, v = 0; c < grid->ColumnCount(); ++c) {
+    for (int c = 0; c < grid->ColumnCount(); ++c) {
         const ui::TColumn* column = grid->Columns(c);
-        if (!column->Visible) continue;
+        if (grid->ColumnSection(column) < 0) continue;
         fields << column->FieldName;
-        if (column->FieldName.compare(s.args[2], Qt::CaseInsensitive) == 0) visual = v;
-        ++v;
+        if (column->FieldName.compare(s.args[2], Qt::CaseInsensitive) == 0) visual = grid->ColumnSection(column);
     }
     if (visual < 0)
         throw Exception(QStringLiteral("a grade %1 não mostra a coluna %2 (mostra: %3)")
@@ -397,7 +400,16 @@ void Driver::expect(const QString& name, const QString& text) {
 
 void Driver::close() {
     ui::TForm& form = requireForm();
-    form.close();
+    if (!form.Modal()) {
+        form.close();
+        return;
+    }
+    // A modal form runs inside the handler that showed it, which is still running: a result
+    // set now would wait for that handler and end the form's run without its close query. As
+    // the user's close box in the form's own loop: the close query asks now, and a refusal keeps
+    // the form open.
+    const ui::detail::ModalLoopCheck own;
+    ui::Dispatch(&form, [&form] { form.Close(); });
 }
 
 // ------------------------------------------------------------------ messages

@@ -1,6 +1,8 @@
 #include "module/frame/ModuleFrame.h"
 
 #include "module/orders/list/U_DigitacaoPedido.h"
+#include "module/orders/editor/RefaturamentoTela.h"
+#include "module/orders/editor/U_Solicita_Alteracao_Limite_Credito.h"
 #include "module/framework/C_PesquisaGlobal.h"
 #include "module/framework/C_PesquisaGlobal2.h"
 #include "module/framework/C_PesquisaGlobal5.h"
@@ -28,6 +30,7 @@
 #include "ZavirodIrarServices1Register.h"
 #include "module/services/CartaoCheckout.h"
 #include "module/services/SoapServices.h"
+#include "module/orders/list/U_CEP.h"
 #include "platform/hostforms/Contract.h"
 
 namespace frame {
@@ -54,9 +57,14 @@ void RegisterUnits() {
     cargo::invoicecare::RegisterZavirodIrarServices1();
     services::UsaCieloCheckout();
     services::RegisterSoapServices();
+    RegistraConsultaCEP();
+    RegistraFormulariosSolicitacaoCredito();
+    RegistraFormulariosRefaturamento();
 }
 
 void FreeModuleObjects() {
+    RetiraFormulariosSolicitacaoCredito();
+    RetiraFormulariosRefaturamento();
     // A non-modal order list still open goes first: its code and its queries' database
     // go with the library.
     delete F_DigitacaoPedido;

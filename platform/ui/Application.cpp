@@ -1,5 +1,7 @@
 #include "platform/ui/Application.h"
 
+#include <algorithm>
+
 #include "platform/ui/Form.h"
 #include "platform/ui/Services.h"
 
@@ -19,6 +21,17 @@ namespace {
 int modalCheckDepth = 0;
 std::vector<QPointer<TForm>> pendingModal;
 }  // namespace
+
+ModalLoopCheck::ModalLoopCheck() : depth_(modalCheckDepth), pending_(std::move(pendingModal)) {
+    modalCheckDepth = 0;
+    pendingModal.clear();
+}
+
+ModalLoopCheck::~ModalLoopCheck() {
+    for (auto& f : pendingModal) pending_.push_back(f);
+    pendingModal = std::move(pending_);
+    modalCheckDepth = depth_;
+}
 
 bool DeferModalCheck(TForm* form) {
     if (modalCheckDepth == 0) return false;
@@ -195,6 +208,29 @@ TApplication* Application() {
         if (qApp) qAddPostRoutine(shutdownApplication);
     }
     return app.get();
+}
+
+// Plain function pointers: nothing of a library's code runs when the list goes at exit.
+static std::vector<std::pair<QString, TFormFactory>>& formClasses() {
+    static std::vector<std::pair<QString, TFormFactory>> classes;
+    return classes;
+}
+
+void RegisterFormClass(const QString& name, TFormFactory factory) {
+    UnregisterFormClass(name);
+    formClasses().emplace_back(name, factory);
+}
+
+void UnregisterFormClass(const QString& name) {
+    auto& c = formClasses();
+    c.erase(std::remove_if(c.begin(), c.end(), [&](const auto& e) { return e.first.compare(name, Qt::CaseInsensitive) == 0; }),
+            c.end());
+}
+
+TFormFactory FindFormClass(const QString& name) {
+    for (const auto& e : formClasses())
+        if (e.first.compare(name, Qt::CaseInsensitive) == 0) return e.second;
+    return nullptr;
 }
 
 }  // namespace ui

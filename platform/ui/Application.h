@@ -25,6 +25,24 @@ bool Dispatch(TObject* sender, const std::function<void()>& fn);
 // closes its form when the outermost such call ends, as after a user's click.
 void RunWithModalCheck(const std::function<void()>& fn);
 
+namespace detail {
+// For its lifetime the calls it sees are the outermost ones: a modal result set inside closes
+// its form (through the close query) when that call returns, not when the handler that showed
+// the form returns. Results pending before wait until it ends. erp-host drive closes a modal
+// form under one, so that form's close query runs as it does for the user's close box.
+class ModalLoopCheck {
+public:
+    ModalLoopCheck();
+    ~ModalLoopCheck();
+    ModalLoopCheck(const ModalLoopCheck&) = delete;
+    ModalLoopCheck& operator=(const ModalLoopCheck&) = delete;
+
+private:
+    int depth_;
+    std::vector<QPointer<TForm>> pending_;
+};
+}  // namespace detail
+
 class TApplication {
 public:
     using TExceptionEvent = std::function<void(TObject* Sender, const base::Exception& E)>;
@@ -74,5 +92,13 @@ private:
 
 // The process-wide application object (created on first use, after the QApplication).
 TApplication* Application();
+
+// Forms a library offers to be created by their name (objectName), for a program that opens
+// screens by name (erp-host drive). The factory returns a form the application owns. A library
+// withdraws its forms before it is unloaded.
+using TFormFactory = TForm* (*)();
+void RegisterFormClass(const QString& name, TFormFactory factory);
+void UnregisterFormClass(const QString& name);
+TFormFactory FindFormClass(const QString& name);  // names without case; nullptr when none
 
 }  // namespace ui

@@ -129,7 +129,12 @@ public:
         if (o != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, o, role);
         TColumn* c = column(section);
         if (!c) return {};
-        if (!c->Caption.isEmpty()) return c->Caption;
+        if (!c->Caption.isEmpty()) {
+            // a carriage return (alone or before a line feed) starts the caption's second line
+            QString t = c->Caption;
+            t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            return t;
+        }
         db::TField* f = c->Field();
         return f ? (f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel) : c->FieldName;
     }
@@ -150,8 +155,9 @@ public:
         bool ok = Dispatch(grid_, [&] {
             if (ds->RecNo() != index.row() + 1) ds->SetRecNo(index.row() + 1);
             db::TField* f = ds->FieldByName(c->FieldName);
-            ds->Edit();
             if (role == Qt::CheckStateRole && c->CheckBox) {
+                const Variant antes = f->Value();
+                ds->Edit();
                 bool checked = value.toInt() == Qt::Checked;
                 try {
                     if (f->DataType() == TFieldType::ftBoolean) f->SetAsBoolean(checked);
@@ -161,10 +167,33 @@ public:
                     ds->Cancel();
                     throw;
                 }
+                if (!c->OnChange) return;
+                try {
+                    c->OnChange(c);
+                } catch (...) {
+                    // The handler refused the tick: the former value comes back (unless the
+                    // handler already put it back) and the refusal goes on.
+                    if (ds->Active() && !ds->IsEmpty() && f->Value() != antes) {
+                        ds->Edit();
+                        f->SetValue(antes);
+                        ds->Post();
+                    }
+                    throw;
+                }
             } else if (role == Qt::EditRole) {
-                QString t = value.toString();
+                Variant typed = Variant::FromText(value.toString());
+                if (c->OnValidate) {
+                    QString errorText;
+                    bool error = false;
+                    c->OnValidate(c, typed, errorText, error);
+                    if (error)
+                        throw base::Exception(errorText.isEmpty() ? QStringLiteral("Valor inválido.") : errorText);
+                }
+                const QString t = typed.isNull() ? QString() : typed.toString();
+                ds->Edit();
                 if (t.isEmpty() && f->DataType() != TFieldType::ftString && f->DataType() != TFieldType::ftMemo) f->Clear();
                 else f->SetAsString(t);
+                if (grid_->ImmediatePost) ds->Post();
             }
         });
         grid_->patchCurrentRow();
@@ -186,20 +215,44 @@ private:
 };
 
 // The view with the detail level drawn over the lower part of each expanded row.
+// A fixed band's view (`main` set) lies over the main view's viewport at its left or right
+// edge and shares its model and selection; it draws the detail level as the main view does at
+// that place, so an expanded row looks the same across the edge.
 class GridView : public QTableView {
 public:
-    GridView(TDBGrid* grid) : QTableView(grid), grid_(grid) {}
+    GridView(TDBGrid* grid, QTableView* main = nullptr)
+        : QTableView(main ? static_cast<QWidget*>(main) : grid), grid_(grid), main_(main) {}
+
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override {
+        QTableView::scrollTo(index, hint);
+        if (main_ || !index.isValid()) return;
+        // a scrolling cell is brought out from under the fixed bands
+        const int left = grid_->fixedWidth(fkLeft), right = viewport()->width() - grid_->fixedWidth(fkRight);
+        if (grid_->sectionFixed(index.column()) != fkNone) return;
+        const QRect r = visualRect(index);
+        QScrollBar* h = horizontalScrollBar();
+        if (r.left() < left) h->setValue(h->value() - (left - r.left()));
+        else if (r.right() > right && r.width() <= right - left) h->setValue(h->value() + (r.right() - right));
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override {
         QTableView::paintEvent(e);
         if (!grid_->detail_ || grid_->expanded_.isEmpty()) return;
         QPainter p(viewport());
+        if (main_) p.translate(-(geometry().x() - main_->viewport()->geometry().x()), 0);
         grid_->paintDetails(p);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QTableView::resizeEvent(e);
+        if (main_) return;
+        if (grid_->autoWidth_) grid_->applyWidths();
+        grid_->layoutFixed();
     }
 
 private:
     TDBGrid* grid_;
+    QTableView* main_;
 };
 
 // The mouse over the rows and leaving them, for the grid's OnMouseMove and OnMouseLeave.
@@ -260,32 +313,40 @@ protected:
         offset += grid_->view_->frameWidth();
         auto vis = grid_->visibleColumns();
         p.setPen(ToQColor(clBtnShadow));
-        if (footer_) {
-            for (size_t s = 0; s < vis.size(); ++s) {
-                TColumn* c = grid_->Columns(vis[s]);
-                if (c->Summary == skNone) continue;
-                QRect r(offset + h->sectionViewportPosition(int(s)), 1, h->sectionSize(int(s)), height() - 2);
-                p.setPen(ToQColor(clBtnShadow));
-                p.drawRect(r.adjusted(0, 0, -1, -1));
-                p.setPen(ToQColor(clWindowText));
-                p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, grid_->FooterText(vis[s]));
+        // the scrolling sections first, then the fixed ones over them
+        for (const bool fixed : {false, true}) {
+            if (footer_) {
+                for (size_t s = 0; s < vis.size(); ++s) {
+                    TColumn* c = grid_->Columns(vis[s]);
+                    if ((grid_->sectionFixed(int(s)) != fkNone) != fixed) continue;
+                    QRect r(offset + grid_->stripX(int(s)), 1, h->sectionSize(int(s)), height() - 2);
+                    if (fixed) p.fillRect(r, ToQColor(clBtnFace));
+                    if (c->Summary == skNone) continue;
+                    p.setPen(ToQColor(clBtnShadow));
+                    p.drawRect(r.adjusted(0, 0, -1, -1));
+                    p.setPen(ToQColor(clWindowText));
+                    p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, grid_->FooterText(vis[s]));
+                }
+                continue;
             }
-            return;
-        }
-        size_t s = 0;
-        while (s < vis.size()) {
-            int band = grid_->Columns(vis[s])->Band;
-            size_t e = s;
-            int width = 0;
-            while (e < vis.size() && grid_->Columns(vis[e])->Band == band) width += h->sectionSize(int(e++));
-            QRect r(offset + h->sectionViewportPosition(int(s)), 0, width, height());
-            p.setPen(ToQColor(clBtnShadow));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
-            if (band >= 0 && band < grid_->BandCount()) {
-                p.setPen(ToQColor(clWindowText));
-                p.drawText(r, Qt::AlignCenter, grid_->BandCaption(band));
+            size_t s = 0;
+            while (s < vis.size()) {
+                int band = grid_->Columns(vis[s])->Band;
+                size_t e = s;
+                int width = 0;
+                while (e < vis.size() && grid_->Columns(vis[e])->Band == band) width += h->sectionSize(int(e++));
+                if ((grid_->sectionFixed(int(s)) != fkNone) == fixed) {
+                    QRect r(offset + grid_->stripX(int(s)), 0, width, height());
+                    if (fixed) p.fillRect(r, ToQColor(clBtnFace));
+                    p.setPen(ToQColor(clBtnShadow));
+                    p.drawRect(r.adjusted(0, 0, -1, -1));
+                    if (band >= 0 && band < grid_->BandCount()) {
+                        p.setPen(ToQColor(clWindowText));
+                        p.drawText(r, Qt::AlignCenter, grid_->BandCaption(band));
+                    }
+                }
+                s = e;
             }
-            s = e;
         }
     }
 
@@ -358,6 +419,9 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     auto repaintStrips = [this] { updateStrips(); };
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, repaintStrips);
     QObject::connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, repaintStrips);
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (fixedLeft_ || fixedRight_) layoutFixed();
+    });
 }
 
 TDBGrid::~TDBGrid() = default;
@@ -381,15 +445,195 @@ TColumn* TDBGrid::ColumnByFieldName(const QString& fieldName) const {
 
 int TDBGrid::AddBand(const QString& caption) {
     bands_ << caption;
+    bandInfo_.emplace_back();
     LayoutChanged();
     return int(bands_.size()) - 1;
 }
 
+void TDBGrid::SetBandFixedKind(int band, TBandFixedKind kind) {
+    if (band < 0 || band >= BandCount()) return;
+    bandInfo_[size_t(band)].fixed = kind;
+    LayoutChanged();
+}
+
+TBandFixedKind TDBGrid::BandFixedKind(int band) const {
+    return band >= 0 && band < BandCount() ? bandInfo_[size_t(band)].fixed : fkNone;
+}
+
+void TDBGrid::SetBandVisible(int band, bool visible) {
+    if (band < 0 || band >= BandCount() || bandInfo_[size_t(band)].visible == visible) return;
+    bandInfo_[size_t(band)].visible = visible;
+    LayoutChanged();
+}
+
+bool TDBGrid::BandVisible(int band) const { return band < 0 || band >= BandCount() || bandInfo_[size_t(band)].visible; }
+
+void TDBGrid::SetBandWidth(int band, int width) {
+    if (band >= 0 && band < BandCount()) bandInfo_[size_t(band)].width = width;
+}
+
+int TDBGrid::BandWidth(int band) const { return band >= 0 && band < BandCount() ? bandInfo_[size_t(band)].width : 0; }
+
+void TDBGrid::SetHeaderHeight(int height) {
+    headerHeight_ = height;
+    forEachView([height](QTableView* v) {
+        // a caption that does not fit its column goes on to the title's next line
+        v->horizontalHeader()->setDefaultAlignment(
+            Qt::Alignment(QFlag(int(v->horizontalHeader()->defaultAlignment().toInt()) | int(Qt::TextWordWrap))));
+        if (height > 0) {
+            v->horizontalHeader()->setFixedHeight(height);
+        } else {
+            v->horizontalHeader()->setMinimumHeight(0);
+            v->horizontalHeader()->setMaximumHeight(QWIDGETSIZE_MAX);
+        }
+    });
+    layoutFixed();
+}
+
+int TDBGrid::ColumnSection(const TColumn* column) const { return model_->section(column); }
+
+void TDBGrid::SetAutoWidth(bool on) {
+    autoWidth_ = on;
+    applyWidths();
+    layoutFixed();
+}
+
+// The columns' own widths, or with automatic width those widths scaled to fill the view.
+void TDBGrid::applyWidths() {
+    const auto vis = visibleColumns();
+    int total = 0;
+    for (int c : vis) total += columns_[size_t(c)]->Width;
+    const int room = view_->viewport()->width();
+    const bool escala = autoWidth_ && total > 0 && room > 0;
+    int usado = 0;
+    for (size_t s = 0; s < vis.size(); ++s) {
+        int w = columns_[size_t(vis[s])]->Width;
+        if (escala) w = s + 1 == vis.size() ? std::max(1, room - usado) : std::max(1, w * room / total);
+        usado += w;
+        view_->setColumnWidth(int(s), w);
+    }
+}
+
+QTableView* TDBGrid::FixedView(TBandFixedKind side) const {
+    return side == fkLeft ? fixedLeft_ : side == fkRight ? fixedRight_ : nullptr;
+}
+
+// Shown columns: those of a fixed left band first, then the scrolling ones, then those of a
+// fixed right band, each in their own order; a hidden band hides its columns.
 std::vector<int> TDBGrid::visibleColumns() const {
     std::vector<int> v;
-    for (size_t i = 0; i < columns_.size(); ++i)
-        if (columns_[i]->Visible) v.push_back(int(i));
+    for (const TBandFixedKind kind : {fkLeft, fkNone, fkRight})
+        for (size_t i = 0; i < columns_.size(); ++i)
+            if (columns_[i]->Visible && BandVisible(columns_[i]->Band) && BandFixedKind(columns_[i]->Band) == kind)
+                v.push_back(int(i));
     return v;
+}
+
+TBandFixedKind TDBGrid::sectionFixed(int section) const {
+    TColumn* c = model_->column(section);
+    return c ? BandFixedKind(c->Band) : fkNone;
+}
+
+int TDBGrid::fixedWidth(TBandFixedKind side) const {
+    int w = 0;
+    for (int s = 0; s < model_->columnCount(); ++s)
+        if (sectionFixed(s) == side) w += view_->horizontalHeader()->sectionSize(s);
+    return w;
+}
+
+int TDBGrid::stripX(int section) const {
+    QHeaderView* h = view_->horizontalHeader();
+    switch (sectionFixed(section)) {
+    case fkLeft:
+        return h->sectionPosition(section);
+    case fkRight: {
+        int after = 0;  // the fixed right sections from this one to the end
+        for (int s = section; s < model_->columnCount(); ++s) after += h->sectionSize(s);
+        return std::min(view_->viewport()->width(), h->length()) - after;
+    }
+    case fkNone:
+        break;
+    }
+    return h->sectionViewportPosition(section);
+}
+
+// The fixed views show only their side's sections and lie over the main viewport's edges,
+// from the header's top to the viewport's bottom; they scroll vertically with it.
+void TDBGrid::layoutFixed() {
+    if (!model_) return;
+    bool any[3] = {false, false, false};
+    for (int b = 0; b < BandCount(); ++b) any[bandInfo_[size_t(b)].fixed] = true;
+    for (const TBandFixedKind side : {fkLeft, fkRight}) {
+        QTableView*& v = side == fkLeft ? fixedLeft_ : fixedRight_;
+        if (!any[side]) {
+            if (v) v->hide();
+            continue;
+        }
+        if (!v) {
+            v = new GridView(this, view_);
+            v->setObjectName(Name() + (side == fkLeft ? QStringLiteral("_FixedLeft") : QStringLiteral("_FixedRight")));
+            v->setModel(model_);
+            v->setSelectionModel(view_->selectionModel());
+            v->setItemDelegate(new GridDelegate(this, v));
+            v->setSelectionBehavior(view_->selectionBehavior());
+            v->setSelectionMode(view_->selectionMode());
+            v->setEditTriggers(view_->editTriggers());
+            v->verticalHeader()->hide();
+            v->verticalHeader()->setDefaultSectionSize(view_->verticalHeader()->defaultSectionSize());
+            v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            v->setFrameShape(QFrame::NoFrame);
+            v->setFocusPolicy(Qt::NoFocus);
+            v->horizontalHeader()->setSectionsClickable(true);
+            QObject::connect(v->verticalScrollBar(), &QScrollBar::valueChanged, view_->verticalScrollBar(),
+                             &QScrollBar::setValue);
+            QObject::connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, v->verticalScrollBar(),
+                             &QScrollBar::setValue);
+            QObject::connect(v->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+                TColumn* c = model_->column(section);
+                if (c && OnTitleClick) Dispatch(this, [this, c] { OnTitleClick(c); });
+            });
+            QObject::connect(v, &QTableView::doubleClicked, this, [this] {
+                if (OnDblClick) Dispatch(this, [this] { OnDblClick(this); });
+            });
+            if (headerHeight_ > 0) v->horizontalHeader()->setFixedHeight(headerHeight_);
+            v->horizontalHeader()->setDefaultAlignment(view_->horizontalHeader()->defaultAlignment());
+        }
+        int width = 0;
+        for (int s = 0; s < model_->columnCount(); ++s) {
+            const bool mine = sectionFixed(s) == side;
+            v->setColumnHidden(s, !mine);
+            if (mine) {
+                v->setColumnWidth(s, view_->columnWidth(s));
+                width += view_->columnWidth(s);
+            }
+        }
+        v->horizontalHeader()->setFixedHeight(view_->horizontalHeader()->height());
+        const QRect port = view_->viewport()->geometry();
+        const int room = std::min(port.width(), view_->horizontalHeader()->length());
+        const int x = side == fkLeft ? port.x() : port.x() + room - width;
+        v->setGeometry(x, view_->frameWidth(), width, port.bottom() - view_->frameWidth() + 1);
+        v->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
+        v->setVisible(width > 0);
+        v->raise();
+    }
+    if (fixedLeft_ || fixedRight_) view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+}
+
+// The fixed views' rows as tall and as hidden as the main view's (expanded rows, a filter).
+void TDBGrid::syncFixedRows() {
+    if (!fixedLeft_ && !fixedRight_) return;
+    for (QTableView* v : {fixedLeft_, fixedRight_}) {
+        if (!v) continue;
+        QHeaderView* h = v->verticalHeader();
+        h->setUpdatesEnabled(false);
+        for (int r = 0; r < model_->shown(); ++r) {
+            if (h->sectionSize(r) != view_->rowHeight(r)) h->resizeSection(r, view_->rowHeight(r));
+            if (v->isRowHidden(r) != view_->isRowHidden(r)) v->setRowHidden(r, view_->isRowHidden(r));
+        }
+        h->setUpdatesEnabled(true);
+        v->verticalScrollBar()->setValue(view_->verticalScrollBar()->value());
+    }
 }
 
 void TDBGrid::LayoutChanged() {
@@ -403,7 +647,8 @@ void TDBGrid::LayoutChanged() {
     }
     model_->reset();
     auto vis = visibleColumns();
-    for (size_t s = 0; s < vis.size(); ++s) view_->setColumnWidth(int(s), columns_[vis[s]]->Width);
+    applyWidths();
+    layoutFixed();
     bool anySummary = false, anyBand = !bands_.isEmpty();
     for (const auto& c : columns_) anySummary |= c->Summary != skNone;
     footer_->setVisible(anySummary);
@@ -416,6 +661,7 @@ void TDBGrid::LayoutChanged() {
 void TDBGrid::SetReadOnly(bool ro) {
     readOnly_ = ro;
     model_->reset();
+    layoutFixed();
     syncCurrentRow();
 }
 
@@ -526,6 +772,8 @@ QString TDBGrid::FooterText(int column) const {
         total += x;
         ++count;
     }
+    // the least, greatest or mean of no value is nothing
+    if (count == 0 && (c->Summary == skMin || c->Summary == skMax || c->Summary == skAverage)) return {};
     double value = 0;
     switch (c->Summary) {
     case skSum: value = total; break;
@@ -618,7 +866,7 @@ void TDBGrid::SetExpanded(int row, bool expanded) {
     else expanded_.remove(rows_.bookmarks[size_t(row)]);
     model_->showAppended();
     const int linha = view_->verticalHeader()->defaultSectionSize();
-    view_->verticalHeader()->resizeSection(row, expanded ? linha * (1 + detailLines(row)) + 4 : linha);
+    forEachView([&](QTableView* v) { v->verticalHeader()->resizeSection(row, expanded ? linha * (1 + detailLines(row)) + 4 : linha); });
     model_->rowChanged(row);
 }
 
@@ -647,6 +895,7 @@ void TDBGrid::layoutExpanded() {
     }
     h->setUpdatesEnabled(true);
     view_->viewport()->update();
+    syncFixedRows();
 }
 
 void TDBGrid::paintDetails(QPainter& p) {
@@ -734,7 +983,10 @@ void TDBGrid::ClearFilters() {
 void TDBGrid::applyFilter() {
     if (filters_.empty() && !rowsHidden_) return;
     model_->showAppended();
-    for (int r = 0; r < model_->shown(); ++r) view_->setRowHidden(r, !filters_.empty() && !RowShown(r));
+    for (int r = 0; r < model_->shown(); ++r) {
+        const bool hidden = !filters_.empty() && !RowShown(r);
+        forEachView([&](QTableView* v) { v->setRowHidden(r, hidden); });
+    }
     rowsHidden_ = !filters_.empty();
 }
 
@@ -763,8 +1015,10 @@ void TDBGrid::RefreshRows() {
         supplied_.clear();
     }
     model_->reset();
-    for (size_t s = 0; s < visibleColumns().size(); ++s) view_->setColumnWidth(int(s), columns_[visibleColumns()[s]]->Width);
+    applyWidths();
     if (!expanded_.isEmpty()) layoutExpanded();
+    layoutFixed();
+    syncFixedRows();
     syncCurrentRow();
     updateStrips();
 }

@@ -26,6 +26,8 @@ class TDBGrid;
 
 enum TSummaryKind { skNone, skSum, skCount, skMin, skMax, skAverage };
 enum TSortOrder { soNone, soAscending, soDescending };
+// A band fixed on the left or right edge stays in place while the other columns scroll.
+enum TBandFixedKind { fkNone, fkLeft, fkRight };
 
 class TColumn {
 public:
@@ -47,6 +49,13 @@ public:
     QString SummaryField;     // the field the footer adds up; empty: the column's own
     int Band = -1;
     TSortOrder SortOrder = soNone;
+    // Asked before an edited cell's value is taken: DisplayValue is the text as typed (the
+    // handler may change it); setting Error refuses the value with ErrorText, which reaches the
+    // application's exception handler, and the field keeps its stored value.
+    std::function<void(TColumn* Sender, base::Variant& DisplayValue, QString& ErrorText, bool& Error)> OnValidate;
+    // A check-box column: called after the tick was written and posted. When it raises, the
+    // tick is undone (the former value written and posted again) and the exception goes on.
+    std::function<void(TColumn* Sender)> OnChange;
 
     int Index() const;        // position among all columns
     db::TField* Field() const;
@@ -101,11 +110,36 @@ public:
     int AddBand(const QString& caption);
     int BandCount() const { return int(bands_.size()); }
     QString BandCaption(int band) const { return bands_.at(band); }
+    // A fixed band's columns are shown first (left) or last (right), over the scrolling ones.
+    void SetBandFixedKind(int band, TBandFixedKind kind);
+    TBandFixedKind BandFixedKind(int band) const;
+    // A hidden band hides its columns.
+    void SetBandVisible(int band, bool visible);
+    bool BandVisible(int band) const;
+    // The band's width as the screen sets it; its columns' widths draw it (a band never
+    // squeezes a column below its width).
+    void SetBandWidth(int band, int width);
+    int BandWidth(int band) const;
+    // The height of the column titles; a caption with a carriage return or a line feed is shown
+    // on two lines. 0: the header's own.
+    void SetHeaderHeight(int height);
+    int HeaderHeight() const { return headerHeight_; }
+    // Columns sized to fill the view's width, in proportion to their widths.
+    void SetAutoWidth(bool on);
+    bool AutoWidth() const { return autoWidth_; }
+    // Where a column is shown among the view's columns (fixed bands first or last, hidden ones
+    // left out); -1 when it is not shown.
+    int ColumnSection(const TColumn* column) const;
+    // The view that shows a fixed band's columns (nullptr while no band is fixed on that side).
+    QTableView* FixedView(TBandFixedKind side) const;
 
     // --- behaviour
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool ro);
     bool MultiSelect() const { return multiSelect_; }
+    // A changed cell is posted to the data set at once (its BeforePost may refuse: the record
+    // then stays in edit with the typed value).
+    bool ImmediatePost = false;
     void SetMultiSelect(bool multi);
     // The current column, counted over the visible columns.
     int SelectedIndex() const;
@@ -208,7 +242,29 @@ private:
     std::vector<int> slotFields_;  // data-set field index of each kept value
     std::vector<int> slotOf_;      // by data-set field index: its kept value, or -1
     QTableView* view_;
-    class GridModel* model_;
+    QTableView* fixedLeft_ = nullptr;   // created when a band is fixed on that side
+    QTableView* fixedRight_ = nullptr;
+    struct BandInfo {
+        TBandFixedKind fixed = fkNone;
+        bool visible = true;
+        int width = 0;
+    };
+    std::vector<BandInfo> bandInfo_;
+    int headerHeight_ = 0;
+    bool autoWidth_ = false;
+    void applyWidths();
+    void layoutFixed();                   // which columns the fixed views show and where they sit
+    void syncFixedRows();
+    int fixedWidth(TBandFixedKind side) const;
+    int stripX(int section) const;        // where a section is drawn in the view's viewport
+    TBandFixedKind sectionFixed(int section) const;
+    template <class F>
+    void forEachView(F&& f) const {
+        f(view_);
+        if (fixedLeft_) f(fixedLeft_);
+        if (fixedRight_) f(fixedRight_);
+    }
+    class GridModel* model_ = nullptr;
     class GridStrip* bandBar_;
     class GridStrip* footer_;
     bool readOnly_ = false;

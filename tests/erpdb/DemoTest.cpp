@@ -74,9 +74,10 @@ TEST_F(Demo, SameSeedSameRowsOtherSeedOtherRows) {
     options.orders = 150;
     const auto summary = erpdb::demo::generateDemo(admin(), options, QStringLiteral("ADMIN"));
     EXPECT_EQ(summary.clients, 15);
-    EXPECT_EQ(summary.orders, 150);
+    // the options' orders are the first plant's; the load-list step's are the second's
+    EXPECT_EQ(scalar(admin(), QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO WHERE CODIGO_EMPRESA = 1")).toInt(), 150);
     const QString first = clients(admin()) + orderRows(admin());
-    EXPECT_EQ(scalar(admin(), QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO")).toInt(), 150);
+    EXPECT_EQ(scalar(admin(), QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO")).toInt(), summary.orders);
 
     // A second database with the same seed.
     auto other = [&](uint64_t seed) {
@@ -330,8 +331,8 @@ TEST_F(DefaultDemo, KeepsThePrintedLoadListsAndGoesOnFromItsKeys) {
                                    "P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO IN (1, 2) AND P.COMESTIVEL = 0")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO I, TORQA_VEN.PRODUTO P WHERE "
                                    "P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO IN (3, 4) AND P.COMESTIVEL = 1")), 0);
-    EXPECT_EQ(summary.orders, 120);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO")), 120);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO WHERE CODIGO_EMPRESA = 1")), 120);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO")), summary.orders);
     // The next keys the sequences give are free.
     const char* const keys[][3] = {
         {"TORQA_VEN.SQ_PEDIDO", "TORQA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO"},

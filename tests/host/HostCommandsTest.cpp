@@ -140,8 +140,10 @@ TEST_F(InitDb, DemoOrdersAsAsked) {
     const auto r = run({QStringLiteral("init-db"), db, QStringLiteral("--demo"), QStringLiteral("--orders"), QStringLiteral("40"),
                         QStringLiteral("--seed"), QStringLiteral("7")});
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.contains(QStringLiteral(" 40 pedidos, "))) << r.out.toStdString();
-    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO")).out, QStringLiteral("N\n40\n"));
+    // the orders asked are the first plant's; the summary counts every order written
+    EXPECT_EQ(sql(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO WHERE CODIGO_EMPRESA = 1")).out, QStringLiteral("N\n40\n"));
+    const QString todos = sql(QStringLiteral("SELECT COUNT(*) N FROM TORQA_VEN.PEDIDO")).out.section(QLatin1Char('\n'), 1, 1);
+    EXPECT_TRUE(r.out.contains(QLatin1Char(' ') + todos + QStringLiteral(" pedidos, "))) << r.out.toStdString();
 }
 
 int mode(const QString& path) {

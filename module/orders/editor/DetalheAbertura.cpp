@@ -320,6 +320,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow(ui::TObject* Sender) {
         ckbDistribuicaoRede->OnClick = clique;
     }
     tabDistribuicaoRede->SetTabVisible(rede);
+    if (rede) AbreDistribuicao();
     // 31. mode
     HabilitaCamposPedido();
     atualizaCorSituacaoPedido();
@@ -479,14 +480,7 @@ void TF_DigitacaoPedidoDetalhe::PageControl1Change(ui::TObject*) {
     DBMemo5->SetEnabled(semFaturamento);
     DBMemo2->SetEnabled(semFaturamento);
     if (PageControl1->ActivePage() == tabDistribuicaoRede) montaGridDistribuicaoRede();
-    if (PageControl1->ActivePage() == tabComissao && !Q_ItemComissao.SQL.Text().trimmed().isEmpty()) {
-        Q_ItemComissao.Close();
-        Q_ItemComissao.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
-            ->SetValue(Q_Item_Pedido.Active() && !Q_Item_Pedido.IsEmpty()
-                           ? Q_Item_Pedido.FieldByName("SEQUENCIAL_PEDIDO")->Value()
-                           : base::Variant());
-        Q_ItemComissao.Open();
-    }
+    if (PageControl1->ActivePage() == tabComissao) AbreComissao();
     HabilitaObservacoesDistribuicao();
 }
 

@@ -169,8 +169,11 @@ void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria() {
         limpa("SEQUENCIAL_PORTO");
         return;
     }
+    // At show the client's state is known only from the show's own reading (vUf_Cliente): an
+    // export client's page and port stay.
+    const QString uf = v_UF_Cliente.isEmpty() ? vUf_Cliente : v_UF_Cliente;
     const bool exportacao = Q_Categoria.FieldByName("SUB_OPERACAO")->AsString() == QStringLiteral("EXP") ||
-                            v_UF_Cliente == QStringLiteral("EX");
+                            uf == QStringLiteral("EX");
     Tab_Exp->SetTabVisible(exportacao);
     if (!exportacao) limpa("SEQUENCIAL_PORTO");
     // The remittance page's SEFAZ panel belongs to the remittance area; found by name.

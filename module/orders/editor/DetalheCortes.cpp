@@ -35,6 +35,7 @@ struct RecarregaItens {
 }  // namespace
 
 void TF_DigitacaoPedidoDetalhe::LigaEventosCortes() {
+    CriaControlesRefaturamento();
     btnCortarProdutoPedido->OnClick = [this](ui::TObject* s) { btnCortarProdutoPedidoClick(s); };
     btnListaCortesProdutos->OnClick = [this](ui::TObject* s) { btnListaCortesProdutosClick(s); };
     PopupMenu5->Items(4)->OnClick = [this](ui::TObject* s) { btnListaCortesProdutosClick(s); };

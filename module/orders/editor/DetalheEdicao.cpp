@@ -112,6 +112,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCamposPedido() {
             B_Grava->SetEnabled(true);
         }
         if (r.distribuicaoHabilitada) ckbDistribuicaoRede->SetEnabled(*r.distribuicaoHabilitada);
+        if (r.colunasDistribuicaoEditaveis) ColunasLojaEditaveis(*r.colunasDistribuicaoEditaveis);
         if (r.secaoHabilitada) {
             DBEdit9->SetEnabled(*r.secaoHabilitada);
             b_secao->SetEnabled(*r.secaoHabilitada);

@@ -35,11 +35,10 @@ public:
         return f ? f->AsFloat() : 0;
     }
     bool Visivel() const override { return form_->isVisible(); }
-    // The editor's own checks run from its save; the detail's item check calls these once the
-    // editor defines them (until then they pass).
-    void validaTabelaPrecoItem() override {}
-    void VerificaExpedicao() override {}
-    bool ValidaPermissaoUsuario(double) override { return true; }
+    // The editor's checks, which the detail's item check calls.
+    void validaTabelaPrecoItem() override { form_->validaTabelaPrecoItem(form_->cmbTabelaPreco); }
+    void VerificaExpedicao() override { form_->VerificaExpedicao(); }
+    bool ValidaPermissaoUsuario(double comissao) override { return form_->ValidaPermissaoUsuario(comissao); }
     void FocaEditAposMensagem(const QString& controle) override {
         auto* c = dynamic_cast<ui::TControl*>(form_->FindComponent(controle));
         if (c && c->CanFocus()) c->SetFocus();

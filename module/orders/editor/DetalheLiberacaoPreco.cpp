@@ -9,11 +9,21 @@
 #include "module/orders/editor/U_LiberacaoPreco.h"
 #include "module/orders/editor/U_LiberacaoPrecoDetalhe.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/Application.h"
 
 #include <cmath>
 
 using namespace liberacao;
 using base::Variant;
+
+TF_LiberacaoPreco* NovaListaLiberacaoPreco(TF_DigitacaoPedidoDetalhe& detalhe) {
+    auto* lista = new TF_LiberacaoPreco(&detalhe);
+    ui::Application()->AdoptForm(lista);
+    QObject::connect(lista, &QObject::destroyed, &detalhe, [&detalhe, lista] {
+        if (detalhe.F_LiberacaoPreco == lista) detalhe.F_LiberacaoPreco = nullptr;
+    });
+    return lista;
+}
 
 void TF_DigitacaoPedidoDetalhe::LigaEventosLiberacaoPreco() {
     btnLiberarPrecoVenda->OnClick = [this](ui::TObject* s) { btnLiberarPrecoVendaClick(s); };

@@ -343,6 +343,31 @@ inline const QString kTxtInformeClienteSituacao =
     QStringLiteral("É necessário informar o cliente para poder atualizar a Situação !!");
 inline const QString kTxtAtualizarNovamente = QStringLiteral(
     "O cliente deste pedido já atualizou os dados recentemente. Deseja realmente atualizar os dados novamente?");
+// ---- distribution, commission, release
+// Both checks of the distributed quantities (cell and row) say the same.
+inline const TMensagem kMsgDistribuicaoExcede{
+    "distribuicao-excede",
+    QStringLiteral("Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade do "
+                   "pedido. Por favor verifique."),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgDistribuicaoNegativa{
+    "distribuicao-negativa",
+    QStringLiteral("Operação não permitida! A quantidade distribuída para uma loja não pode ser negativa. Por favor "
+                   "verifique."),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgLojaBloqueada{
+    "loja-bloqueada", QStringLiteral("ATENÇÃO! O Cliente está Bloqueado. Por favor verifique."), ui::mtError, ui::mbOK};
+inline const TMensagem kMsgLimiteLojas{
+    "limite-lojas",
+    QStringLiteral("ATENÇÃO! É permitido selecionar apenas 50 Lojas para a distribuição. Por favor verifique."),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgHabilitaSituacao{
+    "habilita-situacao",
+    QStringLiteral("Não é possivel Habilitar o pedido por que o pedido esta com a situação: %1"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgSemPermissaoHabilitar{
+    "habilita-sem-permissao", QStringLiteral("Usuário sem permissão para Habilitar o Pedido"), ui::mtWarning, ui::mbOK};
+inline const QString kTxtHabilitadoPeloUsuario = QStringLiteral("HABILITADO PELO USUÁRIO");
 
 }  // namespace detalhe
 

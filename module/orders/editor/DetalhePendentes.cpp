@@ -9,5 +9,3 @@
 
 using namespace detalhe;
 
-void TF_DigitacaoPedidoDetalhe::montaGridDistribuicaoRede() {}
-

@@ -1,5 +1,9 @@
 #include "module/orders/editor/DetalheSql.h"
 
+#include "platform/base/Exceptions.h"
+
+#include <QStringList>
+
 namespace detalhe {
 
 // ------------------------------------------------------------------ items and weight
@@ -1327,5 +1331,233 @@ const QString kSqlEspecieCobrancaUltimoPedido = QStringLiteral(
     "                            AND P2.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO\n"
     "                            AND P2.SITUACAO = 'F'\n"
     "                            AND P2.CODIGO_EMPRESA = :CODIGO_EMPRESA)");
+// ------------------------------------------------------------------ distribution, commission, release
+
+QString ColunaLoja(const char* prefixo, int coluna) {
+    if (coluna < 1 || coluna > 50)
+        throw base::Exception(QStringLiteral("Coluna de loja inválida: %1.").arg(coluna));
+    return QString::fromLatin1(prefixo) + QString::number(coluna);
+}
+
+namespace {
+
+// One line per store column: `linha` with %1 = the column number.
+QString PorColuna(const char* linha, const char* separador) {
+    QStringList partes;
+    for (int n = 1; n <= 50; ++n) partes << QString::fromLatin1(linha).arg(n);
+    return partes.join(QString::fromLatin1(separador));
+}
+
+}  // namespace
+
+QString SqlItemDistribuicaoRede() {
+    return QStringLiteral("SELECT D.ID_PEDIDO_DISTRIBUICAO_REDE,\n") +
+           PorColuna("       D.CODIGO_CLIENTE_%1", ",\n") + QStringLiteral(",\n") +
+           PorColuna("       D.QUANTIDADE_%1", ",\n") + QStringLiteral(",\n") +
+           PorColuna("       (SELECT C.NOME_FANTAZIA FROM TORQA_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = D.CODIGO_CLIENTE_%1) NOME_FANTASIA_%1",
+                     ",\n") +
+           QStringLiteral(",\n       ") + PorColuna("NVL(D.QUANTIDADE_%1, 0)", " + ") +
+           QStringLiteral(
+               " TOTAL_DISTRIBUIDO,\n"
+               "       P.CODIGO_PRODUTO,\n"
+               "       P.DESCRICAO,\n"
+               "       CASE WHEN I.EXPEDIDO = 1 THEN DECODE(NVL(I.QUANTIDADE_PESO, 0), 0, I.QUANTIDADE, I.QUANTIDADE_PESO)\n"
+               "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN I.QUANTIDADE * NVL(I.PESO_MEDIO_ESTOQUE, NVL(P.PESO_LIQUIDO, 0))\n"
+               "            ELSE NVL(I.QUANTIDADE, 0) END PESO_ITEM,\n"
+               "       CASE WHEN I.EXPEDIDO = 1 THEN DECODE(NVL(I.QUANTIDADE_EXPEDIDO, 0), 0, I.QUANTIDADE, I.QUANTIDADE_EXPEDIDO)\n"
+               "            WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN NVL(I.QUANTIDADE, 1)\n"
+               "            WHEN NVL(NVL(I.PESO_MEDIO_ESTOQUE, P.PESO_LIQUIDO), 0) = 0 THEN NULL\n"
+               "            WHEN I.QUANTIDADE / NVL(I.PESO_MEDIO_ESTOQUE, P.PESO_LIQUIDO) >= 1\n"
+               "            THEN I.QUANTIDADE / NVL(I.PESO_MEDIO_ESTOQUE, P.PESO_LIQUIDO)\n"
+               "            ELSE 1 END QUANTIDADE_ITEM,\n"
+               "       I.QUANTIDADE,\n"
+               "       DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', 'UN', 'P', 'KG') TIPO_UNIDADE_MEDIDA\n"
+               "  FROM TORQA_VEN.ITEM_PEDIDO I\n"
+               "  JOIN TORQA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
+               "  LEFT JOIN TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE D ON D.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO\n"
+               " WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+               " ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
+}
+
+QString SqlAlteraItemDistribuicaoRede() {
+    return QStringLiteral("UPDATE TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE\n   SET ") +
+           PorColuna("QUANTIDADE_%1 = :QUANTIDADE_%1", ",\n       ") +
+           QStringLiteral("\n WHERE ID_PEDIDO_DISTRIBUICAO_REDE = :OLD_ID_PEDIDO_DISTRIBUICAO_REDE");
+}
+
+namespace {
+
+// The store of column n: the first distribution row of the order that has one there.
+QString UniaoColunas() {
+    return PorColuna("SELECT * FROM (SELECT D.CODIGO_CLIENTE_%1 CODIGO_CLIENTE, %1 COLUNA\n"
+                     "                  FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE D, TORQA_VEN.ITEM_PEDIDO I\n"
+                     "                 WHERE I.SEQUENCIAL_ITEM_PEDIDO = D.SEQUENCIAL_ITEM_PEDIDO\n"
+                     "                   AND I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+                     "                   AND D.CODIGO_CLIENTE_%1 IS NOT NULL\n"
+                     "                   AND ROWNUM = 1)",
+                     "\nUNION ALL\n");
+}
+
+}  // namespace
+
+QString SqlLocalizaColunas() {
+    return QStringLiteral("SELECT L.CODIGO_CLIENTE, L.COLUNA\n  FROM (") + UniaoColunas() +
+           QStringLiteral(") L\n ORDER BY L.COLUNA");
+}
+
+QString SqlLocalizaColunaLoja() {
+    return QStringLiteral("SELECT L.CODIGO_CLIENTE, L.COLUNA\n  FROM (") + UniaoColunas() +
+           QStringLiteral(") L\n WHERE L.CODIGO_CLIENTE = :CODIGO_CLIENTE\n ORDER BY L.COLUNA");
+}
+
+QString SqlRedesLojas() {
+    return QStringLiteral(
+               "SELECT R.*,\n"
+               "       DECODE(R.SITUACAO_CLIENTE, 'B', 'Bloqueado', 'Desbloqueado') DESCRICAO_SIT_CLIENTE\n"
+               "  FROM (SELECT DECODE(L.COLUNA, NULL, 0, 1) SELECIONADO,\n"
+               "               DECODE(L.COLUNA, NULL, 0, 1) OLD_SELECAO,\n"
+               "               COUNT(L.COLUNA) OVER () QTDE_ADICIONADA,\n"
+               "               L.COLUNA,\n"
+               "               C.CODIGO_CLIENTE,\n"
+               "               C.CGC,\n"
+               "               C.NOME_FANTAZIA,\n"
+               "               C.RAZAO_SOCIAL,\n"
+               "               NVL((SELECT H.TIPO\n"
+               "                      FROM TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE H\n"
+               "                     WHERE H.ID_HISTORICO_BLOQUEIO =\n"
+               "                           (SELECT MAX(H2.ID_HISTORICO_BLOQUEIO)\n"
+               "                              FROM TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE H2\n"
+               "                             WHERE H2.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+               "                               AND H2.DATA = (SELECT MAX(H3.DATA)\n"
+               "                                                FROM TORQA_FIN.HISTORICO_BLOQUEIO_CLIENTE H3\n"
+               "                                               WHERE H3.CODIGO_CLIENTE = C.CODIGO_CLIENTE))), 'D') SITUACAO_CLIENTE\n"
+               "          FROM TORQA_VEN.PEDIDO P\n"
+               "          JOIN TORQA_FIN.CLIENTE O ON O.CODIGO_CLIENTE = P.CODIGO_CLIENTE\n"
+               "          JOIN TORQA_FIN.CLIENTE C ON C.CGC_MATRIZ = NVL(O.CGC_MATRIZ, O.CGC)\n"
+               "          LEFT JOIN (") +
+           UniaoColunas() +
+           QStringLiteral(
+               ") L ON L.CODIGO_CLIENTE = C.CODIGO_CLIENTE\n"
+               "         WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) R\n"
+               " ORDER BY NVL(R.COLUNA, 9999), R.RAZAO_SOCIAL, R.CODIGO_CLIENTE");
+}
+
+const QString kSqlGeraLinhasDistribuicao = QStringLiteral(
+    "BEGIN\n"
+    "  INSERT INTO TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)\n"
+    "  SELECT TORQA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, I.SEQUENCIAL_ITEM_PEDIDO\n"
+    "    FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "     AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE D\n"
+    "                      WHERE D.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO);\n"
+    "END;");
+
+const QString kSqlPropagaColunaLoja = QStringLiteral(
+    "UPDATE TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE\n"
+    "   SET CODIGO_CLIENTE_%1 = :CODIGO_CLIENTE\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "                                   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
+
+const QString kSqlCriaLinhasDistribuicao = QStringLiteral(
+    "MERGE INTO TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE D\n"
+    "USING (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "        WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO) I\n"
+    "   ON (D.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO)\n"
+    " WHEN NOT MATCHED THEN\n"
+    "   INSERT (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO)\n"
+    "   VALUES (TORQA_VEN.SQ_PEDIDO_DISTRIBUICAO_REDE.NEXTVAL, I.SEQUENCIAL_ITEM_PEDIDO)");
+
+const QString kSqlApagaDistribuicao = QStringLiteral(
+    "DELETE FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "                                   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
+
+const QString kSqlLiberaColunaLoja = QStringLiteral(
+    "UPDATE TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE\n"
+    "   SET CODIGO_CLIENTE_%1 = NULL\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "                                   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
+
+// A store placed in a column starts with empty quantities there: what another store left in
+// the column is not handed on.
+const QString kSqlOcupaColunaLoja = QStringLiteral(
+    "UPDATE TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE\n"
+    "   SET CODIGO_CLIENTE_%1 = :CODIGO_CLIENTE,\n"
+    "       QUANTIDADE_%1 = NULL\n"
+    " WHERE SEQUENCIAL_ITEM_PEDIDO IN (SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TORQA_VEN.ITEM_PEDIDO I\n"
+    "                                   WHERE I.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)");
+
+const QString kSqlItemComissao = QStringLiteral(
+    "select cca.data_criacao,\n"
+    "cca.data data_liberacao,\n"
+    "ec.nome,\n"
+    "ec.operacao,\n"
+    "cca.documento,\n"
+    "cca.sequencial_titulo_liberacao,\n"
+    "cca.valor_base,\n"
+    "cca.aliquota_comissao,\n"
+    "cca.valor valor_comissao,\n"
+    "sum(decode(ec.operacao,'C',cca.valor,cca.valor * -1)) over() valor_comissao_total\n"
+    "from torqa_fin.conta_corrente_agente cca,\n"
+    "torqa_fin.especie_comissao ec\n"
+    "where cca.sequencial_especie_comissao = ec.sequencial_especie_comissao\n"
+    "and cca.sequencial_pedido = :sequencial_pedido");
+
+const QString kSqlHistoricoTransacaoPagamento = QStringLiteral(
+    "SELECT DECODE(HTC.OPERACAO, 'A', 'Pré-Autorização Crédito',\n"
+    "                            'C', 'Cancelamento',\n"
+    "                            'P', 'Consulta Pré-Autorização',\n"
+    "                            'F', 'Consulta Faturamento',\n"
+    "                            'V', 'Captura de Valor') OPERACAO,\n"
+    "       HTC.DATA,\n"
+    "       HTC.DATA_EVENTO,\n"
+    "       HTC.VIGENCIA_AUTORIZACAO,\n"
+    "       HTC.VALOR,\n"
+    "       DECODE(HTC.STATUS, 1, 'Pendente',\n"
+    "                          2, 'Pago',\n"
+    "                          3, 'Negado',\n"
+    "                          4, 'Expirado',\n"
+    "                          5, 'Cancelado',\n"
+    "                          6, 'Não Finalizado',\n"
+    "                          7, 'Autorizado',\n"
+    "                             'Chargeback') STATUS,\n"
+    "       M.SIGNIFICADO MOTIVO\n"
+    "  FROM TORQA_VEN.HISTORICO_TRANSACAO_CARTAO HTC, TORQA_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO M\n"
+    " WHERE HTC.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO\n"
+    "   AND HTC.MOTIVO = M.CODIGO_RESPOSTA(+)\n"
+    " ORDER BY HTC.DATA, HTC.DATA_EVENTO");
+
+const QString kSqlPermissaoHabilitaPedido = QStringLiteral(
+    " SELECT f.libera_pedido_sem_sintegra, f.username \n"
+    "   FROM torqa_rh.funcionario f       \n"
+    "  WHERE username =  trim(user)         ");
+
+const QString kSqlPermissaoHabilitaConfirmado = QStringLiteral(
+    " SELECT f.libera_pedido_sem_sintegra, f.username \n"
+    "   FROM torqa_rh.funcionario f       \n"
+    "  WHERE username = trim(:USUARIO)    ");
+
+const QString kSqlRegistraOcorrenciaCliente = QStringLiteral(
+    "INSERT INTO TORQA_FIN.OCORRENCIA_CLIENTE (\n"
+    " SEQUENCIAL_OCORRENCIA_CLIENTE, \n"
+    " CODIGO_CLIENTE, \n"
+    " DATA, \n"
+    " TIPO_CONSULTA, \n"
+    " TIPO_OCORRENCIA, \n"
+    " HISTORICO,  \n"
+    " DATA_CRIACAO, \n"
+    " USUARIO) \n"
+    " VALUES ( \n"
+    " TORQA_FIN.SQ_OCORRENCIA_CLIENTE.NEXTVAL, \n"
+    " :CODIGO_CLIENTE, \n"
+    " SYSDATE, \n"
+    " 'O', \n"
+    " 0, \n"
+    " :HISTORICO,  \n"
+    " SYSDATE, \n"
+    " :USUARIO) ");
+const QString kSqlCategoriaAprovacao = QStringLiteral(
+    "SELECT /*PRG#270*/ NECESSITA_APROVACAO FROM TORQA_VEN.CATEGORIA_PEDIDO\n"
+    " WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO");
 
 }  // namespace detalhe

@@ -159,5 +159,26 @@ extern const QString kSqlDescontos;             // Visualiza_Descontos
 extern const QString kSqlIndiceDolar;           // ValidaIndiceDolar
 extern const QString kSqlEspecieCobrancaCliente;     // buscaEspecieCobrancaPadrao, first query
 extern const QString kSqlEspecieCobrancaUltimoPedido;  // buscaEspecieCobrancaPadrao, second query
+// ------------------------------------------------------------------ distribution, commission, release
+// Statements over the fifty store columns are built from a column number checked to lie in
+// 1..50 (ColunaLoja); no other value ever reaches their text.
+QString ColunaLoja(const char* prefixo, int coluna);       // "CODIGO_CLIENTE_7"; throws outside 1..50
+QString SqlItemDistribuicaoRede();                         // Q_ItemDistribuicaoRede
+QString SqlAlteraItemDistribuicaoRede();                   // UPD_ItemDistribuicaoRede (modify only)
+QString SqlLocalizaColunas();                              // Q_LocalizaColuna: the order's store columns
+QString SqlLocalizaColunaLoja();                           // the dialog's Q_LocalizaColuna: one store
+QString SqlRedesLojas();                                   // Q_RedesLojas
+extern const QString kSqlGeraLinhasDistribuicao;           // geraLinhasDistribuicaoRede, step 1
+extern const QString kSqlPropagaColunaLoja;                // step 3, %1 = a checked column number
+extern const QString kSqlCriaLinhasDistribuicao;           // the dialog's MERGE
+extern const QString kSqlApagaDistribuicao;                // the dialog confirming no store
+extern const QString kSqlLiberaColunaLoja;                 // %1 = a checked column number
+extern const QString kSqlOcupaColunaLoja;                  // %1 = a checked column number
+extern const QString kSqlItemComissao;                     // Q_ItemComissao
+extern const QString kSqlHistoricoTransacaoPagamento;      // TF_HistoricoTransacaoPagamento
+extern const QString kSqlPermissaoHabilitaPedido;          // the clicking user
+extern const QString kSqlPermissaoHabilitaConfirmado;      // the confirming user
+extern const QString kSqlRegistraOcorrenciaCliente;
+extern const QString kSqlCategoriaAprovacao;    // Q_Categoria of the ceiling check
 
 }  // namespace detalhe

@@ -92,7 +92,8 @@ void TF_DigitacaoPedidoCorteProduto::FormShow(ui::TObject* Sender) {
 }
 
 void TF_DigitacaoPedidoCorteProduto::btnCortarProdutoClick(ui::TObject*) {
-    if (!btnCortarProduto->isEnabled()) return;
+    // one cut per showing: the dialog is closing once its cut was written
+    if (!btnCortarProduto->isEnabled() || ModalResult() != ui::mrNone) return;
     const double C = nedtQtdeCortar->Value();
     const QString justificativa = mmJustificativa->Text();
     if (!(C > 0)) {

@@ -3,6 +3,7 @@
 #include "module/framework/U_TORQA.h"
 #include "module/orders/editor/DetalheMensagens.h"
 #include "module/orders/editor/DetalheSql.h"
+#include "module/orders/editor/U_HistoricoTransacaoPagamento.h"
 #include "module/orders/editor/U_LiberacaoPreco.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "platform/base/Exceptions.h"
@@ -13,9 +14,9 @@ using namespace detalhe;
 TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe = nullptr;
 
 std::function<ui::TForm*(TF_DigitacaoPedidoDetalhe&)> TF_DigitacaoPedidoDetalhe::CriaLiberacaoPreco =
-    [](TF_DigitacaoPedidoDetalhe& d) -> ui::TForm* { return new TF_LiberacaoPreco(&d); };
+    [](TF_DigitacaoPedidoDetalhe& d) -> ui::TForm* { return NovaListaLiberacaoPreco(d); };
 std::function<void(TF_DigitacaoPedidoDetalhe&, double)> TF_DigitacaoPedidoDetalhe::AbreHistoricoTransacaoPagamento =
-    [](TF_DigitacaoPedidoDetalhe&, double) {};
+    [](TF_DigitacaoPedidoDetalhe& owner, double pedido) { ::AbreHistoricoTransacaoPagamento(&owner, pedido); };
 
 TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
     : TF_DetailGrid5(owner, QStringLiteral("F_DigitacaoPedidoDetalhe")) {
@@ -58,6 +59,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* owner)
     FirstTabField = DBEdit1;
     LigaEventosItens();
     LigaEventosCredito();
+    CriaDistribuicao();
+    LigaEventosDistribuicao();
     LigaEventosLiberacaoPreco();
     LigaEventosCortes();
     LigaEventosCabecalhoCliente();

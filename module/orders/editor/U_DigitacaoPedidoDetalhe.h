@@ -415,6 +415,8 @@ public:
     void Q_Credito_ClienteAfterOpen(db::TDataSet* DataSet);
     void btnAtualizaLimiteCreditoClick(ui::TObject* Sender);
     void B_SolicitaCreditoClick(ui::TObject* Sender);
+    // True when the day's other orders, this order and the pending value exceed the client's
+    // limit per day. Fails closed: limits that cannot be read raise an error for the caller.
     double buscaEspecieCobrancaPadrao(double codigoEmpresa, double codigoCliente, double codigoCategoria,
                                       double sequencialCondicaoPagamento);
     // The credit-limit request editor for the order's client (origin "PD"); does nothing until
@@ -422,6 +424,31 @@ public:
     static std::function<void(TF_DigitacaoPedidoDetalhe& owner)> AbreSolicitacaoCredito;
     // The pause between two attempts of the credit-history refresh (milliseconds).
     static std::function<void(int ms)> EsperaAtualizacaoCredito;
+    // ---- distribution, commission, release
+    // The page "Distribuição Rede": its top panel with "Destinos", the grid's banded view (the
+    // grid itself), the store columns the order uses, and the update of the typed quantities.
+    ui::TPanel* pnlTopDistribuicaoRede = nullptr;
+    ui::TSpeedButton* btnDestinos = nullptr;
+    ui::TDBGrid* cxGridDistribuicaoRedeDBBTV = nullptr;
+    ui::TDBGrid* cxGridComissaoDBBTV = nullptr;
+    db::TQuery Q_LocalizaColuna;
+    db::TUpdateSQL UPD_ItemDistribuicaoRede;
+    void ckbDistribuicaoRedeClick(ui::TObject* Sender);
+    void btnDestinosClick(ui::TObject* Sender);
+    void Q_ItemDistribuicaoRedeAfterOpen(db::TDataSet* DataSet);
+    void Q_ItemDistribuicaoRedeAfterPost(db::TDataSet* DataSet);
+    void Q_ItemDistribuicaoRedeBeforePost(db::TDataSet* DataSet);
+    // The current row's total with column `coluna` (1..50) taken from `novoValor`; 0 when the
+    // grid's query is closed or empty.
+    double calculaTotalDistribuido(const base::Variant& novoValor, int coluna);
+    // The validation of store column n (1..50), bound to that column's editor.
+    void cxGridDistribuicaoRedeDBBTVQUANTIDADE_PropertiesValidate(int n, ui::TObject* Sender, base::Variant& DisplayValue,
+                                                                 QString& ErrorText, bool& Error);
+    void cxGridDistribuicaoRedeExit(ui::TObject* Sender);
+    ui::TColumn* ColunaLojaGrid(int n) const;  // the grid column of store column n
+    void ColunasLojaEditaveis(bool editaveis);  // the 50 store columns typed in or only shown
+    void Q_ItemComissaoAfterOpen(db::TDataSet* DataSet);
+    void btnHabilitaPedidoClick(ui::TObject* Sender);
     // ---- price release
     // "Liberar Preço de Venda": alters the release that matches the current item, or inserts one.
     void btnLiberarPrecoVendaClick(ui::TObject* Sender);
@@ -460,6 +487,18 @@ public:
     // The price tables the order may use, with the values of its parameters (client,
     // representative, company): "L" the lookup's columns, any other kind the item editor's.
     TSqlPesquisa alimentaSqlTabelaPreco(const QString& pTipo);
+    // Re-invoicing (origin "BO"): the report's products and a composed product's components.
+    ui::TButton* B_AdicionaItens = nullptr;  // "Inclui Produto do Boletim de Ocorrência"
+    ui::TButton* b_Composicao = nullptr;     // "Inclui Produto Composição"
+    db::TQuery Q_boletim_ocorrencia_dev_item;
+    db::TStoredProc spQuantidadeRefaturar;
+    db::TQuery Q_IncluirItemRefaturamento;
+    db::TUpdateSQL UpdQ_Item_Refaturado;
+    db::TQuery Q_Composicao;
+    void B_AdicionaItensClick(ui::TObject* Sender);
+    void b_ComposicaoClick(ui::TObject* Sender);
+    void Q_IncluirItemRefaturamentoBeforePost(db::TDataSet* DataSet);
+    void Q_IncluirItemRefaturamentoAfterPost(db::TDataSet* DataSet);
 
 private:
     void CriaCabecalho();
@@ -525,6 +564,16 @@ private:
                                     int resultado, int campo, int operador);
     void MostraLocalEntrega(bool comLinha);
     void AbreLocalEntrega(const base::Variant& local, int localEntrega);
+    // ---- distribution, commission, release
+    void CriaDistribuicao();
+    void CriaComissao();
+    void LigaEventosDistribuicao();
+    void geraLinhasDistribuicaoRede();
+    void AbreComissao();
+    void AbreDistribuicao();  // Q_ItemDistribuicaoRede again for the order
+    // The occurrence of a release, written on the caller's transaction; `usuario` is the
+    // supervisor who confirmed.
+    void RegistraOcorrenciaCliente(const QString& historico, double codigoCliente, const QString& usuario);
     // ---- price release
     void LigaEventosLiberacaoPreco();
     // ---- cuts-credit
@@ -546,6 +595,10 @@ private:
     bool VisualizarPedidos();
     void EspecieDerivada(bool comMinimo);               // busca_especie_cobranca_venda: the derived species
     bool tabelaTravadaPeloCliente_ = false;            // the client exit locked the table it proposed
+    void CriaControlesRefaturamento();
+    // The credit, per-order or per-day limit a value would exceed: its warning shown, True.
+    bool LimiteExcedido(double ValorPendente);
+    double valorPendenteRefaturamento_ = 0;  // of the included item being posted
 };
 
 extern TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe;

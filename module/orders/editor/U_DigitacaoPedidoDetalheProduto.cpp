@@ -1,6 +1,7 @@
 #include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
 
 #include "module/framework/U_TORQA.h"
+#include "module/orders/editor/ProdutoSql.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "platform/base/Exceptions.h"
@@ -219,7 +220,14 @@ void TF_DigitacaoPedidoDetalheProduto::CriaFaturamento() {
 
 void TF_DigitacaoPedidoDetalheProduto::CriaConsultas() {
     Q_Estoque_venda.AfterOpen = [this](db::TDataSet* d) { Q_Estoque_vendaAfterOpen(d); };
+    Q_Disponibilidade.SQL.SetText(kSqlDisponibilidade);
     Q_Disponibilidade.AfterOpen = [this](db::TDataSet* d) { Q_DisponibilidadeAfterOpen(d); };
+    Q_Comissao.SQL.SetText(kSqlComissao);
+    Q_Parametro_Funcionario.SQL.SetText(kSqlParametroFuncionario);
+    Q_Verifica.SQL.SetText(kSqlVerifica);
+    Q_Linha.SQL.SetText(kSqlLinha);
+    Q_CodigoProdutoClienteAnterior.SQL.SetText(kSqlCodigoProdutoClienteAnterior);
+    Q_PrecoItem.SQL.SetText(kSqlPrecoItem);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::LigaEventos() {
@@ -232,6 +240,36 @@ void TF_DigitacaoPedidoDetalheProduto::LigaEventos() {
     B_Sair->OnClick = [this](ui::TObject* s) { B_SairClick(s); };
     Novo1->OnClick = [this](ui::TObject* s) { Novo1Click(s); };
     Grava1->OnClick = [this](ui::TObject* s) { Grava1Click(s); };
+    Codigo_Produto->OnEnter = [this](ui::TObject* s) { Codigo_ProdutoEnter(s); };
+    Codigo_Produto->OnExit = [this](ui::TObject* s) { Codigo_ProdutoExit(s); };
+    Codigo_Produto->OnKeyDown = [this](ui::TObject* s, ui::Word& k, ui::TShiftState sh) { Codigo_ProdutoKeyDown(s, k, sh); };
+    B_Produto->OnClick = [this](ui::TObject* s) { B_ProdutoClick(s); };
+    DBEdit3->OnExit = [this](ui::TObject* s) { DBEdit3Exit(s); };
+    DBEdit5->OnExit = [this](ui::TObject* s) { DBEdit5Exit(s); };
+    DBEdit5->OnKeyDown = [this](ui::TObject* s, ui::Word& k, ui::TShiftState sh) { DBEdit5KeyDown(s, k, sh); };
+    DBEdit1->OnExit = [this](ui::TObject* s) { DBEdit1Exit(s); };
+    cmbTabelaPreco->OnClick = [this](ui::TObject* s) { cmbTabelaPrecoCloseUp(s); };
+    cmbTabelaPreco->OnExit = [this](ui::TObject* s) { cmbTabelaPrecoExit(s); };
+    b_DescFaturamento->OnClick = [this](ui::TObject* s) { b_DescFaturamentoClick(s); };
+    DBEdit4->OnKeyDown = [this](ui::TObject* s, ui::Word& k, ui::TShiftState sh) { DBEdit4KeyDown(s, k, sh); };
+    DBEdit4->OnExit = [this](ui::TObject* s) { DBEdit4Exit(s); };
+    btnUnidade->OnClick = [this](ui::TObject* s) { btnUnidadeClick(s); };
+    DBEdit6->OnKeyDown = [this](ui::TObject* s, ui::Word& k, ui::TShiftState sh) { DBEdit6KeyDown(s, k, sh); };
+    DBEdit6->OnExit = [this](ui::TObject* s) { DBEdit6Exit(s); };
+    DBEdit7->OnExit = [this](ui::TObject* s) { DBEdit7Exit(s); };
+    DBEdit8->OnExit = [this](ui::TObject* s) { DBEdit8Exit(s); };
+    for (ui::TDBEdit* e : {DBEdit2, edtQtdeExpedido, DBEdit10}) {
+        e->OnEnter = [this](ui::TObject* s) { DBEdit2Enter(s); };
+        e->OnExit = [this](ui::TObject* s) { DBEdit2Exit(s); };
+    }
+    dbRgTipoUnidadeMedida->OnChange = [this](ui::TObject* s) { dbRgTipoUnidadeMedidaClick(s); };
+    dbRgTipoUnidadeMedida->OnExit = [this](ui::TObject* s) { dbRgTipoUnidadeMedidaExit(s); };
+    AdrockDBRadioGroup2->OnChange = [this](ui::TObject* s) { AdrockDBRadioGroup2Click(s); };
+    btnAtualizaEstoque->OnClick = [this](ui::TObject* s) { btnAtualizaEstoqueClick(s); };
+    SpeedButton1->OnClick = [this](ui::TObject* s) { SpeedButton1Click(s); };
+    B_Campanha->OnClick = [this](ui::TObject* s) { B_CampanhaClick(s); };
+    edtI_CamanhaFIFO->OnKeyDown = [this](ui::TObject* s, ui::Word& k, ui::TShiftState sh) { edtI_CamanhaFIFOKeyDown(s, k, sh); };
+    edtI_CamanhaFIFO->OnExit = [this](ui::TObject* s) { edtI_CamanhaFIFOExit(s); };
 }
 
 // ------------------------------------------------------------------ helpers

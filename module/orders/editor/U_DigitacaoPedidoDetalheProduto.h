@@ -23,6 +23,9 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 
+#include <utility>
+#include <vector>
+
 class TF_DigitacaoPedidoDetalhe;
 class TF_DigitacaoPedido;
 
@@ -112,6 +115,8 @@ public:
     db::TQuery Q_TabelaPreco;
     db::TDataSource DSQ_TabelaPreco{&Q_TabelaPreco};
     db::TQuery Q_CodigoProdutoClienteAnterior;
+    // The price row of the item (the statement of the detail's price query).
+    db::TQuery Q_PrecoItem;
 
     // ------------------------------------------------------------------ state
     double sequencial_produto = 0;
@@ -209,6 +214,19 @@ private:
     bool CampanhaFIFOValida(const QString& CodigoProduto);
     void AbreDisponibilidade();
     void Comissao();
+    void AbreComissao();
+    void MostraComissao();
+    void AbreTabelasPreco();
+    void TrocaTabelaPreco(bool fechando);
+    bool MoedaEstrangeira() const;
+
+    // taken from the detail and the lookup dialog (ProdutoLigacoes.cpp)
+    using TParametros = std::vector<std::pair<QString, base::Variant>>;
+    QString TabelasPrecoDoItem();
+    void LigaParametrosTabelasPreco();
+    bool PedidoAlteravel();
+    base::Variant Pesquisa(const QString& sql, const TParametros& parametros, int ResultField, int DefaultField,
+                           int DefaultOperator, int Style);
 
     // creation
     void CriaControles();
@@ -237,6 +255,8 @@ private:
     base::Variant CampoItem(const char* nome) const;  // Null when the item lacks the column
     base::Variant CampoCabecalho(const char* nome) const;
     void SetCampoItem(const char* nome, const base::Variant& valor);
+    void SetCampoItem(const char* nome, double valor) { SetCampoItem(nome, base::Variant::FromFloat(valor)); }
+    void SetCampoItem(const char* nome, const QString& valor) { SetCampoItem(nome, base::Variant::FromText(valor)); }
     bool Inserindo() const;
     bool Alterando() const;
     void PoeItemEmEdicao();
@@ -248,6 +268,7 @@ private:
     int permiteVisualizarComissao_ = 0;
     int modoAlteracaoComissao_ = -1;
     int permiteDesativarValidacao_ = 0;
+    TParametros parametrosTabelas_;
 };
 
 extern TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto;

@@ -62,3 +62,9 @@ private:
     base::Variant Campo(const char* nome) const;
     void Define(const char* nome, const base::Variant& valor);
 };
+
+class TF_DigitacaoPedidoDetalhe;
+// The hidden release list of an order detail: the application knows it (so it is found by its
+// name, as the program's screens are), the detail frees it, and the detail's pointer is cleared
+// whenever it goes first.
+TF_LiberacaoPreco* NovaListaLiberacaoPreco(TF_DigitacaoPedidoDetalhe& detalhe);

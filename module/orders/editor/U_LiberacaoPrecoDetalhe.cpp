@@ -10,6 +10,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include <cmath>
 #include <memory>
 
@@ -246,9 +249,13 @@ void TF_LiberacaoPrecoDetalhe::FormShow(ui::TObject* Sender) {
         } catch (...) {
             // The order's record failed a check (its message was shown): no release is
             // opened on what was half applied.
+            // The form closes as soon as its modal loop runs (not from inside its own show).
             AplicacaoRecusada = true;
             if (EmEdicao()) Linha().Cancel();
-            SetModalResult(ui::mrCancel);
+            QPointer<TF_LiberacaoPrecoDetalhe> eu(this);
+            QTimer::singleShot(0, this, [eu] {
+                if (eu && eu->Modal() && eu->ModalResult() == ui::mrNone) eu->SetModalResult(ui::mrCancel);
+            });
             throw;
         }
     }

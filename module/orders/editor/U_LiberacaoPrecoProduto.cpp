@@ -13,6 +13,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Services.h"
 
+#include <QItemSelectionModel>
+#include <QTableView>
+
 #include <cmath>
 #include <memory>
 
@@ -173,6 +176,9 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto(QWidget* owner)
     B_Adiciona->OnClick = [this](ui::TObject* s) { B_AdicionaClick(s); };
     B_Exclui->OnClick = [this](ui::TObject* s) { B_ExcluiClick(s); };
     DTVProduto->OnDblClick = [this](ui::TObject* s) { SpeedButton8Click(s); };
+    DTVProduto->OnKeyDown = [this](ui::TObject* s, ui::Word& k, ui::TShiftState sh) { DTVProdutoKeyDown(s, k, sh); };
+    if (QItemSelectionModel* selecao = DTVProduto->View()->selectionModel())
+        QObject::connect(selecao, &QItemSelectionModel::currentChanged, this, [this] { DTVProdutoFocusedItemChanged(); });
     Q_Produtos.BeforeOpen = [this](db::TDataSet* d) { Q_ProdutosBeforeOpen(d); };
     Q_Produtos.AfterOpen = [this](db::TDataSet* d) { Q_ProdutosAfterOpen(d); };
     Q_Produtos.AfterScroll = [this](db::TDataSet* d) { Q_ProdutosAfterScroll(d); };
@@ -533,6 +539,29 @@ void TF_LiberacaoPrecoProduto::DTVProdutoPESO_MINIMOPropertiesValidate(db::TFiel
     Q_Produtos.FieldByName("PRECO_ANTERIOR")->SetValue(Variant::FromFloat(p->preco));
     Q_Produtos.FieldByName("PESO_MINIMO_LIBERACAO")->SetValue(Variant::FromFloat(quantidade));
     carregando_ = false;
+}
+
+// F3 in the code column opens the product lookup; Tab or Enter in the commission of a row being
+// inserted posts it and starts the next one.
+void TF_LiberacaoPrecoProduto::DTVProdutoKeyDown(ui::TObject*, ui::Word& Key, ui::TShiftState) {
+    ui::TColumn* coluna = DTVProduto->SelectedColumn();
+    if (!coluna) return;
+    if (Key == ui::VK_F3 && coluna->FieldName == QLatin1String("CODIGO_PRODUTO") && !DTVProduto->ReadOnly()) {
+        Key = 0;
+        DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(DTVProduto);
+    } else if ((Key == ui::VK_TAB || Key == ui::VK_RETURN) && coluna->FieldName == QLatin1String("COMISSAO") &&
+               Q_Produtos.State() == db::TDataSetState::dsInsert) {
+        Key = 0;
+        Q_Produtos.Post();
+        Q_Produtos.Append();
+        DTVProduto->SetSelectedIndex(0);
+    }
+}
+
+// The note of the forced sale, only while its column is focused.
+void TF_LiberacaoPrecoProduto::DTVProdutoFocusedItemChanged() {
+    ui::TColumn* coluna = DTVProduto->SelectedColumn();
+    Label_Panel1->SetCaption(coluna && coluna->FieldName == QLatin1String("VENDA_LIBERADA") ? kTxtForcarVendaLiberada : QString());
 }
 
 void TF_LiberacaoPrecoProduto::B_AdicionaClick(ui::TObject*) {

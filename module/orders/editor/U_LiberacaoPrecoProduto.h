@@ -11,6 +11,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Types.h"
 
 class TF_LiberacaoPrecoProduto : public TF_Single_Form5 {
 public:
@@ -84,6 +85,8 @@ public:
     void DTVProdutoCODIGO_PRODUTOPropertiesButtonClick(ui::TObject* Sender);
     void DTVProdutoCODIGO_PRODUTOPropertiesValidate(db::TField* Sender);
     void DTVProdutoPESO_MINIMOPropertiesValidate(db::TField* Sender);
+    void DTVProdutoKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DTVProdutoFocusedItemChanged();
 
     // The choices of the header (0: nothing chosen).
     double v_codigo_representante = 0;

@@ -4,7 +4,7 @@
 // its lookup from the factory below when it is created and frees it with itself; the postal-code
 // screen registers itself there, tests register a stand-in. Without a registered lookup every
 // Consulta answers kErro (the service cannot be reached).
-#include "module/orders/list/U_CEP.h"
+#include "module/orders/list/CepRegras.h"
 
 #include <functional>
 #include <memory>

@@ -1,46 +1,87 @@
 #pragma once
-// Postal-code lookup (unit U_CEP): the data of one CEP as the lookup keeps it (TDadosCEP) and the
-// rules the lookup applies to what the postal service answers, without widgets or SQL. The
-// service's values reach TORQA_FIN.CIDADE and TORQA_FIN.CEP only after RegistroCEPValido: a
-// CEP of 8 digits, a state among the 27, a municipality code of 7 digits, names not empty and
-// within the columns.
-#include <QString>
-#include <QStringList>
+// TF_CEP ("Pesquisa CEP"): the postal-code lookup. `Consulta` fetches one CEP from the postal
+// service of the ERP's server side (ISDMCep, module/services/ObtemISDMCep.h) and makes sure its
+// city and the CEP exist in TORQA_FIN.CIDADE and TORQA_FIN.CEP; `Pesquisa` searches by address,
+// district, city and state (modal) and then fetches the chosen CEP.
+//
+// Consulta never raises: 0 found (the first record in Dados, synchronised), -1 not found (also a
+// CEP that is not 8 digits once the hyphen is gone: nothing is asked), 9 any error (service,
+// connection, time-out, a record that fails the checks of CepRegras.h, the database); after 9
+// Dados is empty and nothing was written. The city and the CEP are written together or not at
+// all.
+//
+//   Services/CepTimeoutMs  how long a call may take, in milliseconds (default 15000)
+//
+// RegistraConsultaCEP makes this the lookup the registry dialog gets (ConsultaCEP.h).
+#include "module/framework/C_Global_Form5.h"
+#include "module/framework/NumEdit.h"
+#include "module/orders/list/CepRegras.h"
+#include "platform/base/Settings.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/Query.h"
+#include "platform/soap/Call.h"
+#include "platform/ui/Menus.h"
 
-// The lookup's field Dados: the first record of the last CEP found.
-struct TDadosCEP {
-    double IDCidade = 0;      // key of the city in TORQA_FIN.CIDADE
-    QString CodigoMunicipio;  // IBGE municipality code
-    QString CEP;              // with the hyphen: "00000-000"
-    QString Endereco;
-    QString UF;
-    QString Municipio;
-    QString Bairro;
+#include <memory>
+
+namespace ui {
+class TDBGrid;
+}
+
+class TF_CEP : public TF_Global_Form5 {
+public:
+    explicit TF_CEP(QWidget* owner = nullptr);
+    ~TF_CEP() override;
+
+    QString ClassName() const override { return QStringLiteral("TF_CEP"); }
+
+    TDadosCEP Dados;
+
+    ui::TLabel* Label1;  // "Endereço"
+    ui::TEdit* edtEnd;
+    ui::TLabel* Label2;  // "Bairro"
+    ui::TEdit* edtBairro;
+    ui::TLabel* Label3;  // "Município"
+    ui::TEdit* edtMunic;
+    ui::TLabel* Label4;  // "UF"
+    ui::TEdit* edtUf;
+    ui::TLabel* Label5;  // "Limitar ao máximo"
+    TNumEdit* spnLimite;
+    ui::TSpeedButton* B_OK;
+    ui::TSpeedButton* B_Cancela;
+    ui::TSpeedButton* B_Localiza;
+    ui::TPopupMenu* PopupMenu1;
+    ui::TMenuItem* Pesquisar1;
+    ui::TMenuItem* OK1;
+    ui::TMenuItem* Cancela1;
+    ui::TDBGrid* cxGrid1;
+
+    // The results of a search: Cep (20), Endereco, Bairro, Municipio (100 each), Uf (20).
+    std::unique_ptr<db::TDataSet> CDS;
+    db::TDataSource DS_CDS;
+    db::TQuery Q_Cidade;
+    db::TQuery Q_CEP;
+
+    // The service's invoker: time-outs, limits, a test transport. The address is the setting's.
+    soap::Endpoint HTTPRIO;
+
+    int Consulta(const QString& pCEP);
+    int Pesquisa();
+    void Inicializa();
+    void SincronizaTabelas();
+
+    void B_LocalizaClick(ui::TObject* Sender);
+    void B_OKClick(ui::TObject* Sender);
+    void B_CancelaClick(ui::TObject* Sender);
+    void cxGrid1DBTableView1DblClick(ui::TObject* Sender);
+    void Pesquisar1Click(ui::TObject* Sender);
+    void OK1Click(ui::TObject* Sender);
+    void Cancela1Click(ui::TObject* Sender);
+
+private:
+    QString pInfo();
+    void RecriaCDS();
 };
 
-namespace cep {
-
-// One record of the postal service, as received (CepStruct's six texts).
-struct RegistroCEP {
-    QString cod_munic, cep, endereco, uf, nome_munic, bairro;
-};
-
-// Results of Consulta.
-inline constexpr int kEncontrado = 0;
-inline constexpr int kNaoEncontrado = -1;
-inline constexpr int kErro = 9;
-
-void Inicializa(TDadosCEP& Dados);
-// The CEP as the service takes it: the hyphen removed. Empty when what remains is not 8 digits
-// (such a CEP is not found without asking the service).
-QString CepParaConsulta(const QString& pCEP);
-// "89801000" -> "89801-000" (the hyphen before the sixth character).
-QString CepComHifen(const QString& cep);
-// Empty when the record may be written to the ERP's tables; otherwise why not.
-QString RegistroCEPValido(const RegistroCEP& r);
-// Dados from the record (Consulta, step 3).
-void PreencheDados(TDadosCEP& Dados, const RegistroCEP& r);
-// pInfo: "SR:" server host " CL:" client host " DB:" database " U:" OS user " UC:" session user.
-QString InfoInstalacao(const QString& serverHost, const QString& host, const QString& dbName, const QString& osUser, const QString& sessionUser);
-
-}  // namespace cep
+// The registry dialog's postal-code lookup becomes a TF_CEP (called once as the module loads).
+void RegistraConsultaCEP();

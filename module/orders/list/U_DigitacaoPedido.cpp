@@ -217,6 +217,10 @@ TF_DigitacaoPedido::TF_DigitacaoPedido(QWidget* owner)
     ui::TColumn* imprime = grd_Pedido->ColumnByFieldName(QStringLiteral("SELECIONA"));
     imprime->CheckBox = true;
     imprime->ReadOnly = false;
+    // The order's number and situation stay on the left and the print tick on the right while
+    // the other bands scroll.
+    grd_Pedido->SetBandFixedKind(0, ui::fkLeft);
+    grd_Pedido->SetBandFixedKind(grd_Pedido->BandCount() - 1, ui::fkRight);
     // Footers: an order with two invoices is two rows but one order, so the sums read columns
     // that hold the value on the order's first row only.
     auto rodape = [this](const char* campo, const char* soma, const char* formato) {

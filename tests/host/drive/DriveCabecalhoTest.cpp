@@ -16,11 +16,11 @@ protected:
                   0);
         return drive(script);
     }
-    QString pedidos() { return rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO")); }
 };
 
 TEST_F(DriveCabecalho, ANewOrdersHeaderIsCompletedUnderTheRegionAndTheTeamFilters) {
-    const QString antes = pedidos();
+    const QString cliente = QStringLiteral("(SELECT CODIGO_CLIENTE FROM TORQA_FIN.CLIENTE WHERE RAZAO_SOCIAL = "
+                                           "'Empório da Digitação Ltda')");
     struct Caso {
         const char* filtro;
         const char* script;
@@ -30,11 +30,19 @@ TEST_F(DriveCabecalho, ANewOrdersHeaderIsCompletedUnderTheRegionAndTheTeamFilter
         const CommandResult r = digita(c.filtro, QString::fromLatin1(c.script));
         EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
         EXPECT_FALSE(r.out.contains(QLatin1String("message:"))) << r.out.toStdString();
-        for (const char* campo : {"DBEdit5\tTDBEdit\tenabled\t", "DBEdit6\tTDBEdit\tenabled\t14\n",
-                                  "DBEdit11\tTDBEdit\tenabled\t"})
-            EXPECT_TRUE(r.out.contains(QString::fromUtf8(campo))) << campo;
+        // the complete header opened the item editor, which saves the header first
+        EXPECT_TRUE(r.out.contains(QLatin1String("modal:\tF_DigitacaoPedidoDetalheProduto"))) << r.out.toStdString();
+        const QString salvo = rows(QStringLiteral("SELECT P.SEQUENCIAL_CATEGORIA_PEDIDO, T.DESCRICAO, C.CODIGO_CONDICAO_PAGAMENTO, "
+                                                  "P.ID_ESPECIE_COBRANCA FROM TORQA_VEN.PEDIDO P, "
+                                                  "TORQA_VEN.TABELA_PRECO T, TORQA_VEN.CONDICAO_PAGAMENTO C "
+                                                  "WHERE P.CODIGO_CLIENTE = %1 AND T.SEQUENCIAL_TABELA_PRECO = P.SEQUENCIAL_TABELA_PRECO "
+                                                  "AND C.SEQUENCIAL_CONDICAO_PAGAMENTO = P.SEQUENCIAL_CONDICAO_PAGAMENTO "
+                                                  "ORDER BY P.SEQUENCIAL_PEDIDO DESC")
+                                       .arg(cliente));
+        EXPECT_TRUE(salvo.section(QLatin1Char('\n'), 1, 1)
+                        .startsWith(QStringLiteral("1\tTABELA ÚNICA DIGITAÇÃO\t14\t1")))
+            << salvo.toStdString();
     }
-    EXPECT_EQ(pedidos(), antes);  // the header was typed, not saved
 }
 
 TEST_F(DriveCabecalho, TheHeadersRefusalsComeOnceEachAndTheCorrectedValuesPass) {

@@ -267,3 +267,14 @@ DRIVE_TEST_EXPORT void Ex_F_ConsultaNovoCnpjTeste(void* /*reserved*/, bool /*Mod
     std::unique_ptr<TF_SEFAZ> sefaz(ui::Application()->CreateForm<TF_SEFAZ>());
     sefaz->ConsultaNovoCNPJ(1, QStringLiteral("12345678000195"));
 }
+
+// The postal-code search as its own screen (nothing in the module opens it): Pesquisa, then a
+// message with its result and the data of the CEP looked up.
+#include "module/orders/list/U_CEP.h"
+
+DRIVE_TEST_EXPORT void Ex_F_CEPTeste(void* /*reserved*/, bool /*Modal*/) {
+    std::unique_ptr<TF_CEP> cep(ui::Application()->CreateForm<TF_CEP>());
+    const int resultado = cep->Pesquisa();
+    const TDadosCEP& d = cep->Dados;
+    ui::ShowMessage(QStringLiteral("Pesquisa CEP: %1 %2 %3 %4-%5").arg(resultado).arg(d.CEP, d.Endereco, d.Municipio, d.UF));
+}

@@ -68,6 +68,7 @@ TEST_F(Drive, DumpShowsTheFormItsControlsGridsAndMessages) {
                                                      "click B_Altera\n"
                                                      "set Valor 25\n"
                                                      "dump\n"
+                                                     "answer no Deseja gravar o registro?\n"
                                                      "close\n"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     const QStringList lines = r.out.split(QLatin1Char('\n'));
@@ -196,10 +197,14 @@ TEST_F(DriveOrderList, CancelAndMoveThroughTheirDialogs) {
     EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
     EXPECT_EQ(rows(QStringLiteral("SELECT SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SITUACAO, SEQUENCIAL_MOTIVO_CANCELAMENTO M, "
                                   "CODIGO_EMPRESA_DESTINO D FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO IN (30, 35, 36, 39) "
-                                  "OR SEQUENCIAL_PEDIDO_ORIGEM IS NULL AND CODIGO_EMPRESA = 2 AND SEQUENCIAL_PEDIDO > 40 "
                                   "ORDER BY SEQUENCIAL_PEDIDO")),
               QStringLiteral("SEQUENCIAL_PEDIDO\tCODIGO_EMPRESA\tSITUACAO\tM\tD\n30\t1\tC\t\t2\n35\t1\tA\t\t\n36\t1\tC\t2\t\n"
-                             "39\t1\tF\t\t\n41\t2\tE\t\t\n"));
+                             "39\t1\tF\t\t\n"));
+    // the copy in company 2: the one order there after the demo's (found by the demo's texts)
+    EXPECT_EQ(rows(QStringLiteral("SELECT CODIGO_EMPRESA, SITUACAO, NUMERO_PEDIDO - SEQUENCIAL_PEDIDO N FROM TORQA_VEN.PEDIDO "
+                                  "WHERE CODIGO_EMPRESA = 2 AND SEQUENCIAL_PEDIDO_ORIGEM IS NULL "
+                                  "AND NVL(OBSERVACAO_PEDIDO, ' ') NOT LIKE 'Demonstração romaneio:%'")),
+              QStringLiteral("CODIGO_EMPRESA\tSITUACAO\tN\n2\tE\t0\n"));
 }
 
 TEST_F(DriveOrderList, PrintFormLayoutsPreviewedAndMarkNothing) {

@@ -8,6 +8,8 @@
 #include "module/orders/editor/U_LiberacaoPreco.h"
 #include "module/orders/editor/U_LiberacaoPrecoDetalhe.h"
 #include "module/orders/editor/U_LiberacaoPrecoProduto.h"
+#include "module/orders/editor/U_LiberacaoPrecoProdutoPadrao.h"
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DBGrid.h"
@@ -258,6 +260,8 @@ TEST_F(Liberacao, StopsWithoutOpeningTheEditor) {
             if (c.mostraEditor) {
                 libera(d, [&](TF_LiberacaoPrecoDetalhe& e) {
                     EXPECT_TRUE(e.AplicacaoRecusada);
+                    EXPECT_EQ(linha(e).State(), db::TDataSetState::dsBrowse);
+                    QCoreApplication::processEvents();  // its modal loop would run now
                     EXPECT_EQ(e.ModalResult(), ui::mrCancel);
                 });
             } else {
@@ -357,6 +361,264 @@ TEST_F(Liberacao, ASaveRefusedByTheDatabaseLeavesNoRow) {
         });
     });
     EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 0);
+}
+
+// ------------------------------------------------------------------ the list shown
+
+TEST_F(Liberacao, FromTheListAReleaseOfAnOrderItemIsShownButNotChanged) {
+    pedido(1, 9.5);
+    liberacao(50, 0, 9.8);   // free
+    liberacao(51, 11, 9.7);  // born from an order item
+    TF_LiberacaoPreco lista;
+    lista.Show();
+    ASSERT_EQ(lista.MainTable.RecordCount(), 2);
+    for (int id : {50, 51}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(lista.MainTable.Locate(QStringLiteral("ID_LIBERACAO_PRECO"), Variant::FromInt(id)));
+        modal.Expect(QStringLiteral("F_LiberacaoPrecoDetalhe"), [&](ui::TForm& form) {
+            auto& e = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(form);
+            for (ui::TPanel* p : {e.Panel1, e.Panel2, e.Panel3}) EXPECT_EQ(p->Enabled(), id == 50);
+            // a stored release's keys stay as they are
+            EXPECT_TRUE(e.DBEdit1->ReadOnly());
+            EXPECT_FALSE(e.SpeedButton8->Enabled());
+            clica(e.B_Sair);
+        });
+        lista.B_NovoClick(lista.B_Altera);
+    }
+    EXPECT_EQ(releases(), QStringLiteral("50|10|9,8||0|OUTRO|0;51|10|9,7|11|0|OUTRO|0"));
+}
+
+TEST_F(Liberacao, ANewReleaseFromTheListIsFilledByItsExits) {
+    const char* linhas[] = {
+        // a fixed agreement of 10%, added
+        "INSERT INTO TORQA_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, "
+        "DESCONTO_INSTRUCAO, DESCONTO_INSTRUCAO_ACRESCIDO) VALUES (1, 1, 10, 7, 10, 1)",
+        // a table of one price for every condition
+        "INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, "
+        "VARIACAO_UNIDADE_VENDIDA, TIPO_PRECO) VALUES (6, 60, 1, 'Única', 0, 'UN')",
+    };
+    for (const char* l : linhas) exec(QString::fromUtf8(l));
+    TF_LiberacaoPreco lista;
+    lista.Show();
+    modal.Expect(QStringLiteral("F_LiberacaoPrecoDetalhe"), [&](ui::TForm& form) {
+        auto& e = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(form);
+        db::TQuery& l = linha(e);
+        EXPECT_EQ(l.State(), db::TDataSetState::dsInsert);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("Usuário Liberação"))->AsString(), usuario());
+        l.FieldByName("CODIGO_ENTIDADE_REPRESENTANTE")->SetAsFloat(7);
+        e.DBEdit3Exit(e.DBEdit3);
+        l.FieldByName("CODIGO_ENTIDADE_CLIENTE")->SetAsFloat(10);
+        e.DBEdit1Exit(e.DBEdit1);
+        // the representative's only table and the client's only admitted condition are proposed
+        EXPECT_EQ(l.FieldByName("CODIGO_CLIENTE")->AsInteger(), 10);
+        EXPECT_EQ(l.FieldByName(QStringLiteral("Número Tabela"))->AsInteger(), 40);
+        EXPECT_EQ(l.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->AsString(), "30");
+        EXPECT_TRUE(e.gbAcordoComercial->isVisibleTo(&e));
+        EXPECT_EQ(e.dblblDescontoFixo->Caption(), "10,00");
+        EXPECT_TRUE(e.chkDescontoAcrescido->Checked());
+        // a "UN" table clears and locks the condition; another kind unlocks it, empty
+        l.FieldByName(QStringLiteral("Número Tabela"))->SetAsString(QStringLiteral("60"));
+        e.DBEdit5Exit(e.DBEdit5);
+        EXPECT_TRUE(l.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->IsNull());
+        EXPECT_TRUE(e.DBEdit6->ReadOnly());
+        EXPECT_FALSE(e.Panel2->isVisibleTo(&e));  // no quantity forecast
+        l.FieldByName(QStringLiteral("Número Tabela"))->SetAsString(QStringLiteral("40"));
+        e.DBEdit5Exit(e.DBEdit5);
+        EXPECT_FALSE(e.DBEdit6->ReadOnly());
+        EXPECT_TRUE(l.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->IsNull());
+        l.FieldByName("CODIGO_CONDICAO_PAGAMENTO")->SetAsString(QStringLiteral("30"));
+        e.DBEdit6Exit(e.DBEdit6);
+        EXPECT_EQ(l.FieldByName("SEQUENCIAL_CONDICAO_PAGAMENTO")->AsInteger(), 3);
+        // the product brings the table price and the agreement's value of it
+        l.FieldByName("CODIGO_PRODUTO")->SetAsString(QStringLiteral("101"));
+        e.DBEdit2Exit(e.DBEdit2);
+        EXPECT_DOUBLE_EQ(l.FieldByName(QStringLiteral("Preço Anterior"))->AsFloat(), 10);
+        EXPECT_DOUBLE_EQ(l.FieldByName("PRECO_CUSTO_ANTERIOR")->AsFloat(), 6);
+        EXPECT_EQ(e.lblVlrValorTabela->Caption(), "9,0000");
+        l.FieldByName(QStringLiteral("Preço Liberado"))->SetAsFloat(9.5);
+        clica(e.B_Grava);
+        EXPECT_EQ(e.ModalResult(), ui::mrCancel);
+    });
+    lista.B_NovoClick(lista.B_Novo);
+    EXPECT_EQ(releases(), QStringLiteral("1|10|9,5||-1|%1|0").arg(usuario()));
+    EXPECT_EQ(lista.MainTable.RecordCount(), 1);
+}
+
+// ------------------------------------------------------------------ the worksheet
+
+class Planilha : public Liberacao {
+protected:
+    void SetUp() override {
+        Liberacao::SetUp();
+        const char* linhas[] = {
+            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO) VALUES (2, '102', 'Alcatra')",
+            "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO, "
+            "PRECO_MINIMO) VALUES (4, 2, '102', 20, 18)",
+            "INSERT INTO TORQA_VEN.LIBERACAO_PRECO_PRODUTO (ID_LIBERACAO_PRECO_PRODUTO, SEQUENCIAL_PRODUTO) VALUES (100, 1)",
+        };
+        for (const char* l : linhas) exec(QString::fromUtf8(l));
+        // two releases of the standard product valid over March
+        for (int id : {61, 62})
+            exec(QStringLiteral("INSERT INTO TORQA_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                                "CODIGO_REPRESENTANTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_CONDICAO_PAGAMENTO, "
+                                "SEQUENCIAL_PRODUTO, PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO, DATA_VENCIMENTO_FINAL, "
+                                "USUARIO) VALUES (%1, 1, 10, 7, 4, 3, 1, 10, 9.8, TO_DATE('01/03/2026', 'DD/MM/YYYY'), "
+                                "TO_DATE('31/03/2026', 'DD/MM/YYYY'), 'OUTRO')")
+                     .arg(id));
+    }
+    // The worksheet on client 10 (representative, table and condition follow), 10 to 20 March.
+    std::unique_ptr<TF_LiberacaoPrecoProduto> abre() {
+        auto w = std::make_unique<TF_LiberacaoPrecoProduto>();
+        w->Show();
+        w->dblEmpresa->SetKeyValue(Variant::FromInt(1));
+        w->AdrockDateTimeEdit1->SetDate(base::EncodeDate(2026, 3, 10));
+        w->AdrockDateTimeEdit2->SetDate(base::EncodeDate(2026, 3, 20));
+        w->NumEdit2->SetText(QStringLiteral("10"));
+        w->NumEdit2Exit(w->NumEdit2);
+        return w;
+    }
+    QString precos() {
+        const ora::ExecResult r = exec(QStringLiteral(
+            "SELECT ID_LIBERACAO_PRECO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, NVL(SEQUENCIAL_CONDICAO_PAGAMENTO, 0), USUARIO "
+            "FROM TORQA_VEN.LIBERACAO_PRECO ORDER BY ID_LIBERACAO_PRECO"));
+        QStringList linhas;
+        for (const auto& row : r.resultSet.rows) {
+            QStringList c;
+            for (const Variant& v : row) c << v.toString();
+            linhas << c.join(QLatin1Char('|'));
+        }
+        return linhas.join(QLatin1Char(';'));
+    }
+    static void posta(db::TQuery& q) {
+        try {
+            q.Post();
+        } catch (const base::EAbort&) {
+        }
+    }
+};
+
+TEST_F(Planilha, ARowUpdatesEveryMatchingReleaseOrNoneAndANewProductGetsOne) {
+    auto w = abre();
+    EXPECT_EQ(w->v_codigo_representante, 7);
+    EXPECT_EQ(w->v_sequencial_tabela_preco, 4);
+    EXPECT_EQ(w->v_sequencial_condicao_pagamento, 3);
+    db::TQuery& q = w->Q_Produtos;
+    ASSERT_EQ(q.RecordCount(), 1);  // the standard product, its two releases as one row
+    EXPECT_DOUBLE_EQ(q.FieldByName("PRECO_LIBERADO")->AsFloat(), 9.8);
+    EXPECT_FALSE(w->B_Exclui->Enabled());  // a standard product is not deleted here
+
+    // a trigger refusing the second release's update: neither changes, the row stays in edit
+    exec(QStringLiteral("CREATE TRIGGER TORQA_VEN.TG_LIBERACAO_RECUSA BEFORE UPDATE OR DELETE ON TORQA_VEN.LIBERACAO_PRECO "
+                        "FOR EACH ROW BEGIN IF :OLD.ID_LIBERACAO_PRECO = 62 THEN "
+                        "RAISE_APPLICATION_ERROR(-20001, 'Recusada'); END IF; END;"));
+    q.Edit();
+    q.FieldByName("PRECO_LIBERADO")->SetAsFloat(9.2);
+    EXPECT_THROW(q.Post(), base::EDatabaseError);
+    EXPECT_EQ(q.State(), db::TDataSetState::dsEdit);
+    EXPECT_EQ(precos(), QStringLiteral("61|1|9,8|3|OUTRO;62|1|9,8|3|OUTRO"));
+    exec(QStringLiteral("DROP TRIGGER TORQA_VEN.TG_LIBERACAO_RECUSA"));
+    q.Post();
+    EXPECT_EQ(precos(), QStringLiteral("61|1|9,2|3|%1;62|1|9,2|3|%1").arg(usuario()));
+
+    // another product: its least price comes in, and posting inserts one release
+    w->B_AdicionaClick(w->B_Adiciona);
+    q.FieldByName("CODIGO_PRODUTO")->SetAsString(QStringLiteral("102"));
+    EXPECT_EQ(q.FieldByName("DESCRICAO")->AsString(), "Alcatra");
+    EXPECT_DOUBLE_EQ(q.FieldByName("PRECO_ANTERIOR")->AsFloat(), 18);
+    q.FieldByName("PRECO_LIBERADO")->SetAsFloat(17.5);
+    q.Post();
+    const QString novo = value(QStringLiteral("SELECT ID_LIBERACAO_PRECO || '|' || TO_CHAR(DATA_VENCIMENTO, 'DD/MM') || '-' || "
+                                             "TO_CHAR(DATA_VENCIMENTO_FINAL, 'DD/MM') || '|' || PRECO_LIBERADO || '|' || USUARIO "
+                                             "FROM TORQA_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 2"))
+                             .toString();
+    EXPECT_TRUE(novo.endsWith(QStringLiteral("|10/03-20/03|17,5|") + usuario())) << novo.toStdString();
+}
+
+TEST_F(Planilha, BadInputAndBandsStopAPostWithNothingWritten) {
+    auto w = abre();
+    db::TQuery& q = w->Q_Produtos;
+    const QString antes = precos();
+    // a negative price
+    q.Edit();
+    q.FieldByName("PRECO_LIBERADO")->SetAsFloat(-1);
+    dialogs.Answer(ui::mrOk, kMsgValorInvalido.texto.arg(QStringLiteral("Preço Liberado")));
+    posta(q);
+    EXPECT_EQ(q.State(), db::TDataSetState::dsEdit);
+    EXPECT_DOUBLE_EQ(q.FieldByName("PRECO_LIBERADO")->AsFloat(), -1);
+    // 20% below the table is outside the user's band
+    q.FieldByName("PRECO_LIBERADO")->SetAsFloat(8);
+    dialogs.Answer(ui::mrOk, QStringLiteral("Usuário não tem permissão de liberação de preço de 20%"));
+    posta(q);
+    EXPECT_EQ(q.State(), db::TDataSetState::dsEdit);
+    // a second kind of band (amounts up to 2.00) lets it pass
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.FAIXA_LIBERACAO_PRECO (ID_FAIXA_LIBERACAO_PRECO, TIPO_FAIXA, PERCENTUAL_MINIMO, "
+                        "PERCENTUAL_MAXIMO) VALUES (2, 'V', 0, 2)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.FAIXA_LIBERACAO_PRECO_USER (ID_FAIXA_LIBERACAO_PRECO, USUARIO) VALUES (2, USER)"));
+    EXPECT_EQ(precos(), antes);
+    q.Post();
+    EXPECT_EQ(precos(), QStringLiteral("61|1|8|3|%1;62|1|8|3|%1").arg(usuario()));
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Planilha, DeletingRemovesEveryMatchingReleaseOrNone) {
+    // a product that is not standard, released twice over March
+    exec(QStringLiteral("DELETE FROM TORQA_VEN.LIBERACAO_PRECO_PRODUTO"));
+    auto w = abre();
+    db::TQuery& q = w->Q_Produtos;
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("PADRAO")->AsInteger(), 0);
+    EXPECT_TRUE(w->B_Exclui->Enabled());
+    exec(QStringLiteral("CREATE TRIGGER TORQA_VEN.TG_LIBERACAO_RECUSA BEFORE DELETE ON TORQA_VEN.LIBERACAO_PRECO "
+                        "FOR EACH ROW BEGIN IF :OLD.ID_LIBERACAO_PRECO = 62 THEN "
+                        "RAISE_APPLICATION_ERROR(-20001, 'Recusada'); END IF; END;"));
+    dialogs.Answer(ui::mrYes, kMsgExcluirRegistro.texto);
+    EXPECT_THROW(w->B_ExcluiClick(w->B_Exclui), base::EDatabaseError);
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 2);
+    exec(QStringLiteral("DROP TRIGGER TORQA_VEN.TG_LIBERACAO_RECUSA"));
+    dialogs.Answer(ui::mrYes, kMsgExcluirRegistro.texto);
+    w->B_ExcluiClick(w->B_Exclui);
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 0);
+    EXPECT_EQ(w->Q_Produtos.RecordCount(), 0);
+}
+
+TEST_F(Planilha, AllCompaniesListsTheStandardProductsReadOnly) {
+    auto w = abre();
+    w->dblEmpresa->SetKeyValue(Variant::FromInt(0));
+    w->b_executeClick(w->b_execute);
+    EXPECT_TRUE(w->DTVProduto->ReadOnly());
+    EXPECT_FALSE(w->B_Adiciona->Enabled());
+    ASSERT_EQ(w->Q_Produtos.RecordCount(), 1);
+    EXPECT_EQ(w->Q_Produtos.FieldByName("PADRAO")->AsInteger(), 1);
+    EXPECT_DOUBLE_EQ(w->Q_Produtos.FieldByName("PRECO_LIBERADO")->AsFloat(), 0);
+}
+
+TEST_F(Planilha, TheForcedSaleNoteShowsOnlyOnItsColumn) {
+    auto w = abre();
+    w->DTVProduto->SetSelectedIndex(5);  // "Forçar Venda Liberada"
+    EXPECT_EQ(w->Label_Panel1->Caption(), kTxtForcarVendaLiberada);
+    w->DTVProduto->SetSelectedIndex(4);
+    EXPECT_TRUE(w->Label_Panel1->Caption().isEmpty());
+}
+
+TEST_F(Planilha, StandardProductsAreAddedFromTheNonStandardOnesAndDeleted) {
+    TF_LiberacaoPrecoProdutoPadrao padrao;
+    padrao.Show();
+    ASSERT_EQ(padrao.Q_ProdutosPadrao.RecordCount(), 1);
+    QStringList oferecidos;
+    modal.Expect(QStringLiteral("F_PesquisaGlobal5"), [&](ui::TForm& t) {
+        auto& p = dynamic_cast<TF_PesquisaGlobal5&>(t);
+        for (p.Query.First(); !p.Query.Eof(); p.Query.Next()) oferecidos << p.Query.Fields(0)->AsString();
+        p.Query.First();
+        p.B_OK->Click();
+    });
+    padrao.B_AdicionaClick(padrao.B_Adiciona);
+    EXPECT_EQ(oferecidos, QStringList{QStringLiteral("102")});  // product 101 is already standard
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO_PRODUTO")), 2);
+    EXPECT_EQ(padrao.Q_ProdutosPadrao.RecordCount(), 2);
+    ASSERT_TRUE(padrao.Q_ProdutosPadrao.Locate(QStringLiteral("CODIGO_PRODUTO"), Variant::FromText(QStringLiteral("101"))));
+    dialogs.Answer(ui::mrYes, kMsgExcluirRegistro.texto);
+    padrao.B_ExcluiClick(padrao.B_Exclui);
+    EXPECT_EQ(value(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM TORQA_VEN.LIBERACAO_PRECO_PRODUTO")).toInt(), 2);
 }
 
 }  // namespace

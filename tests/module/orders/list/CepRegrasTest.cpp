@@ -1,6 +1,6 @@
 // The postal-code lookup's rules: the CEP sent, the hyphen, which records of the postal service
 // may reach the ERP's tables, and the lookup's data filled from a record.
-#include "module/orders/list/U_CEP.h"
+#include "module/orders/list/CepRegras.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,64 @@
+#pragma once
+// Every message the item editor shows, in one table: the text as the user reads it, its kind
+// and its buttons. Texts with %1 take their value.
+#include "module/orders/editor/DetalheMensagens.h"
+
+namespace produto {
+
+using detalhe::Mostra;
+using detalhe::TMensagem;
+
+inline const TMensagem kMsgProdutoForaDaTabela{
+    "produto-fora-da-tabela", QStringLiteral("Este produto não pertence à tabela de preço selecionada ! "),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgLinhaNaoLiberada{
+    "linha-nao-liberada",
+    QStringLiteral("Este produto pertence a uma linha que não está liberada para o agente.\n"
+                   "Verifique as preferências do cadastro do agente."),
+    ui::mtWarning, ui::mbOK};
+inline const QString kTituloMaterialBloqueado = QStringLiteral("Material bloqueado");
+inline const QString kTxtMaterialBloqueado =
+    QStringLiteral("Não é possível realizar esta operação com um material bloqueado");
+inline const TMensagem kMsgTipoComissao{
+    "tipo-comissao", QStringLiteral("Verifique a configuração do Tipo de Comissão do Agente: !"), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgNaoReduzComissao{
+    "nao-reduz-comissao", QStringLiteral("Usuário não possui permissão para reduzir o percentual de comissão!"),
+    ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgNaoAumentaComissao{
+    "nao-aumenta-comissao", QStringLiteral("Usuário não possui permissão para aumentar o percentual de comissão!"),
+    ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgCondicaoForaDaTabela{
+    "condicao-fora-da-tabela",
+    QStringLiteral("Esta Condição de Pagamento informada no Pedido não está cadastrada para a tabela de preço "
+                   "informada neste Item !"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgTabelaBloqueada{
+    "tabela-bloqueada", QStringLiteral("Não é possível realizar esta operação com uma Tabela Bloqueada!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgTabelaNaoPertence{
+    "tabela-nao-pertence", QStringLiteral("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgInformeDados{
+    "informe-dados", QStringLiteral("Informe os dados antes de gravar !"), ui::mtWarning, ui::mbOK};
+// Raised (shown by the error dialog) with the shipped amount.
+inline const QString kTxtItemExpedido =
+    QStringLiteral("Este Item está Expedido. Somente quantidades maiores do que a expedida (%1) serão aceitas.");
+inline const TMensagem kMsgCampanhaForaDaData{
+    "campanha-fora-da-data", QStringLiteral("Data de vigência da campanha %1 está fora da data de emissão deste pedido!"),
+    ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgCampanhaNaoLocalizada{
+    "campanha-nao-localizada", QStringLiteral("Não foi localizado Campanha. Por favor verifique."), ui::mtWarning,
+    ui::mbOK};
+inline const TMensagem kMsgUnidadeNaoPermitida{
+    "unidade-nao-permitida",
+    QStringLiteral("Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de "
+                   "unidade do cadastro de produto."),
+    ui::mtWarning, ui::mbOK};
+// A billing product code that names no product.
+inline const TMensagem kMsgProdutoFaturamentoInexistente{
+    "produto-faturamento-inexistente", QStringLiteral("Produto de faturamento %1 não encontrado!"), ui::mtWarning,
+    ui::mbOK};
+inline const QString kTituloPesquisaCampanha = QStringLiteral("Pesquisa Campanha FIFO");
+
+}  // namespace produto

@@ -1,0 +1,75 @@
+#include "module/orders/editor/SolicitaCreditoSql.h"
+
+namespace solicitacao {
+
+const QString kSqlSolicitacoes = QStringLiteral(
+    "SELECT /*PRG# 9086*/ L.ID_LIMITE_SOLICITACAO, L.CODIGO_CLIENTE, L.DATA, L.USUARIO, L.VALOR_SOLICITADO, L.SITUACAO,\n"
+    "       DECODE(L.SITUACAO, 'P', 'Pendente', 'E', 'Em Avaliação', 'A', 'Aprovada', 'C', 'Recusada') INFO_SITUACAO,\n"
+    "       L.DATA_SITUACAO, L.VALOR_ANTERIOR, L.MOTIVO, L.VALOR_APROVADO, L.VALOR_RECOMENDADO, L.OBSERVACAO,\n"
+    "       L.SEQUENCIAL_SITUACAO_CLIENTE, L.SITUACAO_APROVADA, L.DATA_APROVACAO, L.USUARIO_APROVACAO,\n"
+    "       C.TIPO_PESSOA, C.CGC, C.RAZAO_SOCIAL, C.NOME_FANTAZIA, L.ORIGEM,\n"
+    "       DECODE(L.ORIGEM, 'MA', 'Manual', 'TE', 'Telemarketing', 'EN', 'Entidade Novo', 'ES', 'Entidade Solicitação',\n"
+    "              'PD', 'Pedido Desktop', 'PW', 'Pedido Web', 'FC', 'Perfil Cliente') ORIGEM_SOLICITACAO\n"
+    "  FROM TORQA_FIN.LIMITE_SOLICITACAO L\n"
+    "  LEFT JOIN TORQA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = L.CODIGO_CLIENTE\n"
+    " WHERE (L.CODIGO_CLIENTE = :codigo_cliente OR :codigo_cliente = 0)\n"
+    "   AND L.DATA BETWEEN :DATA_INICIO AND :DATA_FINAL + 1\n"
+    " ORDER BY L.DATA");
+
+const QString kSqlInsereSolicitacao = QStringLiteral(
+    "INSERT INTO TORQA_FIN.LIMITE_SOLICITACAO\n"
+    " (ID_LIMITE_SOLICITACAO, CODIGO_CLIENTE, DATA, USUARIO, MOTIVO, VALOR_SOLICITADO, SITUACAO, ORIGEM)\n"
+    "VALUES (:ID_LIMITE_SOLICITACAO, :CODIGO_CLIENTE, :DATA, :USUARIO, :MOTIVO, :VALOR_SOLICITADO, :SITUACAO, :ORIGEM)");
+
+const QString kSqlAlteraSolicitacao = QStringLiteral(
+    "UPDATE TORQA_FIN.LIMITE_SOLICITACAO\n"
+    "   SET MOTIVO = :MOTIVO,\n"
+    "       VALOR_SOLICITADO = :VALOR_SOLICITADO\n"
+    " WHERE ID_LIMITE_SOLICITACAO = :OLD_ID_LIMITE_SOLICITACAO");
+
+const QString kSqlExcluiSolicitacao = QStringLiteral(
+    "DELETE FROM TORQA_FIN.LIMITE_SOLICITACAO WHERE ID_LIMITE_SOLICITACAO = :OLD_ID_LIMITE_SOLICITACAO");
+
+// Without a permission row the control's value still comes (the user may not request).
+const QString kSqlValidaUsuario = QStringLiteral(
+    "SELECT /*PRG# 9086*/ P.ATIVAR_CONTROLE_ANALI_CREDITO, A.SOLICITAR_CREDITO\n"
+    "  FROM TORQA_VEN.PARAMETROS P\n"
+    "  LEFT JOIN TORQA_VEN.PERMISSAO_ANALISE_CREDITO A\n"
+    "    ON A.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND A.USUARIO = :USER\n"
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
+
+const QString kSqlRazaoCliente = QStringLiteral(
+    "SELECT RAZAO_SOCIAL FROM TORQA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+const QString kSqlDadosCliente = QStringLiteral(
+    "SELECT CODIGO_CLIENTE, CGC, RAZAO_SOCIAL, NOME_FANTAZIA, TIPO_PESSOA\n"
+    "  FROM TORQA_FIN.CLIENTE\n"
+    " WHERE CODIGO_CLIENTE = :CODIGO_CLIENTE");
+
+const QString kSqlPesquisaClientes = QStringLiteral(
+    "SELECT /*PRG# 9086*/ CODIGO_CLIENTE \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC \"CNPJ\"\n"
+    "  FROM TORQA_FIN.CLIENTE\n"
+    " ORDER BY RAZAO_SOCIAL");
+
+// The client's credit figures; the head office's order limit for the chain column. The
+// tolerance takes the category :SEQUENCIAL_CATEGORIA_PEDIDO (none: no tolerance).
+const QString kSqlSituacaoCliente = QStringLiteral(
+    "SELECT Q.*,\n"
+    "       NVL(Q.VALOR_CREDITO_TOTAL, 0) + Q.VALOR_TOLERANCIA_CTG - NVL(Q.VALOR_DEBITO_FINANCEIRO, 0)\n"
+    "         - NVL(Q.VALOR_DEBITO_PED_EXIBICAO, 0) VALOR_DISPONIVEL_EXIBICAO\n"
+    "  FROM (SELECT /*PRG# 9086*/ C.CODIGO_CLIENTE, C.CGC_MATRIZ,\n"
+    "               NVL(C.LIMITE_PEDIDO, 0) VALOR_LIMITE_PEDIDO,\n"
+    "               NVL((SELECT MAX(M.LIMITE_PEDIDO) FROM TORQA_FIN.CLIENTE M WHERE M.CGC = C.CGC_MATRIZ), 0)\n"
+    "                 VALOR_LIMITE_PEDIDO_REDE,\n"
+    "               TORQA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE) VALOR_CREDITO_TOTAL,\n"
+    "               NVL(TORQA_FIN.PKG_CLIENTE.LIMITE_CREDITO(C.CODIGO_CLIENTE), 0)\n"
+    "                 * NVL((SELECT CP.TOLERANCIA / 100 FROM TORQA_VEN.CATEGORIA_PEDIDO CP\n"
+    "                         WHERE CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO), 0) VALOR_TOLERANCIA_CTG,\n"
+    "               TORQA_FIN.PKG_CLIENTE.VALOR_DEBITO(C.CODIGO_CLIENTE) VALOR_DEBITO_FINANCEIRO,\n"
+    "               TORQA_FIN.PKG_CLIENTE.PEDIDOS_PENDENTES(C.CODIGO_CLIENTE, 0, 0) VALOR_DEBITO_PED_EXIBICAO,\n"
+    "               S.DESCRICAO DESCRICAO_SITUACAO\n"
+    "          FROM TORQA_FIN.CLIENTE C\n"
+    "          LEFT JOIN TORQA_FIN.SITUACAO_CLIENTE S ON S.SEQUENCIAL_SITUACAO_CLIENTE = C.SEQUENCIAL_SITUACAO_CLIENTE\n"
+    "         WHERE C.CODIGO_CLIENTE = :CODIGO_CLIENTE) Q");
+
+}  // namespace solicitacao

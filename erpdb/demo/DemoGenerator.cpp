@@ -1,4 +1,5 @@
 #include "erpdb/demo/DemoGenerator.h"
+#include "erpdb/demo/ItensDemo.h"
 
 #include "erpdb/demo/LiberacaoDemo.h"
 #include "erpdb/demo/CortesDemo.h"
@@ -421,6 +422,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.loadLists += cargas.loadLists;
     createCortesDemo(session);
     createItemEditorDemo(session);
+    createItensDemo(session);
     createCabecalhoDemo(session, hostUser);
     transaction.Commit();
     resetSequences(session);

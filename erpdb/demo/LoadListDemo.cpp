@@ -99,7 +99,8 @@ LoadListDemoSummary createLoadListDemo(ora::Session& session) {
                                            {{QStringLiteral("E"), equipe}});
 
     // An order copied from the template with its items; returns its key.
-    const auto pedido = [&](const char* caso, std::map<QString, Variant> muda) {
+    const auto pedido = [&](const char* caso, std::map<QString, Variant> muda, const Variant& de = Variant()) {
+        const Variant origem = de.isNull() ? modelo : de;
         const int64_t chave = st.next("TORQA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO");
         muda[QStringLiteral("SEQUENCIAL_PEDIDO")] = num(double(chave));
         muda[QStringLiteral("NUMERO_PEDIDO")] = num(double(chave));
@@ -110,8 +111,8 @@ LoadListDemoSummary createLoadListDemo(ora::Session& session) {
             muda[QStringLiteral("ID_EQUIPE_VENDA")] = Variant();
             muda[QStringLiteral("CODIGO_EQUIPE_VENDA")] = Variant();
         }
-        st.copy(QStringLiteral("TORQA_VEN.PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"), modelo, muda);
-        st.copy(QStringLiteral("TORQA_VEN.ITEM_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"), modelo,
+        st.copy(QStringLiteral("TORQA_VEN.PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"), origem, muda);
+        st.copy(QStringLiteral("TORQA_VEN.ITEM_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"), origem,
                 {{QStringLiteral("SEQUENCIAL_PEDIDO"), num(double(chave))}, {QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant()}},
                 [&st](std::map<QString, Variant>& v) {
                     v[QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")] = num(double(st.next("TORQA_VEN.ITEM_PEDIDO", "SEQUENCIAL_ITEM_PEDIDO")));
@@ -189,8 +190,18 @@ LoadListDemoSummary createLoadListDemo(ora::Session& session) {
                 {{QStringLiteral("I"), num(double(st.next("TORQA_VEN.PEDIDO_INTEGRACAO", "ID_PEDIDO_INTEGRACAO")))},
                  {QStringLiteral("P"), num(double(p))}});
 
-    // an overdue customer: a receivable of company 2 due thirty days ago, unpaid, of a collection
-    // species (kept inactive: no new order takes it)
+    // an overdue customer (another customer's approved order, when there is one): a receivable of
+    // company 2 due thirty days ago, unpaid, of a collection species (kept inactive: no new order
+    // takes it)
+    Variant outro = st.scalar(QStringLiteral(
+        "SELECT MIN(P.SEQUENCIAL_PEDIDO) FROM TORQA_VEN.PEDIDO P\n"
+        " WHERE P.CODIGO_EMPRESA = 1 AND P.FECHADO = 1 AND P.SITUACAO = 'A' AND P.SEQUENCIAL_ROMANEIO IS NULL\n"
+        "   AND P.CODIGO_CLIENTE <> :C\n"
+        "   AND EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)"),
+        {{QStringLiteral("C"), cliente}});
+    if (outro.isNull()) outro = modelo;
+    const Variant devedor = st.scalar(QStringLiteral("SELECT CODIGO_CLIENTE FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
+                                      {{QStringLiteral("P"), outro}});
     Variant especie = st.scalar(QStringLiteral("SELECT MIN(ID_ESPECIE_COBRANCA) FROM TORQA_FIN.ESPECIE_COBRANCA WHERE TIPO IN ('CO', 'CA')"));
     if (especie.isNull()) {
         especie = num(double(st.next("TORQA_FIN.ESPECIE_COBRANCA", "ID_ESPECIE_COBRANCA")));
@@ -199,13 +210,13 @@ LoadListDemoSummary createLoadListDemo(ora::Session& session) {
                 {{QStringLiteral("E"), especie}});
     }
     {
-        const int64_t inadimplente = pedido("cliente inadimplente", {});
+        const int64_t inadimplente = pedido("cliente inadimplente", {}, outro);
         st.exec(QStringLiteral("INSERT INTO TORQA_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, "
                                "ID_ESPECIE_COBRANCA, SEQUENCIAL_PEDIDO, NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, VALOR_SALDO)\n"
                                "VALUES (:T, :EMPRESA, :C, :E, :P, 'DEMO-' || :P, TRUNC(SYSDATE) - 60, TRUNC(SYSDATE) - 30, 1500, 1500)"),
                 {{QStringLiteral("T"), num(double(st.next("TORQA_FIN.TITULO_RECEBER", "SEQUENCIAL_TITULO_RECEBER")))},
                  {QStringLiteral("EMPRESA"), num(kEmpresa)},
-                 {QStringLiteral("C"), cliente},
+                 {QStringLiteral("C"), devedor},
                  {QStringLiteral("E"), especie},
                  {QStringLiteral("P"), num(double(inadimplente))}});
         st.exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1 WHERE CODIGO_EMPRESA = :EMPRESA"),

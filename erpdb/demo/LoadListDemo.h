@@ -13,9 +13,12 @@
 //                                                    text, every item with a lot
 //   "Demonstração romaneio: roteirizado"            two orders on the open load list of the same
 //                                                    text, sent to the route planner ('E')
-//   "Demonstração romaneio: cliente inadimplente"   one order of a customer with an overdue
+//   "Demonstração romaneio: cliente inadimplente"   one order (a copy of another customer's
+//                                                    approved order, when there is one) of a
+//                                                    customer with an overdue
 //                                                    receivable of company 2 (the company checks
-//                                                    overdue customers on load lists)
+//                                                    overdue customers on load lists; the
+//                                                    receivable's species, 'CO', is inactive)
 //
 // Fixed values, no random source. Written only when the template order exists.
 namespace ora {

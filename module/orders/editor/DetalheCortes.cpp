@@ -6,6 +6,7 @@
 #include "module/orders/editor/U_DigitacaoPedidoCorteProduto.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
 #include "module/orders/editor/U_DigitacaoPedidoListaCortesProdutos.h"
+#include "module/orders/editor/U_Solicita_Alteracao_Limite_Credito.h"
 #include "platform/base/Exceptions.h"
 
 #include <QDebug>
@@ -13,8 +14,6 @@
 #include <memory>
 
 using namespace cortes;
-
-std::function<bool(TF_DigitacaoPedidoDetalhe&, double)> TF_DigitacaoPedidoDetalhe::LimiteDiaCortes;
 
 namespace {
 
@@ -36,6 +35,9 @@ struct RecarregaItens {
 
 void TF_DigitacaoPedidoDetalhe::LigaEventosCortes() {
     CriaControlesRefaturamento();
+    // "Solicitar Crédito" opens the request forms (set here, after the library's globals are
+    // initialised; an opener put in place by its caller stays)
+    if (!AbreSolicitacaoCredito) AbreSolicitacaoCredito = [](TF_DigitacaoPedidoDetalhe& d) { AbreSolicitacaoCreditoPedido(d); };
     btnCortarProdutoPedido->OnClick = [this](ui::TObject* s) { btnCortarProdutoPedidoClick(s); };
     btnListaCortesProdutos->OnClick = [this](ui::TObject* s) { btnListaCortesProdutosClick(s); };
     PopupMenu5->Items(4)->OnClick = [this](ui::TObject* s) { btnListaCortesProdutosClick(s); };
@@ -82,7 +84,7 @@ void TF_DigitacaoPedidoDetalhe::btnListaCortesProdutosClick(ui::TObject*) {
     c.ReabreCliente = [this] { return ReabreClienteCortes(); };
     c.UltrapassouLimiteCredito = [this](double v) { return UltrapassouLimiteCredito(v, true); };
     c.UltrapassouLimitePedido = [this](double v) { return UltrapassouLimitePedido(v); };
-    c.UltrapassouLimiteDia = [this](double v) { return LimiteDiaCortes && LimiteDiaCortes(*this, v); };
+    c.UltrapassouLimiteDia = [this](double v) { return UltrapassouLimiteDia(v); };
     RecarregaItens recarrega{*this};
     std::unique_ptr<TF_DigitacaoPedidoListaCortesProdutos> f(new TF_DigitacaoPedidoListaCortesProdutos(this, std::move(c)));
     F_DigitacaoPedidoListaCortesProdutos = f.get();

@@ -3,6 +3,7 @@
 // by its components. The report comes from the holders in Refaturamento.h.
 #include "module/framework/U_TORQA.h"
 #include "module/orders/editor/CortesMensagens.h"
+#include "module/orders/editor/ItensRegras.h"
 #include "module/orders/editor/Refaturamento.h"
 #include "module/orders/editor/RefaturamentoSql.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
@@ -75,7 +76,7 @@ bool TF_DigitacaoPedidoDetalhe::LimiteExcedido(double ValorPendente) {
     if (UltrapassouLimiteCredito(ValorPendente, true)) return avisa(kTxtLimiteCredito);
     if (tipo != QStringLiteral("D")) {
         if (UltrapassouLimitePedido(ValorPendente)) return avisa(kTxtLimitePedido);
-    } else if (LimiteDiaCortes && LimiteDiaCortes(*this, ValorPendente)) {
+    } else if (UltrapassouLimiteDia(ValorPendente)) {
         return avisa(kTxtLimiteDia);
     }
     return false;
@@ -219,8 +220,8 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick(ui::TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(db::TDataSet* DataSet) {
-    const double pendente = ::ArredondaValor(DataSet->FieldByName("QUANTIDADE")->AsFloat() *
-                                           DataSet->FieldByName("VALOR_UNITARIO")->AsFloat());
+    const double pendente = detalhe::ArredondaValor(2, DataSet->FieldByName("QUANTIDADE")->AsFloat() *
+                                                           DataSet->FieldByName("VALOR_UNITARIO")->AsFloat());
     valorPendenteRefaturamento_ = 0;
     if (DataSet->State() == db::TDataSetState::dsInsert && pendente > 0 && LimiteExcedido(pendente)) throw base::EAbort();
     if (Cabecalho().State() == db::TDataSetState::dsBrowse) PoeEmEdicao();

@@ -9,6 +9,7 @@
 #include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "platform/base/Exceptions.h"
+#include "platform/db/TransactionScope.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DBGrid.h"
 
@@ -244,6 +245,14 @@ bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double SequencialTabe
 // ------------------------------------------------------------------ tool bar
 
 void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(ui::TObject* Sender) {
+    // The field exit that "&Novo" runs may itself ask for the next item (AvancaNovoItem): one
+    // save at a time.
+    if (novoEmCurso_) return;
+    struct EmCurso {
+        bool& f;
+        explicit EmCurso(bool& x) : f(x) { f = true; }
+        ~EmCurso() { f = false; }
+    } emCurso(novoEmCurso_);
     if (Codigo_Produto->Text().trimmed().isEmpty()) {
         if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
         return;
@@ -254,7 +263,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(ui::TObject* Sender) {
     if (CampoItem("ID_CAMPANHA_FIFO").toFloat() == 0) PnlItemPedidoCampanhaFIFO->Hide();
     try {
         ExecutaOnExit();
-        Grava();
+        GravaItem();
         Novo();
         Gravou = true;
         if (OnShow) OnShow(Sender);
@@ -270,7 +279,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick(ui::TObject* Sender) {
     }
 }
 
-void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(ui::TObject* Sender) {
+void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(ui::TObject*) {
     if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
     if (Gravou) return;
     if (Codigo_Produto->Text().trimmed().isEmpty()) {
@@ -282,7 +291,9 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(ui::TObject* Sender) {
     Valor_Total();
     Gravou = true;
     try {
-        TF_DetailGrid5::B_GravaClick(Sender);
+        ExecutaOnExit();
+        GravaItem();
+        Close();
     } catch (...) {
         if (!Codigo_Produto->Text().trimmed().isEmpty()) Estoque_Vendas(Codigo_Produto->Text().toDouble());
         Gravou = false;
@@ -306,9 +317,9 @@ void TF_DigitacaoPedidoDetalheProduto::Grava1Click(ui::TObject* Sender) {
 
 // ------------------------------------------------------------------ closing
 
-void TF_DigitacaoPedidoDetalheProduto::FormClose(ui::TObject* Sender, ui::TCloseAction& Action) {
+void TF_DigitacaoPedidoDetalheProduto::FormClose(ui::TObject*, ui::TCloseAction& Action) {
     VerificaQuantidadesExportadas();
-    TF_DetailGrid5::FormClose(Sender, Action);
+    FechaComPergunta(Action);
     if (Action == ui::caNone || !detalhe_) return;
     db::TQuery& item = Item();
     if (db::TField* f = item.Active() ? item.FindField("QUANTIDADE") : nullptr)
@@ -356,3 +367,56 @@ void TF_DigitacaoPedidoDetalheProduto::AvancaNovoItem(bool Avanca) {
     if (DBEdit3->Text().trimmed().isEmpty()) return;
     if (!Codigo_Produto->Text().trimmed().isEmpty() && Codigo_Produto->Enabled() && Inserindo()) B_Novo->Click();
 }
+
+// ------------------------------------------------------------------ saving the item
+
+// The record editor's save for the detail's item row. The detail's after-post writes the
+// posted row inside this transaction (its item checks and totals need it written); the
+// pending changes are applied here only when no after-post did it, so the row is never
+// written twice. A failure rolls back and leaves the item in editing with what was typed.
+void TF_DigitacaoPedidoDetalheProduto::GravaItem() {
+    db::TQuery& item = Item();
+    try {
+        db::TransactionScope transacao(*item.Database());
+        const bool aplicaAoGravar = static_cast<bool>(item.AfterPost);
+        item.Post();
+        if (!aplicaAoGravar) item.ApplyUpdates();
+        OnCommit(0);
+        transacao.Commit();
+    } catch (...) {
+        if (item.State() == db::TDataSetState::dsBrowse && !item.IsEmpty()) {
+            try {
+                item.Edit();
+            } catch (const base::Exception&) {
+                // the save's own error is the one to show
+            }
+        }
+        throw;
+    }
+    item.CommitUpdates();
+}
+
+// The record editor's closing question (pending changes: save, drop or stay), saving through
+// GravaItem.
+void TF_DigitacaoPedidoDetalheProduto::FechaComPergunta(ui::TCloseAction& Action) {
+    if (!MainTable || NO_Update) return;
+    try {
+        if (MainTable->State() == db::TDataSetState::dsEdit || MainTable->State() == db::TDataSetState::dsInsert)
+            ExecutaOnExit();
+        if (MainTable->CachedUpdates && (MainTable->UpdatesPending() || RegistroAlterado(MainTable))) {
+            const int resposta = ui::MessageDlg(siLang_F_DetailGrid5.GetTextOrDefault(QStringLiteral("IDS_1")),
+                                                ui::mtConfirmation, ui::mbYesNoCancel);
+            if (resposta == ui::mrYes)
+                GravaItem();
+            else if (resposta == ui::mrNo)
+                Cancela();
+            else
+                Action = ui::caNone;
+        }
+    } catch (...) {
+        Action = ui::caNone;
+        SetModalResult(ui::mrNone);
+        throw;
+    }
+}
+

@@ -1,7 +1,6 @@
 #include "module/orders/editor/Refaturamento.h"
 
 #include "module/framework/U_TORQA.h"
-#include "module/orders/editor/ItensRegras.h"
 #include "module/orders/editor/RefaturamentoSql.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
@@ -187,8 +186,6 @@ Variant FormataPlaca(const Variant& Placa) {
     if (p.size() == 7) return Variant::FromText(p.left(3) + QLatin1Char(' ') + p.mid(3, 4));
     return Placa;
 }
-
-double ArredondaValor(double Valor) { return detalhe::ArredondaValor(2, Valor); }
 
 bool HaRestante(const TRestante& r) { return r.quantidade > 0 && r.peso > 0; }
 

@@ -79,8 +79,6 @@ void AtualizaSituacaoRefaturamento(TF_BoletimOcorrenciaDetalhe& Contexto);
 // A plate of exactly 7 characters after trimming is written "AAA 9999"; any other plate as
 // it is; Null stays Null.
 base::Variant FormataPlaca(const base::Variant& Placa);
-// Rounded to 2 decimals, halves to even (the items' pending value).
-double ArredondaValor(double Valor);
 
 // A group of the report's items and what is still to re-invoice of its product.
 struct TLinhaBoletim {

@@ -138,7 +138,7 @@ public:
     ui::TCheckBox* chkCobrarFrete;
     ui::TLabel* lblValorFrete;
     ui::TDBEdit* edtValorFrete;      // VALOR_FRETE
-    ui::TDBEdit* dblkModalidadeFrete;  // CODIGO_MODALIDADE_FRETE
+    ui::TDBLookupComboBox* dblkModalidadeFrete;  // CODIGO_MODALIDADE_FRETE, chosen from Q_ModalidadePadrao
     ui::TTabSheet* Tab_Exp;          // "E&xportação"
     ui::TDBEdit* DBEdit_Porto;       // SEQUENCIAL_PORTO
     ui::TTabSheet* tabRemessaContaOrdem;
@@ -317,7 +317,7 @@ public:
     // ---- items: the item grid, its commands and Q_Item_Pedido's events, the item checks,
     // price lookups, the minimum-price column and the negotiated mix quantity
     db::TQuery Q_PPL_TABELA_PRECO;            // the price row of an item (ConsultaPrecoTabela)
-    db::TQuery Q_VerificaTabelaPrecoCliente;  // the client's own price tables
+    db::TQuery Q_VerificaTabelaPrecoCliente;  // the client's own price tables (hdrcli sets its SQL)
     ui::TPanel* pnlMensagemGrid = nullptr;    // "* Preço unitário venda menor que o preço mínimo permitido"
     ui::TLabel* lblMensagemGrid = nullptr;
     bool necessitaAprovacao = false;          // the order's category needs approval (ValidaPrecoMaximo)
@@ -455,9 +455,6 @@ public:
     // ---- cuts-credit (product cuts, re-invoicing from a returned-goods report, credit requests)
     void btnCortarProdutoPedidoClick(ui::TObject* Sender);
     void btnListaCortesProdutosClick(ui::TObject* Sender);
-    // The per-day limit of a recovery, until the credit area's UltrapassouLimiteDia is declared
-    // here (none: never exceeded).
-    static std::function<bool(TF_DigitacaoPedidoDetalhe& owner, double ValorPendente)> LimiteDiaCortes;
     // ---- header-client: client, category, price table, representative, condition, species
     db::TQuery Q_Entidade;
     void B_ClienteClick(ui::TObject* Sender);
@@ -546,8 +543,11 @@ private:
     void GravaCabecalhoSeEditando();          // the header saved and back in edit, when it was being edited
     void ValidaItemAntesGravar();             // the item checks of BeforePost, in order
     void GravaDistribuicaoItem();
+    void DescartaAcrescimoPendente();          // a checked item never stored: its addition to the header goes
     double ValorAcrescidoNoCabecalho_ = 0;    // what this item's pending post added to the header's Valor_Total
     bool valorAcrescidoPendente_ = false;
+    base::Variant itemAcrescido_;             // the new item whose addition is pending (Null: a changed item)
+    bool AcrescimoGravado() const;            // the pending addition's item is in the database
     int linhaHintItens_ = -1;                 // the row whose "Nº Itens" hint is shown
     bool cabecalhoPendenteExclusao_ = false;  // BeforeDelete applied the header inside the delete's transaction
     // ---- header credit, delivery and discounts

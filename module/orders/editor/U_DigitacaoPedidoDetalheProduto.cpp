@@ -121,13 +121,13 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
     dbRgTipoUnidadeMedida->Values = {QStringLiteral("U"), QStringLiteral("P")};
     dbRgTipoUnidadeMedida->SetColumns(2);
     dbRgTipoUnidadeMedida->SetDataField(QStringLiteral("TIPO_UNIDADE_MEDIDA"));
-    dbRgTipoUnidadeMedida->SetBounds(114, 48, 170, 40);
+    dbRgTipoUnidadeMedida->SetBounds(114, 40, 170, 50);
     AdrockDBRadioGroup2 = new TDBRadioGroup(p, QStringLiteral("AdrockDBRadioGroup2"), QStringLiteral("Forma de Expedição"));
     AdrockDBRadioGroup2->SetItems({QStringLiteral("Leitor"), QStringLiteral("Manual")});
     AdrockDBRadioGroup2->Values = {QStringLiteral("L"), QStringLiteral("B")};
     AdrockDBRadioGroup2->SetColumns(2);
     AdrockDBRadioGroup2->SetDataField(QStringLiteral("MODO_EMBARQUE"));
-    AdrockDBRadioGroup2->SetBounds(290, 44, 170, 44);
+    AdrockDBRadioGroup2->SetBounds(290, 40, 170, 50);
     DBText5 = Texto(p, "DBText5", "DESC_UNIDADE", 466, 66, 100);
 
     pnlRefaturamento = Painel(p, "pnlRefaturamento", 570, 48, 230, 44);

@@ -248,6 +248,10 @@ private:
     void EscolheCriterio();
     bool ExportacaoIndiretaVisivel() const;
 
+    // saving the detail's item row
+    void GravaItem();
+    void FechaComPergunta(ui::TCloseAction& Action);
+
     // helpers
     TF_DigitacaoPedido* Lista() const;
     db::TQuery& Item() const;          // the detail's Q_Item_Pedido
@@ -269,6 +273,7 @@ private:
     int modoAlteracaoComissao_ = -1;
     int permiteDesativarValidacao_ = 0;
     TParametros parametrosTabelas_;
+    bool novoEmCurso_ = false;
 };
 
 extern TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto;

@@ -242,15 +242,19 @@ void TF_Solicita_Alteracao_Limite_Credito::B_ClienteSolicitaLimiteClick(ui::TObj
 
 // ------------------------------------------------------------------ from an order
 
-void AbreSolicitacaoCreditoCliente(double CodigoCliente) {
+void AbreSolicitacaoCreditoCliente(double CodigoCliente, const base::Variant& Categoria) {
     // the list only hosts the query; the editor goes with it
     auto lista = std::make_unique<TF_Solicita_Alteracao_Limite_Credito>(nullptr);
+    lista->F_Solicita_Alteracao_Limite_Credito_Detalhe->SequencialCategoriaPedido = Categoria;
     lista->F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente(CodigoCliente, QStringLiteral("PD"));
 }
 
+// The order's category gives the tolerance the client's situation shows.
 void AbreSolicitacaoCreditoPedido(TF_DigitacaoPedidoDetalhe& Detalhe) {
-    db::TField* cliente = Detalhe.MainTable ? Detalhe.MainTable->FindField("CODIGO_CLIENTE") : nullptr;
-    AbreSolicitacaoCreditoCliente(cliente ? cliente->AsFloat() : 0);
+    db::TDataSet* cabecalho = Detalhe.MainTable;
+    db::TField* cliente = cabecalho ? cabecalho->FindField("CODIGO_CLIENTE") : nullptr;
+    db::TField* categoria = cabecalho ? cabecalho->FindField("SEQUENCIAL_CATEGORIA_PEDIDO") : nullptr;
+    AbreSolicitacaoCreditoCliente(cliente ? cliente->AsFloat() : 0, categoria ? categoria->Value() : base::Variant());
 }
 
 namespace {

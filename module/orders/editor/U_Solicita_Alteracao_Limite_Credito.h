@@ -63,8 +63,8 @@ private:
 // request of the order's client with the origin "PD"; both are freed when the editor closes.
 class TF_DigitacaoPedidoDetalhe;
 void AbreSolicitacaoCreditoPedido(TF_DigitacaoPedidoDetalhe& Detalhe);
-// The same for a client code, as the detail's button calls it.
-void AbreSolicitacaoCreditoCliente(double CodigoCliente);
+// The same for a client code; Categoria gives the tolerance of the client's situation.
+void AbreSolicitacaoCreditoCliente(double CodigoCliente, const base::Variant& Categoria = base::Variant());
 
 // The request list offered by name to a program that opens screens by name; withdrawn before
 // the module goes.

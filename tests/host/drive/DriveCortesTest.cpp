@@ -45,6 +45,20 @@ TEST_F(DriveCortes, ACreditRequestFromTheListOpenedByName) {
               QStringLiteral("CODIGO_CLIENTE\tVALOR_SOLICITADO\tMOTIVO\tSITUACAO\tORIGEM\n1001\t5000\tAumento de compras\tP\tMA\n"));
 }
 
+TEST_F(DriveCortes, ACreditRequestFromTheOrder) {
+    ASSERT_EQ(sql(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1")).code, 0);
+    ASSERT_EQ(sql(QStringLiteral("INSERT INTO TORQA_VEN.PERMISSAO_ANALISE_CREDITO (CODIGO_EMPRESA, USUARIO, SOLICITAR_CREDITO) "
+                                 "SELECT CODIGO_EMPRESA, USER, 1 FROM TORQA_VEN.PARAMETROS"))
+                  .code,
+              0);
+    const CommandResult r = drive(QStringLiteral("solicita_credito_pedido.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT L.VALOR_SOLICITADO, L.MOTIVO, L.SITUACAO FROM TORQA_FIN.LIMITE_SOLICITACAO L, "
+                                  "TORQA_VEN.PEDIDO P WHERE L.ORIGEM = 'PD' AND P.SEQUENCIAL_PEDIDO = 7 "
+                                  "AND L.CODIGO_CLIENTE = P.CODIGO_CLIENTE")),
+              QStringLiteral("VALOR_SOLICITADO\tMOTIVO\tSITUACAO\n25000\tPedido acima do limite\tP\n"));
+}
+
 TEST_F(DriveCortes, ACutBroughtBackAndAnotherDiscarded) {
     const QString item = valor(QStringLiteral("SELECT SEQUENCIAL_ITEM_PEDIDO || ' ' || QUANTIDADE FROM TORQA_VEN.ITEM_PEDIDO "
                                               "WHERE JUSTIFICATIVA_CORTE = 'Falta de produto na câmara'"));

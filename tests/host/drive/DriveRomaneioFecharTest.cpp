@@ -1,6 +1,6 @@
-// The closing question of the load-list screen driven both ways on the demo company (every
-// order visible to the host's user, with a typist and no sales team, as the other load-list
-// scripts have it).
+// The load-list screen driven on the demo company (every order visible to the host's user, with a
+// typist and no sales team, as the other load-list scripts have it): its closing question both
+// ways, and the demo's load-list rows of the second plant.
 #include "tests/host/drive/DriveFixture.h"
 
 namespace {
@@ -33,6 +33,18 @@ TEST_F(DriveRomaneioFechar, NoTakesTheOrdersOffAndYesReleasesTheList) {
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) N, MIN(R.EXPEDIDO) E, MIN(P.ORDEM_CARREGAMENTO) O FROM TORQA_VEN.ROMANEIO R, TORQA_VEN.PEDIDO P "
                                   "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND R.OBSERVACOES = 'Fechada na saída'")),
               QStringLiteral("N\tE\tO\n1\t1\t1\n"));
+}
+
+// The demo's second plant: the overdue customer and the marchant orders on the assignment screen.
+TEST_F(DriveRomaneioFechar, TheDemoLoadListRowsOfTheSecondPlant) {
+    const CommandResult r = drive(QStringLiteral("romaneio_demo.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    // released: the overdue customer's order signed by the supervisor, one marchant order
+    EXPECT_EQ(rows(QStringLiteral("SELECT SUBSTR(P.OBSERVACAO_PEDIDO, 24) CASO, P.USUARIO_INCLUSAO_ROMANEIO U, R.EXPEDIDO E "
+                                  "FROM TORQA_VEN.PEDIDO P, TORQA_VEN.ROMANEIO R WHERE R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO "
+                                  "AND R.OBSERVACOES = 'Demonstração liberada' ORDER BY 1")),
+              QStringLiteral("CASO\tU\tE\ncliente inadimplente\tSUPERVISOR\t1\nmarchant\t%1\t1\n")
+                  .arg(rows(QStringLiteral("SELECT USER U FROM DUAL")).section(QLatin1Char('\n'), 1, 1)));
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 #include "module/framework/U_TORQA.h"
 #include "module/orders/editor/CortesRegras.h"
 #include "module/orders/editor/CortesSql.h"
+#include "module/orders/editor/CortesMensagens.h"
+#include "module/orders/editor/U_DigitacaoPedidoCorteProduto.h"
+#include "module/orders/editor/U_DigitacaoPedidoListaCortesProdutos.h"
+#include "module/framework/NumEdit.h"
+#include "platform/ui/Application.h"
 #include "platform/db/Query.h"
 #include "tests/module/framework/ErpFixture.h"
 
@@ -287,6 +292,74 @@ TEST_F(Cortes, TheListFiltersByOrderAndLeavesDiscardedCutsToTheOtherPage) {
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);
     EXPECT_DOUBLE_EQ(q.FieldByName("PESO_CORTE")->AsFloat(), 5.5);
+}
+
+// The list dialog on its own: marking, a discard answered No then Yes, and a recovery stopped
+// by a limit (nothing written, the dialog stays).
+TEST_F(Cortes, TheListMarksDiscardsOnConfirmationAndStopsARecoveryOverALimit) {
+    ASSERT_EQ(GravaCorte(11, 2, QStringLiteral("falta")), TResultadoCorte::Gravado);
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+                        "QUANTIDADE, QUANTIDADE_CORTE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, DATA_CORTE) "
+                        "VALUES (14, 2, 1, 1, 3, 5, 'U', SYSDATE)"));
+    TContextoListaCortes c;
+    c.CodigoCliente = 10;
+    c.SequencialPedido = 1;
+    double pedido = -1;
+    c.UltrapassouLimiteCredito = [&pedido](double v) {
+        pedido = v;
+        return true;
+    };
+    TF_DigitacaoPedidoListaCortesProdutos f(nullptr, c);
+    f.Show();
+    ASSERT_EQ(f.Q_Pendentes.RecordCount(), 2);
+    auto marcas = [&f] {
+        QString r;
+        for (f.Q_Pendentes.First(); !f.Q_Pendentes.Eof(); f.Q_Pendentes.Next()) r += f.Q_Pendentes.FieldByName("FLAG")->AsString();
+        return r;
+    };
+    f.btnSelecionarTodos->Click();
+    EXPECT_EQ(marcas(), QStringLiteral("11"));
+    f.btnInverterSelecao->Click();
+    EXPECT_EQ(marcas(), QStringLiteral("00"));
+    dialogs.Answer(ui::mrOk, kMsgDescarteSemItens.texto);
+    f.btnDescartar->Click();
+    f.btnSelecionarTodos->Click();
+    // a limit stops the recovery before anything is written; the value is what would come back
+    dialogs.Answer(ui::mrOk, kTxtLimiteCredito);
+    ui::Dispatch(f.btnRecuperar, [&f] { f.btnRecuperar->Click(); });
+    EXPECT_DOUBLE_EQ(pedido, 15);  // 3 units of stock at 5,00 (shared by both cuts)
+    EXPECT_EQ(dialogs.Messages().back().caption, kCaptionAdvertencia);
+    EXPECT_EQ(item(11), QStringLiteral("8 2 0 0"));
+    dialogs.Answer(ui::mrNo, kMsgDescarteConfirma.texto);
+    f.btnDescartar->Click();
+    EXPECT_EQ(f.Q_Pendentes.RecordCount(), 2);
+    dialogs.Answer(ui::mrYes, kMsgDescarteConfirma.texto);
+    f.btnDescartar->Click();
+    EXPECT_EQ(f.Q_Pendentes.RecordCount(), 0);
+    EXPECT_EQ(f.Q_Descartados.RecordCount(), 2);
+    EXPECT_FALSE(f.btnRecuperar->isEnabled());
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The dialog on an item the screen holds but the database does not: a clear message, the
+// dialog stays, nothing is written.
+TEST_F(Cortes, AnItemNotYetStoredIsNotCutSilently) {
+    db::TQuery itens;
+    itens.DatabaseName = kDataBase;
+    itens.SQL.SetText(QStringLiteral("SELECT 99 SEQUENCIAL_ITEM_PEDIDO, 'P1' CODIGO_PRODUTO, 'Picanha' NOME, 10 QUANTIDADE, "
+                                     "10 QUANTIDADE_ORIGINAL, 0 QUANTIDADE_CORTE, 5 VALOR_UNITARIO, 'UN' TIPO_UNIDADE_MEDIDA, "
+                                     "'UNIDADE' DESC_UNIDADE FROM DUAL"));
+    itens.Open();
+    db::TDataSource ds(&itens);
+    TF_DigitacaoPedidoCorteProduto f(nullptr, ds);
+    f.Show();
+    f.nedtQtdeCortar->SetValue(2);
+    f.mmJustificativa->SetText(QStringLiteral("falta"));
+    dialogs.Answer(ui::mrOk, kMsgCorteItemNaoGravado.texto);
+    f.btnCortarProduto->Click();
+    EXPECT_EQ(f.ModalResult(), ui::mrNone);
+    EXPECT_EQ(item(11), QStringLiteral("10 null 0 0"));
+    EXPECT_EQ(dialogs.Pending(), 0);
 }
 
 }  // namespace

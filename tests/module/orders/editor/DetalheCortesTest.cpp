@@ -182,14 +182,16 @@ TEST_F(DetalheCortes, AnItemInExpeditionIsNotCutAndAnotherIsCutThroughTheDialog)
     item(11, 1);
     item(12, 1, 8);
     exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET QUANTIDADE_ORIGINAL = QUANTIDADE"));
-    exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) "
-                        "VALUES (1, 11, 1)"));
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
-        ASSERT_TRUE(d.btnCortarProdutoPedido->isEnabled());
         ASSERT_TRUE(d.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant::FromFloat(11)));
+        ASSERT_TRUE(d.btnCortarProdutoPedido->isEnabled());
+        // the item went into expedition after the screen read it
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) "
+                            "VALUES (1, 11, 1)"));
         dialogs.Answer(ui::mrOk, QStringLiteral("ATENÇÃO: O produto P1 - Picanha encontra-se em expedição!"));
         ui::Dispatch(d.btnCortarProdutoPedido, [&] { d.btnCortarProdutoPedido->Click(); });
         ASSERT_TRUE(d.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant::FromFloat(12)));
+        ASSERT_TRUE(d.btnCortarProdutoPedido->isEnabled());
         modal.Expect(QStringLiteral("F_DigitacaoPedidoCorteProduto"), [&](ui::TForm& f) {
             auto& c = static_cast<TF_DigitacaoPedidoCorteProduto&>(f);
             EXPECT_EQ(c.lblQuantidade->Caption(), QStringLiteral("8"));
@@ -299,6 +301,22 @@ TEST_F(DetalheRefaturamento, ARefusedItemIsShownLeavesNoRowNoTotalAndTheOrderNot
     EXPECT_EQ(linhas(QStringLiteral("SELECT NVL(EXPEDIDO, 0) FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")),
               QStringLiteral("0"));
     EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(DetalheRefaturamento, AReportWhoseProductsAreAllItemsAddsNothingAndUntracedMarksTheOrderShipped) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET RASTREABILIDADE_REFATURAMENTO = 0"));
+    pedido(1);
+    item(11, 1);
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+                        "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (12, 1, 2, 1, 1, 'U')"));
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        ui::Dispatch(d.B_AdicionaItens, [&] { d.B_AdicionaItens->Click(); });
+        EXPECT_EQ(d.Q_Item_Pedido.RecordCount(), 2);
+        dialogs.Answer(ui::mrNo, QStringLiteral("Dados alterados"));
+    });
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")), 2);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT EXPEDIDO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 1")), QStringLiteral("1"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(DetalheRefaturamento, AFailedPlacementRemovesOnlyAnOrderThatHadNoStoredItems) {

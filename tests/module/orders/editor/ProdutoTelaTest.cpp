@@ -360,4 +360,40 @@ TEST_F(Editor, SaveWithoutProductAsksForTheData) {
     EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+TEST_F(Editor, PriceTablePerItemIsCheckedWhenChosen) {
+    exec(QStringLiteral("UPDATE TORQA.CONFIG_TORQA SET MULTI_TABELA_APP_PEDIDO = 1"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, "
+                        "VARIACAO_UNIDADE_VENDIDA, TIPO_PRECO, ID_TIPO_TABELA) VALUES (5, 50, 1, 'Atacado', 0, 'UN', 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) "
+                        "VALUES (5, 7)"));
+    editor(true, [&](TF_DigitacaoPedidoDetalhe& d, TF_DigitacaoPedidoDetalheProduto& e) {
+        // a new item starts on the header's table
+        EXPECT_FALSE(e.pnlTabelaPreco->isHidden());
+        EXPECT_TRUE(e.cmbTabelaPreco->Enabled());
+        EXPECT_DOUBLE_EQ(e.vSequencialTabelaPreco, 4);
+        EXPECT_DOUBLE_EQ(campo(d, "SEQUENCIAL_TABELA_PRECO").toFloat(), 4);
+        EXPECT_TRUE(digitaProduto(e, QStringLiteral("1001")));
+        auto escolhe = [&](double tabela) {
+            e.cmbTabelaPreco->SetKeyValue(Variant::FromFloat(tabela));
+            try {
+                e.cmbTabelaPrecoCloseUp(e.cmbTabelaPreco);
+            } catch (const base::EAbort&) {
+                return false;
+            }
+            return true;
+        };
+        // another table clears the product and passes condition, block and ownership
+        EXPECT_TRUE(escolhe(5));
+        EXPECT_DOUBLE_EQ(e.vSequencialTabelaPreco, 5);
+        EXPECT_TRUE(campo(d, "CODIGO_PRODUTO").isNull());
+        // a blocked table is refused with its message
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, "
+                            "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DATA, SITUACAO) VALUES (1, 4, 40, "
+                            "TO_DATE('01/03/2026', 'DD/MM/YYYY'), 'B')"));
+        dialogs.Answer(ui::mrOk, kMsgTabelaBloqueada.texto);
+        EXPECT_FALSE(escolhe(4));
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // (reuse, creation, link, undo) each all-or-nothing, and the rules of the items the order
 // detail includes.
 #include "module/framework/U_TORQA.h"
+#include "module/orders/editor/ItensRegras.h"
 #include "module/orders/editor/Refaturamento.h"
 #include "module/orders/editor/RefaturamentoSql.h"
 #include "platform/base/Exceptions.h"
@@ -32,10 +33,11 @@ TEST(RefaturamentoRegras, PlatesOfSevenCharactersGetTheirBlank) {
     }
 }
 
+// An included item's pending value: quantity x price at 2 places, halves to even.
 TEST(RefaturamentoRegras, PendingValuesRoundHalvesToEven) {
-    EXPECT_DOUBLE_EQ(ArredondaValor(1 * 0.125), 0.12);
-    EXPECT_DOUBLE_EQ(ArredondaValor(0.375), 0.38);
-    EXPECT_DOUBLE_EQ(ArredondaValor(10 * 2.5), 25);
+    EXPECT_DOUBLE_EQ(detalhe::ArredondaValor(2, 1 * 0.125), 0.12);
+    EXPECT_DOUBLE_EQ(detalhe::ArredondaValor(2, 0.375), 0.38);
+    EXPECT_DOUBLE_EQ(detalhe::ArredondaValor(2, 10 * 2.5), 25);
 }
 
 TEST(RefaturamentoRegras, TheNewItemFollowsTraceabilityShippingModeAndTheReportsUnit) {

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+using base::Variant;
 using Detalhe = TF_Solicita_Alteracao_Limite_Credito_Detalhe;
 using Lista = TF_Solicita_Alteracao_Limite_Credito;
 
@@ -113,7 +114,11 @@ TEST_F(SolicitaCredito, ANewRequestFromTheListAndOneFromAnOrder) {
     lista->B_Novo->Click();
     EXPECT_EQ(solicitacoes(), QStringLiteral("10 1500 Mais compras P MA eu"));
     EXPECT_EQ(lista->MainTable.RecordCount(), 1);
-    // from an order: the client is the order's and cannot be changed; the origin is "PD"
+    // from an order: the client is the order's and cannot be changed; the origin is "PD"; the
+    // order's category gives the tolerance
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, TOLERANCIA) "
+                        "VALUES (2, 'Venda', 1, 10)"));
+    exec(QStringLiteral("UPDATE TORQA_FIN.CLIENTE SET LIMITE_CREDITO = 1000 WHERE CODIGO_CLIENTE = 20"));
     modal.Expect(QStringLiteral("F_Solicita_Alteracao_Limite_Credito_Detalhe"), [](ui::TForm& f) {
         auto& d = static_cast<Detalhe&>(f);
         EXPECT_FALSE(d.DBE_Codigo->isEnabled());
@@ -126,9 +131,11 @@ TEST_F(SolicitaCredito, ANewRequestFromTheListAndOneFromAnOrder) {
         EXPECT_TRUE(d.lblRede[0]->isVisibleTo(&d));
         EXPECT_EQ(d.lblCliente[0]->Caption(), QStringLiteral("50,00"));
         EXPECT_EQ(d.lblRede[0]->Caption(), QStringLiteral("800,00"));
+        EXPECT_EQ(d.lblCliente[1]->Caption(), QStringLiteral("1.000,00"));
+        EXPECT_EQ(d.lblCliente[2]->Caption(), QStringLiteral("100,00"));
         preenche(d, QVariant(), QStringLiteral("300"), QStringLiteral("Pedido acima"));
     });
-    AbreSolicitacaoCreditoCliente(20);
+    AbreSolicitacaoCreditoCliente(20, Variant::FromInt(2));
     EXPECT_EQ(solicitacoes(), QStringLiteral("10 1500 Mais compras P MA eu | 20 300 Pedido acima P PD eu"));
 }
 

@@ -54,11 +54,10 @@ TEST_F(RomaneioDemo, CandidatesByRegionAndByTeamBesideTheMarchantOrders) {
         {"DATA_FINAL", Variant::FromDate(base::EncodeDate(2100, 1, 1))}};
     // by region: every open order of the plant in that region (those of the team too)
     const ora::ExecResult porRegiao = run(SqlCandidatos(TTela::Romaneio, TModo::Regiao, false), comuns);
-    QStringList r = casos(porRegiao);
-    r.sort();
-    EXPECT_EQ(r, QStringList({QStringLiteral("candidato por equipe"), QStringLiteral("candidato por equipe"),
-                              QStringLiteral("candidato por região"), QStringLiteral("candidato por região"),
-                              QStringLiteral("cliente inadimplente"), QStringLiteral("marchant"), QStringLiteral("marchant")}));
+    const QStringList r = casos(porRegiao);
+    for (const char* caso : {"candidato por região", "candidato por equipe", "marchant"})
+        EXPECT_EQ(r.count(QString::fromUtf8(caso)), 2) << caso;
+    EXPECT_EQ(r.count(QStringLiteral("com lotes")) + r.count(QStringLiteral("roteirizado")), 0);  // on load lists
     // by team: only the team's
     EXPECT_EQ(casos(run(SqlCandidatos(TTela::Romaneio, TModo::Equipe, false), comuns)),
               QStringList({QStringLiteral("candidato por equipe"), QStringLiteral("candidato por equipe")}));
@@ -94,6 +93,11 @@ TEST_F(RomaneioDemo, ListsWithLotsRoutedAndTheOverdueCustomer) {
                                                  "WHERE OBSERVACAO_PEDIDO = 'Demonstração romaneio: cliente inadimplente'"));
     EXPECT_EQ(run(kSqlClienteInadimplente, {{"CODIGO_EMPRESA", Variant::FromInt(2)}, {"CODIGO_CLIENTE", cliente}}).resultSet.rows.size(), 1u);
     EXPECT_EQ(run(kSqlClienteInadimplente, {{"CODIGO_EMPRESA", Variant::FromInt(1)}, {"CODIGO_CLIENTE", cliente}}).resultSet.rows.size(), 0u);
+    // only that customer is overdue
+    const Variant outro = value(QStringLiteral("SELECT CODIGO_CLIENTE FROM TORQA_VEN.PEDIDO "
+                                               "WHERE OBSERVACAO_PEDIDO = 'Demonstração romaneio: marchant'"));
+    EXPECT_NE(outro.toString(), cliente.toString());
+    EXPECT_EQ(run(kSqlClienteInadimplente, {{"CODIGO_EMPRESA", Variant::FromInt(2)}, {"CODIGO_CLIENTE", outro}}).resultSet.rows.size(), 0u);
 }
 
 }  // namespace

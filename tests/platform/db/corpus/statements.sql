@@ -9903,3 +9903,14 @@ SELECT 1
 --@bind :CODIGO_REPRESENTANTE float 10
 SELECT TMP.* FROM (SELECT  T.descricao , T.numero_tabela, T.sequencial_tabela_preco, T.variacao_unidade_vendida, T.tipo_qtde_negociada  FROM TORQA_VEN.Tabela_Preco T, TORQA_VEN.Tabela_Preco_Representante TR WHERE TR.Sequencial_Tabela_preco = T.Sequencial_Tabela_preco   AND TR.Codigo_Representante = :CODIGO_REPRESENTANTE AND T.Cancelado <> 1) TMP WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA
 --@end
+
+--@ load-list-listed-orders-block sql
+--@bind :CHAVE int 2
+--@bind :N1 float 1
+--@bind :N2 float 2
+--@bind :N3 float 3
+INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO)
+SELECT :CHAVE, :N1 FROM DUAL
+UNION ALL SELECT :CHAVE, :N2 FROM DUAL
+UNION ALL SELECT :CHAVE, :N3 FROM DUAL
+--@end

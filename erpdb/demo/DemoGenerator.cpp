@@ -4,6 +4,7 @@
 #include "erpdb/demo/LiberacaoDemo.h"
 #include "erpdb/demo/CortesDemo.h"
 #include "erpdb/demo/ItemEditorDemo.h"
+#include "erpdb/demo/CabecalhoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/DistribuicaoDemo.h"
@@ -422,6 +423,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     createCortesDemo(session);
     createItemEditorDemo(session);
     createItensDemo(session);
+    createCabecalhoDemo(session, hostUser);
     transaction.Commit();
     resetSequences(session);
     return summary;

@@ -589,10 +589,12 @@ private:
                       double variacao);                 // a table proposed or accepted, with its flags
     void PreencheEspecie(db::TDataSet& linha);         // species columns from a row of the lists
     void MostraPainelCondicao(bool habilitado);
-    bool TeclaF3Cabecalho(ui::Word Key, ui::TButton* botao);
+    bool TeclaF3Cabecalho(ui::Word& Key, ui::TButton* botao);
     base::Variant PesquisaCliente(const TSqlPesquisa& pesquisa, int resultado, int campo);
     void ClienteDaRegiao(double representante);          // scratch list 2: his regions, or 0
     bool VisualizarPedidos();
+    void EspecieDerivada(bool comMinimo);               // busca_especie_cobranca_venda: the derived species
+    bool tabelaTravadaPeloCliente_ = false;            // the client exit locked the table it proposed
     void CriaControlesRefaturamento();
     // The credit, per-order or per-day limit a value would exceed: its warning shown, True.
     bool LimiteExcedido(double ValorPendente);

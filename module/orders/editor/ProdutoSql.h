@@ -38,4 +38,17 @@ extern const QString kSqlTabelaBloqueada;  // validaTabelaPrecoItem: the latest 
 extern const QString kSqlTabelaDoClienteOuRepresentante;  // validaTabelaPrecoItem: the table belongs to the representative or to the client
 extern const QString kSqlPrecoItem;  // the price row of the item (the detail's Q_PPL_TABELA_PRECO statement)
 
+// ---- shipping criteria
+extern const QString kSqlCriterioExpedicao;  // Q_CriterioExpedicao: the item's criteria
+extern const QString kSqlInsereCriterioExpedicao;  // Upd_CriterioExpedicao, insert
+extern const QString kSqlAlteraCriterioExpedicao;  // Upd_CriterioExpedicao, update
+extern const QString kSqlExcluiCriterioExpedicao;  // Upd_CriterioExpedicao, delete
+extern const QString kSqlPesoCriterio;  // Q_Peso: the item's quantity in units, composition counted
+extern const QString kSqlSomaCriterios;  // the item's criteria stored (quantity check)
+extern const QString kSqlVisualizaCriterioExpedicao;  // visualiza_criterio_expedicao of the user
+extern const QString kSqlPesquisaOrdemVenda;  // the sales-order lookup (orders with the product)
+extern const QString kSqlDescricaoOrdemVenda;  // DBEdit9Exit: the sales order's description
+extern const QString kSqlPesquisaDestinoAbate;  // the destination-market lookup (active ones)
+extern const QString kSqlDescricaoDestinoAbate;  // dbedtDestinoAbateExit: an active destination's description
+
 }  // namespace produto

@@ -3,10 +3,4 @@
 // saving and closing run as they would for an item without those data.
 #include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
 
-void TF_DigitacaoPedidoDetalheProduto::CriaDialogoExportacao() {}
-void TF_DigitacaoPedidoDetalheProduto::LiberaDialogoExportacao() {}
-void TF_DigitacaoPedidoDetalheProduto::PreparaAbaExportacao() {}
-void TF_DigitacaoPedidoDetalheProduto::VerificaQuantidadesExportadas() {}
-bool TF_DigitacaoPedidoDetalheProduto::ExportacaoIndiretaVisivel() const { return false; }
 void TF_DigitacaoPedidoDetalheProduto::AtualizaDadosReserva() {}
-void TF_DigitacaoPedidoDetalheProduto::validaQuantidadeExpIndireta() {}

@@ -87,4 +87,20 @@ inline const TMensagem kMsgCriterioLote{
 inline const TMensagem kMsgDestinoAbateInvalido{
     "destino-abate-invalido", QStringLiteral("Destino Abate não cadastrado ou inativo!"), ui::mtWarning, ui::mbOK};
 
+// ---- export data
+inline const TMensagem kMsgExportacaoSemRE{
+    "exportacao-sem-re",
+    QStringLiteral("Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!"),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgExportacaoQuantidadeZero{
+    "exportacao-quantidade-zero",
+    QStringLiteral("Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"), ui::mtError, ui::mbOK};
+inline const TMensagem kMsgExportacaoNotaInvalida{
+    "exportacao-nota-invalida",
+    QStringLiteral("Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor "
+                   "verifique!"),
+    ui::mtWarning, ui::mbOK};
+// %1: the text of exportacao::TextoExportadaDiferente.
+inline const TMensagem kMsgExportacaoDiferente{"exportacao-diferente", QStringLiteral("%1"), ui::mtError, ui::mbOK};
+
 }  // namespace produto

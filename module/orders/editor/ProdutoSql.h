@@ -51,4 +51,16 @@ extern const QString kSqlDescricaoOrdemVenda;  // DBEdit9Exit: the sales order's
 extern const QString kSqlPesquisaDestinoAbate;  // the destination-market lookup (active ones)
 extern const QString kSqlDescricaoDestinoAbate;  // dbedtDestinoAbateExit: an active destination's description
 
+// ---- export data
+extern const QString kSqlItemPedidoExportacao;  // Q_ItemPedidoExportacao: the item's entry-invoice references
+extern const QString kSqlInsereItemPedidoExportacao;  // Upd_ItemPedidoExportacao, insert
+extern const QString kSqlAlteraItemPedidoExportacao;  // Upd_ItemPedidoExportacao, update
+extern const QString kSqlExcluiItemPedidoExportacao;  // Upd_ItemPedidoExportacao, delete
+extern const QString kSqlCategoriaExportacao;  // ConfiguraExportacao: the header category's export kind
+extern const QString kSqlPesoExportacao;  // nvl(peso_medio_estoque, peso_liquido) of the item and its product
+extern const QString kSqlSomaExportada;  // the item's references stored (validaQuantidadeExpIndireta)
+extern const QString kSqlMaterialProduto;  // the material of a product code (a new reference)
+extern const QString kSqlNotaEntradaExportacao;  // DBEditnotaExit: the entry invoice holds the material with nature 1501/2501
+extern const QString kSqlPesquisaNotaEntradaExportacao;  // the entry-invoice lookup: invoices with a balance this item may still reference
+
 }  // namespace produto

@@ -245,6 +245,27 @@ public:
     void btnDestinoAbateClick(ui::TObject* Sender);
     void dbedtDestinoAbateExit(ui::TObject* Sender);
     void dbedtDestinoAbateKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    // export data (ProdutoExportacao.cpp; the dialog U_DigitacaoPedidoDetalheProdutoExportacao)
+    ui::TDBText* DBTextProdutoExp;  // NOME
+    ui::TLabel* lblQuantExpt;
+    ui::TLabel* lblpesoexpr;        // "Quilos" / "Unidade"
+    ui::TDBEdit* DBEditdrAWN;       // NUMERO_DRAWNBACK
+    ui::TGroupBox* GroupBoxExp;     // "Nota Entrada Referenciada (Exportação Indireta)"
+    ui::TDBGrid* DBGridExp;
+    ui::TButton* btnincluiNEEXP;
+    ui::TButton* btnAlteraItemExp;
+    ui::TButton* btnexcluiItemExp;
+    db::TQuery Q_ItemPedidoExportacao;
+    db::TUpdateSQL Upd_ItemPedidoExportacao;
+    db::TDataSource DS_ItemPedidoExportacao{&Q_ItemPedidoExportacao};
+
+    void PageControl1Change(ui::TObject* Sender);
+    void btnincluiNEEXPClick(ui::TObject* Sender);
+    void btnAlteraItemExpClick(ui::TObject* Sender);
+    void btnexcluiItemExpClick(ui::TObject* Sender);
+    void Q_ItemPedidoExportacaoAfterInsert(db::TDataSet* DataSet);
+    void Q_ItemPedidoExportacaoAfterOpen(db::TDataSet* DataSet);
+    void Q_ItemPedidoExportacaoBeforePost(db::TDataSet* DataSet);
 
 private:
     double CalculaPrecoUnitario(const QString& CodigoProduto);
@@ -324,6 +345,10 @@ private:
     void GravaItemAntesDosCriterios();
     void MarcaCriterio(bool producao, bool validade);
     bool ItemExpedido() const;
+    // export data
+    void ConfiguraExportacao();
+    void CriaExportacao();
+    double PesoExportacao();
 };
 
 extern TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto;

@@ -8,6 +8,8 @@
 #include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
+#include "module/orders/editor/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "module/orders/editor/ExportacaoRegras.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Exceptions.h"
@@ -436,6 +438,152 @@ TEST_F(Criterios, NewItemIsSavedBeforeItsCriterion) {
         EXPECT_EQ(modal.Pending(), 0);
         (void)d;
     });
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the export tab
+
+namespace {
+
+using TDialogoExportacao = TF_DigitacaoPedidoDetalheProdutoExportacao;
+
+class Exportacao : public Criterios {
+protected:
+    void SetUp() override {
+        Criterios::SetUp();
+        const char* linhas[] = {
+            "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', VENDA_EXPORTACAO_INDIRETA = 1",
+            "INSERT INTO TORQA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) VALUES (9, 'Frigorífico Norte')",
+            // invoice 1 holds the item's material (50) bought for export; 2 the same material
+            // bought otherwise; 3 another material bought for export
+            "INSERT INTO TORQA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA, "
+            "SERIE, DATA_ENTRADA) VALUES (1, 1, 9, 4410, '1', TO_DATE('02/03/2026', 'DD/MM/YYYY'))",
+            "INSERT INTO TORQA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+            "NATUREZA_OPERACAO, QUANTIDADE) VALUES (1, 1, 50, 1501.01, 500)",
+            "INSERT INTO TORQA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA) "
+            "VALUES (2, 1, 9, 4411)",
+            "INSERT INTO TORQA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+            "NATUREZA_OPERACAO, QUANTIDADE) VALUES (2, 2, 50, 1102, 500)",
+            "INSERT INTO TORQA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA) "
+            "VALUES (3, 1, 9, 4412)",
+            "INSERT INTO TORQA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+            "NATUREZA_OPERACAO, QUANTIDADE) VALUES (3, 3, 51, 2501, 500)",
+        };
+        for (const char* l : linhas) exec(QString::fromUtf8(l));
+    }
+    void referencia(int chave, int itemChave, double quantidade) {
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, "
+                            "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE_EXPORTADA, NUMERO_RE) "
+                            "VALUES (%1, %2, 1, 50, %3, 'RE-%1')")
+                 .arg(chave)
+                 .arg(itemChave)
+                 .arg(quantidade));
+    }
+    // An item of order 1 sold by kilograms.
+    void itemQuilos(int chave, double quantidade) {
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                            "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE) "
+                            "VALUES (%1, 1, 1, %2, 20, 'P', 'B')")
+                 .arg(chave)
+                 .arg(quantidade));
+    }
+};
+
+TEST_F(Exportacao, TabByConfigurationAndCategory) {
+    itemQuilos(11, 100);
+    referencia(1, 11, 100);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(e.tabExportacao->TabVisible());
+        EXPECT_FALSE(e.GroupBoxExp->isHidden());
+        EXPECT_EQ(e.Q_ItemPedidoExportacao.RecordCount(), 1);
+        EXPECT_EQ(e.AdrockDBRadioGroup2->ItemIndex(), 1);  // indirect exports ship by hand
+        EXPECT_FALSE(e.AdrockDBRadioGroup2->Enabled());
+        e.PageControl1Change(e.PageControl1);
+        EXPECT_EQ(e.lblpesoexpr->text(), "Quilos");
+        EXPECT_EQ(e.lblQuantExpt->text(), "100");
+    });
+    exec(QStringLiteral("UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = 0"));
+    delete form;
+    form = nullptr;
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(e.tabExportacao->TabVisible());
+        EXPECT_TRUE(e.GroupBoxExp->isHidden());
+    });
+    exec(QStringLiteral("UPDATE TORQA.CONFIG_TORQA SET UTILIZA_EXPORTACAO = 1"));
+    delete form;
+    form = nullptr;
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_FALSE(e.tabExportacao->TabVisible());
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Exportacao, ReferencesMustAddUpToTheItemsKilograms) {
+    itemQuilos(11, 100);
+    referencia(1, 11, 60);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        dialogs.Answer(ui::mrOk, exportacao::TextoExportadaDiferente(-1, 60, 100));
+        EXPECT_FALSE(roda([&] { e.validaQuantidadeExpIndireta(); }));
+        referencia(2, 11, 40.001);
+        dialogs.Answer(ui::mrOk, exportacao::TextoExportadaDiferente(1, 100.001, 100));
+        EXPECT_FALSE(roda([&] { e.validaQuantidadeExpIndireta(); }));
+        // saving is refused the same way
+        dialogs.Answer(ui::mrOk, exportacao::TextoExportadaDiferente(1, 100.001, 100));
+        EXPECT_FALSE(roda([&] { e.B_GravaClick(e.B_Grava); }));
+        exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO_EXPORTACAO SET QUANTIDADE_EXPORTADA = 40 WHERE ID_ITEM_PEDIDO_EXPORTACAO = 2"));
+        EXPECT_TRUE(roda([&] { e.validaQuantidadeExpIndireta(); }));
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Exportacao, UnitsWithAFourDecimalAverageWeightCanAddUp) {
+    // 2.2 units of 1.234 kg: 2.7148 kg, met by references stored to the gram
+    item(11, 2.2, QStringLiteral("PESO_MEDIO_ESTOQUE"), QStringLiteral("1.234"));
+    referencia(1, 11, 2.715);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(roda([&] { e.validaQuantidadeExpIndireta(); }));
+        e.PageControl1Change(e.PageControl1);
+        EXPECT_EQ(e.lblpesoexpr->text(), "Unidade");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Exportacao, AReferenceNeedsAnExportInvoiceOfTheMaterialAndItsNumber) {
+    itemQuilos(11, 100);
+    referencia(1, 11, 100);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalheProdutoExportacao"), [&](ui::TForm& f) {
+            auto& c = dynamic_cast<TDialogoExportacao&>(f);
+            EXPECT_EQ(c.Caption(), "Detalhe Itens Exportação");
+            db::TQuery& q = e.Q_ItemPedidoExportacao;
+            EXPECT_DOUBLE_EQ(q.FieldByName("CODIGO_MATERIAL")->AsFloat(), 50);
+            EXPECT_DOUBLE_EQ(q.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat(), 11);
+            // bought otherwise, or another material: refused
+            for (int nota : {2, 3}) {
+                q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
+                dialogs.Answer(ui::mrOk, kMsgExportacaoNotaInvalida.texto);
+                EXPECT_FALSE(roda([&] { c.DBEditnotaExit(c.DBEditnota); })) << nota;
+            }
+            q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(1);
+            EXPECT_TRUE(roda([&] { c.DBEditnotaExit(c.DBEditnota); }));
+            EXPECT_EQ(q.FieldByName("FORNECEDOR")->AsString(), "9 - Frigorífico Norte");
+            EXPECT_DOUBLE_EQ(q.FieldByName("NOTA_ENTRADA")->AsFloat(), 4410);
+            // no R.E. is refused before the quantity is looked at; then a quantity of 0
+            dialogs.Answer(ui::mrOk, kMsgExportacaoSemRE.texto);
+            EXPECT_FALSE(roda([&] { c.B_GravaClick(c.B_Grava); }));
+            q.FieldByName("NUMERO_RE")->SetAsString(QStringLiteral("RE-9"));
+            dialogs.Answer(ui::mrOk, kMsgExportacaoQuantidadeZero.texto);
+            EXPECT_FALSE(roda([&] { c.B_GravaClick(c.B_Grava); }));
+            q.Cancel();
+            q.CancelUpdates();
+            c.B_Sair->Click();
+        });
+        EXPECT_TRUE(roda([&] { e.btnincluiNEEXPClick(e.btnincluiNEEXP); }));
+        EXPECT_EQ(count(QStringLiteral("TORQA_VEN.ITEM_PEDIDO_EXPORTACAO")), 1);
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(modal.Pending(), 0);
 }
 
 }  // namespace

@@ -168,7 +168,7 @@ protected:
     // refused save leaves the dialog, as the user would, without the row.
     void dialogo(const std::function<void(TF_DigitacaoPedidoDetalheProduto&, TDialogo&)>& preenche,
                  TF_DigitacaoPedidoDetalheProduto& e, bool* gravou = nullptr) {
-        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao"), [&, gravou](ui::TForm& f) {
+        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao"), [this, &e, preenche, gravou](ui::TForm& f) {
             auto& c = dynamic_cast<TDialogo&>(f);
             EXPECT_EQ(c.Caption(), "Detalhes Critério Expedição");
             preenche(e, c);

@@ -405,7 +405,7 @@ void writeSalesSetup(ora::Session& s, RowWriter& w, SalesCatalog& c) {
         const int regiao = ci.regiao;
         const bool store = std::find(c.chainStores.begin(), c.chainStores.end(), codigo) != c.chainStores.end();
         w.insert(tCliente, {key(codigo), e[1], e[2], e[3], e[4], e[5], store ? text(chainCnpj) : null(), e[6], e[7], e[8], e[9], e[10],
-                            e[11], e[12], key(regiao), key(ci.situacao), num(ci.limite), date(base::EncodeDate(2024, 12, 31))});
+                            e[11], e[12], key(regiao), key(ci.situacao), num(ci.limite), date(base::EncodeDate(2099, 12, 31))});
         for (int l = 0; l < ci.locais; ++l)
             w.insert(tLocal, {key(ci.firstLocal + l), key(codigo), text(l == 0 ? "ENDEREÇO DO CLIENTE" : "DEPÓSITO"),
                               l == 0 ? e[7] : text(QStringLiteral("Rodovia de Acesso, km %1").arg(3 + codigo % 20)),

@@ -362,12 +362,6 @@ const QString kSqlPermiteGerarRomaneio = QStringLiteral("SELECT PERMITE_GERAR_RO
 const QString kSqlInsereListado =
     QStringLiteral("INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :NUMERO)");
 
-QString SqlInsereListados(int quantos) {
-    QStringList linhas;
-    for (int i = 1; i <= quantos; ++i) linhas << QStringLiteral("SELECT :CHAVE, :N%1 FROM DUAL").arg(i);
-    return QStringLiteral("INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO)\n") + linhas.join(QStringLiteral("\nUNION ALL "));
-}
-
 const QString kSqlModalidadesFrete = QStringLiteral(" select p.codigo_modalidade_frete "
                                                     "       ,count(*) over() Registros "
                                                     "   from torqa_ven.pedido p "

@@ -49,10 +49,6 @@ extern const QString kSqlEscolhaConfirma;  // %1: one of the two above
 // The order list's load-list checks.
 extern const QString kSqlPermiteGerarRomaneio;
 extern const QString kSqlInsereListado;
-// The same for kListadosPorComando keys at once (:CHAVE, :N1 ... :Nn): one statement per block
-// of a long list instead of one per order.
-inline constexpr int kListadosPorComando = 100;
-QString SqlInsereListados(int quantos);
 extern const QString kSqlModalidadesFrete;
 extern const QString kSqlClienteInadimplente;
 

@@ -26,7 +26,8 @@ using namespace romaneio;
 int romaneio::InsereListados(db::TDataSet& Lista, int Chave) {
     if (Lista.IsEmpty()) return 0;
     // The keys as the list shows them, each order once (an order with two invoices is two rows).
-    std::vector<double> pedidos;
+    ora::Rows pedidos;
+    pedidos.setWidth(1);
     pedidos.reserve(size_t(Lista.RecordCount()));
     // The walk is not the user's: the row handlers (the list's button states) run once, on the
     // first row, at the end.
@@ -39,7 +40,7 @@ int romaneio::InsereListados(db::TDataSet& Lista, int Chave) {
             db::TField* f = Lista.FieldByName("SEQUENCIAL_PEDIDO");
             if (f->IsNull()) continue;
             const double pedido = f->AsFloat();
-            if (pedido != anterior) pedidos.push_back(pedido);
+            if (pedido != anterior) pedidos.appendValue(base::Variant::FromFloat(pedido));
             anterior = pedido;
         }
     } catch (...) {
@@ -50,34 +51,16 @@ int romaneio::InsereListados(db::TDataSet& Lista, int Chave) {
     Lista.AfterScroll = std::move(aoRolar);
     Lista.First();
     Lista.EnableControls();
+    if (pedidos.empty()) return 0;
 
-    // Blocks of kListadosPorComando keys in one statement each, the rest one by one; one commit:
-    // a list of 100,000 orders is handed over in a few hundred statements.
+    // One prepared insert run for every key on the connection (array execution: translated and
+    // prepared once, all keys or none), one commit.
     db::TransactionScope escopo(DataModule_Library->Database1);
-    size_t i = 0;
-    if (pedidos.size() >= size_t(kListadosPorComando)) {
-        // On the connection itself: one set of binds kept from block to block.
-        ora::Session* sessao = DataModule_Library->Database1.Handle();
-        if (!sessao) throw base::Exception(QStringLiteral("Sem conexão com o banco de dados."));
-        const QString bloco = SqlInsereListados(kListadosPorComando);
-        QStringList nomes;
-        for (int n = 1; n <= kListadosPorComando; ++n) nomes << QStringLiteral("N%1").arg(n);
-        ora::Binds binds;
-        binds.set(QStringLiteral("CHAVE"), base::Variant::FromFloat(Chave));
-        for (; i + size_t(kListadosPorComando) <= pedidos.size(); i += size_t(kListadosPorComando)) {
-            for (int n = 0; n < kListadosPorComando; ++n) binds.set(nomes[n], base::Variant::FromFloat(pedidos[i + size_t(n)]));
-            sessao->execute(bloco, binds);
-        }
-    }
-    if (i < pedidos.size()) {
-        auto ins = NovaQuery();
-        ins->SQL.SetText(kSqlInsereListado);
-        ins->ParamByName(QStringLiteral("CHAVE"))->SetAsFloat(Chave);
-        for (; i < pedidos.size(); ++i) {
-            ins->ParamByName(QStringLiteral("NUMERO"))->SetAsFloat(pedidos[i]);
-            ins->ExecSQL();
-        }
-    }
+    ora::Session* sessao = DataModule_Library->Database1.Handle();
+    if (!sessao) throw base::Exception(QStringLiteral("Sem conexão com o banco de dados."));
+    ora::Binds binds;
+    binds.set(QStringLiteral("CHAVE"), base::Variant::FromFloat(Chave));
+    sessao->executeArray(kSqlInsereListado, binds, {QStringLiteral("NUMERO")}, pedidos);
     escopo.Commit();
     return int(pedidos.size());
 }

@@ -818,6 +818,111 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
     return result;
 }
 
+int64_t Session::executeArray(const QString& sql, const Binds& binds, const QStringList& names, const Rows& rows) {
+    if (rows.width() != size_t(names.size()) && !rows.empty())
+        throw std::invalid_argument("ora::Session::executeArray: rows wider or narrower than the names");
+    if (isBlock(sql)) throwOra(900, QStringLiteral("invalid SQL statement: array execution takes one DML statement"));
+    if (rows.empty()) return 0;
+    bool cached = false;
+    std::shared_ptr<CachedStatement> holder = statementFor(d.get(), sql, &cached);
+    CachedStatement& c = *holder;
+    const Translation& tr = c.tr;
+    if (tr.kind != Translation::Kind::Dml) throwOra(900, QStringLiteral("invalid SQL statement: array execution takes one DML statement"));
+    if (tr.rowPlan || c.stmts.size() != 1 || tr.usesSysdate) {
+        // row triggers, several steps or the clock per run: statement by statement, under one
+        // savepoint so that the rows still go in together or not at all
+        Binds each = binds;
+        ++d->statementDepth;
+        const Session::Impl::SavepointSql& sp = d->statementSavepoint(d->statementDepth);
+        int64_t total = 0;
+        try {
+            d->execPrepared(sp.begin);
+            const int generation = d->generation;
+            try {
+                for (const auto row : rows) {
+                    for (qsizetype k = 0; k < names.size(); ++k) each.set(names[k], row[size_t(k)]);
+                    total += execute(sql, each).rowsAffected;
+                }
+                if (generation == d->generation) d->execPrepared(sp.release);
+            } catch (...) {
+                if (generation == d->generation && !sqlite3_get_autocommit(d->db)) {
+                    try {
+                        d->execPrepared(sp.rollback);
+                        d->execPrepared(sp.release);
+                    } catch (const base::EDatabaseError&) {
+                    }
+                }
+                throw;
+            }
+        } catch (...) {
+            --d->statementDepth;
+            throw;
+        }
+        --d->statementDepth;
+        if (sqlite3_get_autocommit(d->db)) d->afterCommit();
+        return total;
+    }
+    if (d->log) d->log(redactSecrets(sql));
+    if (!d->mutating.empty()) d->checkMutating(tr);
+    sqlite3_stmt* st = c.stmts.front();
+    // where each parameter's value comes from: a column of the row (>= 0) or `binds` (-1)
+    const int np = sqlite3_bind_parameter_count(st);
+    std::vector<int> fromRow(size_t(np), -1);
+    std::vector<const Variant*> fixed(size_t(np), nullptr);
+    for (int k = 1; k <= np; ++k) {
+        const QString& name = tr.bindNames[size_t(k - 1)];
+        for (qsizetype j = 0; j < names.size(); ++j)
+            if (names[j].compare(name, Qt::CaseInsensitive) == 0) { fromRow[size_t(k - 1)] = int(j); break; }
+        if (fromRow[size_t(k - 1)] >= 0) continue;
+        auto it = binds.all().find(name);
+        if (it == binds.all().end()) throwOra(1008, QStringLiteral("not all variables bound"));
+        fixed[size_t(k - 1)] = &it->second;
+    }
+    Binds view = binds;  // what nested work (guard triggers, routines) sees of this statement
+    StatementScope scope(d.get(), &c, &view);
+    const Session::Impl::SavepointSql& sp = d->statementSavepoint(d->statementDepth);
+    d->execPrepared(sp.begin);
+    const int generation = d->generation;
+    int64_t total = 0;
+    try {
+        for (int k = 1; k <= np; ++k)
+            if (fixed[size_t(k - 1)]) bindVariant(st, k, *fixed[size_t(k - 1)]);
+        for (const auto row : rows) {
+            for (int k = 1; k <= np; ++k)
+                if (fromRow[size_t(k - 1)] >= 0) bindVariant(st, k, row[size_t(fromRow[size_t(k - 1)])]);
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {}
+            if (rc != SQLITE_DONE) throw mapSqliteError(d.get(), QString::fromUtf8(sqlite3_errmsg(d->db)), &tr, redactSecrets(sql));
+            total += sqlite3_changes64(d->db);
+            sqlite3_reset(st);
+        }
+        if (generation == d->generation) d->execPrepared(sp.release);
+    } catch (...) {
+        std::exception_ptr error = std::current_exception();
+        if (d->pendingError) {
+            error = d->pendingError;
+            d->pendingError = nullptr;
+        }
+        sqlite3_reset(st);
+        if (generation == d->generation && !sqlite3_get_autocommit(d->db)) {
+            try {
+                d->execPrepared(sp.rollback);
+                d->execPrepared(sp.release);
+            } catch (const base::EDatabaseError&) {
+            }
+        }
+        try {
+            std::rethrow_exception(error);
+        } catch (const base::EDatabaseError& e) {
+            if (e.statement().isEmpty()) throw base::EDatabaseError(e.Message(), redactSecrets(sql), e.oraCode() ? e.oraCode() : oraCodeOf(e.Message()));
+            throw;
+        }
+    }
+    if (tr.touchesTemporary) d->deleteRowsTables.insert(tr.targetTable);
+    if (sqlite3_get_autocommit(d->db)) d->afterCommit();
+    return total;
+}
+
 Variant Session::evaluate(const QString& expression, Binds& binds) {
     auto log = std::move(d->log);
     d->log = nullptr;

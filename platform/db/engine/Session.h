@@ -280,6 +280,13 @@ public:
     // scans: exports, generators). The vector is reused from row to row. Returns the columns.
     std::vector<Column> forEachRow(const QString& sql, Binds& binds, const std::function<void(const std::vector<Variant>&)>& row);
 
+    // Array DML: one INSERT/UPDATE/DELETE/MERGE run once for each row of `rows`, the names in
+    // `names` bound to that row's values (rows.width() == names.size()), every other name from
+    // `binds`. The text is translated and prepared once and the rows run as one statement: all
+    // of them or, on an error, none (the transaction stays usable). Returns the rows affected.
+    // Throws ORA-01008 for a name bound nowhere, ORA-00900 for a query, block or DDL.
+    int64_t executeArray(const QString& sql, const Binds& binds, const QStringList& names, const Rows& rows);
+
     // Parses and translates a statement or block without running it; throws what execute
     // would throw for a syntax error or an unsupported construct.
     void check(const QString& sql);

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-using romaneio::kListadosPorComando;
 
 namespace {
 
@@ -35,17 +34,17 @@ protected:
     }
 };
 
-TEST_F(RomaneioListados, EveryOrderOnceInBlocksAndOneByOne) {
+TEST_F(RomaneioListados, EveryOrderOnceWhateverTheListsSize) {
     struct Caso {
         int pedidos;
         std::initializer_list<int> duas;
         const char* chave2;  // rows, distinct, lowest, highest
     } casos[] = {
         {1, {}, "1 1 1 1"},
-        {kListadosPorComando - 1, {5}, "99 99 1 99"},
-        {kListadosPorComando, {}, "100 100 1 100"},
-        {kListadosPorComando + 1, {100, 101}, "101 101 1 101"},  // twice at the block's edge
-        {2 * kListadosPorComando + 50, {1, 150, 250}, "250 250 1 250"},
+        {99, {5}, "99 99 1 99"},
+        {100, {}, "100 100 1 100"},
+        {101, {100, 101}, "101 101 1 101"},  // twice at the block's edge
+        {250, {1, 150, 250}, "250 250 1 250"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.pedidos);

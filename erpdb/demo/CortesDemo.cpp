@@ -42,7 +42,9 @@ int createCortesDemo(ora::Session& session) {
 
     // a pending cut: 1 of the item's quantity left it
     d.exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET QUANTIDADE_ORIGINAL = NVL(QUANTIDADE_ORIGINAL, QUANTIDADE + 1), "
-                          "QUANTIDADE_CORTE = 1, QUANTIDADE_RESGATADA = 0, DATA_CORTE = TRUNC(SYSDATE) - 2, USUARIO_CORTE = 'VENDAS', "
+                          "QUANTIDADE_CORTE = 1, QUANTIDADE_RESGATADA = 0, USUARIO_CORTE = 'VENDAS', "
+                          "DATA_CORTE = (SELECT TRUNC(P.DATA_EMISSAO) + 1 + 10 / 24 FROM TORQA_VEN.PEDIDO P "
+                          "WHERE P.SEQUENCIAL_PEDIDO = TORQA_VEN.ITEM_PEDIDO.SEQUENCIAL_PEDIDO), "
                           "JUSTIFICATIVA_CORTE = 'Falta de produto na câmara' WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM"),
            {{"ITEM", item}});
     // a discarded cut on another order of the client
@@ -52,8 +54,12 @@ int createCortesDemo(ora::Session& session) {
         {{"CLIENTE", cliente}, {"PEDIDO", pedido.front().at(0)}});
     if (!outro.isNull())
         d.exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = 2, QUANTIDADE_RESGATADA = 0, "
-                              "DATA_CORTE = TRUNC(SYSDATE) - 9, USUARIO_CORTE = 'VENDAS', JUSTIFICATIVA_CORTE = 'Cliente recusou a troca', "
-                              "DATA_DESCARTE = TRUNC(SYSDATE) - 5, USUARIO_DESCARTE = 'VENDAS' WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM"),
+                              "USUARIO_CORTE = 'VENDAS', JUSTIFICATIVA_CORTE = 'Cliente recusou a troca', USUARIO_DESCARTE = 'VENDAS', "
+                              "DATA_CORTE = (SELECT TRUNC(P.DATA_EMISSAO) + 1 + 9 / 24 FROM TORQA_VEN.PEDIDO P "
+                              "WHERE P.SEQUENCIAL_PEDIDO = TORQA_VEN.ITEM_PEDIDO.SEQUENCIAL_PEDIDO), "
+                              "DATA_DESCARTE = (SELECT TRUNC(P.DATA_EMISSAO) + 4 + 15 / 24 FROM TORQA_VEN.PEDIDO P "
+                              "WHERE P.SEQUENCIAL_PEDIDO = TORQA_VEN.ITEM_PEDIDO.SEQUENCIAL_PEDIDO) "
+                              "WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM"),
                {{"ITEM", outro}});
 
     // the item's product composed of the next two products
@@ -83,7 +89,8 @@ int createCortesDemo(ora::Session& session) {
     d.exec(QStringLiteral("INSERT INTO TORQA_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, CODIGO_EMPRESA, "
                           "CODIGO_CLIENTE, SEQUENCIAL_PEDIDO, ID_MOTIVO_DEVOLUCAO_VENDA, DATA, OBSERVACAO, USUARIO, REFATURAMENTO, "
                           "PENDENTE_REFATURAMENTO) VALUES (:ID, 1, :CLIENTE, :PEDIDO, (SELECT MIN(ID_MOTIVO_DEVOLUCAO_VENDA) FROM "
-                          "TORQA_VEN.MOTIVO_DEVOLUCAO_VENDA), TRUNC(SYSDATE) - 1, 'Devolução para refaturar', 'EXPEDICAO', 1, 1)"),
+                          "TORQA_VEN.MOTIVO_DEVOLUCAO_VENDA), (SELECT TRUNC(DATA_EMISSAO) + 5 FROM TORQA_VEN.PEDIDO WHERE "
+                          "SEQUENCIAL_PEDIDO = :PEDIDO), 'Devolução para refaturar', 'EXPEDICAO', 1, 1)"),
            {{"ID", id}, {"CLIENTE", cliente}, {"PEDIDO", vendido.front().at(3)}});
     const int itemBoletim = int(d.one(QStringLiteral("SELECT NVL(MAX(ID_BOLETIM_OCORRENCIA_DEV_ITEM), 0) + 1 FROM "
                                                      "TORQA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM")).toInt());

@@ -1,8 +1,10 @@
 #include "erpdb/demo/DemoGenerator.h"
+#include "erpdb/demo/ItensDemo.h"
 
 #include "erpdb/demo/LiberacaoDemo.h"
 #include "erpdb/demo/CortesDemo.h"
 #include "erpdb/demo/ItemEditorDemo.h"
+#include "erpdb/demo/CabecalhoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/DistribuicaoDemo.h"
@@ -420,6 +422,8 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.loadLists += cargas.loadLists;
     createCortesDemo(session);
     createItemEditorDemo(session);
+    createItensDemo(session);
+    createCabecalhoDemo(session, hostUser);
     transaction.Commit();
     resetSequences(session);
     return summary;

@@ -738,6 +738,10 @@ QString TDBGrid::formatValue(const TColumn* c, const Variant& v) const {
     db::TField* f = c->Field();
     QString fmt = c->DisplayFormat.isEmpty() && f ? f->DisplayFormat : c->DisplayFormat;
     TFieldType type = f ? f->DataType() : TFieldType::ftString;
+    // A number a screen supplies for a text column takes the column's number format.
+    if ((v.type() == Variant::Type::Float || v.type() == Variant::Type::Integer) && !c->DisplayFormat.isEmpty() &&
+        (type == TFieldType::ftString || type == TFieldType::ftUnknown))
+        return base::FormatFloat(c->DisplayFormat, v.toFloat());
     switch (type) {
     case TFieldType::ftFloat:
     case TFieldType::ftInteger:

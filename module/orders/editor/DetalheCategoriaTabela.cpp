@@ -127,8 +127,32 @@ void TF_DigitacaoPedidoDetalhe::DBEdit3Exit(ui::TObject*) {
     }
     ExibeNumeroReservado();
     AjustaPaineisCabecalho();
-    // The species that follows the category comes with the default-species routine of the
-    // discounts area.
+    if (alterado && Parametro("busca_especie_cobranca_venda").toFloat() == 1) EspecieDerivada(false);
+}
+
+// The species derived from company, client, category and condition, locked: the client exit
+// (with its minimum installment) and the category exit use it.
+void TF_DigitacaoPedidoDetalhe::EspecieDerivada(bool comMinimo) {
+    db::TQuery& t = Cabecalho();
+    const auto numero = [](const ui::TEdit* e) {
+        bool ok = false;
+        const double v = e->Text().trimmed().toDouble(&ok);
+        return ok ? v : 0;
+    };
+    const double especie = buscaEspecieCobrancaPadrao(Campo("CODIGO_EMPRESA").toFloat(), numero(DBEdit4), numero(DBEdit3),
+                                                      Campo("SEQUENCIAL_CONDICAO_PAGAMENTO").toFloat());
+    t.FieldByName("ID_ESPECIE_COBRANCA")->SetValue(especie == 0 ? base::Variant() : Numero(especie));
+    auto q = NovaQuery();
+    q->SQL.SetText(kSqlEspecieDados);
+    q->ParamByName(QStringLiteral("ID_ESPECIE_COBRANCA"))->SetAsFloat(especie);
+    q->Open();
+    t.FieldByName("DESCRICAO_ESPECIE_COBRANCA")->SetValue(q->IsEmpty() ? base::Variant() : q->FieldByName("DESCRICAO")->Value());
+    if (comMinimo)
+        t.FieldByName("DESCR_VALOR_MIN_PARCELA")
+            ->SetAsString(MinimoParcela(q->IsEmpty() ? QString() : q->FieldByName("VALIDA_MINIMO_PARCELAS")->AsString(),
+                                        q->IsEmpty() ? 0 : q->FieldByName("VALOR_MINIMO_PARCELA")->AsFloat()));
+    DBEdit11->SetReadOnly(true);
+    B_EspeciePagamento->SetEnabled(false);
 }
 
 void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria() {
@@ -145,8 +169,11 @@ void TF_DigitacaoPedidoDetalhe::ConfiguraAbasCategoria() {
         limpa("SEQUENCIAL_PORTO");
         return;
     }
+    // At show the client's state is known only from the show's own reading (vUf_Cliente): an
+    // export client's page and port stay.
+    const QString uf = v_UF_Cliente.isEmpty() ? vUf_Cliente : v_UF_Cliente;
     const bool exportacao = Q_Categoria.FieldByName("SUB_OPERACAO")->AsString() == QStringLiteral("EXP") ||
-                            v_UF_Cliente == QStringLiteral("EX");
+                            uf == QStringLiteral("EX");
     Tab_Exp->SetTabVisible(exportacao);
     if (!exportacao) limpa("SEQUENCIAL_PORTO");
     // The remittance page's SEFAZ panel belongs to the remittance area; found by name.
@@ -306,6 +333,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit(ui::TObject*) {
         }
     }
     TabelaPreco_OK = true;
+    AtualizaQtdeNegociadaMix();
     CabecalhoCompleto();
 }
 

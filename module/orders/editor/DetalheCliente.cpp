@@ -77,8 +77,12 @@ bool TF_DigitacaoPedidoDetalhe::VisualizarPedidos() {
     return !l->Q_VerificaPermissao.IsEmpty() && l->Q_VerificaPermissao.FieldByName("VISUALIZAR_PEDIDOS")->AsFloat() != 0;
 }
 
-bool TF_DigitacaoPedidoDetalhe::TeclaF3Cabecalho(ui::Word Key, ui::TButton* botao) {
-    if (Key != ui::VK_F3 || !botao->Enabled()) return false;
+// F3 clicks the field's lookup button while it is enabled; the key is taken either way, so
+// nothing else opens the lookup a second time.
+bool TF_DigitacaoPedidoDetalhe::TeclaF3Cabecalho(ui::Word& Key, ui::TButton* botao) {
+    if (Key != ui::VK_F3) return false;
+    Key = 0;
+    if (!botao->Enabled()) return true;
     botao->Click();
     return true;
 }
@@ -166,10 +170,13 @@ void TF_DigitacaoPedidoDetalhe::Q_ClienteAfterOpen(db::TDataSet*) {
     if (MainTable && CabecalhoEmEdicao()) {
         Panel_Secao->SetVisible(temSecao > 0);
         if (MainTable->State() == db::TDataSetState::dsInsert) {
-            // a client with sections gets its price table from the section
-            DBEdit5->SetEnabled(temSecao <= 0);
-            B_TabelaPreco->SetEnabled(temSecao <= 0);
-            Cor(DBEdit5, temSecao <= 0);
+            // A client with sections gets its price table from the section. The client's only
+            // table, locked by the client exit, stays locked when the credit refresh reopens the
+            // client.
+            const bool aberto = temSecao <= 0 && !tabelaTravadaPeloCliente_;
+            DBEdit5->SetEnabled(aberto);
+            B_TabelaPreco->SetEnabled(aberto);
+            Cor(DBEdit5, aberto);
         }
     }
     db::TField* exige = temLinha ? Q_Cliente.FindField(QStringLiteral("EXIGE_INF_PEDIDO_COMPRA_XML")) : nullptr;
@@ -298,6 +305,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(ui::TObject*) {
         if (!sair && RegistroAlterado(&t)) {
             // 5. client data
             t.FieldByName("ID_ESPECIE_COBRANCA")->Clear();
+            tabelaTravadaPeloCliente_ = false;
             AbreCliente(Campo("CODIGO_ENTIDADE_CLIENTE"));
             Tab_Exp->SetTabVisible(v_UF_Cliente == QStringLiteral("EX"));
             if (!Q_Cliente.IsEmpty()) {
@@ -377,6 +385,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(ui::TObject*) {
                                  linha->Fields(2)->IsNull() ? QStringLiteral("I") : linha->Fields(2)->AsString(),
                                  linha->Fields(3)->AsFloat());
                 if (p.mexe) {
+                    tabelaTravadaPeloCliente_ = !p.campoAberto;
                     DBEdit5->SetEnabled(p.campoAberto);
                     B_TabelaPreco->SetEnabled(p.campoAberto);
                     Cor(DBEdit5, p.campoAberto);
@@ -433,9 +442,9 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(ui::TObject*) {
                     er->ParamByName(QStringLiteral("CODIGO_REPRESENTANTE"))->SetValue(Campo("CODIGO_REPRESENTANTE"));
                     er->Open();
                     if (er->RecordCount() == 1) unica(*er);
+                } else if (ec->IsEmpty()) {
+                    EspecieDerivada(true);
                 }
-                // With busca_especie_cobranca_venda the species is derived by the discounts
-                // area's default-species routine.
             }
             // 12. species from the permitted list
             if (Campo("ID_ESPECIE_COBRANCA").isNull() || RegistroAlterado(&t)) {
@@ -493,7 +502,8 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit(ui::TObject*) {
         pnlSituacaoPagamento->SetVisible(Texto(Campo("TIPO_ESPECIE_COBRANCA")) == QStringLiteral("CT"));
         AjustaPainelCredito();
         PassoCabecalhoDoCliente();
-        // 15. the product mix follows the items area.
+        // 15. the quantity-forecast group of a mix order
+        AtualizaQtdeNegociadaMix();
     }
     // 16.
     Visualiza_Descontos();

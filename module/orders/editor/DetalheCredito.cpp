@@ -241,6 +241,7 @@ void TF_DigitacaoPedidoDetalhe::ExibeLimitesCliente() {
                       Q_Cliente.FieldByName("IGNORAR_LIMITE_CREDITO_MATRIZ")->AsFloat() != 1;
     for (ui::TDBText* t : {dbLimitePedidoR, dbLimiteCreditoR, dbTolLimiteCreditoR, dbDebitoR, dbSaldoR, dbPedPendenteR})
         t->SetVisible(rede);
+    if (auto* debito = pnlSituacao->findChild<ui::TLabel*>(QStringLiteral("lb_dbDebitoR"))) debito->SetVisible(rede);
     for (ui::TDBText* t : {dbLimiteCreditoC, dbTolLimiteCreditoC, dbSaldoC, dbLimitePedidoC, dbPedPendenteC})
         t->SetVisible(!rede);
     if (rede) {
@@ -319,7 +320,8 @@ bool TF_DigitacaoPedidoDetalhe::UltrapassouLimitePedido(double ValorPendente) {
 bool TF_DigitacaoPedidoDetalhe::UltrapassouLimiteDia(double valorPendente) {
     const TLimitesCliente l = LeLimites();
     Q_Pedidos_Dia.Close();
-    Q_Pedidos_Dia.ParamByName(QStringLiteral("P_CODIGO_CLIENTE"))->SetValue(Q_Cliente.FieldByName("CODIGO_CLIENTE")->Value());
+    // the client of the credit figures just read (the one Q_Cliente found)
+    Q_Pedidos_Dia.ParamByName(QStringLiteral("P_CODIGO_CLIENTE"))->SetValue(Q_Credito_Cliente.FieldByName("CODIGO_CLIENTE")->Value());
     Q_Pedidos_Dia.ParamByName(QStringLiteral("P_SEQUENCIAL_PEDIDO"))->SetValue(Campo("SEQUENCIAL_PEDIDO"));
     const base::Variant emissao = Campo("DATA_EMISSAO");
     if (emissao.isNull()) Q_Pedidos_Dia.ParamByName(QStringLiteral("P_DATA_EMISSAO"))->SetValue(base::Variant());

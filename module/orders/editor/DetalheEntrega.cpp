@@ -11,8 +11,6 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Format.h"
 
-#include <QRegularExpression>
-
 using namespace detalhe;
 
 namespace {
@@ -58,6 +56,10 @@ void TF_DigitacaoPedidoDetalhe::CriaControlesEntrega() {
     tabRemessaContaOrdemPanelSituacaoSEFAZ->SetBounds(520, 8, 200, 60);
     tabRemessaContaOrdemPanelSituacaoSEFAZ->Hide();
     Q_ModalidadePadrao.SQL.SetText(kSqlModalidadePadrao);
+    dblkModalidadeFrete->SetDataField(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
+    dblkModalidadeFrete->SetListSource(&DS_ModalidadePadrao);
+    dblkModalidadeFrete->SetKeyField(QStringLiteral("CODIGO_MODALIDADE_FRETE"));
+    dblkModalidadeFrete->SetListField(QStringLiteral("DESC_MODALIDADE"));
 
     // events: the lookups answer F3 themselves (their buttons' state decides)
     for (ui::TDBEdit* e : {DBEdit9, dbEquipeVenda, DBEdit14, DBEdit15, DBNotaDevolucao}) e->LookupButton = nullptr;
@@ -73,13 +75,12 @@ void TF_DigitacaoPedidoDetalhe::CriaControlesEntrega() {
     DBEdit15->OnKeyDown = [this](ui::TObject* s, ui::Word& k, ui::TShiftState sh) { DBEdit15KeyDown(s, k, sh); };
     DBNotaDevolucao->OnKeyDown = [this](ui::TObject* s, ui::Word& k, ui::TShiftState sh) { DBNotaDevolucaoKeyDown(s, k, sh); };
     DBLookupComboBox2->OnExit = [this](ui::TObject* s) { DBLookupComboBox2Exit(s); };
-    QObject::connect(DBLookupComboBox2, QOverload<int>::of(&QComboBox::activated), DBLookupComboBox2,
-                     [this](int) { DBLookupComboBox2CloseUp(DBLookupComboBox2); });
+    DBLookupComboBox2->OnClick = [this](ui::TObject* s) { DBLookupComboBox2CloseUp(s); };
     DBEdit9->OnExit = [this](ui::TObject* s) { DBEdit9Exit(s); };
     DBEdit14->OnExit = [this](ui::TObject* s) { DBEdit14Exit(s); };
     DBEdit15->OnExit = [this](ui::TObject* s) { DBEdit15Exit(s); };
     DBNotaDevolucao->OnExit = [this](ui::TObject* s) { DBNotaDevolucaoExit(s); };
-    dblkModalidadeFrete->OnExit = [this](ui::TObject* s) { dblkModalidadeFreteCloseUp(s); };
+    dblkModalidadeFrete->OnClick = [this](ui::TObject* s) { dblkModalidadeFreteCloseUp(s); };
     chkCobrarFrete->OnClick = [this](ui::TObject* s) {
         if (CabecalhoEmEdicao()) {
             const base::Variant valor = base::Variant::FromInt(chkCobrarFrete->Checked() ? 1 : 0);
@@ -123,13 +124,9 @@ base::Variant TF_DigitacaoPedidoDetalhe::PesquisaCabecalho(const QString& sql,
                                                            const std::vector<std::pair<QString, base::Variant>>& binds,
                                                            int resultado, int campo, int operador) {
     if (!F_PesquisaGlobal5) throw base::Exception(QStringLiteral("A pesquisa não está disponível."));
-    QString texto = sql;
-    // Only numbers reach these statements; each is written as a number literal, never as text.
-    for (const auto& [nome, valor] : binds) {
-        const QString numero = valor.isNull() ? QStringLiteral("NULL") : QString::number(valor.toFloat(), 'f', 0);
-        texto.replace(QRegularExpression(QStringLiteral(":%1\\b").arg(nome)), numero);
-    }
-    return F_PesquisaGlobal5->Open(texto, resultado, campo, operador, pgWordSearch);
+    TSqlPesquisa pesquisa{sql, {}};
+    for (const auto& [nome, valor] : binds) pesquisa.Parametros.push_back({nome, valor});
+    return F_PesquisaGlobal5->Open(pesquisa, resultado, campo, operador, pgWordSearch);
 }
 
 void TF_DigitacaoPedidoDetalhe::B_Local_EntregaClick(ui::TObject* Sender) {
@@ -372,6 +369,7 @@ void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit(ui::TObject*) {
 // ------------------------------------------------------------------ freight
 
 void TF_DigitacaoPedidoDetalhe::CarregaModalidadeFretePadrao() {
+    if (dblkModalidadeFrete->DataSource() == nullptr) dblkModalidadeFrete->SetDataSource(FonteCabecalho());
     Q_ModalidadePadrao.Close();
     Q_ModalidadePadrao.ParamByName(QStringLiteral("CODIGO_CLIENTE"))->SetValue(Campo("CODIGO_CLIENTE"));
     Q_ModalidadePadrao.ParamByName(QStringLiteral("CODIGO_EMPRESA"))->SetValue(Campo("CODIGO_EMPRESA"));

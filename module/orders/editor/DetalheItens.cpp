@@ -81,7 +81,6 @@ void TF_DigitacaoPedidoDetalhe::CriaControlesItens() {
     cxGridItens->LayoutChanged();
 
     Q_PPL_TABELA_PRECO.SQL.SetText(kSqlPplTabelaPreco);
-    Q_VerificaTabelaPrecoCliente.SQL.SetText(kSqlVerificaTabelaPrecoCliente);
 }
 
 void TF_DigitacaoPedidoDetalhe::LigaEventosItens() {
@@ -89,6 +88,9 @@ void TF_DigitacaoPedidoDetalhe::LigaEventosItens() {
     B_Altera->OnClick = [this](ui::TObject* s) { B_AlteraClick(s); };
     B_Exclui->OnClick = [this](ui::TObject* s) { B_ExcluiClick(s); };
     btnCalcular->OnClick = [this](ui::TObject* s) { btnCalcularClick(s); };
+    Adiciona2->SetShortCut(ui::TextToShortCut(QStringLiteral("Ins")));
+    PopupMenu5->Items(1)->SetShortCut(ui::TextToShortCut(QStringLiteral("Ctrl+Enter")));
+    Exclui2->SetShortCut(ui::TextToShortCut(QStringLiteral("Ctrl+Del")));
     Adiciona2->OnClick = [this](ui::TObject* s) { B_AdicionaClick(s); };
     Exclui2->OnClick = [this](ui::TObject* s) { B_ExcluiClick(s); };
     cxGridItens->OnDblClick = [this](ui::TObject* s) { cxGridItensDBTVDblClick(s); };
@@ -139,7 +141,30 @@ void TF_DigitacaoPedidoDetalhe::TravaClienteRepresentante() {
                                 vTipoRepresentante == QStringLiteral("G"));
 }
 
+// An item checked but never stored (its save failed and the editor was left): what it added
+// to the header's total goes.
+bool TF_DigitacaoPedidoDetalhe::AcrescimoGravado() const {
+    if (itemAcrescido_.isNull()) return true;  // a changed item counts from its post on
+    auto q = NovaQuery();
+    q->SQL.SetText(kSqlExpedicaoItem);
+    q->ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->SetValue(itemAcrescido_);
+    q->Open();
+    return !q->IsEmpty();
+}
+
+void TF_DigitacaoPedidoDetalhe::DescartaAcrescimoPendente() {
+    if (valorAcrescidoPendente_ && !AcrescimoGravado() && MainTable && MainTable->FindField("VALOR_TOTAL")) {
+        db::TField* total = MainTable->FieldByName("VALOR_TOTAL");
+        PoeEmEdicao();
+        total->SetAsFloat(R2(total->AsFloat() - ValorAcrescidoNoCabecalho_));
+    }
+    valorAcrescidoPendente_ = false;
+    ValorAcrescidoNoCabecalho_ = 0;
+    itemAcrescido_ = base::Variant();
+}
+
 void TF_DigitacaoPedidoDetalhe::ItemEditorFechado() {
+    DescartaAcrescimoPendente();
     Q_Peso.Close();
     Q_Peso.Open();
     ReabreItensPedido();
@@ -166,7 +191,13 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaClick(ui::TObject*) {
         modifica_item = false;
         GravaCabecalhoSeEditando();
         Q_Item_Pedido.CancelUpdates();
-        editor->NovoRegistro(Q_Item_Pedido);
+        try {
+            editor->NovoRegistro(Q_Item_Pedido);
+        } catch (...) {
+            DescartaAcrescimoPendente();
+            ReabreItensPedido();
+            throw;
+        }
     }
     EditorItemAtual = nullptr;
     editor.reset();
@@ -235,6 +266,7 @@ void TF_DigitacaoPedidoDetalhe::B_AlteraClick(ui::TObject*) {
             PoeEmEdicao();
         }
         editor->AlteraRegistro(Q_Item_Pedido);
+        DescartaAcrescimoPendente();
         ReabreItensPedido();
         realiza_consulta = Q_Item_Pedido.IsEmpty() ? 1 : 0;
     }
@@ -338,10 +370,16 @@ void TF_DigitacaoPedidoDetalhe::Q_PesoAfterOpen(db::TDataSet*) {
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(db::TDataSet*) {
+    // Stored at once (the editor's save finds nothing left to apply: applying the same insert
+    // twice would write the row twice).
     Q_Item_Pedido.ApplyUpdates();
-    // The item is stored: what it added to the header's total is no longer pending.
-    valorAcrescidoPendente_ = false;
-    ValorAcrescidoNoCabecalho_ = 0;
+    Q_Item_Pedido.CommitUpdates();
+    // A changed item is stored from here on; a new one is known stored once its row is in
+    // the database after the editor's save (DescartaAcrescimoPendente asks).
+    if (itemAcrescido_.isNull()) {
+        valorAcrescidoPendente_ = false;
+        ValorAcrescidoNoCabecalho_ = 0;
+    }
     Q_Peso.Close();
     Q_Peso.Open();
     vExecutouAtualizacaoLimiteCredCliente = false;

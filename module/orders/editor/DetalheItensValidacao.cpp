@@ -29,13 +29,7 @@ bool PorUnidade(const QString& tipo) { return tipo == QStringLiteral("U") || tip
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::TDataSet*) {
     // An earlier post of this row was checked and then not stored (its save failed): what it
     // added to the header's total comes off before the row is checked again.
-    if (valorAcrescidoPendente_ && MainTable && MainTable->FindField("VALOR_TOTAL")) {
-        db::TField* total = MainTable->FieldByName("VALOR_TOTAL");
-        PoeEmEdicao();
-        total->SetAsFloat(R2(total->AsFloat() - ValorAcrescidoNoCabecalho_));
-        valorAcrescidoPendente_ = false;
-        ValorAcrescidoNoCabecalho_ = 0;
-    }
+    DescartaAcrescimoPendente();
     // The checks may write (the client's replicated credit refresh): a refusal takes those
     // writes back with the post.
     db::TransactionScope transacao(*Q_Item_Pedido.Database());
@@ -47,6 +41,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::TDataSet*) {
             total->SetAsFloat(R2(total->AsFloat() - ValorAcrescidoNoCabecalho_));
             valorAcrescidoPendente_ = false;
             ValorAcrescidoNoCabecalho_ = 0;
+            itemAcrescido_ = base::Variant();
         }
         throw;
     }
@@ -250,6 +245,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaItemAntesGravar() {
         total->SetAsFloat(R2(total->AsFloat() + acrescimo));
         ValorAcrescidoNoCabecalho_ = acrescimo;
         valorAcrescidoPendente_ = true;
+        itemAcrescido_ = inserindo ? campo("SEQUENCIAL_ITEM_PEDIDO")->Value() : base::Variant();
     }
     // 19. the product in the effective table
     {

@@ -232,10 +232,11 @@ void TF_DigitacaoPedidoDetalhe::CriaPaginas() {
     lblValorFrete = Rotulo(TabFretes, QStringLiteral("lblValorFrete"), QStringLiteral("Valor do Frete "), 8, 8);
     edtValorFrete = Edit(TabFretes, "edtValorFrete", "VALOR_FRETE", 8, 24);
     Rotulo(TabFretes, QStringLiteral("lbModalidadeFrete"), QStringLiteral("Modalidade Frete"), 120, 8);
-    dblkModalidadeFrete = Edit(TabFretes, "dblkModalidadeFrete", "CODIGO_MODALIDADE_FRETE", 120, 24, 60);
+    dblkModalidadeFrete = new ui::TDBLookupComboBox(TabFretes, QStringLiteral("dblkModalidadeFrete"));
+    dblkModalidadeFrete->SetBounds(120, 24, 260, 22);
     chkCobrarFrete = new ui::TCheckBox(TabFretes, QStringLiteral("chkCobrarFrete"),
                                        QStringLiteral("Cobrar Frete do Cliente"));
-    chkCobrarFrete->SetBounds(200, 26, 180, 18);
+    chkCobrarFrete->SetBounds(390, 26, 180, 18);
 
     // Export
     Tab_Exp = new ui::TTabSheet(PageControl1, QStringLiteral("Tab_Exp"), QStringLiteral("E&xportação"));

@@ -113,6 +113,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(ui::TObject* Sender) {
         pnlBotoesExportacao->SetEnabled(true);
     }
     if (alterando) Quantidade = CampoItem("QUANTIDADE").toFloat();
+    // A changed item's commission is judged against the one it has, until the product's
+    // commission step sets another.
+    OldComissao = CampoItem("COMISSAO").isNull() ? 0 : CampoItem("COMISSAO").toFloat();
 
     // Commission controls and the user's permissions.
     for (QWidget* w : std::initializer_list<QWidget*>{Label9, DBEdit1, Label12}) w->hide();
@@ -302,7 +305,10 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick(ui::TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_SairClick(ui::TObject* Sender) {
+    fechou_ = false;
     TF_DetailGrid5::B_SairClick(Sender);
+    // Cancel in the closing question keeps the editor open with what was typed.
+    if (!fechou_) return;
     if (detalhe_) detalhe_->Q_Item_Pedido.CancelUpdates();
     Close();
 }
@@ -320,6 +326,7 @@ void TF_DigitacaoPedidoDetalheProduto::Grava1Click(ui::TObject* Sender) {
 void TF_DigitacaoPedidoDetalheProduto::FormClose(ui::TObject*, ui::TCloseAction& Action) {
     VerificaQuantidadesExportadas();
     FechaComPergunta(Action);
+    fechou_ = Action != ui::caNone;
     if (Action == ui::caNone || !detalhe_) return;
     db::TQuery& item = Item();
     if (db::TField* f = item.Active() ? item.FindField("QUANTIDADE") : nullptr)

@@ -213,9 +213,17 @@ void TF_DigitacaoPedidoDetalheProduto::TrocaTabelaPreco(bool fechando) {
 }
 
 bool TF_DigitacaoPedidoDetalheProduto::validaTabelaPrecoItem(ui::TObject*) {
-    const base::Variant numero =
-        Q_TabelaPreco.Active() && !Q_TabelaPreco.IsEmpty() ? Q_TabelaPreco.FieldByName("NUMERO_TABELA")->Value()
-                                                           : CampoCabecalho("NUMERO_TABELA");
+    // The combo's row; without the combo (one table per order), the item's own table.
+    base::Variant numero;
+    if (Q_TabelaPreco.Active() && !Q_TabelaPreco.IsEmpty()) {
+        numero = Q_TabelaPreco.FieldByName("NUMERO_TABELA")->Value();
+    } else {
+        const base::Variant tabela = CampoItem("SEQUENCIAL_TABELA_PRECO");
+        if (!tabela.isNull())
+            numero = RetornaCampo(QStringLiteral("TORQA_VEN.TABELA_PRECO"), QStringLiteral("NUMERO_TABELA"),
+                                  QStringLiteral("SEQUENCIAL_TABELA_PRECO"), QString(), tabela);
+        if (numero.isNull()) numero = CampoCabecalho("NUMERO_TABELA");
+    }
     auto recusa = [](const TMensagem& m) {
         Mostra(m);
         throw base::EAbort();

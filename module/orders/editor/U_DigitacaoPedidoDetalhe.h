@@ -138,7 +138,7 @@ public:
     ui::TCheckBox* chkCobrarFrete;
     ui::TLabel* lblValorFrete;
     ui::TDBEdit* edtValorFrete;      // VALOR_FRETE
-    ui::TDBEdit* dblkModalidadeFrete;  // CODIGO_MODALIDADE_FRETE
+    ui::TDBLookupComboBox* dblkModalidadeFrete;  // CODIGO_MODALIDADE_FRETE, chosen from Q_ModalidadePadrao
     ui::TTabSheet* Tab_Exp;          // "E&xportação"
     ui::TDBEdit* DBEdit_Porto;       // SEQUENCIAL_PORTO
     ui::TTabSheet* tabRemessaContaOrdem;
@@ -317,7 +317,7 @@ public:
     // ---- items: the item grid, its commands and Q_Item_Pedido's events, the item checks,
     // price lookups, the minimum-price column and the negotiated mix quantity
     db::TQuery Q_PPL_TABELA_PRECO;            // the price row of an item (ConsultaPrecoTabela)
-    db::TQuery Q_VerificaTabelaPrecoCliente;  // the client's own price tables
+    db::TQuery Q_VerificaTabelaPrecoCliente;  // the client's own price tables (hdrcli sets its SQL)
     ui::TPanel* pnlMensagemGrid = nullptr;    // "* Preço unitário venda menor que o preço mínimo permitido"
     ui::TLabel* lblMensagemGrid = nullptr;
     bool necessitaAprovacao = false;          // the order's category needs approval (ValidaPrecoMaximo)
@@ -543,8 +543,11 @@ private:
     void GravaCabecalhoSeEditando();          // the header saved and back in edit, when it was being edited
     void ValidaItemAntesGravar();             // the item checks of BeforePost, in order
     void GravaDistribuicaoItem();
+    void DescartaAcrescimoPendente();          // a checked item never stored: its addition to the header goes
     double ValorAcrescidoNoCabecalho_ = 0;    // what this item's pending post added to the header's Valor_Total
     bool valorAcrescidoPendente_ = false;
+    base::Variant itemAcrescido_;             // the new item whose addition is pending (Null: a changed item)
+    bool AcrescimoGravado() const;            // the pending addition's item is in the database
     int linhaHintItens_ = -1;                 // the row whose "Nº Itens" hint is shown
     bool cabecalhoPendenteExclusao_ = false;  // BeforeDelete applied the header inside the delete's transaction
     // ---- header credit, delivery and discounts
@@ -586,10 +589,12 @@ private:
                       double variacao);                 // a table proposed or accepted, with its flags
     void PreencheEspecie(db::TDataSet& linha);         // species columns from a row of the lists
     void MostraPainelCondicao(bool habilitado);
-    bool TeclaF3Cabecalho(ui::Word Key, ui::TButton* botao);
+    bool TeclaF3Cabecalho(ui::Word& Key, ui::TButton* botao);
     base::Variant PesquisaCliente(const TSqlPesquisa& pesquisa, int resultado, int campo);
     void ClienteDaRegiao(double representante);          // scratch list 2: his regions, or 0
     bool VisualizarPedidos();
+    void EspecieDerivada(bool comMinimo);               // busca_especie_cobranca_venda: the derived species
+    bool tabelaTravadaPeloCliente_ = false;            // the client exit locked the table it proposed
     void CriaControlesRefaturamento();
     // The credit, per-order or per-day limit a value would exceed: its warning shown, True.
     bool LimiteExcedido(double ValorPendente);

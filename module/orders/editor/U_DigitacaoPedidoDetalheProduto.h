@@ -274,6 +274,7 @@ private:
     int permiteDesativarValidacao_ = 0;
     TParametros parametrosTabelas_;
     bool novoEmCurso_ = false;
+    bool fechou_ = false;  // the last close was not refused
 };
 
 extern TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto;

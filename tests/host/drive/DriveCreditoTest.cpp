@@ -12,8 +12,8 @@ class DriveCredito : public DriveOrderDetail {
 protected:
     void SetUp() override {
         DriveOrderDetail::SetUp();
-        // order 7's client: an export client (the export page shows) with a second delivery
-        // place; the company reads credit from the replicated history
+        // order 7: an export client on an export category (the export page shows), with a
+        // delivery place; the company reads credit from the replicated history
         for (const char* s :
              {"UPDATE TORQA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE = (SELECT CODIGO_CLIENTE FROM TORQA_VEN.PEDIDO "
               "WHERE SEQUENCIAL_PEDIDO = 7)",
@@ -22,6 +22,8 @@ protected:
               "TORQA_FIN.LOCAL_ENTREGA), P.CODIGO_CLIENTE, 'DEPÓSITO DO TESTE', 'Rua do Teste', '10', 'Centro', "
               "'Cidade do Teste', 'SP', '13000000', 1 FROM TORQA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = 7 AND NOT EXISTS "
               "(SELECT 1 FROM TORQA_FIN.LOCAL_ENTREGA L WHERE L.CODIGO_CLIENTE = P.CODIGO_CLIENTE)",
+              "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = (SELECT "
+              "SEQUENCIAL_CATEGORIA_PEDIDO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7)",
               "UPDATE TORQA_VEN.PARAMETROS SET UTILIZA_LIMITE_CREDITO_RPL = 1"})
             ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
     }

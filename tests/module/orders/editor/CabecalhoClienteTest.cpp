@@ -10,6 +10,8 @@
 #include "platform/base/Exceptions.h"
 #include "tests/module/framework/ErpFixture.h"
 
+#include <QTest>
+
 using base::Variant;
 using namespace detalhe;
 
@@ -230,6 +232,30 @@ TEST_F(Cabecalho, ACategoryThatBillsMissingProductsAsksForTheReturnInvoice) {
         d.DBEdit3Exit(d.DBEdit3);
         EXPECT_TRUE(d.pnlNotaDevolucao->isVisibleTo(&d));
         EXPECT_FALSE(d.NotaDevolucao_Ok);
+    });
+}
+
+TEST_F(Cabecalho, ADerivedSpeciesFollowsTheCategoryAndLocksTheField) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET BUSCA_ESPECIE_COBRANCA_VENDA = 1"));
+    // the client's last invoiced order of the category in the company paid by card (species 2);
+    // one of another category paid by boleto must not count
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                        "SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, SITUACAO, DATA_EMISSAO, DATA_CRIACAO) VALUES "
+                        "(900, 900, 1, 10, 2, 2, 'F', TO_DATE('01/02/2026','DD/MM/YYYY'), TO_DATE('01/02/2026','DD/MM/YYYY'))"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+                        "SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, SITUACAO, DATA_EMISSAO, DATA_CRIACAO) VALUES "
+                        "(901, 901, 1, 10, 3, 1, 'F', TO_DATE('02/02/2026','DD/MM/YYYY'), TO_DATE('02/02/2026','DD/MM/YYYY'))"));
+    lista().Q_Parametros.Close();
+    novo([&](TF_DigitacaoPedidoDetalhe& d) {
+        poe(d, "CODIGO_REPRESENTANTE", Variant::FromInt(7));
+        poe(d, "CODIGO_CLIENTE", Variant::FromInt(10));
+        poe(d, "CODIGO_ENTIDADE_CLIENTE", Variant::FromInt(10));
+        poe(d, "SEQUENCIAL_CATEGORIA_PEDIDO", Variant::FromInt(2));
+        d.DBEdit3Exit(d.DBEdit3);
+        EXPECT_EQ(campo(d, "ID_ESPECIE_COBRANCA").toInt(), 2);
+        EXPECT_EQ(campo(d, "DESCRICAO_ESPECIE_COBRANCA").toString(), QString::fromUtf8("Cartão"));
+        EXPECT_TRUE(d.DBEdit11->ReadOnly());
+        EXPECT_FALSE(d.B_EspeciePagamento->Enabled());
     });
 }
 
@@ -578,6 +604,32 @@ TEST_F(Cabecalho, TheClientLookupOffersTheRepresentativesClientsOfHisRegions) {
             EXPECT_TRUE(campo(d, "CODIGO_ENTIDADE_CLIENTE").isNull());
         });
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Cabecalho, F3OpensAFieldsLookupOnlyWhileItsButtonIsEnabled) {
+    novo([&](TF_DigitacaoPedidoDetalhe& d) {
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        poe(d, "CODIGO_ENTIDADE_REPRESENTANTE", Variant::FromInt(7));
+        poe(d, "CODIGO_REPRESENTANTE", Variant::FromInt(7));
+        d.DBEdit4->SetFocus();
+        int vezes = 0;
+        modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+            ++vezes;
+            pesquisa->B_Cancela->Click();
+        });
+        QTest::keyClick(d.DBEdit4, Qt::Key_F3);
+        EXPECT_EQ(vezes, 1);
+        d.B_Cliente->SetEnabled(false);
+        QTest::keyClick(d.DBEdit4, Qt::Key_F3);
+        EXPECT_EQ(vezes, 1);
+        EXPECT_TRUE(campo(d, "CODIGO_ENTIDADE_CLIENTE").isNull());
+        d.hide();
+    });
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "module/orders/editor/CortesRegras.h"
 #include "module/orders/editor/CortesSql.h"
 #include "module/orders/editor/CortesMensagens.h"
+#include "module/orders/editor/U_DigitacaoPedidoCorteProduto.h"
 #include "module/orders/editor/U_DigitacaoPedidoListaCortesProdutos.h"
+#include "module/framework/NumEdit.h"
 #include "platform/ui/Application.h"
 #include "platform/db/Query.h"
 #include "tests/module/framework/ErpFixture.h"
@@ -336,6 +338,27 @@ TEST_F(Cortes, TheListMarksDiscardsOnConfirmationAndStopsARecoveryOverALimit) {
     EXPECT_EQ(f.Q_Pendentes.RecordCount(), 0);
     EXPECT_EQ(f.Q_Descartados.RecordCount(), 2);
     EXPECT_FALSE(f.btnRecuperar->isEnabled());
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The dialog on an item the screen holds but the database does not: a clear message, the
+// dialog stays, nothing is written.
+TEST_F(Cortes, AnItemNotYetStoredIsNotCutSilently) {
+    db::TQuery itens;
+    itens.DatabaseName = kDataBase;
+    itens.SQL.SetText(QStringLiteral("SELECT 99 SEQUENCIAL_ITEM_PEDIDO, 'P1' CODIGO_PRODUTO, 'Picanha' NOME, 10 QUANTIDADE, "
+                                     "10 QUANTIDADE_ORIGINAL, 0 QUANTIDADE_CORTE, 5 VALOR_UNITARIO, 'UN' TIPO_UNIDADE_MEDIDA, "
+                                     "'UNIDADE' DESC_UNIDADE FROM DUAL"));
+    itens.Open();
+    db::TDataSource ds(&itens);
+    TF_DigitacaoPedidoCorteProduto f(nullptr, ds);
+    f.Show();
+    f.nedtQtdeCortar->SetValue(2);
+    f.mmJustificativa->SetText(QStringLiteral("falta"));
+    dialogs.Answer(ui::mrOk, kMsgCorteItemNaoGravado.texto);
+    f.btnCortarProduto->Click();
+    EXPECT_EQ(f.ModalResult(), ui::mrNone);
+    EXPECT_EQ(item(11), QStringLiteral("10 null 0 0"));
     EXPECT_EQ(dialogs.Pending(), 0);
 }
 

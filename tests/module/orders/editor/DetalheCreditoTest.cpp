@@ -410,6 +410,7 @@ TEST_F(DetalheCredito, DeliveryPlaceBoxesStayExclusive) {
 TEST_F(DetalheCredito, DeliveryLookupWithoutClientWarnsAndAborts) {
     pedido(1);
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        d.Panel_AgenteCliente->SetFocus();  // where the warning sends the user (the client is locked)
         d.MainTable->Edit();
         d.MainTable->FieldByName("CODIGO_CLIENTE")->Clear();
         dialogs.Answer(ui::mrOk, kMsgInformeCliente.texto);
@@ -529,8 +530,13 @@ TEST_F(DetalheCredito, FreightModalitiesFollowTheNfeVersion) {
         EXPECT_TRUE(d.chkCobrarFrete->Enabled());
         EXPECT_TRUE(d.chkCobrarFrete->Checked());
         EXPECT_FALSE(d.edtValorFrete->ReadOnly());
-        d.MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->SetAsFloat(1);
-        d.dblkModalidadeFreteCloseUp(d.dblkModalidadeFrete);
+        EXPECT_EQ(d.dblkModalidadeFrete->Text(), "0 - Emitente");
+        // the user chooses modality 1 in the list
+        const int destinatario = d.dblkModalidadeFrete->findText(QStringLiteral("1 - Destinatário"));
+        ASSERT_GE(destinatario, 0);
+        d.dblkModalidadeFrete->setCurrentIndex(destinatario);
+        emit d.dblkModalidadeFrete->activated(destinatario);
+        EXPECT_EQ(d.MainTable->FieldByName("CODIGO_MODALIDADE_FRETE")->AsFloat(), 1);
         EXPECT_FALSE(d.chkCobrarFrete->Enabled());
         EXPECT_FALSE(d.chkCobrarFrete->Checked());
         EXPECT_EQ(d.MainTable->FieldByName("COBRAR_FRETE_VENDA")->AsFloat(), 0);

@@ -26,6 +26,7 @@ struct EditorGravado {
     int criados = 0;
     QStringList focos;                          // controls the checks sent the focus to
     bool falhaAoExcluir = false;                // the delete's commit step fails
+    bool falhaAoGravar = false;                 // the save's commit step fails (after the checks)
     double media = 0, mediaQuantidade = 0, mediaPeso = 0, xPeso = 0, quantidadeInicial = 0;
 };
 
@@ -73,6 +74,8 @@ private:
         try {
             db::TransactionScope t(*q.Database());
             q.Post();
+            q.ApplyUpdates();
+            if (g_.falhaAoGravar) throw base::Exception(QStringLiteral("falha ao gravar"));
             t.Commit();
         } catch (...) {
             // the user gives up: the editor closes without the row
@@ -127,6 +130,12 @@ protected:
             "VALUES (3, '30', '30 dias')",
             "INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, PERMISSAO_EMPRESA) "
             "VALUES (2, 'Venda', 1, 0)",
+            "INSERT INTO TORQA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01001000', 1)",
+            "INSERT INTO TORQA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, DIAS) VALUES (3, 1, 30)",
+            "INSERT INTO TORQA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 3)",
+            "INSERT INTO TORQA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA) VALUES (7, 1)",
+            "INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (2, 7)",
+            "INSERT INTO TORQA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (4, 7)",
         };
         for (const char* l : linhas) exec(QString::fromUtf8(l));
         abridorAnterior = TF_DigitacaoPedidoDetalhe::CriaEditorItem;
@@ -519,6 +528,99 @@ TEST_F(Itens, AReinvoicedQuantityChangeCarriesTheShippedFigures) {
         lista().origem = QStringLiteral("CA");
         saiSemGravar(d);
     });
+}
+
+// A new item of a distributed order gets the stores of the order's existing row.
+TEST_F(Itens, ANewItemOfADistributedOrderTakesTheStoresOfItsOrder) {
+    pedido(1);
+    exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET DISTRIBUICAO_REDE = 1"));
+    item(11, 1, 10, 10);
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE (ID_PEDIDO_DISTRIBUICAO_REDE, SEQUENCIAL_ITEM_PEDIDO, "
+                        "CODIGO_CLIENTE_1, CODIGO_CLIENTE_2) VALUES (90, 11, 501, 502)"));
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        editor.digita = digitaItem(5, 10);
+        d.B_Adiciona->Click();
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE CODIGO_CLIENTE_1 = 501 "
+                                       "AND CODIGO_CLIENTE_2 = 502 AND CODIGO_CLIENTE_3 IS NULL"))
+                      .toInt(),
+                  2);
+        saiSemGravar(d);
+    });
+}
+
+// The forecast's exit of a mix order: what is left never goes below 0; another order is left alone.
+TEST_F(Itens, TheForecastExitKeepsWhatIsLeftOfTheForecast) {
+    exec(QStringLiteral("UPDATE TORQA_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1, TIPO_QTDE_NEGOCIADA = 'P'"));
+    pedido(1, QStringLiteral("QUANTIDADE_PREVISTA"), QStringLiteral("100"));
+    item(11, 1, 120, 10);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 0);
+        d.MainTable->FieldByName("QUANTIDADE_PREVISTA")->SetAsFloat(150);
+        d.edtQuantidadePrevistaExit(d.edtQuantidadePrevista);
+        EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 30);
+        EXPECT_TRUE(d.QuantidadePrevista_OK);
+        d.MainTable->FieldByName("QUANTIDADE_PREVISTA")->SetAsFloat(100);
+        d.edtQuantidadePrevistaExit(d.edtQuantidadePrevista);
+        EXPECT_DOUBLE_EQ(d.MainTable->FieldByName("RESTANTE_MIX_PRODUTO")->AsFloat(), 0);
+        saiSemGravar(d);
+    });
+}
+
+// The checks passed and the save failed after them: no row, and the header's total as it was.
+TEST_F(Itens, ASaveThatFailsAfterTheChecksLeavesNoRowAndTheHeaderTotal) {
+    pedido(1);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        const double antes = totalCabecalho(d);
+        editor.digita = digitaItem(5, 10);
+        editor.falhaAoGravar = true;
+        EXPECT_THROW(d.B_Adiciona->Click(), base::Exception);
+        EXPECT_EQ(itens(1), 0);
+        EXPECT_EQ(d.Q_Item_Pedido.RecordCount(), 0);
+        EXPECT_DOUBLE_EQ(totalCabecalho(d), antes);
+        editor.falhaAoGravar = false;
+        d.B_Adiciona->Click();
+        EXPECT_EQ(itens(1), 1);
+        EXPECT_DOUBLE_EQ(totalCabecalho(d), antes + 50);
+        saiSemGravar(d);
+    });
+}
+
+// Grouped orders: with platform orders in use, a changed quantity of an order the grouping
+// generated is refused; nothing changes. (A platform order already grouped reads "FATURADO" in the
+// list and the screen does not let its items change at all.)
+TEST_F(Itens, GroupedOrdersRefuseAChangedQuantity) {
+    exec(QStringLiteral("UPDATE TORQA.CONFIG_TORQA SET UTILIZA_PEDIDO_PLATAFORMA = 1"));
+    const struct {
+        const char* caso;
+        std::vector<const char*> preparo;
+        QString mensagem;
+    } casos[] = {
+        {"generated by the grouping",
+         {"INSERT INTO TORQA_VEN.DISTRIBUICAO_PEDIDO (ID_DISTRIBUICAO_PEDIDO, SEQUENCIAL_PEDIDO) VALUES (1, 1)"},
+         kMsgPedidoDoAgrupamento.texto},
+    };
+    int chave = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        pedido(chave);
+        item(chave * 10, chave, 10, 10);
+        for (const char* sql : c.preparo) exec(QString::fromUtf8(sql));
+        altera(chave, [&](TF_DigitacaoPedidoDetalhe& d) {
+            editor.digita = [](db::TQuery& q) {
+                q.FieldByName("QUANTIDADE")->SetAsFloat(8);
+                q.FieldByName("VALOR_TOTAL")->SetAsFloat(80);
+            };
+            dialogs.Answer(ui::mrOk, c.mensagem);
+            EXPECT_THROW(d.B_Altera->Click(), base::EAbort);
+            EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANTIDADE FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1")
+                                       .arg(chave))
+                                 .toFloat(),
+                             10);
+            d.Close();
+        });
+        ++chave;
+    }
+    EXPECT_EQ(dialogs.Pending(), 0);
 }
 
 }  // namespace

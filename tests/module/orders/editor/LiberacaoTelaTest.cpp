@@ -218,6 +218,9 @@ TEST_F(Liberacao, TheReleaseTiedToTheItemComesBeforeAFreeOne) {
     EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT PRECO_LIBERADO FROM TORQA_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 51"))
                          .toFloat(),
                      9.5);
+    // the update writes the user who altered it
+    EXPECT_EQ(value(QStringLiteral("SELECT USUARIO FROM TORQA_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = 51")).toString(),
+              usuario());
     EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 4);
 }
 
@@ -446,6 +449,35 @@ TEST_F(Liberacao, ANewReleaseFromTheListIsFilledByItsExits) {
     EXPECT_EQ(lista.MainTable.RecordCount(), 1);
 }
 
+TEST_F(Liberacao, TablesOfOneCompanyRefuseAnotherCompanysTable) {
+    liberacao(50, 0, 9.8);
+    exec(QStringLiteral("UPDATE TORQA_VEN.TABELA_PRECO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_TABELA_PRECO = 4"));
+    for (int descentralizada : {1, 0}) {
+        SCOPED_TRACE(descentralizada);
+        exec(QStringLiteral("UPDATE TORQA_VEN.PARAMETROS SET TABELA_PRECO_DESCENTRALIZADA = %1").arg(descentralizada));
+        TF_LiberacaoPreco lista;
+        lista.Show();
+        ASSERT_EQ(lista.MainTable.RecordCount(), 1);
+        modal.Expect(QStringLiteral("F_LiberacaoPrecoDetalhe"), [&](ui::TForm& form) {
+            auto& e = dynamic_cast<TF_LiberacaoPrecoDetalhe&>(form);
+            linha(e).FieldByName(QStringLiteral("Preço Liberado"))->SetAsFloat(9.6);
+            if (descentralizada) {
+                dialogs.Answer(ui::mrOk, kMsgTabelaNaoPermitida.texto);
+                clica(e.B_Grava);
+                EXPECT_EQ(e.ModalResult(), ui::mrNone);
+                linha(e).Cancel();
+                clica(e.B_Sair);
+            } else {
+                clica(e.B_Grava);
+            }
+        });
+        lista.B_NovoClick(lista.B_Altera);
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT PRECO_LIBERADO FROM TORQA_VEN.LIBERACAO_PRECO")).toFloat(),
+                         descentralizada ? 9.8 : 9.6);
+    }
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 // ------------------------------------------------------------------ the worksheet
 
 class Planilha : public Liberacao {
@@ -621,6 +653,38 @@ TEST_F(Planilha, StandardProductsAreAddedFromTheNonStandardOnesAndDeleted) {
     dialogs.Answer(ui::mrYes, kMsgExcluirRegistro.texto);
     padrao.B_ExcluiClick(padrao.B_Exclui);
     EXPECT_EQ(value(QStringLiteral("SELECT SEQUENCIAL_PRODUTO FROM TORQA_VEN.LIBERACAO_PRECO_PRODUTO")).toInt(), 2);
+}
+
+TEST_F(Planilha, HeaderEntryRefusesWhatCannotBeReleased) {
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, FANTASIA, ATIVA) "
+                        "VALUES (300, 30, 'Sem agente', 'Sem agente', 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, SEQUENCIAL_REGIAO_VENDA, "
+                        "SEQUENCIAL_SITUACAO_CLIENTE) VALUES (30, 300, 'Sem agente', 5, 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, "
+                        "DESCRICAO) VALUES (4, '60', '60 dias')"));
+    auto w = abre();
+    const auto sai = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const base::EAbort&) {
+        }
+    };
+    // a client no representative serves
+    dialogs.Answer(ui::mrOk, kMsgClienteSemRepresentante.texto);
+    w->NumEdit2->SetText(QStringLiteral("30"));
+    sai([&] { w->NumEdit2Exit(w->NumEdit2); });
+    // a condition code that names none
+    w->NumEdit4->SetText(QStringLiteral("99"));
+    dialogs.Answer(ui::IDOK, kTxtCondicaoNaoInformada);
+    sai([&] { w->NumEdit4Exit(w->NumEdit4); });
+    EXPECT_EQ(w->v_sequencial_condicao_pagamento, 0);
+    // a condition the client's situation does not list: cleared again
+    w->NumEdit4->SetText(QStringLiteral("60"));
+    dialogs.Answer(ui::mrOk, kMsgCondicaoNaoAdmitida.texto);
+    sai([&] { w->NumEdit4Exit(w->NumEdit4); });
+    EXPECT_EQ(w->v_sequencial_condicao_pagamento, 0);
+    EXPECT_TRUE(w->NumEdit4->Text().isEmpty());
+    EXPECT_EQ(dialogs.Pending(), 0);
 }
 
 }  // namespace

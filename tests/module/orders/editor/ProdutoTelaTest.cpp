@@ -2,6 +2,7 @@
 // dialogs: the product code's checks in their order, the unit price, the commission the user
 // may not lower, the shipped quantity, FIFO campaigns, the billing product, and "&Novo"
 // telling a refused check from a database error.
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/editor/ProdutoMensagens.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
@@ -366,6 +367,11 @@ TEST_F(Editor, PriceTablePerItemIsCheckedWhenChosen) {
                         "VARIACAO_UNIDADE_VENDIDA, TIPO_PRECO, ID_TIPO_TABELA) VALUES (5, 50, 1, 'Atacado', 0, 'UN', 1)"));
     exec(QStringLiteral("INSERT INTO TORQA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) "
                         "VALUES (5, 7)"));
+    // a table priced per payment condition that does not list the order's condition
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, "
+                        "VARIACAO_UNIDADE_VENDIDA, TIPO_PRECO, ID_TIPO_TABELA) VALUES (6, 60, 1, 'Prazo', 0, 'CA', 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) "
+                        "VALUES (6, 7)"));
     editor(true, [&](TF_DigitacaoPedidoDetalhe& d, TF_DigitacaoPedidoDetalheProduto& e) {
         // a new item starts on the header's table
         EXPECT_FALSE(e.pnlTabelaPreco->isHidden());
@@ -386,12 +392,68 @@ TEST_F(Editor, PriceTablePerItemIsCheckedWhenChosen) {
         EXPECT_TRUE(escolhe(5));
         EXPECT_DOUBLE_EQ(e.vSequencialTabelaPreco, 5);
         EXPECT_TRUE(campo(d, "CODIGO_PRODUTO").isNull());
+        // the order's payment condition must be registered for the table
+        dialogs.Answer(ui::mrOk, kMsgCondicaoForaDaTabela.texto);
+        EXPECT_FALSE(escolhe(6));
         // a blocked table is refused with its message
         exec(QStringLiteral("INSERT INTO TORQA_VEN.OCORRENCIA_TABELA_PRECO (ID_OCORRENCIA_TABELA_PRECO, "
                             "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, DATA, SITUACAO) VALUES (1, 4, 40, "
                             "TO_DATE('01/03/2026', 'DD/MM/YYYY'), 'B')"));
         dialogs.Answer(ui::mrOk, kMsgTabelaBloqueada.texto);
         EXPECT_FALSE(escolhe(4));
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Editor, LeavingAndAnsweringCancelKeepsWhatWasTyped) {
+    editor(true, [&](TF_DigitacaoPedidoDetalhe& d, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(digitaProduto(e, QStringLiteral("1001")));
+        dialogs.Answer(ui::mrCancel, QStringLiteral("Dados alterados. Deseja gravar o registro?"));
+        e.B_SairClick(e.B_Sair);
+        EXPECT_EQ(d.Q_Item_Pedido.State(), db::TDataSetState::dsInsert);
+        EXPECT_EQ(campo(d, "CODIGO_PRODUTO").toString(), "1001");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Editor, LookupsListWithBoundValues) {
+    auto* pesquisa = new TF_PesquisaGlobal5();
+    ui::Application()->AdoptForm(pesquisa);
+    F_PesquisaGlobal5 = pesquisa;
+    editor(true, [&](TF_DigitacaoPedidoDetalhe& d, TF_DigitacaoPedidoDetalheProduto& e) {
+        // the products of the item's table whose line the representative sells
+        QStringList vistos;
+        modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+            for (pesquisa->Query.First(); !pesquisa->Query.Eof(); pesquisa->Query.Next())
+                vistos << pesquisa->Query.FieldByName(QStringLiteral("Código"))->AsString();
+            pesquisa->Query.First();
+            pesquisa->B_OK->Click();
+        });
+        e.B_ProdutoClick(e.B_Produto);
+        EXPECT_EQ(vistos, QStringList{QStringLiteral("1001")});
+        EXPECT_EQ(campo(d, "CODIGO_PRODUTO").toString(), "1001");
+        EXPECT_EQ(campo(d, "NOME").toString(), "Picanha");  // the product exit ran
+        // a typed billing product code is a value, never SQL text
+        d.Q_Item_Pedido.FieldByName("CODIGO_PRODUTO_FATURAMENTO")->SetAsString(QStringLiteral("1' OR '1'='1"));
+        int linhas = -1;
+        modal.Expect("F_PesquisaGlobal5", [&](ui::TForm&) {
+            linhas = pesquisa->Query.RecordCount();
+            pesquisa->B_Cancela->Click();
+        });
+        e.btnUnidadeClick(e.btnUnidade);
+        EXPECT_EQ(linhas, 0);
+        EXPECT_TRUE(campo(d, "UNIDADE_MEDIDA_FATURAMENTO").isNull());
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Editor, AChangedItemsCommissionIsJudgedAgainstItsOwn) {
+    exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_VISUALIZAR_COMISSAO = 1, MODO_ALTERACAO_COMISSAO = 1"));
+    item(11, 10, 12.5, QStringLiteral("COMISSAO"), QStringLiteral("2"));
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(e.ValidaPermissaoUsuario(2));  // untouched: never refused
+        dialogs.Answer(ui::mrOk, kMsgNaoAumentaComissao.texto);
+        EXPECT_FALSE(e.ValidaPermissaoUsuario(2.5));
     });
     EXPECT_EQ(dialogs.Pending(), 0);
 }

@@ -9904,6 +9904,11 @@ SELECT 1
 SELECT TMP.* FROM (SELECT  T.descricao , T.numero_tabela, T.sequencial_tabela_preco, T.variacao_unidade_vendida, T.tipo_qtde_negociada  FROM TORQA_VEN.Tabela_Preco T, TORQA_VEN.Tabela_Preco_Representante TR WHERE TR.Sequencial_Tabela_preco = T.Sequencial_Tabela_preco   AND TR.Codigo_Representante = :CODIGO_REPRESENTANTE AND T.Cancelado <> 1) TMP WHERE TMP.VARIACAO_UNIDADE_VENDIDA = :VARIACAO_UNIDADE_VENDIDA
 --@end
 
+--@ field-lookup-item-editor-table-number sql
+--@bind :1 text 1
+SELECT NUMERO_TABELA FROM TORQA_VEN.TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :1
+--@end
+
 --@ load-list-listed-orders-block sql
 --@bind :CHAVE int 2
 --@bind :N1 float 1

@@ -1,0 +1,90 @@
+// The order's items through erp-host drive on the demo company: deleting the only item of an
+// open order (the payment condition is unlocked again), and "&Calcular" on an order put on the
+// demo's mix price table (forecast taken from the items, every price at its least price).
+#include "DriveFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using drivetest::CommandResult;
+using drivetest::DriveOrderDetail;
+
+TEST_F(DriveOrderDetail, DeletingTheOnlyItemUnlocksThePaymentCondition) {
+    const QString antes = rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 28"));
+    ASSERT_EQ(antes, "COUNT(*)\n1\n");
+    const CommandResult r = drive(QStringLiteral("itens_excluir.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    const QStringList dumps = r.out.split(QStringLiteral("modal:\tF_DigitacaoPedidoDetalhe"));
+    ASSERT_EQ(dumps.size(), 3) << r.out.toStdString();
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("DBEdit6\tTDBEdit\tdisabled")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("DBEdit6\tTDBEdit\tenabled")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("B_CondicaoPagamento\tTButton\tenabled")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 28")), "COUNT(*)\n0\n");
+}
+
+TEST_F(DriveOrderDetail, CalculatingAMixOrderSetsEveryItemToItsLeastPrice) {
+    // order 7 on the mix table (102: negotiated per order, prices by units sold), far below its forecast
+    for (const char* s : {"UPDATE TORQA_VEN.PEDIDO SET SEQUENCIAL_TABELA_PRECO = (SELECT SEQUENCIAL_TABELA_PRECO FROM "
+                          "TORQA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = 102), NUMERO_TABELA = 102, QUANTIDADE_PREVISTA = 100000 "
+                          "WHERE SEQUENCIAL_PEDIDO = 7",
+                          "UPDATE TORQA_VEN.ITEM_PEDIDO SET SEQUENCIAL_TABELA_PRECO = NULL WHERE SEQUENCIAL_PEDIDO = 7"})
+        ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
+    const CommandResult r = drive(QStringLiteral("itens_calcular.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    const QStringList dumps = r.out.split(QStringLiteral("modal:\tF_DigitacaoPedidoDetalhe"));
+    ASSERT_EQ(dumps.size(), 3) << r.out.toStdString();
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("btnCalcular\tTButton\tenabled")));
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("DBText_Restante\tTDBText\tenabled\t0")));
+    // the forecast is what the items reach; no item is off its least price any more
+    EXPECT_EQ(rows(QStringLiteral("SELECT QUANTIDADE_PREVISTA FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7")),
+              "QUANTIDADE_PREVISTA\n350\n");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 7 "
+                                  "AND (VALOR_UNITARIO_MINIMO IS NULL OR VALOR_UNITARIO <> VALOR_UNITARIO_MINIMO)")),
+              "COUNT(*)\n0\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveOrderDetail, AnItemPriceUnderTheFloorIsRefusedAndOneOverTheCeilingGoesToApproval) {
+    // the first item of order 7 (product 2003 on table 100) has a ceiling of 4,00; the order's
+    // category needs approval and the billing method sends such orders to it
+    for (const char* s : {"UPDATE TORQA_VEN.ITEM_PRECO SET PRECO_MAXIMO = 4 WHERE SEQUENCIAL_TABELA_PRECO = 1 AND "
+                          "SEQUENCIAL_PRODUTO = (SELECT SEQUENCIAL_PRODUTO FROM TORQA_VEN.PRODUTO WHERE CODIGO_PRODUTO = '2003')",
+                          "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 'S' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = "
+                          "(SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7)",
+                          "UPDATE TORQA.CONFIG_TORQA SET CALCULO_FATURAMENTO = 'METODO_O'",
+                          // the commission's rights are the item editor's; not what this script shows
+                          "UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_VISUALIZAR_COMISSAO = 0 WHERE USERNAME = USER"})
+        ASSERT_EQ(sql(QString::fromUtf8(s)).code, 0) << s;
+    const CommandResult r = drive(QStringLiteral("itens_alterar.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("Valor unitário não pode ser menor que 3,5000 !")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("O Pedido será enviado para Aprovação!")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT I.VALOR_UNITARIO FROM TORQA_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_ITEM_PEDIDO = "
+                                  "(SELECT MIN(X.SEQUENCIAL_ITEM_PEDIDO) FROM TORQA_VEN.ITEM_PEDIDO X WHERE X.SEQUENCIAL_PEDIDO = 7)")),
+              "VALOR_UNITARIO\n4,5\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriveOrderDetail, TwoItemsAddedThroughTheItemEditor) {
+    const CommandResult r = drive(QStringLiteral("itens_incluir.drive"));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("F_Erro")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P.CODIGO_PRODUTO, I.QUANTIDADE, I.VALOR_UNITARIO FROM TORQA_VEN.ITEM_PEDIDO I, "
+                                  "TORQA_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = 7 "
+                                  "AND I.SEQUENCIAL_ITEM_PEDIDO > (SELECT MAX(X.SEQUENCIAL_ITEM_PEDIDO) - 2 FROM "
+                                  "TORQA_VEN.ITEM_PEDIDO X) ORDER BY I.SEQUENCIAL_ITEM_PEDIDO")),
+              "CODIGO_PRODUTO\tQUANTIDADE\tVALOR_UNITARIO\n1002\t100\t60\n2003\t20\t4\n");
+    // both in the item list shown after the editor closed
+    const QString grade = r.out.mid(r.out.lastIndexOf(QStringLiteral("grid\tcxGridItens")));
+    EXPECT_TRUE(grade.contains(QStringLiteral("60,0000")));
+    EXPECT_TRUE(grade.contains(QStringLiteral("4,0000")));
+}
+
+}  // namespace

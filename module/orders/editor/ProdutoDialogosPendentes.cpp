@@ -3,16 +3,4 @@
 // saving and closing run as they would for an item without those data.
 #include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
 
-void TF_DigitacaoPedidoDetalheProduto::CriaDialogoExportacao() {}
-void TF_DigitacaoPedidoDetalheProduto::LiberaDialogoExportacao() {}
-void TF_DigitacaoPedidoDetalheProduto::PreparaAbaExportacao() {}
-void TF_DigitacaoPedidoDetalheProduto::VerificaQuantidadesExportadas() {}
-void TF_DigitacaoPedidoDetalheProduto::AbreCriteriosExpedicao() {}
-void TF_DigitacaoPedidoDetalheProduto::MostraDesativarValidacao(bool) {}
-void TF_DigitacaoPedidoDetalheProduto::MostraAbaCriterioExpedicao() {}
-void TF_DigitacaoPedidoDetalheProduto::MostraDestinoAbate() {}
-void TF_DigitacaoPedidoDetalheProduto::HabilitaCriteriosPorExpedido() {}
-void TF_DigitacaoPedidoDetalheProduto::EscolheCriterio() {}
-bool TF_DigitacaoPedidoDetalheProduto::ExportacaoIndiretaVisivel() const { return false; }
 void TF_DigitacaoPedidoDetalheProduto::AtualizaDadosReserva() {}
-void TF_DigitacaoPedidoDetalheProduto::validaQuantidadeExpIndireta() {}

@@ -61,4 +61,46 @@ inline const TMensagem kMsgProdutoFaturamentoInexistente{
     ui::mbOK};
 inline const QString kTituloPesquisaCampanha = QStringLiteral("Pesquisa Campanha FIFO");
 
+// ---- shipping criteria
+inline const TMensagem kMsgCriterioCampanhaFIFO{
+    "criterio-campanha-fifo",
+    QStringLiteral("Para a campanha FIFO o critério de Expedição será incluido automaticamente!"), ui::mtWarning,
+    ui::mbYes};
+inline const TMensagem kMsgCriterioAutomaticoAlterar{
+    "criterio-automatico-alterar",
+    QStringLiteral("Critério de Expedição incluido automaticamente, não será possível Alterar !"), ui::mtWarning,
+    ui::mbYes};
+inline const TMensagem kMsgCriterioAutomaticoExcluir{
+    "criterio-automatico-excluir",
+    QStringLiteral("Critério de Expedição incluido automaticamente, não será possível Excluir !"), ui::mtWarning,
+    ui::mbYes};
+// %1: the text of criterio::TextoQuantidadeExcedida.
+inline const TMensagem kMsgCriterioQuantidade{"criterio-quantidade", QStringLiteral("%1"), ui::mtWarning, ui::mbOK};
+inline const TMensagem kMsgCriterioDataInicial{
+    "criterio-data-inicial", QStringLiteral("Data Inicial Deve Ser Preenchida."), ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgCriterioDataFinal{
+    "criterio-data-final", QStringLiteral("Data Final Deve Ser Preenchida."), ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgCriterioDatas{
+    "criterio-datas", QStringLiteral("Data Inicial Deve Ser Menor Que a Data Final"), ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgCriterioLote{
+    "criterio-lote", QStringLiteral("Número do Lote dev ser Preenchido."), ui::mtInformation, ui::mbOK};
+inline const TMensagem kMsgDestinoAbateInvalido{
+    "destino-abate-invalido", QStringLiteral("Destino Abate não cadastrado ou inativo!"), ui::mtWarning, ui::mbOK};
+
+// ---- export data
+inline const TMensagem kMsgExportacaoSemRE{
+    "exportacao-sem-re",
+    QStringLiteral("Atenção! É obrigatório informar o Número Registro de Exportação (R.E.)! Por favor verifique!"),
+    ui::mtError, ui::mbOK};
+inline const TMensagem kMsgExportacaoQuantidadeZero{
+    "exportacao-quantidade-zero",
+    QStringLiteral("Atenção! A quantidade exportada deve ser maior que zero! Por favor verifique!"), ui::mtError, ui::mbOK};
+inline const TMensagem kMsgExportacaoNotaInvalida{
+    "exportacao-nota-invalida",
+    QStringLiteral("Atenção, nota não encontrada no sistema ou já foi exportado todo o saldo deste item! Por favor "
+                   "verifique!"),
+    ui::mtWarning, ui::mbOK};
+// %1: the text of exportacao::TextoExportadaDiferente.
+inline const TMensagem kMsgExportacaoDiferente{"exportacao-diferente", QStringLiteral("%1"), ui::mtError, ui::mbOK};
+
 }  // namespace produto

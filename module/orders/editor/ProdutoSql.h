@@ -38,4 +38,29 @@ extern const QString kSqlTabelaBloqueada;  // validaTabelaPrecoItem: the latest 
 extern const QString kSqlTabelaDoClienteOuRepresentante;  // validaTabelaPrecoItem: the table belongs to the representative or to the client
 extern const QString kSqlPrecoItem;  // the price row of the item (the detail's Q_PPL_TABELA_PRECO statement)
 
+// ---- shipping criteria
+extern const QString kSqlCriterioExpedicao;  // Q_CriterioExpedicao: the item's criteria
+extern const QString kSqlInsereCriterioExpedicao;  // Upd_CriterioExpedicao, insert
+extern const QString kSqlAlteraCriterioExpedicao;  // Upd_CriterioExpedicao, update
+extern const QString kSqlExcluiCriterioExpedicao;  // Upd_CriterioExpedicao, delete
+extern const QString kSqlPesoCriterio;  // Q_Peso: the item's quantity in units, composition counted
+extern const QString kSqlSomaCriterios;  // the item's criteria stored (quantity check)
+extern const QString kSqlVisualizaCriterioExpedicao;  // visualiza_criterio_expedicao of the user
+extern const QString kSqlPesquisaOrdemVenda;  // the sales-order lookup (orders with the product)
+extern const QString kSqlDescricaoOrdemVenda;  // DBEdit9Exit: the sales order's description
+extern const QString kSqlPesquisaDestinoAbate;  // the destination-market lookup (active ones)
+extern const QString kSqlDescricaoDestinoAbate;  // dbedtDestinoAbateExit: an active destination's description
+
+// ---- export data
+extern const QString kSqlItemPedidoExportacao;  // Q_ItemPedidoExportacao: the item's entry-invoice references
+extern const QString kSqlInsereItemPedidoExportacao;  // Upd_ItemPedidoExportacao, insert
+extern const QString kSqlAlteraItemPedidoExportacao;  // Upd_ItemPedidoExportacao, update
+extern const QString kSqlExcluiItemPedidoExportacao;  // Upd_ItemPedidoExportacao, delete
+extern const QString kSqlCategoriaExportacao;  // ConfiguraExportacao: the header category's export kind
+extern const QString kSqlPesoExportacao;  // nvl(peso_medio_estoque, peso_liquido) of the item and its product
+extern const QString kSqlSomaExportada;  // the item's references stored (validaQuantidadeExpIndireta)
+extern const QString kSqlMaterialProduto;  // the material of a product code (a new reference)
+extern const QString kSqlNotaEntradaExportacao;  // DBEditnotaExit: the entry invoice holds the material with nature 1501/2501
+extern const QString kSqlPesquisaNotaEntradaExportacao;  // the entry-invoice lookup: invoices with a balance this item may still reference
+
 }  // namespace produto

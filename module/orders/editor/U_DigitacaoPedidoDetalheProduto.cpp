@@ -57,6 +57,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
     LigaEventos();
     FormCreate(this);
     FirstTabField = Codigo_Produto;
+    CriaCriterioExpedicao();
 }
 
 TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto() {

@@ -17,11 +17,13 @@
 //   ProdutoDialogosPendentes.cpp          shipping criteria, export and reservations (empty)
 // Rules without widgets: ProdutoRegras; SQL: ProdutoSql; messages: ProdutoMensagens.
 #include "module/framework/C_DetailGrid5.h"
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/editor/ProdutoControles.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DBControls.h"
+#include "platform/ui/DBGrid.h"
 
 #include <utility>
 #include <vector>
@@ -137,7 +139,7 @@ public:
     int vVisualizaCriterioFat = 0;
     int situacao_alteracao = 0, criterio = 0;
     double quantidade_pedido = 0;
-    int peso_anterior = 0;
+    double peso_anterior = 0;  // kept exact: a criterion of 2.5 is judged as 2.5
     produto::TDBRadioGroup* ChkFormaExpedicaoOLD = nullptr;
     // The number lbMedia shows, kept as a number (the price factor and the item checks read it).
     double vMedia = 0;
@@ -200,6 +202,70 @@ public:
     // ProdutoDialogosPendentes.cpp.
     void AtualizaDadosReserva();
     void validaQuantidadeExpIndireta();
+
+    // ---- shipping criteria (ProdutoCriterio.cpp; the dialog U_DigitacaoPedidoDetalheProdutoCriterioExpedicao)
+    ui::TDBCheckBox* DBCheckBox1;  // PERMITE_CARREGAR_PRODUCAO_DIA
+    ui::TPanel* pnlDesativarValidacao;
+    ui::TDBCheckBox* DBCheckBox2;  // DESATIVAR_CONTRATO
+    ui::TLabel* lbOrdemVenda;
+    ui::TDBEdit* DBEdit9;          // ID_ORDEM_VENDA
+    ui::TButton* b_OrdemVenda;
+    ui::TDBText* DBText9;          // DESC_ORDEM_VENDA
+    ui::TLabel* lbDestinoAbate;
+    ui::TDBEdit* dbedtDestinoAbate;  // ID_DESTINO_ABATE
+    ui::TButton* btnDestinoAbate;
+    ui::TDBText* dbtxtDestinoAbate;  // DESCRICAO_DESTINO_ABATE
+    ui::TGroupBox* gbCriterioExpedicao;  // " FIFO / FEFO "
+    TRadioButton* RBDataProducao;
+    TRadioButton* RbDataValidade;
+    ui::TButton* B_Adiciona;
+    ui::TButton* B_Altera;
+    ui::TButton* B_Exclui;
+    ui::TDBGrid* DBGrid1;
+    db::TQuery Q_CriterioExpedicao;
+    db::TUpdateSQL Upd_CriterioExpedicao;
+    db::TDataSource DS_CriterioExpedicao{&Q_CriterioExpedicao};
+    db::TQuery Q_Peso;
+
+    void b_adicionaClick(ui::TObject* Sender);
+    void b_alteraClick(ui::TObject* Sender);
+    void B_ExcluiClick(ui::TObject* Sender);
+    void DBGrid1DblClick(ui::TObject* Sender);
+    void Q_CriterioExpedicaoAfterInsert(db::TDataSet* DataSet);
+    void Q_CriterioExpedicaoBeforePost(db::TDataSet* DataSet);
+    void Q_CriterioExpedicaoAfterPost(db::TDataSet* DataSet);
+    void Q_CriterioExpedicaoAfterDelete(db::TDataSet* DataSet);
+    void Q_CriterioExpedicaoAfterOpen(db::TDataSet* DataSet);
+    void RBDataProducaoClick(ui::TObject* Sender);
+    void RbDataValidadeClick(ui::TObject* Sender);
+    void b_OrdemVendaClick(ui::TObject* Sender);
+    void DBEdit9Exit(ui::TObject* Sender);
+    void DBEdit9KeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    void DBCheckBox2Click(ui::TObject* Sender);
+    void btnDestinoAbateClick(ui::TObject* Sender);
+    void dbedtDestinoAbateExit(ui::TObject* Sender);
+    void dbedtDestinoAbateKeyDown(ui::TObject* Sender, ui::Word& Key, ui::TShiftState Shift);
+    // export data (ProdutoExportacao.cpp; the dialog U_DigitacaoPedidoDetalheProdutoExportacao)
+    ui::TDBText* DBTextProdutoExp;  // NOME
+    ui::TLabel* lblQuantExpt;
+    ui::TLabel* lblpesoexpr;        // "Quilos" / "Unidade"
+    ui::TDBEdit* DBEditdrAWN;       // NUMERO_DRAWNBACK
+    ui::TGroupBox* GroupBoxExp;     // "Nota Entrada Referenciada (Exportação Indireta)"
+    ui::TDBGrid* DBGridExp;
+    ui::TButton* btnincluiNEEXP;
+    ui::TButton* btnAlteraItemExp;
+    ui::TButton* btnexcluiItemExp;
+    db::TQuery Q_ItemPedidoExportacao;
+    db::TUpdateSQL Upd_ItemPedidoExportacao;
+    db::TDataSource DS_ItemPedidoExportacao{&Q_ItemPedidoExportacao};
+
+    void PageControl1Change(ui::TObject* Sender);
+    void btnincluiNEEXPClick(ui::TObject* Sender);
+    void btnAlteraItemExpClick(ui::TObject* Sender);
+    void btnexcluiItemExpClick(ui::TObject* Sender);
+    void Q_ItemPedidoExportacaoAfterInsert(db::TDataSet* DataSet);
+    void Q_ItemPedidoExportacaoAfterOpen(db::TDataSet* DataSet);
+    void Q_ItemPedidoExportacaoBeforePost(db::TDataSet* DataSet);
 
 private:
     double CalculaPrecoUnitario(const QString& CodigoProduto);
@@ -275,6 +341,20 @@ private:
     TParametros parametrosTabelas_;
     bool novoEmCurso_ = false;
     bool fechou_ = false;  // the last close was not refused
+
+    // ---- shipping criteria
+    void CriaCriterioExpedicao();
+    void AtualizaCriterios();
+    void AjustaCriterio();
+    void AjustaColunasCriterio();
+    // Saves the item when it is being typed, and puts it back into editing.
+    void GravaItemAntesDosCriterios();
+    void MarcaCriterio(bool producao, bool validade);
+    bool ItemExpedido() const;
+    // export data
+    void ConfiguraExportacao();
+    void CriaExportacao();
+    double PesoExportacao();
 };
 
 extern TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto;

@@ -1,0 +1,589 @@
+// The item editor's "Critério Expedição" tab on a fresh ERP database, opened from the order
+// detail with scripted dialogs: the quantity check against the item's units (composition
+// counted, a changed criterion judged by its exact old quantity), automatic rows and FIFO
+// campaign items refused, the dialog's dates and lots, the radio buttons fixed by the first
+// criterion, a shipped item, the destination market, and the item saved before its criteria.
+#include "module/orders/editor/CriterioRegras.h"
+#include "module/orders/editor/ProdutoMensagens.h"
+#include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
+#include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
+#include "module/orders/editor/U_DigitacaoPedidoDetalheProdutoCriterioExpedicao.h"
+#include "module/orders/editor/U_DigitacaoPedidoDetalheProdutoExportacao.h"
+#include "module/orders/editor/ExportacaoRegras.h"
+#include "module/orders/list/U_DigitacaoPedido.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Exceptions.h"
+#include "tests/module/framework/ErpFixture.h"
+
+using base::Variant;
+using namespace produto;
+
+namespace {
+
+using TDialogo = TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao;
+
+class Criterios : public frameworktest::ErpTest {
+protected:
+    void SetUp() override {
+        ErpTest::SetUp();
+        base::Clock::Pin(base::EncodeDate(2026, 3, 18) + 0.5);
+        const char* linhas[] = {
+            "INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE, VISUALIZAR_PEDIDOS, "
+            "VISUALIZA_PEDIDOS_USUARIO, ALTERAR_PEDIDOS, CANCELAR_PEDIDO, PERMITE_REABRIR_PEDIDO, VISUALIZAR_REGIOES) "
+            "VALUES (1, 'Host', USER, 900, 1, 0, 1, 1, 1, 1)",
+            "INSERT INTO TORQA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, TIPO_MATERIAL) VALUES (50, 'Picanha', 'P')",
+            "INSERT INTO TORQA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, TIPO_MATERIAL) VALUES (51, 'Alcatra', 'P')",
+            "INSERT INTO TORQA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO, FORMA_EXPEDICAO_PADRAO) "
+            "VALUES ('KG', 'QUILOGRAMA', 'L')",
+            "INSERT INTO TORQA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'CAIXA')",
+            "INSERT INTO TORQA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_CONVERSAO, "
+            "FATOR) VALUES (50, 'KG', 'CX', 20)",
+            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, PESO_BRUTO, "
+            "CODIGO_MATERIAL, SEQUENCIAL_LINHA, TIPO_UNIDADE_EXPEDICAO, CODIGO_UNIDADE_MEDIDA) "
+            "VALUES (1, '1001', 'Picanha', 2, 2.5, 50, 1, 'P', 'KG')",
+            // a product of a line the representative does not sell
+            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, PESO_BRUTO, "
+            "CODIGO_MATERIAL, SEQUENCIAL_LINHA, TIPO_UNIDADE_EXPEDICAO, CODIGO_UNIDADE_MEDIDA) "
+            "VALUES (2, '1002', 'Alcatra', 2, 2.5, 51, 2, 'P', 'KG')",
+            // a product outside the price table
+            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, "
+            "SEQUENCIAL_LINHA, CODIGO_UNIDADE_MEDIDA) VALUES (3, '1003', 'Cupim', 2, 1, 'KG')",
+            "INSERT INTO TORQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')",
+            "INSERT INTO TORQA.USUARIO_EMPRESA (CODIGO_EMPRESA, USERNAME) VALUES (1, '*')",
+            "INSERT INTO TORQA_VEN.PARAMETROS (CODIGO_EMPRESA, DIAS_MAXIMO_ENTREGA, TIPO_DIAS_MAXIMO_ENTREGA, "
+            "BUSCA_ESPECIE_COBRANCA_VENDA, FILTRO_DIGITACAO_PEDIDO, FILTRO_CATEGORIA_PEDIDO, HABILITA_CRITERIO_FATURAMENTO) "
+            "VALUES (1, 30, 'C', 1, 'R', 0, 1)",
+            // a table whose prices the user may not type: the editor prices every new item
+            "INSERT INTO TORQA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) VALUES (1, 'Fixa', 0)",
+            "INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, "
+            "VARIACAO_UNIDADE_VENDIDA, TIPO_PRECO, ID_TIPO_TABELA) VALUES (4, 40, 1, 'Tabela', 0, 'UN', 1)",
+            "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO, "
+            "PRECO_MINIMO) VALUES (4, 1, '1001', 12.5, 11.25)",
+            "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO) "
+            "VALUES (4, 2, '1002', 20)",
+            "INSERT INTO TORQA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE) VALUES (1, 7)",
+            "INSERT INTO TORQA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API, ATIVA) "
+            "VALUES (1, 'Boleto', 'BL', 0, 1)",
+            "INSERT INTO TORQA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'São Paulo', 'SP', 3550308)",
+            "INSERT INTO TORQA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01001000', 1)",
+            "INSERT INTO TORQA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, SEQUENCIAL_SETOR_VENDA) VALUES (5, 'Sul', 9)",
+            "INSERT INTO TORQA_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, DESCRICAO) VALUES (1, 'Normal')",
+            "INSERT INTO TORQA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CEP, ATIVA) VALUES (100, 10, 'Cliente', '01001000', 1)",
+            "INSERT INTO TORQA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (200, 7, 'Agente', 1)",
+            "INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, TIPO_PESSOA, CGC, INSCRICAO_ESTADUAL, UF, "
+            "CEP, SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (10, 100, 'Cliente', 'J', '12345678000195', "
+            "'111222333', 'SP', '01001000', 5, 1)",
+            "INSERT INTO TORQA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (7, 200, 'Agente')",
+            "INSERT INTO TORQA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE, CODIGO_ENTIDADE_CLIENTE) "
+            "VALUES (10, 7, 10)",
+            "INSERT INTO TORQA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE) VALUES (5, 7)",
+            "INSERT INTO TORQA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) "
+            "VALUES (3, '30', '30 dias')",
+            "INSERT INTO TORQA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA) VALUES (7, 1)",
+            "INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, PERMISSAO_EMPRESA) "
+            "VALUES (2, 'Venda', 1, 0)",
+            "INSERT INTO TORQA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (4, 7)",
+            "INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+            "CODIGO_ENTIDADE_CLIENTE, CODIGO_REPRESENTANTE, CODIGO_ENTIDADE_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, "
+            "SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_REGIAO_VENDA, DATA_EMISSAO, SITUACAO, FECHADO, "
+            "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, ID_ESPECIE_COBRANCA, CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, "
+            "DISTRIBUICAO_REDE) VALUES (1, 1, 1, 10, 10, 7, 7, 2, 3, 5, TO_DATE('16/03/2026', 'DD/MM/YYYY'), 'E', 0, 4, "
+            "40, 1, 1, 0, 0)",
+        };
+        for (const char* l : linhas) exec(QString::fromUtf8(l));
+        exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZA_CRITERIO_EXPEDICAO = 1"));
+    }
+    void TearDown() override {
+        delete form;
+        form = nullptr;
+        base::Clock::Reset();
+        ErpTest::TearDown();
+    }
+
+    // An item of order 1 sold by units.
+    void item(int chave, double quantidade, const QString& extra = QString(), const QString& valores = QString()) {
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                            "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE%1) "
+                            "VALUES (%2, 1, 1, %3, 20, 'U', 'L'%4)")
+                 .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra)
+                 .arg(chave)
+                 .arg(quantidade)
+                 .arg(valores.isEmpty() ? QString() : QStringLiteral(", ") + valores));
+    }
+    void criterio(int chave, int itemChave, double quantidade, const char* tipo = "P", int automatico = 0) {
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.CRITERIO_EXPEDICAO (ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, "
+                            "CRITERIO, DATA_INICIAL, DATA_FINAL, QUANTIDADE, AUTOMATICO) VALUES (%1, %2, '%3', "
+                            "TO_DATE('01/03/2026', 'DD/MM/YYYY'), TO_DATE('10/03/2026', 'DD/MM/YYYY'), %4, %5)")
+                 .arg(chave)
+                 .arg(itemChave)
+                 .arg(QString::fromLatin1(tipo))
+                 .arg(quantidade)
+                 .arg(automatico));
+    }
+
+    // Opens order 1 in the detail, then the editor on its item query: a new item, or the
+    // current one changed; `tela` plays the user.
+    void editor(bool novo, const std::function<void(TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto&)>& tela) {
+        form = new TF_DigitacaoPedido();
+        form->Show();
+        form->ComboPeriodo->SetItemIndex(static_cast<int>(pedidos::TPeriodo::Personalizado));
+        form->Data->SetDate(base::EncodeDate(2026, 1, 1));
+        form->DataFinal->SetDate(base::EncodeDate(2026, 12, 31));
+        form->validarGravacaoPedido = false;
+        form->B_Localiza->Click();
+        ASSERT_TRUE(form->MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant::FromFloat(1)));
+        bool aberto = false;
+        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalhe"), [&](ui::TForm& f) {
+            auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
+            TF_DigitacaoPedidoDetalheProduto e(&d);
+            F_DigitacaoPedidoDetalheProduto = &e;
+            modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalheProduto"), [&](ui::TForm&) {
+                aberto = true;
+                tela(d, e);
+                if (d.Q_Item_Pedido.State() != db::TDataSetState::dsBrowse) d.Q_Item_Pedido.Cancel();
+                d.Q_Item_Pedido.CancelUpdates();
+                e.B_Sair->Click();
+            });
+            if (novo)
+                e.NovoRegistro(d.Q_Item_Pedido);
+            else
+                e.AlteraRegistro(d.Q_Item_Pedido);
+            d.B_Sair->Click();
+        });
+        form->B_AlteraClick(form->B_Altera);
+        EXPECT_TRUE(aberto);
+    }
+
+    // Runs a handler as the dispatcher would: a silent abort is a refusal.
+    static bool roda(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const base::EAbort&) {
+            return false;
+        }
+        return true;
+    }
+
+    // The criterion dialog of the next click: `preenche` types into it, then "&Grava"; a
+    // refused save leaves the dialog, as the user would, without the row.
+    void dialogo(const std::function<void(TF_DigitacaoPedidoDetalheProduto&, TDialogo&)>& preenche,
+                 TF_DigitacaoPedidoDetalheProduto& e, bool* gravou = nullptr) {
+        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalheProdutoCriterioExpedicao"), [&, gravou](ui::TForm& f) {
+            auto& c = dynamic_cast<TDialogo&>(f);
+            EXPECT_EQ(c.Caption(), "Detalhes Critério Expedição");
+            preenche(e, c);
+            const bool ok = roda([&] { c.B_GravaClick(c.B_Grava); });
+            if (gravou) *gravou = ok;
+            if (!ok) {
+                if (e.Q_CriterioExpedicao.State() != db::TDataSetState::dsBrowse) e.Q_CriterioExpedicao.Cancel();
+                e.Q_CriterioExpedicao.CancelUpdates();
+                c.B_Sair->Click();
+            }
+        });
+    }
+    static void quantidade(TF_DigitacaoPedidoDetalheProduto& e, double q) {
+        e.Q_CriterioExpedicao.FieldByName("QUANTIDADE")->SetAsFloat(q);
+    }
+    double soma(int itemChave) {
+        return value(QStringLiteral("SELECT NVL(SUM(QUANTIDADE), 0) FROM TORQA_VEN.CRITERIO_EXPEDICAO WHERE "
+                                    "SEQUENCIAL_ITEM_PEDIDO = %1").arg(itemChave)).toFloat();
+    }
+
+    TF_DigitacaoPedido* form = nullptr;
+};
+
+TEST_F(Criterios, QuantitiesAgainstTheItemsUnits) {
+    item(11, 20);
+    criterio(1, 11, 8);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(e.TabSheet2->TabVisible());
+        EXPECT_EQ(e.Q_CriterioExpedicao.RecordCount(), 1);
+        // 8 + 13 = 21 of 20 units: refused with both numbers
+        dialogs.Answer(ui::mrOk, criterio::TextoQuantidadeExcedida(21, 20));
+        bool gravou = true;
+        dialogo([](auto& e, auto&) { quantidade(e, 13); }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_adicionaClick(e.B_Adiciona); }));
+        EXPECT_FALSE(gravou);
+        EXPECT_DOUBLE_EQ(soma(11), 8);
+        // 8 + 10 passes, stored as a production-date criterion of today by this user
+        dialogo([](auto& e, auto&) { quantidade(e, 10); }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_adicionaClick(e.B_Adiciona); }));
+        EXPECT_TRUE(gravou);
+        EXPECT_DOUBLE_EQ(e.quantidade_pedido, 20);
+        EXPECT_DOUBLE_EQ(soma(11), 18);
+        EXPECT_EQ(count(QStringLiteral("TORQA_VEN.CRITERIO_EXPEDICAO WHERE QUANTIDADE = 10 AND CRITERIO = 'P' "
+                                       "AND DATA_INICIAL = TO_DATE('18/03/2026', 'DD/MM/YYYY') "
+                                       "AND DATA_FINAL = DATA_INICIAL AND NUMERO_LOTE IS NULL AND USUARIO_CRIACAO = USER")),
+                  1);
+        ASSERT_EQ(e.Q_CriterioExpedicao.RecordCount(), 2);
+        // changing the 10 to 12: 8 + 10 - 10 + 12 = 20 passes; to 13 is refused
+        ASSERT_TRUE(e.Q_CriterioExpedicao.Locate(QStringLiteral("QUANTIDADE"), Variant::FromFloat(10)));
+        dialogo([](auto& e, auto&) { quantidade(e, 12); }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_alteraClick(e.B_Altera); }));
+        EXPECT_TRUE(gravou);
+        EXPECT_DOUBLE_EQ(e.peso_anterior, 10);
+        EXPECT_DOUBLE_EQ(soma(11), 20);
+        ASSERT_TRUE(e.Q_CriterioExpedicao.Locate(QStringLiteral("QUANTIDADE"), Variant::FromFloat(12)));
+        dialogs.Answer(ui::mrOk, criterio::TextoQuantidadeExcedida(21, 20));
+        dialogo([](auto& e, auto&) { quantidade(e, 13); }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_alteraClick(e.B_Altera); }));
+        EXPECT_FALSE(gravou);
+        EXPECT_DOUBLE_EQ(soma(11), 20);
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(modal.Pending(), 0);
+}
+
+TEST_F(Criterios, ChangedCriterionIsJudgedByItsExactQuantity) {
+    // 2.5 of 3 units: changing it to 3 gives 2.5 - 2.5 + 3 = 3 (an integer 2 would give 3.5)
+    item(11, 3);
+    criterio(1, 11, 2.5);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        bool gravou = false;
+        dialogo([](auto& e, auto&) { quantidade(e, 3); }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_alteraClick(e.B_Altera); }));
+        EXPECT_TRUE(gravou);
+        EXPECT_DOUBLE_EQ(soma(11), 3);
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Criterios, ComposedProductCountsItsCompositionAndKilogramsSkipTheCheck) {
+    // a product of two components, 2 and 3 of each unit: 4 units are 20 for the check
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) "
+                        "VALUES (1, 2, 2)"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) "
+                        "VALUES (1, 3, 3)"));
+    item(11, 4);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        bool gravou = false;
+        dialogo([](auto& e, auto&) { quantidade(e, 20); }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_adicionaClick(e.B_Adiciona); }));
+        EXPECT_DOUBLE_EQ(e.quantidade_pedido, 20);
+        EXPECT_TRUE(gravou);
+    });
+    exec(QStringLiteral("DELETE FROM TORQA_VEN.CRITERIO_EXPEDICAO"));
+    exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', QUANTIDADE = 50"));
+    delete form;
+    form = nullptr;
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        bool gravou = false;
+        dialogo([](auto& e, auto&) { quantidade(e, 500); }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_adicionaClick(e.B_Adiciona); }));
+        EXPECT_DOUBLE_EQ(e.quantidade_pedido, 0);
+        EXPECT_TRUE(gravou);
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Criterios, AutomaticRowsAndFifoItemsRefuseManualCriteria) {
+    item(11, 20);
+    criterio(1, 11, 5, "P", 1);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        dialogs.Answer(ui::mrYes, kMsgCriterioAutomaticoAlterar.texto);
+        EXPECT_FALSE(roda([&] { e.b_alteraClick(e.B_Altera); }));
+        dialogs.Answer(ui::mrYes, kMsgCriterioAutomaticoExcluir.texto);
+        EXPECT_FALSE(roda([&] { e.B_ExcluiClick(e.B_Exclui); }));
+        EXPECT_EQ(count(QStringLiteral("TORQA_VEN.CRITERIO_EXPEDICAO")), 1);
+    });
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.CAMPANHA_FIFO (ID_CAMPANHA_FIFO, CODIGO_EMPRESA, DESCRICAO) "
+                        "VALUES (3, 1, 'Giro')"));
+    exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET ID_CAMPANHA_FIFO = 3"));
+    delete form;
+    form = nullptr;
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        dialogs.Answer(ui::mrYes, kMsgCriterioCampanhaFIFO.texto);
+        EXPECT_FALSE(roda([&] { e.b_adicionaClick(e.B_Adiciona); }));
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(modal.Pending(), 0);
+}
+
+TEST_F(Criterios, DatesLotsAndTheRadioButtons) {
+    item(11, 20);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        // no criterion: the buttons are free, production date checked, dates shown
+        EXPECT_TRUE(e.RBDataProducao->Enabled());
+        EXPECT_TRUE(e.RBDataProducao->Checked());
+        EXPECT_TRUE(e.DBGrid1->ColumnByFieldName(QStringLiteral("DATA_INICIAL"))->Visible);
+        EXPECT_FALSE(e.DBGrid1->ColumnByFieldName(QStringLiteral("QUANTIDADE"))->Visible);
+        // a final date one day before the initial one is refused
+        dialogs.Answer(ui::mrOk, kMsgCriterioDatas.texto);
+        bool gravou = true;
+        dialogo([](auto& e, auto&) {
+            quantidade(e, 5);
+            e.Q_CriterioExpedicao.FieldByName("DATA_FINAL")->SetValue(Variant::FromDate(base::EncodeDate(2026, 3, 17)));
+        }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_adicionaClick(e.B_Adiciona); }));
+        EXPECT_FALSE(gravou);
+        EXPECT_EQ(count(QStringLiteral("TORQA_VEN.CRITERIO_EXPEDICAO")), 0);
+        // validity dates: the first criterion fixes the kind
+        e.RbDataValidade->click();
+        EXPECT_TRUE(e.RbDataValidade->Checked());
+        dialogo([](auto& e, auto&) { quantidade(e, 5); }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_adicionaClick(e.B_Adiciona); }));
+        EXPECT_TRUE(gravou);
+        EXPECT_EQ(count(QStringLiteral("TORQA_VEN.CRITERIO_EXPEDICAO WHERE CRITERIO = 'V'")), 1);
+        EXPECT_FALSE(e.RBDataProducao->Enabled());
+        EXPECT_FALSE(e.RbDataValidade->Enabled());
+        EXPECT_TRUE(e.RbDataValidade->Checked());
+        // deleting the last criterion frees them again
+        dialogs.Answer(ui::mrYes);
+        EXPECT_TRUE(roda([&] { e.B_ExcluiClick(e.B_Exclui); }));
+        EXPECT_EQ(count(QStringLiteral("TORQA_VEN.CRITERIO_EXPEDICAO")), 0);
+        EXPECT_TRUE(e.RBDataProducao->Enabled());
+        EXPECT_EQ(e.criterio, 1);
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Criterios, LotCriterionNeedsItsNumber) {
+    item(11, 20);
+    criterio(1, 11, 2, "L");
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        // a lot criterion leaves both date buttons unchecked and shows the quantity column
+        EXPECT_FALSE(e.RBDataProducao->Checked());
+        EXPECT_FALSE(e.RbDataValidade->Checked());
+        EXPECT_TRUE(e.DBGrid1->ColumnByFieldName(QStringLiteral("QUANTIDADE"))->Visible);
+        EXPECT_FALSE(e.DBGrid1->ColumnByFieldName(QStringLiteral("DATA_INICIAL"))->Visible);
+        dialogs.Answer(ui::mrOk, kMsgCriterioLote.texto);
+        bool gravou = true;
+        dialogo([](auto& e, auto& c) {
+            EXPECT_FALSE(c.pnlData->Visible());
+            quantidade(e, 3);
+        }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_adicionaClick(e.B_Adiciona); }));
+        EXPECT_FALSE(gravou);
+        dialogo([](auto& e, auto&) {
+            quantidade(e, 3);
+            e.Q_CriterioExpedicao.FieldByName("NUMERO_LOTE")->SetAsString(QStringLiteral("L-7"));
+        }, e, &gravou);
+        EXPECT_TRUE(roda([&] { e.b_adicionaClick(e.B_Adiciona); }));
+        EXPECT_TRUE(gravou);
+    });
+    // the dates the dialog defaulted are not kept for a lot
+    EXPECT_EQ(count(QStringLiteral("TORQA_VEN.CRITERIO_EXPEDICAO WHERE NUMERO_LOTE = 'L-7' AND CRITERIO = 'L' "
+                                   "AND DATA_INICIAL IS NULL AND DATA_FINAL IS NULL")),
+              1);
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Criterios, ShippedItemKeepsOnlyTheGrid) {
+    item(11, 20);
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE) "
+                        "VALUES (1, 11, 20)"));
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        for (ui::TControl* c : std::initializer_list<ui::TControl*>{e.DBCheckBox1, e.DBEdit9, e.b_OrdemVenda,
+                                                                    e.dbedtDestinoAbate, e.btnDestinoAbate, e.B_Adiciona,
+                                                                    e.B_Altera, e.B_Exclui})
+            EXPECT_FALSE(c->Enabled()) << c->Name().toStdString();
+        EXPECT_TRUE(e.DBGrid1->Enabled());
+    });
+}
+
+TEST_F(Criterios, SalesOrderValidationAndDestinationMarket) {
+    exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET PERMITE_DESATIVAR_VALIDACAO = 1"));
+    exec(QStringLiteral("UPDATE TORQA_VEN.PRODUTO SET TIPO_CLASSIFICACAO = 'CCO' WHERE SEQUENCIAL_PRODUTO = 1"));
+    exec(QStringLiteral("INSERT INTO TORQA_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO) VALUES (5, 'Contrato Sul')"));
+    exec(QStringLiteral("INSERT INTO TORQA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, ATIVO) VALUES (1, 'Europa', 1)"));
+    exec(QStringLiteral("INSERT INTO TORQA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, DESCRICAO, ATIVO) VALUES (2, 'Antigo', 0)"));
+    item(11, 20);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe& d, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_FALSE(e.pnlDesativarValidacao->isHidden());
+        EXPECT_FALSE(e.dbedtDestinoAbate->isHidden());
+        auto campo = [&](const char* n) { return d.Q_Item_Pedido.FieldByName(n)->Value(); };
+        d.Q_Item_Pedido.FieldByName("ID_ORDEM_VENDA")->SetAsFloat(5);
+        e.DBEdit9Exit(e.DBEdit9);
+        EXPECT_EQ(campo("DESC_ORDEM_VENDA").toString(), "Contrato Sul");
+        // switching the validation off clears the sales order and locks it
+        e.DBCheckBox2->SetChecked(true);
+        EXPECT_TRUE(campo("ID_ORDEM_VENDA").isNull());
+        EXPECT_FALSE(e.DBEdit9->Enabled());
+        e.DBCheckBox2->SetChecked(false);
+        EXPECT_TRUE(e.DBEdit9->Enabled());
+        // an inactive destination is refused and cleared; an active one is named
+        d.Q_Item_Pedido.FieldByName("ID_DESTINO_ABATE")->SetAsFloat(2);
+        dialogs.Answer(ui::mrOk, kMsgDestinoAbateInvalido.texto);
+        EXPECT_FALSE(roda([&] { e.dbedtDestinoAbateExit(e.dbedtDestinoAbate); }));
+        EXPECT_TRUE(campo("ID_DESTINO_ABATE").isNull());
+        d.Q_Item_Pedido.FieldByName("ID_DESTINO_ABATE")->SetAsFloat(1);
+        EXPECT_TRUE(roda([&] { e.dbedtDestinoAbateExit(e.dbedtDestinoAbate); }));
+        EXPECT_EQ(campo("DESCRICAO_DESTINO_ABATE").toString(), "Europa");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Criterios, TabHiddenForUsersWithoutTheRight) {
+    exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZA_CRITERIO_EXPEDICAO = 0"));
+    item(11, 20);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_FALSE(e.TabSheet2->TabVisible());
+        EXPECT_TRUE(e.TabSheet1->TabVisible());
+        EXPECT_TRUE(e.pnlDesativarValidacao->isHidden());
+        EXPECT_TRUE(e.dbedtDestinoAbate->isHidden());  // not a slaughter-classified product
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Criterios, NewItemIsSavedBeforeItsCriterion) {
+    editor(true, [&](TF_DigitacaoPedidoDetalhe& d, TF_DigitacaoPedidoDetalheProduto& e) {
+        // an item that cannot be saved opens no dialog and writes nothing
+        dialogs.Answer(ui::mrOk);
+        EXPECT_FALSE(roda([&] { e.b_adicionaClick(e.B_Adiciona); }));
+        EXPECT_EQ(count(QStringLiteral("TORQA_VEN.CRITERIO_EXPEDICAO")), 0);
+        EXPECT_EQ(count(QStringLiteral("TORQA_VEN.ITEM_PEDIDO")), 0);
+        EXPECT_EQ(modal.Pending(), 0);
+        (void)d;
+    });
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ the export tab
+
+namespace {
+
+using TDialogoExportacao = TF_DigitacaoPedidoDetalheProdutoExportacao;
+
+class Exportacao : public Criterios {
+protected:
+    void SetUp() override {
+        Criterios::SetUp();
+        const char* linhas[] = {
+            "UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET SUB_OPERACAO = 'EXP', VENDA_EXPORTACAO_INDIRETA = 1",
+            "INSERT INTO TORQA_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL) VALUES (9, 'Frigorífico Norte')",
+            // invoice 1 holds the item's material (50) bought for export; 2 the same material
+            // bought otherwise; 3 another material bought for export
+            "INSERT INTO TORQA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA, "
+            "SERIE, DATA_ENTRADA) VALUES (1, 1, 9, 4410, '1', TO_DATE('02/03/2026', 'DD/MM/YYYY'))",
+            "INSERT INTO TORQA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+            "NATUREZA_OPERACAO, QUANTIDADE) VALUES (1, 1, 50, 1501.01, 500)",
+            "INSERT INTO TORQA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA) "
+            "VALUES (2, 1, 9, 4411)",
+            "INSERT INTO TORQA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+            "NATUREZA_OPERACAO, QUANTIDADE) VALUES (2, 2, 50, 1102, 500)",
+            "INSERT INTO TORQA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NOTA_ENTRADA) "
+            "VALUES (3, 1, 9, 4412)",
+            "INSERT INTO TORQA_MAT.ITEM_ENTRADA (SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+            "NATUREZA_OPERACAO, QUANTIDADE) VALUES (3, 3, 51, 2501, 500)",
+        };
+        for (const char* l : linhas) exec(QString::fromUtf8(l));
+    }
+    void referencia(int chave, int itemChave, double quantidade) {
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, "
+                            "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE_EXPORTADA, NUMERO_RE) "
+                            "VALUES (%1, %2, 1, 50, %3, 'RE-%1')")
+                 .arg(chave)
+                 .arg(itemChave)
+                 .arg(quantidade));
+    }
+    // An item of order 1 sold by kilograms.
+    void itemQuilos(int chave, double quantidade) {
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                            "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE) "
+                            "VALUES (%1, 1, 1, %2, 20, 'P', 'B')")
+                 .arg(chave)
+                 .arg(quantidade));
+    }
+};
+
+TEST_F(Exportacao, TabByConfigurationAndCategory) {
+    itemQuilos(11, 100);
+    referencia(1, 11, 100);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(e.tabExportacao->TabVisible());
+        EXPECT_FALSE(e.GroupBoxExp->isHidden());
+        EXPECT_EQ(e.Q_ItemPedidoExportacao.RecordCount(), 1);
+        EXPECT_EQ(e.AdrockDBRadioGroup2->ItemIndex(), 1);  // indirect exports ship by hand
+        EXPECT_FALSE(e.AdrockDBRadioGroup2->Enabled());
+        e.PageControl1Change(e.PageControl1);
+        EXPECT_EQ(e.lblpesoexpr->text(), "Quilos");
+        EXPECT_EQ(e.lblQuantExpt->text(), "100");
+    });
+    exec(QStringLiteral("UPDATE TORQA_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = 0"));
+    delete form;
+    form = nullptr;
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(e.tabExportacao->TabVisible());
+        EXPECT_TRUE(e.GroupBoxExp->isHidden());
+    });
+    exec(QStringLiteral("UPDATE TORQA.CONFIG_TORQA SET UTILIZA_EXPORTACAO = 1"));
+    delete form;
+    form = nullptr;
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_FALSE(e.tabExportacao->TabVisible());
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Exportacao, ReferencesMustAddUpToTheItemsKilograms) {
+    itemQuilos(11, 100);
+    referencia(1, 11, 60);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        dialogs.Answer(ui::mrOk, exportacao::TextoExportadaDiferente(-1, 60, 100));
+        EXPECT_FALSE(roda([&] { e.validaQuantidadeExpIndireta(); }));
+        referencia(2, 11, 40.001);
+        dialogs.Answer(ui::mrOk, exportacao::TextoExportadaDiferente(1, 100.001, 100));
+        EXPECT_FALSE(roda([&] { e.validaQuantidadeExpIndireta(); }));
+        // saving is refused the same way
+        dialogs.Answer(ui::mrOk, exportacao::TextoExportadaDiferente(1, 100.001, 100));
+        EXPECT_FALSE(roda([&] { e.B_GravaClick(e.B_Grava); }));
+        exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO_EXPORTACAO SET QUANTIDADE_EXPORTADA = 40 WHERE ID_ITEM_PEDIDO_EXPORTACAO = 2"));
+        EXPECT_TRUE(roda([&] { e.validaQuantidadeExpIndireta(); }));
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Exportacao, UnitsWithAFourDecimalAverageWeightCanAddUp) {
+    // 2.2 units of 1.234 kg: 2.7148 kg, met by references stored to the gram
+    item(11, 2.2, QStringLiteral("PESO_MEDIO_ESTOQUE"), QStringLiteral("1.234"));
+    referencia(1, 11, 2.715);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(roda([&] { e.validaQuantidadeExpIndireta(); }));
+        e.PageControl1Change(e.PageControl1);
+        EXPECT_EQ(e.lblpesoexpr->text(), "Unidade");
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Exportacao, AReferenceNeedsAnExportInvoiceOfTheMaterialAndItsNumber) {
+    itemQuilos(11, 100);
+    referencia(1, 11, 100);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalheProdutoExportacao"), [&](ui::TForm& f) {
+            auto& c = dynamic_cast<TDialogoExportacao&>(f);
+            EXPECT_EQ(c.Caption(), "Detalhe Itens Exportação");
+            db::TQuery& q = e.Q_ItemPedidoExportacao;
+            EXPECT_DOUBLE_EQ(q.FieldByName("CODIGO_MATERIAL")->AsFloat(), 50);
+            EXPECT_DOUBLE_EQ(q.FieldByName("SEQUENCIAL_ITEM_PEDIDO")->AsFloat(), 11);
+            // bought otherwise, or another material: refused
+            for (int nota : {2, 3}) {
+                q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(nota);
+                dialogs.Answer(ui::mrOk, kMsgExportacaoNotaInvalida.texto);
+                EXPECT_FALSE(roda([&] { c.DBEditnotaExit(c.DBEditnota); })) << nota;
+            }
+            q.FieldByName("SEQUENCIAL_NOTA_ENTRADA")->SetAsFloat(1);
+            EXPECT_TRUE(roda([&] { c.DBEditnotaExit(c.DBEditnota); }));
+            EXPECT_EQ(q.FieldByName("FORNECEDOR")->AsString(), "9 - Frigorífico Norte");
+            EXPECT_DOUBLE_EQ(q.FieldByName("NOTA_ENTRADA")->AsFloat(), 4410);
+            // no R.E. is refused before the quantity is looked at; then a quantity of 0
+            dialogs.Answer(ui::mrOk, kMsgExportacaoSemRE.texto);
+            EXPECT_FALSE(roda([&] { c.B_GravaClick(c.B_Grava); }));
+            q.FieldByName("NUMERO_RE")->SetAsString(QStringLiteral("RE-9"));
+            dialogs.Answer(ui::mrOk, kMsgExportacaoQuantidadeZero.texto);
+            EXPECT_FALSE(roda([&] { c.B_GravaClick(c.B_Grava); }));
+            q.Cancel();
+            q.CancelUpdates();
+            c.B_Sair->Click();
+        });
+        EXPECT_TRUE(roda([&] { e.btnincluiNEEXPClick(e.btnincluiNEEXP); }));
+        EXPECT_EQ(count(QStringLiteral("TORQA_VEN.ITEM_PEDIDO_EXPORTACAO")), 1);
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    EXPECT_EQ(modal.Pending(), 0);
+}
+
+}  // namespace

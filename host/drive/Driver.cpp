@@ -404,11 +404,8 @@ void Driver::close() {
         form.close();
         return;
     }
-    // A modal form runs inside the handler that showed it, which is still running: a result
-    // set now would wait for that handler and end the form's run without its close query. As
-    // the user's close box in the form's own loop: the close query asks now, and a refusal keeps
-    // the form open.
-    const ui::detail::ModalLoopCheck own;
+    // As the user's close box in the form's own loop: the close query asks now, and a refusal
+    // keeps the form open.
     ui::Dispatch(&form, [&form] { form.Close(); });
 }
 

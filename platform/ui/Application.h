@@ -28,8 +28,8 @@ void RunWithModalCheck(const std::function<void()>& fn);
 namespace detail {
 // For its lifetime the calls it sees are the outermost ones: a modal result set inside closes
 // its form (through the close query) when that call returns, not when the handler that showed
-// the form returns. Results pending before wait until it ends. erp-host drive closes a modal
-// form under one, so that form's close query runs as it does for the user's close box.
+// the form returns. Results pending before wait until it ends. TForm::ShowModal runs every
+// modal form's loop under one (the real runner's exec, a scripted runner, erp-host drive).
 class ModalLoopCheck {
 public:
     ModalLoopCheck();

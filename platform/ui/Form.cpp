@@ -60,6 +60,9 @@ TModalResult TForm::ShowModal() {
     freeAfterModal_ = false;
     TModalResult result = mrNone;
     try {
+        // The form's own loop: a result set by a handler inside it closes the form when that
+        // handler returns, not when the handler that showed the form (still running) does.
+        const detail::ModalLoopCheck loop;
         result = ui::Modal().Run(*this);
     } catch (...) {
         modal_ = false;

@@ -5,6 +5,9 @@
 #include "platform/ui/Menus.h"
 
 #include <QPointer>
+#include <QTimer>
+
+#include <functional>
 
 using namespace ui;
 using uitest::UiTest;
@@ -220,6 +223,127 @@ TEST_F(FormTest, ApplicationOwnsTheFormsItCreates) {
     EXPECT_EQ(Application()->FormCount(), 1);
     Application()->FreeForms();
     EXPECT_TRUE(b.isNull());
+}
+
+// ------------------------------------------------------------------ the real modal loop
+
+// Forms run by the real runner (their own event loop), shown from inside a handler of another
+// form: what the user does in the inner form must close it through its close query, whatever
+// handler of the outer form (a click, a menu item, a key) showed it.
+class RealModalLoopTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        scripted = SetModalRunner(nullptr);
+    }
+    void TearDown() override {
+        SetModalRunner(scripted);
+        UiTest::TearDown();
+    }
+
+    // Runs `act` inside the form's own loop once it runs; a form still open a while later is
+    // ended from outside, so a form that does not close fails the test instead of hanging it.
+    static void insideLoop(TForm& form, std::function<void()> act, bool& stuck) {
+        QTimer::singleShot(0, &form, std::move(act));
+        QTimer::singleShot(3000, &form, [&form, &stuck] {
+            if (!form.isVisible()) return;
+            stuck = true;
+            form.QDialog::done(mrNone);
+        });
+    }
+
+    ModalRunner* scripted = nullptr;
+};
+
+TEST_F(RealModalLoopTest, AModalFormShownByAHandlerClosesFromItsOwnButtonsKeysMenuAndCloseBox) {
+    struct InnerAction {
+        const char* name;
+        TModalResult result;
+        std::function<void(SampleForm&)> act;
+    };
+    const std::vector<InnerAction> actions = {
+        {"its button with a modal result", mrOk, [](SampleForm& f) { f.B_OK->click(); }},
+        {"a click handler setting the result", mrYes, [](SampleForm& f) { f.B_Sair->click(); }},
+        {"the close box", mrCancel, [](SampleForm& f) { f.close(); }},
+        {"Esc", mrCancel, [](SampleForm& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+        {"a menu shortcut", mrRetry, [](SampleForm& f) { QTest::keyClick(f.Edit1, Qt::Key_F2); }},
+    };
+    enum class Outer { Click, MenuItem, KeyHandler };
+    const std::vector<std::pair<Outer, const char*>> outers = {
+        {Outer::Click, "a click"}, {Outer::MenuItem, "a menu item"}, {Outer::KeyHandler, "a key handler"}};
+
+    for (const auto& [outerKind, outerName] : outers) {
+        for (const InnerAction& a : actions) {
+            SCOPED_TRACE(std::string("shown by ") + outerName + ", closed by " + a.name);
+            SampleForm outer;
+            outer.setObjectName("F_Outer");
+            auto* outerMenu = new TPopupMenu(&outer, "PopupMenuOuter");
+            auto* abre = new TMenuItem(outerMenu, "Abre1", "Abre");
+            showActive(outer);
+
+            SampleForm inner;
+            inner.B_Sair->OnClick = [&](TObject*) { inner.SetModalResult(mrYes); };
+            auto* innerMenu = new TPopupMenu(&inner, "PopupMenuInner");
+            auto* repete = new TMenuItem(innerMenu, "Repete1", "Repete", ShortCut(VK_F2));
+            repete->OnClick = [&](TObject*) { inner.SetModalResult(mrRetry); };
+            inner.PopupMenu = innerMenu;
+            int queries = 0;
+            inner.OnCloseQuery = [&](TObject*, bool& canClose) { canClose = ++queries > 1; };
+
+            QStringList log;
+            bool stuck = false;
+            const auto showInner = [&] {
+                insideLoop(
+                    inner,
+                    [&] {
+                        a.act(inner);  // refused by the close query: the form stays in its loop
+                        log << QStringLiteral("refused %1 %2").arg(inner.isVisible()).arg(inner.ModalResult());
+                        a.act(inner);
+                    },
+                    stuck);
+                const TModalResult r = inner.ShowModal();
+                log << QStringLiteral("returned %1").arg(r);
+            };
+            switch (outerKind) {
+            case Outer::Click: outer.B_Sair->OnClick = [&](TObject*) { showInner(); }; outer.B_Sair->click(); break;
+            case Outer::MenuItem: abre->OnClick = [&](TObject*) { showInner(); }; abre->trigger(); break;
+            case Outer::KeyHandler:
+                outer.Edit1->OnKeyDown = [&](TObject*, Word& key, TShiftState) {
+                    if (key == VK_F5) showInner();
+                };
+                QTest::keyClick(outer.Edit1, Qt::Key_F5);
+                break;
+            }
+
+            EXPECT_FALSE(stuck) << "the inner form never closed";
+            EXPECT_EQ(queries, 2);
+            EXPECT_EQ(log, (QStringList{"refused 1 0", QStringLiteral("returned %1").arg(a.result)}));
+            EXPECT_FALSE(inner.isVisible());
+            EXPECT_TRUE(outer.isVisible());
+            EXPECT_TRUE(raised.empty());
+        }
+    }
+}
+
+TEST_F(RealModalLoopTest, AResultTheOuterHandlerSetBeforeShowingWaitsForThatHandler) {
+    SampleForm outer;
+    outer.setObjectName("F_Outer");
+    SampleForm inner;
+    QStringList log;
+    bool stuck = false;
+    outer.OnCloseQuery = [&](TObject*, bool&) { log << "outer closequery"; };
+    inner.OnCloseQuery = [&](TObject*, bool&) { log << "inner closequery"; };
+    outer.B_Sair->OnClick = [&](TObject*) {
+        outer.SetModalResult(mrYes);  // closes the outer form once this handler returns
+        insideLoop(inner, [&] { inner.B_OK->click(); }, stuck);
+        log << QStringLiteral("inner returned %1").arg(inner.ShowModal());
+        log << QStringLiteral("outer still shown %1").arg(outer.isVisible());
+    };
+    insideLoop(outer, [&] { outer.B_Sair->click(); }, stuck);
+    EXPECT_EQ(outer.ShowModal(), mrYes);
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(log, (QStringList{"inner closequery", QStringLiteral("inner returned %1").arg(mrOk), "outer still shown 1",
+                                "outer closequery"}));
 }
 
 // ------------------------------------------------------------------ scripted services

@@ -340,6 +340,7 @@ TEST_F(Liberacao, BadInputIsRefusedWithTheTypedValuesKept) {
                 EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 0);
                 linha(e).FieldByName(QString::fromUtf8(c.campo))->SetValue(antes);
             }
+            dialogs.Answer(ui::mrNo, QStringLiteral("Dados alterados"));  // leaves without saving
         });
     });
     EXPECT_EQ(dialogs.Pending(), 0);
@@ -361,6 +362,7 @@ TEST_F(Liberacao, ASaveRefusedByTheDatabaseLeavesNoRow) {
             // the editor stays with what was typed
             EXPECT_EQ(e.ModalResult(), ui::mrNone);
             EXPECT_DOUBLE_EQ(linha(e).FieldByName(QStringLiteral("Preço Liberado"))->AsFloat(), 9.5);
+            dialogs.Answer(ui::mrNo, QStringLiteral("Dados alterados"));  // leaves without saving
         });
     });
     EXPECT_EQ(count(QStringLiteral("TORQA_VEN.LIBERACAO_PRECO")), 0);

@@ -159,6 +159,7 @@ TEST_F(SolicitaCredito, BadInputIsRefusedWithTheTypedValuesKeptAndNothingWritten
             EXPECT_TRUE(d.isVisible()) << c.nome;
             EXPECT_EQ(d.MainTable->State(), db::TDataSetState::dsInsert) << c.nome;
             EXPECT_EQ(d.MainTable->FieldByName("MOTIVO")->AsString(), QStringLiteral("motivo")) << c.nome;
+            dialogs.Answer(ui::mrNo, QStringLiteral("Dados alterados"));  // leaves without saving
         });
         lista->B_Novo->Click();
         EXPECT_EQ(dialogs.Pending(), 0) << c.nome;
@@ -177,6 +178,7 @@ TEST_F(SolicitaCredito, ARefusedSaveWritesNothingAndKeepsTheEditorOpen) {
         preenche(d, 10, QStringLiteral("100"), QStringLiteral("motivo"));
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.MainTable->FieldByName("VALOR_SOLICITADO")->AsFloat(), 100);
+        dialogs.Answer(ui::mrNo, QStringLiteral("Dados alterados"));  // leaves without saving
     });
     lista->B_Novo->Click();
     ui::Application()->OnException = nullptr;

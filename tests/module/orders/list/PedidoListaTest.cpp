@@ -549,6 +549,7 @@ TEST_F(PedidoNovo, NewRowDefaultsAndTheOccurrenceRowThatStaysWhenAbandoned) {
             vistos << QString::fromLatin1(campo) + QLatin1Char('=') + t.FieldByName(campo)->AsString();
         EXPECT_EQ(t.FieldByName("NUMERO_PEDIDO")->AsFloat(), t.FieldByName("SEQUENCIAL_PEDIDO")->AsFloat());
         EXPECT_EQ(base::ToQDate(t.FieldByName("DATA_EMISSAO")->AsDateTime()), QDate(2099, 1, 2));
+        dialogs.Answer(ui::mrNo, QStringLiteral("Dados alterados"));  // leaves without saving
     });
     f.B_Novo->Click();
     EXPECT_EQ(vistos, (QStringList{"SITUACAO=A", "MERCADO=I", "TIPO_FRETE=C", "SITUACAO_PED=Incompleto", "FECHADO=0",

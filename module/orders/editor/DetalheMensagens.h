@@ -101,8 +101,9 @@ inline const QString kTxtReabrir = QStringLiteral("&Reabrir");
 // Shows the message with its values filled in; returns the button chosen.
 inline int Mostra(const TMensagem& m, const QString& a1 = QString(), const QString& a2 = QString()) {
     QString texto = m.texto;
-    if (!a1.isNull()) texto = texto.arg(a1);
-    if (!a2.isNull()) texto = texto.arg(a2);
+    // an empty value still fills its place (a null quantity reads "Valor informado: ")
+    if (!a1.isNull() || texto.contains(QLatin1String("%1"))) texto = texto.arg(a1.isNull() ? QStringLiteral("") : a1);
+    if (!a2.isNull() || texto.contains(QLatin1String("%2"))) texto = texto.arg(a2.isNull() ? QStringLiteral("") : a2);
     return ui::MessageDlg(texto, m.tipo, m.botoes);
 }
 

@@ -112,8 +112,10 @@ LoadListDemoSummary createLoadListDemo(ora::Session& session) {
             muda[QStringLiteral("CODIGO_EQUIPE_VENDA")] = Variant();
         }
         st.copy(QStringLiteral("TORQA_VEN.PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"), origem, muda);
-        st.copy(QStringLiteral("TORQA_VEN.ITEM_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"), origem,
-                {{QStringLiteral("SEQUENCIAL_PEDIDO"), num(double(chave))}, {QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant()}},
+        std::map<QString, Variant> itens;
+        itens[QStringLiteral("SEQUENCIAL_PEDIDO")] = num(double(chave));
+        itens[QStringLiteral("SEQUENCIAL_ROMANEIO")] = Variant();
+        st.copy(QStringLiteral("TORQA_VEN.ITEM_PEDIDO"), QStringLiteral("SEQUENCIAL_PEDIDO"), origem, itens,
                 [&st](std::map<QString, Variant>& v) {
                     v[QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")] = num(double(st.next("TORQA_VEN.ITEM_PEDIDO", "SEQUENCIAL_ITEM_PEDIDO")));
                 });

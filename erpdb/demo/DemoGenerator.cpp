@@ -11,6 +11,7 @@
 #include "erpdb/demo/LoadListDemo.h"
 #include "erpdb/demo/PrintDemo.h"
 #include "erpdb/demo/SalesDemo.h"
+#include "erpdb/demo/ExportacaoDemo.h"
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
@@ -424,6 +425,9 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     createItemEditorDemo(session);
     createItensDemo(session);
     createCabecalhoDemo(session, hostUser);
+    const ExportacaoDemoSummary exportacao = createExportacaoDemo(session);
+    summary.orders += exportacao.orders;
+    summary.categories += exportacao.categories;
     transaction.Commit();
     resetSequences(session);
     return summary;

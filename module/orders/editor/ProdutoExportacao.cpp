@@ -105,17 +105,20 @@ void TF_DigitacaoPedidoDetalheProduto::CriaExportacao() {
 void TF_DigitacaoPedidoDetalheProduto::PreparaAbaExportacao() { ConfiguraExportacao(); }
 
 void TF_DigitacaoPedidoDetalheProduto::ConfiguraExportacao() {
-    GroupBoxExp->Hide();
-    tabExportacao->SetTabVisible(false);
+    exportacao::TAbaExportacao aba;
     const int utiliza = RetornaConfigTorqa(QStringLiteral("UTILIZA_EXPORTACAO")).toFloat();
-    if (utiliza != 0) return;
-    auto q = Abre(kSqlCategoriaExportacao, {{"SEQUENCIAL_CATEGORIA_PEDIDO", CampoCabecalho("SEQUENCIAL_CATEGORIA_PEDIDO")}});
-    if (q->IsEmpty()) return;
-    const exportacao::TAbaExportacao aba = exportacao::ConfiguraAba(
-        utiliza, q->FieldByName("SUB_OPERACAO")->AsString(), q->FieldByName("VENDA_EXPORTACAO_INDIRETA")->AsInteger());
+    if (utiliza == 0) {
+        auto q = Abre(kSqlCategoriaExportacao, {{"SEQUENCIAL_CATEGORIA_PEDIDO", CampoCabecalho("SEQUENCIAL_CATEGORIA_PEDIDO")}});
+        if (!q->IsEmpty())
+            aba = exportacao::ConfiguraAba(utiliza, q->FieldByName("SUB_OPERACAO")->AsString(),
+                                           q->FieldByName("VENDA_EXPORTACAO_INDIRETA")->AsInteger());
+    }
+    // Tab and box are set once: this runs at every activation of the editor (back from the
+    // reference dialog, a message), and hiding the page the user is on, even for a moment,
+    // would move him to the next page.
     tabExportacao->SetTabVisible(aba.aba);
+    GroupBoxExp->SetVisible(aba.indireta);
     if (!aba.indireta) return;
-    GroupBoxExp->Show();
     Q_ItemPedidoExportacao.Close();
     Q_ItemPedidoExportacao.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->SetValue(CampoItem("SEQUENCIAL_ITEM_PEDIDO"));
     Q_ItemPedidoExportacao.Open();

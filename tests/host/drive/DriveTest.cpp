@@ -203,7 +203,7 @@ TEST_F(DriveOrderList, CancelAndMoveThroughTheirDialogs) {
     // the copy in company 2: the one order there after the demo's (found by the demo's texts)
     EXPECT_EQ(rows(QStringLiteral("SELECT CODIGO_EMPRESA, SITUACAO, NUMERO_PEDIDO - SEQUENCIAL_PEDIDO N FROM TORQA_VEN.PEDIDO "
                                   "WHERE CODIGO_EMPRESA = 2 AND SEQUENCIAL_PEDIDO_ORIGEM IS NULL "
-                                  "AND NVL(OBSERVACAO_PEDIDO, ' ') NOT LIKE 'Demonstração romaneio:%'")),
+                                  "AND NVL(OBSERVACAO_PEDIDO, ' ') NOT LIKE 'Demonstração %'")),
               QStringLiteral("CODIGO_EMPRESA\tSITUACAO\tN\n2\tE\t0\n"));
 }
 

@@ -586,4 +586,23 @@ TEST_F(Exportacao, AReferenceNeedsAnExportInvoiceOfTheMaterialAndItsNumber) {
     EXPECT_EQ(modal.Pending(), 0);
 }
 
+TEST_F(Exportacao, TheEditorActivatedAgainStaysOnTheExportPage) {
+    // Back from the reference dialog or a message the editor is activated again and sets the
+    // tab up again: the user stays on the page he was on.
+    itemQuilos(11, 100);
+    referencia(1, 11, 60);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        e.PageControl1->SetActivePage(e.tabExportacao);
+        e.FormActivate(&e);
+        EXPECT_EQ(e.PageControl1->ActivePage(), e.tabExportacao);
+        EXPECT_FALSE(e.GroupBoxExp->isHidden());
+        EXPECT_EQ(e.Q_ItemPedidoExportacao.RecordCount(), 1);
+        referencia(2, 11, 40);
+        e.FormActivate(&e);
+        EXPECT_EQ(e.Q_ItemPedidoExportacao.RecordCount(), 2);
+        EXPECT_TRUE(roda([&] { e.validaQuantidadeExpIndireta(); }));
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 }  // namespace

@@ -76,12 +76,18 @@ void TF_DigitacaoPedidoDetalheProduto::CriaExportacao() {
     DBGridExp->SetBounds(6, 50, 776, 262);
     DBGridExp->SetDataSource(&DS_ItemPedidoExportacao);
     DBGridExp->SetReadOnly(true);
-    const char* colunas[][2] = {{"ESPECIE", "Espécie"},       {"SERIE", "Série"},
-                                {"NOTA_ENTRADA", "Documento"}, {"FORNECEDOR", "Fornecedor"},
-                                {"DATA_ENTRADA", "Emissão"},   {"QUANTIDADE", "Qtd. Compra"},
-                                {"QUANTIDADE_EXPORTADA", "Qtd. Exportada"}, {"NUMERO_RE", "Nro. RE"}};
-    for (const auto& c : colunas)
-        DBGridExp->AddColumn(QString::fromLatin1(c[0]), QString::fromUtf8(c[1]), std::string_view(c[0]) == "FORNECEDOR" ? 200 : 90);
+    struct Coluna {
+        const char* campo;
+        const char* legenda;
+        int largura;
+    };
+    // widths that keep every column, the R.E. too, in the grid's view
+    const Coluna colunas[] = {{"ESPECIE", "Espécie", 58},         {"SERIE", "Série", 42},
+                              {"NOTA_ENTRADA", "Documento", 82},  {"FORNECEDOR", "Fornecedor", 185},
+                              {"DATA_ENTRADA", "Emissão", 78},    {"QUANTIDADE", "Qtd. Compra", 90},
+                              {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 105}, {"NUMERO_RE", "Nro. RE", 115}};
+    for (const Coluna& c : colunas)
+        DBGridExp->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.legenda), c.largura);
 
     Q_ItemPedidoExportacao.Name = QStringLiteral("Q_ItemPedidoExportacao");
     Q_ItemPedidoExportacao.SQL.SetText(kSqlItemPedidoExportacao);

@@ -130,13 +130,26 @@ ExportacaoDemoSummary createExportacaoDemo(ora::Session& session) {
     const Nota notas[] = {{45101, 1501, 600, 4}, {45102, 2501, 800, 6}, {45103, 1102, 500, 8}};
     for (const Nota& n : notas) {
         const double chave = st.next("TORQA_MAT.NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA");
-        st.exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
-                               "NOTA_ENTRADA, ESPECIE, SERIE, SITUACAO, DATA_EMISSAO, DATA_ENTRADA)\n"
-                               "SELECT :N, :EMPRESA, :F, :NUMERO, 'NFE', '1', 'A', DATA_EMISSAO - :DIAS - 1, DATA_EMISSAO - :DIAS "
+        // the supplier's electronic invoice (kind and series the entry-invoice lookup shows)
+        const double eletronica = st.next("TORQA_NFE.NOTA_FISCAL", "ID_NOTA_FISCAL");
+        st.exec(QStringLiteral("INSERT INTO TORQA_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, CODIGO_EMPRESA, "
+                               "ESPECIE, SERIE, NUMERO, SITUACAO, DATA_EMISSAO)\n"
+                               "SELECT :NF, :N, 0, :EMPRESA, 'NFE', '1', :NUMERO, 'A', DATA_EMISSAO - :DIAS - 1 "
                                "FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
+                {{QStringLiteral("NF"), num(eletronica)},
+                 {QStringLiteral("N"), num(chave)},
+                 {QStringLiteral("EMPRESA"), num(kEmpresa)},
+                 {QStringLiteral("NUMERO"), num(n.numero)},
+                 {QStringLiteral("DIAS"), num(n.dia)},
+                 {QStringLiteral("P"), num(pedido)}});
+        st.exec(QStringLiteral("INSERT INTO TORQA_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_FORNECEDOR, "
+                               "ID_NOTA_FISCAL, NOTA_ENTRADA, ESPECIE, SERIE, SITUACAO, DATA_EMISSAO, DATA_ENTRADA)\n"
+                               "SELECT :N, :EMPRESA, :F, :NF, :NUMERO, 'NFE', '1', 'A', DATA_EMISSAO - :DIAS - 1, "
+                               "DATA_EMISSAO - :DIAS FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"),
                 {{QStringLiteral("N"), num(chave)},
                  {QStringLiteral("EMPRESA"), num(kEmpresa)},
                  {QStringLiteral("F"), num(fornecedor)},
+                 {QStringLiteral("NF"), num(eletronica)},
                  {QStringLiteral("NUMERO"), num(n.numero)},
                  {QStringLiteral("DIAS"), num(n.dia)},
                  {QStringLiteral("P"), num(pedido)}});

@@ -10,7 +10,8 @@
 //                                            (header only), with one item: that item's product,
 //                                            1000 kg, shipped manually ("B")
 //   supplier "Frigorífico Boa Esperança Ltda"
-//   entry invoices 45101, 45102, 45103       of that supplier, each with one item of the
+//   entry invoices 45101, 45102, 45103       of that supplier (with their electronic invoices,
+//                                            kind "NFE", series 1), each with one item of the
 //                                            product's material: 600 kg with operation nature
 //                                            1501, 800 kg with 2501 (bought for export), 500 kg
 //                                            with 1102 (an ordinary purchase, not referable)

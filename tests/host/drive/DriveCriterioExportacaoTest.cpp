@@ -60,12 +60,17 @@ TEST_F(DriveCriterioExportacao, AnExportReferenceAndTheCloseRefusedUntilTheKilog
     };
     const std::map<QString, QString> valores{{QStringLiteral("PEDIDO"), pedido},
                                              {QStringLiteral("NOTA1501"), nota(45101)},
-                                             {QStringLiteral("NOTA2501"), nota(45102)},
                                              {QStringLiteral("NOTA1102"), nota(45103)}};
     for (const auto& [nome, v] : valores) ASSERT_FALSE(v.isEmpty()) << nome.toStdString();
     const CommandResult r = driveWith("editor_exportacao.drive", valores);
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
+    // the invoice lookup offers the one invoice bought for export not yet referenced, with its balance
+    const QString fornecedor =
+        valor(QStringLiteral("SELECT CODIGO_FORNECEDOR FROM TORQA_MAT.FORNECEDOR WHERE RAZAO_SOCIAL = 'Frigorífico Boa Esperança Ltda'"));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("\tNFE\t1\t45102\t%1 - Frigorífico Boa Esperança Ltda\t800\tKG\t800\n").arg(fornecedor)))
+        << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("\t45103\t")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("message:\terror\tErro\tAtenção! Na aba exportação, a quantidade informada que será "
                                               "exportada está menor que a quantidade do item do Pedido! Quantidade "
                                               "exportada:600, Quantidade do pedido:1000.  Por Favor verifique!")));

@@ -5,6 +5,7 @@
 #include "erpdb/demo/CortesDemo.h"
 #include "erpdb/demo/ItemEditorDemo.h"
 #include "erpdb/demo/CabecalhoDemo.h"
+#include "erpdb/demo/ItensDigitacaoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/DistribuicaoDemo.h"
@@ -424,6 +425,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     createItemEditorDemo(session);
     createItensDemo(session);
     createCabecalhoDemo(session, hostUser);
+    createItensDigitacaoDemo(session);
     transaction.Commit();
     resetSequences(session);
     return summary;

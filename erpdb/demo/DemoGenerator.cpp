@@ -4,6 +4,7 @@
 #include "erpdb/demo/LiberacaoDemo.h"
 #include "erpdb/demo/CortesDemo.h"
 #include "erpdb/demo/ItemEditorDemo.h"
+#include "erpdb/demo/ReservaDemo.h"
 #include "erpdb/demo/CabecalhoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
@@ -424,6 +425,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     createItemEditorDemo(session);
     createItensDemo(session);
     createCabecalhoDemo(session, hostUser);
+    createReservaDemo(session);
     transaction.Commit();
     resetSequences(session);
     return summary;

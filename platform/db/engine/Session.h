@@ -29,6 +29,7 @@
 //   in the log have passwords replaced by ***.
 // - Oracle's forms run as written: (+) outer joins (the refused forms give Oracle's errors),
 //   COUNT/SUM/AVG(DISTINCT ...) OVER (PARTITION BY ...), SYS_CONTEXT('USERENV', ...).
+// - A collection of numbers bound whole (Binds::setNumberList) is read as TABLE(:NAME).
 // - Not supported (clear ORA-00900 errors): CONNECT BY, ROWNUM in a grouped query.
 #include "platform/base/Exceptions.h"
 #include "platform/base/Variant.h"

@@ -230,18 +230,17 @@ public:
     GrabbingModalRunner(const QString& wanted, QTextStream& out)
         : wanted_(wanted), out_(out), previous_(ui::SetModalRunner(this)) {}
     ~GrabbingModalRunner() override { ui::SetModalRunner(previous_); }
-    // Controls clicked, in order, once the order detail shows (a page's tab, a button): on the
-    // detail, and those after a click that opens a form on that form (the item editor, then a
-    // dialog of its own); a form one of them opens is grabbed when it is the one wanted.
+    // Controls of the order detail clicked, in order, once it shows (a page's tab, a button);
+    // a form one of them opens is grabbed when it is the one wanted.
     QStringList cliques;
     QString erro;
     ui::TModalResult Run(ui::TForm& form) override {
-        if (!grabbed_ && !cliques.isEmpty() && erro.isEmpty() &&
-            (clicando_ || form.objectName() == QLatin1String("F_DigitacaoPedidoDetalhe"))) {
-            clicando_ = true;
+        // The clicks go on in the forms they open (the item editor, then one of its dialogs).
+        if (!grabbed_ && !cliques.isEmpty() &&
+            (form.objectName() == QLatin1String("F_DigitacaoPedidoDetalhe") || form.findChild<QWidget*>(cliques.first()))) {
             form.show();
             QCoreApplication::processEvents();
-            while (!cliques.isEmpty() && erro.isEmpty() && !grabbed_) {
+            while (!cliques.isEmpty() && !grabbed_) {
                 const QString nome = cliques.takeFirst();
                 QWidget* w = form.findChild<QWidget*>(nome);
                 QTabWidget* abas = w ? qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)
@@ -252,6 +251,7 @@ public:
                     b->click();
                 } else {
                     erro = QStringLiteral("%1 não é uma aba nem um botão habilitado de %2").arg(nome, form.objectName());
+                    cliques.clear();
                     break;
                 }
                 QCoreApplication::processEvents();
@@ -277,7 +277,6 @@ private:
     QTextStream& out_;
     ui::ModalRunner* previous_;
     bool grabbed_ = false;
-    bool clicando_ = false;  // the clicks have begun on the detail
 };
 
 // The order list's child widget of that name.
@@ -314,9 +313,9 @@ int screenshotCommand(const QStringList& args, CommandStreams io, base::Settings
 
         // The order detail opens from the list on an order: --pedido N finds it (any period)
         // and opens it with "Altera".
-        // With --clique the controls named are clicked on the detail first, and on the form a
-        // click opens after it: the page or the dialog they show is grabbed. The item editor
-        // opens from the detail on the order's current item ("Altera" there).
+        // With --clique the controls named are clicked on the detail first: the page or the
+        // dialog they show is grabbed. The item editor opens from the detail on the order's
+        // current item ("Altera" there).
         const bool editorItem = wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalheProduto"), Qt::CaseInsensitive) == 0 ||
                                 wanted.compare(QLatin1String("F_DigitacaoPedidoDetalheProduto"), Qt::CaseInsensitive) == 0;
         if (editorItem || wanted.compare(QLatin1String("TF_DigitacaoPedidoDetalhe"), Qt::CaseInsensitive) == 0 ||

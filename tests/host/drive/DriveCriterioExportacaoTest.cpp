@@ -27,7 +27,7 @@ protected:
     QString valor(const QString& select) { return rows(select).section(QLatin1Char('\n'), 1, 1); }
 };
 
-TEST_F(DriveCriterioExportacao, ACriterionAddedRefusedForItsDatesAndUnitsAndDeleted) {
+TEST_F(DriveCriterioExportacao, ACriterionAddedRefusedForItsDatesAndUnitsDeletedAndChanged) {
     const CommandResult r = drive(QStringLiteral("editor_criterio_expedicao.drive"));
     EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
@@ -35,7 +35,10 @@ TEST_F(DriveCriterioExportacao, ACriterionAddedRefusedForItsDatesAndUnitsAndDele
                                               "TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao\tDetalhes Critério Expedição")));
     EXPECT_TRUE(r.out.contains(QStringLiteral("message:\twarning\tAviso\tQuantidade do critério(210) deve ser menor ou igual a "
                                               "quantidade do Pedido(196)!!")));
-    // the range of 46 is what is left: the refused ones wrote nothing, the first was deleted
+    EXPECT_TRUE(r.out.contains(QStringLiteral("message:\twarning\tAviso\tQuantidade do critério(197) deve ser menor ou igual a "
+                                              "quantidade do Pedido(196)!!")));
+    // the second range is what is left, changed to the item's 196: the refused ones wrote
+    // nothing, the first was deleted
     EXPECT_EQ(rows(QStringLiteral("SELECT C.CRITERIO, TO_CHAR(C.DATA_INICIAL, 'DD/MM/YYYY') I, TO_CHAR(C.DATA_FINAL, 'DD/MM/YYYY') F, "
                                   "C.QUANTIDADE, C.NUMERO_LOTE, NVL(C.AUTOMATICO, 0) A, "
                                   "DECODE(C.USUARIO_CRIACAO, USER, 'host', C.USUARIO_CRIACAO) U "
@@ -43,7 +46,7 @@ TEST_F(DriveCriterioExportacao, ACriterionAddedRefusedForItsDatesAndUnitsAndDele
                                   "WHERE I.SEQUENCIAL_ITEM_PEDIDO = C.SEQUENCIAL_ITEM_PEDIDO AND P.SEQUENCIAL_PRODUTO = "
                                   "I.SEQUENCIAL_PRODUTO AND I.SEQUENCIAL_PEDIDO = 7 AND P.CODIGO_PRODUTO = '3001'"))
                   .toStdString(),
-              "CRITERIO\tI\tF\tQUANTIDADE\tNUMERO_LOTE\tA\tU\nP\t11/03/2024\t20/03/2024\t46\t\t0\thost\n");
+              "CRITERIO\tI\tF\tQUANTIDADE\tNUMERO_LOTE\tA\tU\nP\t11/03/2024\t20/03/2024\t196\t\t0\thost\n");
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.CRITERIO_EXPEDICAO")), QStringLiteral("1"));
 }
 

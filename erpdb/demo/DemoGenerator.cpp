@@ -4,6 +4,7 @@
 #include "erpdb/demo/LiberacaoDemo.h"
 #include "erpdb/demo/CortesDemo.h"
 #include "erpdb/demo/ItemEditorDemo.h"
+#include "erpdb/demo/ReservaDemo.h"
 #include "erpdb/demo/CabecalhoDemo.h"
 #include "erpdb/demo/ItensDigitacaoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
@@ -426,6 +427,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     createItensDemo(session);
     createCabecalhoDemo(session, hostUser);
     createItensDigitacaoDemo(session);
+    createReservaDemo(session);
     transaction.Commit();
     resetSequences(session);
     return summary;

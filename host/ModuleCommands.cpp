@@ -235,10 +235,13 @@ public:
     QStringList cliques;
     QString erro;
     ui::TModalResult Run(ui::TForm& form) override {
-        if (!grabbed_ && !cliques.isEmpty() && form.objectName() == QLatin1String("F_DigitacaoPedidoDetalhe")) {
+        // The clicks go on in the forms they open (the item editor, then one of its dialogs).
+        if (!grabbed_ && !cliques.isEmpty() &&
+            (form.objectName() == QLatin1String("F_DigitacaoPedidoDetalhe") || form.findChild<QWidget*>(cliques.first()))) {
             form.show();
             QCoreApplication::processEvents();
-            for (const QString& nome : std::exchange(cliques, {})) {
+            while (!cliques.isEmpty() && !grabbed_) {
+                const QString nome = cliques.takeFirst();
                 QWidget* w = form.findChild<QWidget*>(nome);
                 QTabWidget* abas = w ? qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr)
                                      : nullptr;
@@ -247,7 +250,8 @@ public:
                 } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isEnabled()) {
                     b->click();
                 } else {
-                    erro = QStringLiteral("%1 não é uma aba nem um botão habilitado do detalhe").arg(nome);
+                    erro = QStringLiteral("%1 não é uma aba nem um botão habilitado de %2").arg(nome, form.objectName());
+                    cliques.clear();
                     break;
                 }
                 QCoreApplication::processEvents();

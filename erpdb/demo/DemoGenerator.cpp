@@ -5,7 +5,9 @@
 #include "erpdb/demo/LiberacaoDemo.h"
 #include "erpdb/demo/CortesDemo.h"
 #include "erpdb/demo/ItemEditorDemo.h"
+#include "erpdb/demo/ReservaDemo.h"
 #include "erpdb/demo/CabecalhoDemo.h"
+#include "erpdb/demo/ItensDigitacaoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/DistribuicaoDemo.h"
@@ -428,6 +430,8 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     createItemEditorDemo(session);
     createItensDemo(session);
     createCabecalhoDemo(session, hostUser);
+    createItensDigitacaoDemo(session);
+    createReservaDemo(session);
     transaction.Commit();
     totals.restore();
     resetSequences(session);

@@ -3,4 +3,3 @@
 // saving and closing run as they would for an item without those data.
 #include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
 
-void TF_DigitacaoPedidoDetalheProduto::AtualizaDadosReserva() {}

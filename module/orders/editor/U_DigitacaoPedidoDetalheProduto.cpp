@@ -58,6 +58,7 @@ TF_DigitacaoPedidoDetalheProduto::TF_DigitacaoPedidoDetalheProduto(TF_DigitacaoP
     FormCreate(this);
     FirstTabField = Codigo_Produto;
     CriaCriterioExpedicao();
+    CriaReservas();
 }
 
 TF_DigitacaoPedidoDetalheProduto::~TF_DigitacaoPedidoDetalheProduto() {
@@ -194,8 +195,6 @@ void TF_DigitacaoPedidoDetalheProduto::CriaGeral() {
     estoque(gbEstoqueDisponibilidade, "gbEstoqueDisponibilidade", QStringLiteral("Estoque Vendas (Cota)"), 270,
             DBTextCotaCaixa, "DBTextCotaCaixa", "DISPONIVEL", DBTextCotaPeso, "DBTextCotaPeso", DBTextCotaUnidade,
             "DBTextCotaUnidade", SpeedButton1, "SpeedButton1");
-    gbReservas = new ui::TGroupBox(p, QStringLiteral("gbReservas"), QStringLiteral("Reservas"));
-    gbReservas->SetBounds(536, 316, 260, 90);
 }
 
 void TF_DigitacaoPedidoDetalheProduto::CriaFaturamento() {

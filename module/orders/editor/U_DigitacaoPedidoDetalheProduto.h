@@ -267,6 +267,34 @@ public:
     void Q_ItemPedidoExportacaoAfterOpen(db::TDataSet* DataSet);
     void Q_ItemPedidoExportacaoBeforePost(db::TDataSet* DataSet);
 
+    // ---- reservations (ProdutoReservas.cpp; the dialogs U_DigitacaoPedidoDetalheReservaCaixa and
+    // U_DigitacaoPedidoDetalheReservaPallet). gbReservas (above) sits on "Critério Expedição".
+    ui::TLabel* lblTotalDoITem;       // "Total do Ítem:"
+    ui::TLabel* lblTotalDoITemValor;
+    ui::TLabel* lblFaltam;            // "Faltam:"
+    ui::TLabel* lblFaltamValor;
+    ui::TDBGrid* DBGridReservaCaixas;
+    ui::TDBGrid* DBGridResrvaPallet;
+    ui::TButton* btnReservaCaixa;
+    ui::TButton* btnExcluiReservaCaixa;
+    ui::TButton* btnReservaPallet;
+    ui::TButton* btnExcluiReservaPallet;
+    db::TQuery Q_ReservaCaixa;
+    db::TDataSource DS_ReservaCaixa{&Q_ReservaCaixa};
+    db::TQuery Q_ReservaPallet;
+    db::TDataSource DS_ReservaPallet{&Q_ReservaPallet};
+    db::TQuery Q_Reserva;  // TOTAL_RESERVA
+
+    void btnReservaCaixaClick(ui::TObject* Sender);
+    void btnExcluiReservaCaixaClick(ui::TObject* Sender);
+    void btnReservaPalletClick(ui::TObject* Sender);
+    void btnExcluiReservaPalletClick(ui::TObject* Sender);
+    // What the selection dialogs read of the item: its key, its quantity and the reserved total
+    // (whole units, as the figures show them).
+    base::Variant ItemReservado() const;
+    int QuantidadeItemReserva() const;
+    int TotalReserva() const;
+
 private:
     double CalculaPrecoUnitario(const QString& CodigoProduto);
     double ArredondaCasas(int Casas, double Valor);
@@ -355,6 +383,10 @@ private:
     void ConfiguraExportacao();
     void CriaExportacao();
     double PesoExportacao();
+
+    // ---- reservations
+    void CriaReservas();
+    void ExcluiReserva(db::TQuery& Reservas, const char* Chave, const QString& Sql);
 };
 
 extern TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto;

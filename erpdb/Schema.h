@@ -23,11 +23,31 @@ std::vector<SchemaScript> schemaScripts();
 SchemaScript referenceData();
 
 // Splits a script into its statements at the semicolons that end them (not inside literals
-// or comments); comments between statements are dropped, empty statements skipped.
+// or comments); comments between statements are dropped, empty statements skipped. A
+// CREATE [OR REPLACE] TRIGGER (or another PL/SQL unit) runs to a line that holds only "/".
 QStringList splitStatements(const QString& script);
 
 // Runs every DDL script, then the reference data. Throws the database's error, with the
 // script name in front, on the first statement that fails.
 void createSchema(ora::Session& session);
+
+// The running totals the orders keep (TORQA_VEN.PEDIDO_PENDENTE_CLIENTE, by the row trigger
+// TORQA_VEN.TG_PEDIDO_PENDENTE_CLIENTE on TORQA_VEN.PEDIDO) taken off for a bulk load of orders,
+// which then writes its rows as plain inserts instead of running the trigger for each one. The
+// constructor drops the trigger; restore() (or the destructor, on a failure) creates it again
+// from the built-in schema and fills the totals again from the orders. Both are DDL and commit:
+// not inside a transaction.
+class OrderTotalsSuspended {
+public:
+    explicit OrderTotalsSuspended(ora::Session& session);
+    ~OrderTotalsSuspended();
+    OrderTotalsSuspended(const OrderTotalsSuspended&) = delete;
+    OrderTotalsSuspended& operator=(const OrderTotalsSuspended&) = delete;
+    void restore();
+
+private:
+    ora::Session& session_;
+    bool suspended_ = true;
+};
 
 }  // namespace erpdb

@@ -5,6 +5,7 @@
 // and one raw, each insert timed. Counters:
 //   generation_s  the generator alone (the run less both sides' inserts)
 //   engine_s      generation and the engine's inserts: the order step as init-db runs it
+//                 (the clients' pending totals filled from the orders after the commit included)
 //   raw_s         generation and the raw inserts
 //   ratio         engine_s / raw_s               (the goal: at most 2)
 //   insert_ratio  the engine's inserts / the raw inserts
@@ -152,6 +153,9 @@ void BM_DemoOrders_EngineVsRawSqlite(benchmark::State& state) {
         erpdb::demo::SessionWriter engineWriter(*engineDb);
         RawWriter rawWriter(rawDb->handle());
         TimedTee tee(engineWriter, rawWriter);
+        // as the demo does: the orders go in without the pending totals' trigger, which is put
+        // back (totals filled from the orders) after the commit
+        erpdb::OrderTotalsSuspended totals(*engineDb);
         state.ResumeTiming();
 
         const auto t0 = std::chrono::steady_clock::now();
@@ -160,6 +164,7 @@ void BM_DemoOrders_EngineVsRawSqlite(benchmark::State& state) {
         const erpdb::demo::OrderSummary made = erpdb::demo::generateOrders(tee, catalog, kSeed, orders - summary.orders, keys);
         const auto t1 = std::chrono::steady_clock::now();
         engineDb->commit();
+        totals.restore();
         const auto t2 = std::chrono::steady_clock::now();
         rawDb->commit();
         const auto t3 = std::chrono::steady_clock::now();

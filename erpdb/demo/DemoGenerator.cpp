@@ -1,4 +1,5 @@
 #include "erpdb/demo/DemoGenerator.h"
+#include "erpdb/Schema.h"
 #include "erpdb/demo/ItensDemo.h"
 
 #include "erpdb/demo/LiberacaoDemo.h"
@@ -396,6 +397,9 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     if (session.inTransaction())
         throw base::Exception(QStringLiteral("Demonstração: a sessão já tem uma transação aberta."));
     const int clients = std::max(options.clients, options.orders / 40);
+    // The demo writes its orders as plain inserts; the clients' pending totals are filled from
+    // them once, at the end.
+    OrderTotalsSuspended totals(session);
     db::TransactionScope transaction(session);
     summary.companies = createCompanies(session);
     summary.categories = createCategories(session);
@@ -433,6 +437,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     summary.orders += exportacao.orders;
     summary.categories += exportacao.categories;
     transaction.Commit();
+    totals.restore();
     resetSequences(session);
     return summary;
 }

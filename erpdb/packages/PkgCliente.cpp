@@ -35,13 +35,20 @@ void registerPkgCliente(ora::ServerRegistry& registry) {
                                         "WHERE CODIGO_CLIENTE = :CLIENTE AND DATA_BAIXA IS NULL"),
                          {{"CLIENTE", arg(a, 0)}})));
                  }));
+    // The client's running total (TORQA_VEN.PEDIDO_PENDENTE_CLIENTE, whole cents, kept by the
+    // orders' trigger) less the order left out when it counts: two index lookups however many
+    // orders the client has.
     registry.add(pkg + "PEDIDOS_PENDENTES", function(3, [](ora::Session& s, std::vector<Variant>& a) {
-                     return Variant::FromFloat(num(scalar(
+                     const double centavos = num(scalar(
                          s,
-                         QStringLiteral("SELECT SUM(NVL(VALOR_TOTAL, 0)) FROM TORQA_VEN.PEDIDO WHERE CODIGO_CLIENTE = :CLIENTE "
-                                        "AND NVL(SITUACAO, 'E') NOT IN ('F', 'C') AND SEQUENCIAL_PEDIDO <> NVL(:PEDIDO, 0) "
-                                        "AND (NVL(:EMPRESA, 0) = 0 OR CODIGO_EMPRESA = :EMPRESA)"),
-                         {{"CLIENTE", arg(a, 0)}, {"PEDIDO", arg(a, 1)}, {"EMPRESA", arg(a, 2)}})));
+                         QStringLiteral("SELECT NVL((SELECT SUM(T.VALOR_CENTAVOS) FROM TORQA_VEN.PEDIDO_PENDENTE_CLIENTE T "
+                                        "WHERE T.CODIGO_CLIENTE = :CLIENTE AND (NVL(:EMPRESA, 0) = 0 OR T.CODIGO_EMPRESA = :EMPRESA)), 0) "
+                                        "- NVL((SELECT SUM(ROUND(NVL(P.VALOR_TOTAL, 0) * 100)) FROM TORQA_VEN.PEDIDO P "
+                                        "WHERE P.SEQUENCIAL_PEDIDO = NVL(:PEDIDO, 0) AND P.CODIGO_CLIENTE = :CLIENTE "
+                                        "AND NVL(P.SITUACAO, 'E') NOT IN ('F', 'C') "
+                                        "AND (NVL(:EMPRESA, 0) = 0 OR P.CODIGO_EMPRESA = :EMPRESA)), 0) FROM DUAL"),
+                         {{"CLIENTE", arg(a, 0)}, {"PEDIDO", arg(a, 1)}, {"EMPRESA", arg(a, 2)}}));
+                     return Variant::FromFloat(centavos / 100.0);
                  }));
 }
 

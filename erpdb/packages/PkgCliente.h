@@ -16,7 +16,10 @@
 //   PEDIDOS_PENDENTES(p_codigo_cliente, p_sequencial_pedido, p_codigo_empresa) RETURN NUMBER
 //       The value (VALOR_TOTAL) of the client's orders not yet invoiced nor cancelled
 //       (SITUACAO other than "F" and "C"), leaving out the order p_sequencial_pedido and, when
-//       p_codigo_empresa is not 0, other companies' orders; 0 when none.
+//       p_codigo_empresa is not 0, other companies' orders; 0 when none. Read from the running
+//       total per client and company (TORQA_VEN.PEDIDO_PENDENTE_CLIENTE, whole cents) that the
+//       orders' trigger keeps, so the value is exact to the cent and costs the same for any
+//       number of orders.
 #include "platform/db/engine/Session.h"
 
 namespace erpdb::packages {

@@ -22,6 +22,18 @@ TEST(SplitStatements, SplitsAtTheSemicolonsThatEndStatements) {
     EXPECT_EQ(got[1], QStringLiteral("INSERT INTO A VALUES ('a;b')"));
     EXPECT_EQ(got[2], QStringLiteral("INSERT INTO A VALUES ('c')"));
     EXPECT_TRUE(erpdb::splitStatements(QStringLiteral("-- nothing\n/* at all */")).isEmpty());
+
+    // a trigger's body holds semicolons: it runs to the line that holds only "/"
+    const QStringList unit = erpdb::splitStatements(QStringLiteral(
+        "CREATE TABLE A (X NUMBER);\n"
+        "CREATE OR REPLACE TRIGGER T AFTER INSERT ON A FOR EACH ROW\n"
+        "BEGIN\n  IF :NEW.X / 2 > 1 THEN NULL; END IF;\nEND;\n"
+        "  /  \n"
+        "INSERT INTO A VALUES (1 / 2);"));
+    ASSERT_EQ(unit.size(), 3) << unit.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(unit[1], QStringLiteral("CREATE OR REPLACE TRIGGER T AFTER INSERT ON A FOR EACH ROW\n"
+                                      "BEGIN\n  IF :NEW.X / 2 > 1 THEN NULL; END IF;\nEND;"));
+    EXPECT_EQ(unit[2], QStringLiteral("INSERT INTO A VALUES (1 / 2)"));
 }
 
 TEST(SchemaScripts, AreBuiltIntoTheLibrary) {

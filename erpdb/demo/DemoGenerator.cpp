@@ -6,6 +6,7 @@
 #include "erpdb/demo/ItemEditorDemo.h"
 #include "erpdb/demo/ReservaDemo.h"
 #include "erpdb/demo/CabecalhoDemo.h"
+#include "erpdb/demo/ItensDigitacaoDemo.h"
 #include "erpdb/demo/MonitoramentoDemo.h"
 #include "erpdb/demo/CreditoDemo.h"
 #include "erpdb/demo/DistribuicaoDemo.h"
@@ -425,6 +426,7 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     createItemEditorDemo(session);
     createItensDemo(session);
     createCabecalhoDemo(session, hostUser);
+    createItensDigitacaoDemo(session);
     createReservaDemo(session);
     transaction.Commit();
     resetSequences(session);

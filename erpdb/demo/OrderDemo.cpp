@@ -206,7 +206,8 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
         else if (rng_.below(4) == 0)
             it.preco = money(it.tabela * (1.0 + rng_.below(6) / 100.0));
         it.peso = p.byUnit ? it.quantidade * p.pesoMedio : it.quantidade;
-        it.valor = money(it.quantidade * it.preco);
+        // every product is weighed in kilograms: a unit item is priced by its weight
+        it.valor = money(it.peso * it.preco);
         total += it.valor;
         peso += it.peso;
         items.push_back(it);
@@ -215,11 +216,12 @@ int64_t OrderGenerator::writeOrder(OrderCase oc, const ClientInfo& ci, base::TDa
     // most), so that its situation is the one its case gives it.
     if (total < 600) {
         Item& first = items.front();
-        const double more = std::ceil((600 - total) / first.preco);
+        const double porQuantidade = first.product->byUnit ? first.preco * first.product->pesoMedio : first.preco;
+        const double more = std::ceil((600 - total) / porQuantidade);
         first.quantidade += more;
         first.peso = first.product->byUnit ? first.quantidade * first.product->pesoMedio : first.quantidade;
         total -= first.valor;
-        first.valor = money(first.quantidade * first.preco);
+        first.valor = money(first.peso * first.preco);
         total += first.valor;
         peso = 0;
         for (const Item& i : items)

@@ -14,15 +14,25 @@ Variant calcularValorTotal(ora::Session&, std::vector<Variant>& a) {
     const bool shipped = num(arg(a, 0)) == 1;
     const QString unit = arg(a, 1).isNull() ? QString() : arg(a, 1).toString().trimmed().toUpper();
     const bool byUnit = unit == QLatin1String("U") || unit == QLatin1String("UN");
+    const double weighed = num(arg(a, 2));
     const double price = num(arg(a, 3));
+    const double shippedUnits = num(arg(a, 4));
     const double quantity = num(arg(a, 5));
+    // The product's weight unit (its unit when it has none): a unit item of a product weighed in
+    // kilograms is priced by its weight, units x average weight (the item's average stock
+    // weight, else the product's net weight), or by the shipped weight once weighed.
+    const Variant& weightUnit = arg(a, 7).isNull() ? arg(a, 8) : arg(a, 7);
+    const bool kg = !weightUnit.isNull() && weightUnit.toString().trimmed().toUpper() == QLatin1String("KG");
+    const double average = !arg(a, 6).isNull() ? num(arg(a, 6)) : num(arg(a, 9));
     // QUANTIDADE is units for a unit item and kilograms for a weight item: a weight item is
     // priced by its kilograms (the shipped weight once weighed), never by units x average.
     double priced = quantity;
-    if (byUnit)
-        priced = shipped ? num(arg(a, 4)) : quantity;
+    if (byUnit && kg)
+        priced = shipped && weighed != 0 ? weighed : quantity * average;
+    else if (byUnit)
+        priced = shipped && shippedUnits != 0 ? shippedUnits : quantity;
     else
-        priced = shipped && num(arg(a, 2)) > 0 ? num(arg(a, 2)) : quantity;
+        priced = shipped && weighed != 0 ? weighed : quantity;
     const int decimals = arg(a, 13).isNull() ? 2 : static_cast<int>(num(arg(a, 13)));
     return Variant::FromFloat(base::RoundHalfAwayFromZero(priced * price, decimals));
 }

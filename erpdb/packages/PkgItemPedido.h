@@ -7,10 +7,13 @@
 //       p_moeda_ou_indice, p_indice, p_decimais) RETURN NUMBER
 //       The item's value, rounded to p_decimais (2 when NULL): the priced quantity times the
 //       unit price. p_quantidade is units for a unit item (kind "U" or "UN") and kilograms for
-//       a weight item. Unit items are priced by the shipped quantity once shipped (p_expedido
-//       1), else by the quantity; weight items by the shipped weight once shipped and weighed
-//       (p_quantidade_peso above 0), else by their kilograms. Prices are in the company's
-//       currency: the country, currency and index arguments do not change the value.
+//       a weight item. A unit item of a product weighed in kilograms (p_unidade_peso_produto,
+//       else p_unidade_produto, is "KG") is priced by weight: the shipped weight once shipped
+//       and weighed, else units x average weight (p_peso_medio_estoque, else
+//       p_peso_liquido_produto, else 0). Other unit items are priced by the shipped quantity
+//       once shipped (when not 0), else by the quantity; weight items by the shipped weight
+//       once shipped and weighed (when not 0), else by their kilograms. Prices are in the
+//       company's currency: the country, currency and index arguments do not change the value.
 //   AGUARDANDO_LIBERACAO_PRECO(p_sequencial_pedido, p_tabela, p_empresa, p_cliente,
 //       p_condicao, p_data, p_regiao, p_representante, p_especie, p_secao,
 //       p_quantidade_prevista) RETURN NUMBER

@@ -298,7 +298,8 @@ TEST_F(DefaultDemo, EveryReferenceLeadsToARow) {
         {"invoice item of an unknown invoice", "SELECT COUNT(*) FROM TORQA_VEN.ITEM_SAIDA_PRODUTO I WHERE NOT EXISTS "
                                                "(SELECT 1 FROM TORQA_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA)"},
         {"order total other than its items'", "SELECT COUNT(*) FROM TORQA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO > 6 AND "
-                                              "ABS(P.VALOR_TOTAL - (SELECT SUM(ROUND(I.QUANTIDADE * I.VALOR_UNITARIO, 2)) FROM TORQA_VEN.ITEM_PEDIDO I "
+                                              "ABS(P.VALOR_TOTAL - (SELECT SUM(ROUND(DECODE(I.TIPO_UNIDADE_MEDIDA, 'U', I.QUANTIDADE * I.PESO_MEDIO_ESTOQUE, "
+                                              "I.QUANTIDADE) * I.VALOR_UNITARIO, 2)) FROM TORQA_VEN.ITEM_PEDIDO I "
                                               "WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO)) > 0.005"},
         {"store order of an unknown distribution", "SELECT COUNT(*) FROM TORQA_VEN.PEDIDO L WHERE L.SEQUENCIAL_PEDIDO_ORIGEM IS NOT NULL "
                                                    "AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = "

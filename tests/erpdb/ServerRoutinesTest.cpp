@@ -413,8 +413,19 @@ TEST_F(Prices, ItemValueByUnitOrByWeight) {
         const char* args;  // expedido, tipo, qtde_peso, valor, qtde_expedido, qtde, peso_medio, ..., peso_liquido, ..., decimais
         const char* expected;
     } cases[] = {
-        {"0, 'U', 0, 12.5, 0, 4, 0, 'KG', 'UN', 20, '1058', 0, NULL, 2", "50"},
-        {"1, 'UN', 0, 12.5, 3, 4, 0, 'KG', 'UN', 20, '1058', 0, NULL, 2", "37.5"},
+        // A unit item of a product weighed in kilograms is priced by weight: units x average
+        // weight (the item's, else the product's net weight), the shipped weight once weighed.
+        {"0, 'U', 0, 12.5, 0, 4, 18.5, 'KG', 'UN', 20, '1058', 0, NULL, 2", "925"},
+        {"0, 'U', 0, 22.9, 0, 151, NULL, 'KG', 'UN', 0.5, '1058', 0, NULL, 2", "1728.95"},
+        {"0, 'U', 0, 22.9, 0, 151, NULL, NULL, 'KG', 0.5, '1058', 0, NULL, 2", "1728.95"},
+        {"0, 'U', 0, 12.5, 0, 4, NULL, 'KG', 'UN', NULL, '1058', 0, NULL, 2", "0"},
+        {"1, 'UN', 75.333, 10, 4, 4, 18.5, 'KG', 'UN', 20, '1058', 0, NULL, 2", "753.33"},
+        {"1, 'UN', 0, 10, 4, 4, 18.5, 'KG', 'UN', 20, '1058', 0, NULL, 2", "740"},
+        // other unit items by units: the shipped ones once shipped
+        {"0, 'U', 0, 12.5, 0, 4, 18.5, 'CX', 'UN', 20, '1058', 0, NULL, 2", "50"},
+        {"0, 'U', 0, 12.5, 0, 4, 18.5, NULL, 'UN', 20, '1058', 0, NULL, 2", "50"},
+        {"1, 'UN', 0, 12.5, 3, 4, 0, 'UN', 'UN', 20, '1058', 0, NULL, 2", "37.5"},
+        {"1, 'UN', 0, 12.5, 0, 4, 0, 'UN', 'UN', 20, '1058', 0, NULL, 2", "50"},
         // A weight item's quantity is kilograms: never multiplied by the average weight
         // (1,510 kg at 54,90 is 82.899,00, not 1.510 x 22 kg x 54,90).
         {"0, 'KG', 0, 10, 0, 4, 18.5, 'KG', 'CX', 20, '1058', 0, NULL, 2", "40"},

@@ -89,10 +89,14 @@ void TF_DigitacaoPedidoDetalhe::LigaEventosItens() {
     B_Exclui->OnClick = [this](ui::TObject* s) { B_ExcluiClick(s); };
     btnCalcular->OnClick = [this](ui::TObject* s) { btnCalcularClick(s); };
     Adiciona2->SetShortCut(ui::TextToShortCut(QStringLiteral("Ins")));
-    PopupMenu5->Items(1)->SetShortCut(ui::TextToShortCut(QStringLiteral("Ctrl+Enter")));
+    // Ctrl+Enter: the Enter key (Return) with Ctrl, as the keyboard sends it
+    PopupMenu5->Items(1)->SetShortCut(ui::ShortCut(ui::VK_RETURN, ui::ssCtrl));
     Exclui2->SetShortCut(ui::TextToShortCut(QStringLiteral("Ctrl+Del")));
+    Exclui2->SetCaption(QStringLiteral("Exclui"));
     Adiciona2->OnClick = [this](ui::TObject* s) { B_AdicionaClick(s); };
     Exclui2->OnClick = [this](ui::TObject* s) { B_ExcluiClick(s); };
+    // "&Modifica" changes the current item, as "Altera Itens Pedido" does
+    PopupMenu5->Items(1)->OnClick = [this](ui::TObject* s) { B_AlteraClick(s); };
     cxGridItens->OnDblClick = [this](ui::TObject* s) { cxGridItensDBTVDblClick(s); };
     cxGridItens->OnGetCellStyle = [this](const ui::TGridRow& r, const ui::TColumn* c, QColor& b, QColor& t) {
         cxGridItensDBTVCustomDrawCell(r, c, b, t);

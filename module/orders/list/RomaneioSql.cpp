@@ -359,8 +359,8 @@ const QString kSqlPermiteGerarRomaneio = QStringLiteral("SELECT PERMITE_GERAR_RO
                                                         "  FROM TORQA_RH.FUNCIONARIO  "
                                                         " WHERE USERNAME = USER ");
 
-const QString kSqlInsereListado =
-    QStringLiteral("INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :NUMERO)");
+const QString kSqlInsereListados = QStringLiteral(
+    "INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO) SELECT :CHAVE, COLUMN_VALUE FROM TABLE(:NUMEROS)");
 
 const QString kSqlModalidadesFrete = QStringLiteral(" select p.codigo_modalidade_frete "
                                                     "       ,count(*) over() Registros "

@@ -48,7 +48,8 @@ extern const QString kSqlEscolhaRegiao;
 extern const QString kSqlEscolhaConfirma;  // %1: one of the two above
 // The order list's load-list checks.
 extern const QString kSqlPermiteGerarRomaneio;
-extern const QString kSqlInsereListado;
+// :NUMEROS is a collection of numbers (SYS.ODCINUMBERLIST), bound whole.
+extern const QString kSqlInsereListados;
 extern const QString kSqlModalidadesFrete;
 extern const QString kSqlClienteInadimplente;
 

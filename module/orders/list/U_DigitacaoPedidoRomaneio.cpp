@@ -26,8 +26,7 @@ using namespace romaneio;
 int romaneio::InsereListados(db::TDataSet& Lista, int Chave) {
     if (Lista.IsEmpty()) return 0;
     // The keys as the list shows them, each order once (an order with two invoices is two rows).
-    ora::Rows pedidos;
-    pedidos.setWidth(1);
+    ora::Binds::NumberList pedidos;
     pedidos.reserve(size_t(Lista.RecordCount()));
     // The walk is not the user's: the row handlers (the list's button states) run once, on the
     // first row, at the end.
@@ -40,7 +39,7 @@ int romaneio::InsereListados(db::TDataSet& Lista, int Chave) {
             db::TField* f = Lista.FieldByName("SEQUENCIAL_PEDIDO");
             if (f->IsNull()) continue;
             const double pedido = f->AsFloat();
-            if (pedido != anterior) pedidos.appendValue(base::Variant::FromFloat(pedido));
+            if (pedido != anterior) pedidos.push_back(base::Variant::FromFloat(pedido));
             anterior = pedido;
         }
     } catch (...) {
@@ -53,16 +52,17 @@ int romaneio::InsereListados(db::TDataSet& Lista, int Chave) {
     Lista.EnableControls();
     if (pedidos.empty()) return 0;
 
-    // One prepared insert run for every key on the connection (array execution: translated and
-    // prepared once, all keys or none), one commit.
+    // One INSERT ... SELECT over the keys bound as one collection (all keys or none), one commit.
     db::TransactionScope escopo(DataModule_Library->Database1);
     ora::Session* sessao = DataModule_Library->Database1.Handle();
     if (!sessao) throw base::Exception(QStringLiteral("Sem conexão com o banco de dados."));
+    const int quantos = int(pedidos.size());
     ora::Binds binds;
     binds.set(QStringLiteral("CHAVE"), base::Variant::FromFloat(Chave));
-    sessao->executeArray(kSqlInsereListado, binds, {QStringLiteral("NUMERO")}, pedidos);
+    binds.setNumberList(QStringLiteral("NUMEROS"), std::move(pedidos));
+    sessao->execute(kSqlInsereListados, binds);
     escopo.Commit();
-    return int(pedidos.size());
+    return quantos;
 }
 
 void TF_DigitacaoPedido::B_CarregamentoClick(ui::TObject*) {

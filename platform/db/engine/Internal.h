@@ -175,6 +175,7 @@ struct Translation {
     QStringList args;               // command arguments (names, passwords)
     std::vector<QString> sql;       // SQLite statements, run in order as one unit
     std::vector<QString> bindNames; // ?1 .. ?n
+    std::vector<QString> collectionBinds;  // names read as TABLE(:NAME) (never also as values)
     std::vector<Ty> columnTypes;    // queries: static kind of each result column (empty: unknown)
     QString dmlVerb;                // INSERT / UPDATE / DELETE / MERGE (for error texts)
     QString targetTable;            // DML: "SCHEMA.NAME"
@@ -310,7 +311,18 @@ const BlockRunner& installedBlockRunner();
 base::EDatabaseError mapSqliteError(Session::Impl* d, const QString& msg, const Translation* tr, const QString& statement);
 void bindVariant(sqlite3_stmt* st, int index, const Variant& v);
 Variant columnValue(sqlite3_stmt* st, int i, Kind k);
+// Binds ?index of a translated statement to what `binds` hold under its name: a value, or a
+// collection where the text reads TABLE(:NAME). ORA-01008 when the name is bound nowhere,
+// ORA-00932 for a collection where a value goes, ORA-22905 for a value where a collection goes.
+void bindParameter(sqlite3_stmt* st, int index, const Translation& tr, const Binds& binds);
 void registerTableFunctionModule(sqlite3* db, Session::Impl* impl);
+// The eponymous virtual table that reads a bound collection of numbers: "ora$numbers"(?n),
+// one row per element in COLUMN_VALUE; registered when the session opens.
+QString numberListModuleName();
+void registerNumberListModule(sqlite3* db, Session::Impl* impl);
+// Binds a collection of numbers for that table (pointer passing: nothing is copied; the
+// collection must outlive the statement's run).
+void bindNumberList(sqlite3_stmt* st, int index, const Binds::NumberList* list);
 // Name of the eponymous virtual table that serves TABLE(routine(...)); registers it on first use.
 QString tableFunctionModule(Session::Impl* impl, const QString& routine, std::vector<Column>* columns);
 

@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ora {
@@ -18,7 +19,21 @@ namespace ora {
 // ---------------------------------------------------------------------------------------
 // small public types
 
-void Binds::set(const QString& name, const Variant& value) { values_[name.toUpper()] = value; }
+void Binds::set(const QString& name, const Variant& value) {
+    const QString n = name.toUpper();
+    values_[n] = value;
+    if (!lists_.empty()) lists_.erase(n);
+}
+void Binds::setNumberList(const QString& name, NumberList values) {
+    const QString n = name.toUpper();
+    values_[n] = Variant();
+    lists_[n] = std::make_shared<const NumberList>(std::move(values));
+}
+const Binds::NumberList* Binds::numberList(const QString& name) const {
+    if (lists_.empty()) return nullptr;
+    auto it = lists_.find(name.toUpper());
+    return it == lists_.end() ? nullptr : it->second.get();
+}
 bool Binds::has(const QString& name) const { return values_.count(name.toUpper()) > 0; }
 Variant Binds::get(const QString& name) const {
     auto it = values_.find(name.toUpper());
@@ -305,6 +320,24 @@ void bindVariant(sqlite3_stmt* st, int index, const Variant& v) {
     }
 }
 
+void bindParameter(sqlite3_stmt* st, int index, const Translation& tr, const Binds& binds) {
+    const QString& name = tr.bindNames[size_t(index - 1)];
+    const auto& all = binds.all();
+    auto it = all.find(name);
+    if (it == all.end()) throwOra(1008, QStringLiteral("not all variables bound"));
+    const Binds::NumberList* list = binds.numberList(name);
+    const bool wanted = !tr.collectionBinds.empty() &&
+                        std::find(tr.collectionBinds.begin(), tr.collectionBinds.end(), name) != tr.collectionBinds.end();
+    if (wanted) {
+        if (list) bindNumberList(st, index, list);
+        else if (it->second.isNull() || (it->second.type() == Variant::Type::Text && it->second.rawText().isEmpty())) sqlite3_bind_null(st, index);  // no elements
+        else throwOra(22905, QStringLiteral("cannot access rows from a non-nested table item (:%1 is bound to a value, not a collection)").arg(name));
+        return;
+    }
+    if (list) throwOra(932, QStringLiteral("inconsistent datatypes: expected a value, got the collection :%1").arg(name));
+    bindVariant(st, index, it->second);
+}
+
 namespace {
 
 Kind kindOfVariant(const Variant& v) {
@@ -447,6 +480,7 @@ std::unique_ptr<Session> Session::open(const OpenOptions& options) {
     }
     registerFunctions(d.db, &d);
     registerTableFunctionModule(d.db, &d);
+    registerNumberListModule(d.db, &d);
     registerTriggerFunctions(d.db, &d);
 
     // the user
@@ -650,6 +684,7 @@ ExecResult Session::execute(const QString& sql, Binds& binds) {
     if (d->log) d->log(redactSecrets(sql));
     if (isBlock(sql)) {
         if (!blockRunner()) throwOra(6550, QStringLiteral("line 1, column 1:\nPL/SQL is not available (no interpreter installed)"));
+        if (binds.hasNumberLists()) throwOra(3001, QStringLiteral("unimplemented feature: a collection bound to a PL/SQL block"));
         return blockRunner()(*this, sql, binds, false);
     }
     try {
@@ -729,13 +764,7 @@ ExecResult Session::run(const QString& sql, Binds& binds, const std::function<vo
         if (tr.rowPlan) result.rowsAffected = d->runRowPlan(c, binds);
         else for (sqlite3_stmt* st : c.stmts) {
             const int np = sqlite3_bind_parameter_count(st);
-            for (int k = 1; k <= np; ++k) {
-                const QString& name = tr.bindNames[size_t(k - 1)];
-                const auto& all = binds.all();
-                auto it = all.find(name);
-                if (it == all.end()) throwOra(1008, QStringLiteral("not all variables bound"));
-                bindVariant(st, k, it->second);
-            }
+            for (int k = 1; k <= np; ++k) bindParameter(st, k, tr, binds);
             if (tr.kind == Translation::Kind::Query) {
                 const int n = int(c.columns.size());
                 result.isQuery = true;
@@ -868,15 +897,16 @@ int64_t Session::executeArray(const QString& sql, const Binds& binds, const QStr
     // where each parameter's value comes from: a column of the row (>= 0) or `binds` (-1)
     const int np = sqlite3_bind_parameter_count(st);
     std::vector<int> fromRow(size_t(np), -1);
-    std::vector<const Variant*> fixed(size_t(np), nullptr);
     for (int k = 1; k <= np; ++k) {
         const QString& name = tr.bindNames[size_t(k - 1)];
         for (qsizetype j = 0; j < names.size(); ++j)
             if (names[j].compare(name, Qt::CaseInsensitive) == 0) { fromRow[size_t(k - 1)] = int(j); break; }
-        if (fromRow[size_t(k - 1)] >= 0) continue;
-        auto it = binds.all().find(name);
-        if (it == binds.all().end()) throwOra(1008, QStringLiteral("not all variables bound"));
-        fixed[size_t(k - 1)] = &it->second;
+        if (fromRow[size_t(k - 1)] >= 0) {
+            if (std::find(tr.collectionBinds.begin(), tr.collectionBinds.end(), name) != tr.collectionBinds.end())
+                throwOra(22905, QStringLiteral("cannot access rows from a non-nested table item (:%1 is bound to a value, not a collection)").arg(name));
+            continue;
+        }
+        if (!binds.has(name)) throwOra(1008, QStringLiteral("not all variables bound"));
     }
     Binds view = binds;  // what nested work (guard triggers, routines) sees of this statement
     StatementScope scope(d.get(), &c, &view);
@@ -886,7 +916,7 @@ int64_t Session::executeArray(const QString& sql, const Binds& binds, const QStr
     int64_t total = 0;
     try {
         for (int k = 1; k <= np; ++k)
-            if (fixed[size_t(k - 1)]) bindVariant(st, k, *fixed[size_t(k - 1)]);
+            if (fromRow[size_t(k - 1)] < 0) bindParameter(st, k, tr, view);
         for (const auto row : rows) {
             for (int k = 1; k <= np; ++k)
                 if (fromRow[size_t(k - 1)] >= 0) bindVariant(st, k, row[size_t(fromRow[size_t(k - 1)])]);

@@ -29,6 +29,7 @@
 //   in the log have passwords replaced by ***.
 // - Oracle's forms run as written: (+) outer joins (the refused forms give Oracle's errors),
 //   COUNT/SUM/AVG(DISTINCT ...) OVER (PARTITION BY ...), SYS_CONTEXT('USERENV', ...).
+// - A collection of numbers bound whole (Binds::setNumberList) is read as TABLE(:NAME).
 // - Not supported (clear ORA-00900 errors): CONNECT BY, ROWNUM in a grouped query.
 #include "platform/base/Exceptions.h"
 #include "platform/base/Variant.h"
@@ -53,15 +54,29 @@ using base::Variant;
 // Bound values by name (":NAME" without the colon, compared without case; ":1" is "1").
 // A text of length zero binds as NULL, as Oracle does. OUT parameters of a PL/SQL block
 // are written back into the same map.
+//
+// A collection of numbers is bound whole, as an Oracle client binds a SYS.ODCINUMBERLIST: SQL
+// reads it as a table, TABLE(:NAME), one row per element in the column COLUMN_VALUE (NUMBER).
+// Elements: numbers; texts are read with the session's NLS settings (ORA-01722 when not a
+// number) and '' is NULL; Null is NULL. A Null bound in its place is an empty collection. A
+// collection where a value is expected is refused (ORA-00932), and so is a value other than
+// Null where a collection is expected (ORA-22905).
 class Binds {
 public:
-    void set(const QString& name, const Variant& value);
+    using NumberList = std::vector<Variant>;
+    void set(const QString& name, const Variant& value);  // replaces a collection of the name
+    void setNumberList(const QString& name, NumberList values);  // replaces a value of the name
     bool has(const QString& name) const;
-    Variant get(const QString& name) const;  // Null when absent
-    const std::map<QString, Variant>& all() const { return values_; }  // keys upper-case
+    Variant get(const QString& name) const;  // Null when absent (and for a collection)
+    // The collection bound under the name; nullptr when none is.
+    const NumberList* numberList(const QString& name) const;
+    bool hasNumberLists() const { return !lists_.empty(); }
+    // Keys upper-case; a collection's name is there too, with Null.
+    const std::map<QString, Variant>& all() const { return values_; }
 
 private:
     std::map<QString, Variant> values_;
+    std::map<QString, std::shared_ptr<const NumberList>> lists_;  // shared by copies of the binds
 };
 
 struct Column {

@@ -160,8 +160,10 @@ private:
     QString upper() const { return cur().kind == TokenKind::Identifier ? cur().text.toUpper() : QString(); }
 
     // ---- binds ----
-    QString bindRef(const QString& name) {
+    QString bindRef(const QString& name, bool collection = false) {
         const QString n = name.toUpper();
+        if (collection) collectionBinds_.insert(n);
+        else scalarBinds_.insert(n);
         for (size_t k = 0; k < binds_.size(); ++k)
             if (binds_[k] == n) return QStringLiteral("?%1").arg(k + 1);
         binds_.push_back(n);
@@ -306,6 +308,7 @@ private:
     std::vector<Token> toks_;
     size_t i_ = 0;
     std::vector<QString> binds_;
+    std::set<QString> collectionBinds_, scalarBinds_;  // names read by TABLE(:NAME) / as values
     std::vector<Cte> ctes_;
     bool touchesTemporary_ = false;
     bool mayWrite_ = false;
@@ -845,6 +848,13 @@ void Translator::parseFromItem(Scope& scope, QString& out) {
         src.columnsKnown = q.itemsKnown;
         src.columns = q.items;
         out += QLatin1Char('(') + q.sql + QLatin1Char(')');
+    } else if (at("TABLE") && peek().is("(") && peek(2).kind == TokenKind::Bind && peek(3).is(")")) {
+        // TABLE(:NAME): a collection of numbers bound whole, one row per element
+        const QString name = peek(2).text;
+        i_ += 4;
+        out += QStringLiteral("%1(%2)").arg(quoteIdent(numberListModuleName()), bindRef(name, true));
+        src.columnsKnown = true;
+        src.columns.push_back({QStringLiteral("COLUMN_VALUE"), Ty::of(Kind::Number)});
     } else if (at("TABLE") && peek().is("(")) {
         i_ += 2;
         QStringList parts;
@@ -2105,6 +2115,11 @@ Translation Translator::run() {
         throwOra(900, QStringLiteral("invalid SQL statement"));
     }
     if (!atEnd()) syntax();
+    for (const QString& n : collectionBinds_) {
+        if (scalarBinds_.count(n))
+            throwOra(932, QStringLiteral("inconsistent datatypes: :%1 is read both as a collection and as a value").arg(n));
+        tr.collectionBinds.push_back(n);
+    }
     tr.bindNames = binds_;
     tr.touchesTemporary = touchesTemporary_;
     tr.usesSysdate = usesSysdate_;

@@ -219,12 +219,7 @@ int64_t Session::Impl::runRowPlan(CachedStatement& c, Binds& binds) {
     // the rows, read before any is written (the statement sees the table as it was)
     sqlite3_stmt* source = c.stmts[0];
     const int np = sqlite3_bind_parameter_count(source);
-    for (int k = 1; k <= np; ++k) {
-        const auto& all = binds.all();
-        auto it = all.find(tr.bindNames[size_t(k - 1)]);
-        if (it == all.end()) throwOra(1008, QStringLiteral("not all variables bound"));
-        bindVariant(source, k, it->second);
-    }
+    for (int k = 1; k <= np; ++k) bindParameter(source, k, tr, binds);
     std::vector<PlanRow> rows;
     int rc;
     while ((rc = sqlite3_step(source)) == SQLITE_ROW) {

@@ -134,10 +134,10 @@ TEST_F(DriveCardOrder, ClosingCreatesTheLinkAndCancellingVoidsAndDeletesItAfterA
     const QString corpo = criacao[1][QLatin1String("body")].toString();
     const QJsonObject link = QJsonDocument::fromJson(corpo.toUtf8()).object();
     EXPECT_EQ(link[QLatin1String("name")].toString(), QStringLiteral("Pedido (28)")) << corpo.toStdString();
-    EXPECT_EQ(link[QLatin1String("price")].toString(), QStringLiteral("345790")) << corpo.toStdString();
+    EXPECT_EQ(link[QLatin1String("price")].toString(), QStringLiteral("172895")) << corpo.toStdString();
     EXPECT_EQ(pedido(), QStringLiteral("FECHADO\tSITUACAO\tMOTIVO\tID_LINK\tURL_LINK\tORDER_NUMBER_LINK\tCARTAO_SITUACAO\n"
                                        "1\tE\t\tlnk-2\thttps://cielo.test/lnk-2\t\tP\n"));
-    EXPECT_EQ(historico(), QStringLiteral("OPERACAO\tVALOR\tSTATUS\tLINK_PREAUTORIZACAO\nA\t3457,9\t1\thttps://cielo.test/lnk-2\n"));
+    EXPECT_EQ(historico(), QStringLiteral("OPERACAO\tVALOR\tSTATUS\tLINK_PREAUTORIZACAO\nA\t1728,95\t1\thttps://cielo.test/lnk-2\n"));
     EXPECT_EQ(log(), QStringLiteral("NOME_RECURSO\tIDENTIFICADOR\tCHAVE\tSITUACAO\n"
                                     "CriarLinkPagamento\tINCLUSÃO\t28\tIntegração Concluida\n"));
 
@@ -152,7 +152,7 @@ TEST_F(DriveCardOrder, ClosingCreatesTheLinkAndCancellingVoidsAndDeletesItAfterA
     EXPECT_EQ(requests(calls()).mid(2), QStringList{QStringLiteral("GET /api/links/lnk-2/payments")});
     EXPECT_EQ(pedido(), QStringLiteral("FECHADO\tSITUACAO\tMOTIVO\tID_LINK\tURL_LINK\tORDER_NUMBER_LINK\tCARTAO_SITUACAO\n"
                                        "1\tE\t\tlnk-2\thttps://cielo.test/lnk-2\t\tP\n"));
-    EXPECT_EQ(historico(), QStringLiteral("OPERACAO\tVALOR\tSTATUS\tLINK_PREAUTORIZACAO\nA\t3457,9\t1\thttps://cielo.test/lnk-2\n"));
+    EXPECT_EQ(historico(), QStringLiteral("OPERACAO\tVALOR\tSTATUS\tLINK_PREAUTORIZACAO\nA\t1728,95\t1\thttps://cielo.test/lnk-2\n"));
     EXPECT_EQ(log(), QStringLiteral("NOME_RECURSO\tIDENTIFICADOR\tCHAVE\tSITUACAO\n"
                                     "CriarLinkPagamento\tINCLUSÃO\t28\tIntegração Concluida\n"
                                     "ConsultarPagamentoIDLink\tCONSULTA\t28\tIntegração Pendente (Servidor)\n"));
@@ -168,8 +168,8 @@ TEST_F(DriveCardOrder, ClosingCreatesTheLinkAndCancellingVoidsAndDeletesItAfterA
                                                      QStringLiteral("DELETE /api/links/lnk-2")}));
     EXPECT_EQ(pedido(), QStringLiteral("FECHADO\tSITUACAO\tMOTIVO\tID_LINK\tURL_LINK\tORDER_NUMBER_LINK\tCARTAO_SITUACAO\n"
                                        "1\tC\t2\t\t\tord-lnk-2\tC\n"));
-    EXPECT_EQ(historico(), QStringLiteral("OPERACAO\tVALOR\tSTATUS\tLINK_PREAUTORIZACAO\nA\t3457,9\t1\thttps://cielo.test/lnk-2\n"
-                                          "P\t3457,9\t7\t\nC\t3457,9\t5\t\nC\t\t5\t\n"));
+    EXPECT_EQ(historico(), QStringLiteral("OPERACAO\tVALOR\tSTATUS\tLINK_PREAUTORIZACAO\nA\t1728,95\t1\thttps://cielo.test/lnk-2\n"
+                                          "P\t1728,95\t7\t\nC\t1728,95\t5\t\nC\t\t5\t\n"));
     EXPECT_EQ(log(), QStringLiteral("NOME_RECURSO\tIDENTIFICADOR\tCHAVE\tSITUACAO\n"
                                     "CriarLinkPagamento\tINCLUSÃO\t28\tIntegração Concluida\n"
                                     "ConsultarPagamentoIDLink\tCONSULTA\t28\tIntegração Pendente (Servidor)\n"

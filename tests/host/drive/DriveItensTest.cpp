@@ -88,3 +88,49 @@ TEST_F(DriveOrderDetail, TwoItemsAddedThroughTheItemEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+// A brand-new order from the order list through its items: the header opens the item editor;
+// a price under the floor refused; two items stored (the second on the FIFO campaign at the
+// campaign's price); the first changed; both deleted, the payment condition unlocked after the
+// last. Every step dumped.
+TEST_F(DriveOrderDetail, ANewOrdersItemsTypedFromItsHeaderChangedAndDeleted) {
+    const QString campanha = rows(QStringLiteral("SELECT ID_CAMPANHA_FIFO FROM TORQA_VEN.CAMPANHA_FIFO "
+                                                 "WHERE DESCRICAO = 'Campanha FIFO Demonstração'"))
+                                 .section(QLatin1Char('\n'), 1, 1);
+    ASSERT_FALSE(campanha.isEmpty());
+    QFile f(QStringLiteral(DRIVE_SCRIPTS_DIR "/itens_pedido_novo.drive"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString cliente = QStringLiteral("(SELECT CODIGO_CLIENTE FROM TORQA_FIN.CLIENTE WHERE RAZAO_SOCIAL = 'Empório da Digitação Ltda')");
+    const CommandResult r = drive(QString(), QString::fromUtf8(f.readAll()).replace(QStringLiteral("{CAMPANHA}"), campanha));
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
+    const QStringList dumps = r.out.split(QStringLiteral("form:\tF_DigitacaoPedido\t"));
+    ASSERT_EQ(dumps.size(), 9) << r.out.toStdString();
+    // the complete header opened the editor on a new row of the saved order
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("modal:\tF_DigitacaoPedidoDetalheProduto\t")));
+    EXPECT_TRUE(dumps[1].contains(QStringLiteral("Codigo_Produto\tTDBEdit\tenabled\t\n")));
+    // the floor refused once, the typed price kept for correction
+    EXPECT_EQ(r.out.count(QStringLiteral("message:\twarning\tAviso\tValor unitário não pode ser menor que 54,9000 !")), 1);
+    EXPECT_TRUE(dumps[2].contains(QStringLiteral("DBEdit3\tTDBEdit\tenabled\t40\n")));
+    // the FIFO item: the campaign panel and the campaign's price
+    EXPECT_TRUE(dumps[4].contains(QStringLiteral("DBText13\tTDBText\tenabled\tCampanha FIFO Demonstração")));
+    EXPECT_TRUE(dumps[4].contains(QStringLiteral("DBEdit3\tTDBEdit\tenabled\t21,9000")));
+    // both items in the list, the payment condition locked
+    EXPECT_TRUE(dumps[5].contains(QStringLiteral("1002\tCONTRAFILÉ BOVINO RESFRIADO EMBALADO A VÁCUO\t\t10\t10,000\tKG\t55,0000\t550,00")));
+    EXPECT_TRUE(dumps[5].contains(QStringLiteral("1001\tCARNE BOVINA CONGELADA - DIANTEIRO COM OSSO\t\t10\t10,000\tKG\t21,9000\t219,00")));
+    EXPECT_TRUE(dumps[5].contains(QStringLiteral("DBEdit6\tTDBEdit\tdisabled\t14")));
+    // the change stored
+    EXPECT_TRUE(dumps[6].contains(QStringLiteral("1002\tCONTRAFILÉ BOVINO RESFRIADO EMBALADO A VÁCUO\t\t12\t12,000\tKG\t56,0000\t672,00")));
+    // after the first delete still locked, after the last unlocked
+    EXPECT_TRUE(dumps[7].contains(QStringLiteral("DBEdit6\tTDBEdit\tdisabled\t14")));
+    EXPECT_TRUE(dumps[8].contains(QStringLiteral("DBEdit6\tTDBEdit\tenabled\t14")));
+    EXPECT_TRUE(dumps[8].contains(QStringLiteral("B_CondicaoPagamento\tTButton\tenabled")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.PEDIDO P WHERE P.CODIGO_CLIENTE = %1").arg(cliente)), "COUNT(*)\n1\n");
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO I, TORQA_VEN.PEDIDO P WHERE "
+                                  "P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO AND P.CODIGO_CLIENTE = %1")
+                       .arg(cliente)),
+              "COUNT(*)\n0\n");
+}
+
+}  // namespace

@@ -12,6 +12,9 @@
 #include "platform/ui/DBGrid.h"
 #include "tests/module/framework/ErpFixture.h"
 
+#include <QTableView>
+#include <QTest>
+
 using base::Variant;
 using namespace detalhe;
 
@@ -377,7 +380,8 @@ TEST_F(Itens, DeletingAnItemGoesWithItsRowsOrNotAtAll) {
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
         EXPECT_FALSE(d.DBEdit6->Enabled());
         const double antes = totalCabecalho(d);
-        EXPECT_DOUBLE_EQ(antes, 100);
+        // 10 units of a product weighed in kilograms (2 kg each) at 10 the kilogram
+        EXPECT_DOUBLE_EQ(antes, 200);
         editor.falhaAoExcluir = true;
         EXPECT_THROW(d.B_Exclui->Click(), base::Exception);
         EXPECT_EQ(linhas(), 111);
@@ -621,6 +625,59 @@ TEST_F(Itens, GroupedOrdersRefuseAChangedQuantity) {
         ++chave;
     }
     EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+// The item menu's shortcuts on the item grid: Ins adds an item, Ctrl+Enter changes the current
+// one ("&Modifica", as "Altera Itens Pedido"), Ctrl+Del deletes it.
+TEST_F(Itens, TheItemMenusShortcutsAddChangeAndDelete) {
+    pedido(1);
+    item(11, 1, 10, 10);
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        QTableView* grade = d.cxGridItens->View();
+        EXPECT_EQ(d.Adiciona2->Caption(), QStringLiteral("&Adiciona"));
+        EXPECT_EQ(d.Exclui2->Caption(), QStringLiteral("Exclui"));
+        EXPECT_EQ(d.PopupMenu5->Items(1)->Caption(), QStringLiteral("&Modifica"));
+
+        editor.digita = digitaItem(5, 10);
+        QTest::keyClick(grade, Qt::Key_Insert);
+        EXPECT_EQ(editor.criados, 1);
+        EXPECT_EQ(itens(1), 2);
+
+        ASSERT_TRUE(d.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant::FromFloat(11)));
+        editor.digita = [](db::TQuery& q) { q.FieldByName("QUANTIDADE")->SetAsFloat(12); };
+        QTest::keyClick(grade, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(editor.criados, 2);
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANTIDADE FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 11")).toFloat(),
+                         12);
+
+        ASSERT_TRUE(d.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant::FromFloat(11)));
+        QTest::keyClick(grade, Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(editor.criados, 3);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 11")).toInt(), 0);
+        EXPECT_EQ(itens(1), 1);
+        // a plain Delete or Enter is no shortcut of the menu
+        QTest::keyClick(grade, Qt::Key_Delete);
+        QTest::keyClick(grade, Qt::Key_Return);
+        EXPECT_EQ(editor.criados, 3);
+        d.Close();
+    });
+}
+
+// The item's dollar total: its dollar unit value less the financial surcharge times the
+// quantity; no dollar value, no dollar total.
+TEST_F(Itens, TheDollarTotalOfEachItem) {
+    pedido(1);
+    item(11, 1, 4, 10);
+    item(12, 1, 4, 10);
+    exec(QStringLiteral("UPDATE TORQA_VEN.ITEM_PEDIDO SET VALOR_UNITARIO_US = 250.5, ACRESCIMO_FINANCEIRO = 1.25 "
+                        "WHERE SEQUENCIAL_ITEM_PEDIDO = 11"));
+    altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+        ASSERT_TRUE(d.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant::FromFloat(11)));
+        EXPECT_DOUBLE_EQ(d.Q_Item_Pedido.FieldByName("VALOR_TOTAL_US")->AsFloat(), 245.5);
+        ASSERT_TRUE(d.Q_Item_Pedido.Locate(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"), Variant::FromFloat(12)));
+        EXPECT_TRUE(d.Q_Item_Pedido.FieldByName("VALOR_TOTAL_US")->IsNull());
+        d.Close();
+    });
 }
 
 }  // namespace

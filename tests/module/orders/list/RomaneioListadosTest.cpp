@@ -1,6 +1,5 @@
 // The order list's hand-over of its orders to key 2 of TORQA.CLAUSULA_IN: every order once (an
-// order listed twice, as one with two invoices is, counts once), in blocks for long lists and
-// one by one for the rest.
+// order listed twice, as one with two invoices is, counts once), whatever the list's size.
 #include "module/orders/list/RomaneioSql.h"
 #include "module/orders/list/U_Adiciona_Pedido_Romaneio.h"
 #include "platform/db/Query.h"
@@ -43,7 +42,7 @@ TEST_F(RomaneioListados, EveryOrderOnceWhateverTheListsSize) {
         {1, {}, "1 1 1 1"},
         {99, {5}, "99 99 1 99"},
         {100, {}, "100 100 1 100"},
-        {101, {100, 101}, "101 101 1 101"},  // twice at the block's edge
+        {101, {100, 101}, "101 101 1 101"},
         {250, {1, 150, 250}, "250 250 1 250"},
     };
     for (const Caso& c : casos) {

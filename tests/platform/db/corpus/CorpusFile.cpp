@@ -177,6 +177,13 @@ std::vector<Entry> parse(const QString& text) {
             const QString value = s2 < 0 ? QString() : rest.mid(s2 + 1);
             if (!name.startsWith(QLatin1Char(':')) || name.size() < 2)
                 fail(lineNo, QStringLiteral("bind name must start with ':'"));
+            if (type == QLatin1String("numbers")) {
+                std::vector<base::Variant> elements;
+                for (const QString& e : value.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    elements.push_back(parseValue(lineNo, QStringLiteral("float"), e));
+                current.numberLists.emplace_back(name.mid(1).toUpper(), std::move(elements));
+                continue;
+            }
             current.binds.emplace_back(name.mid(1).toUpper(), parseValue(lineNo, type, value));
             continue;
         }

@@ -16,6 +16,8 @@ struct Entry {
     QString kind;  // "sql" or "plsql"
     QString text;
     std::vector<std::pair<QString, base::Variant>> binds;  // name without the colon, sample value
+    // Collections of numbers bound whole (read as TABLE(:NAME)): name, sample elements.
+    std::vector<std::pair<QString, std::vector<base::Variant>>> numberLists;
     QString noRunReason;                                   // non-empty: translate only
     int expectedOraCode = 0;   // non-zero: the statement must fail with this ORA code
     QString pendingEngine;     // non-empty: the engine construct it waits for
@@ -26,7 +28,8 @@ struct FormatError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Parses the corpus text. Directives before the text: --@bind, --@norun <reason>,
+// Parses the corpus text. Directives before the text: --@bind (type "numbers": a collection of
+// numbers, the elements separated by blanks), --@norun <reason>,
 // --@expect ORA-nnnnn, --@engine <construct>. Throws FormatError naming the line for a
 // malformed entry (unknown directive, bad bind type or value, text outside an entry that is not a comment, missing
 // --@end, duplicate id, empty text).

@@ -152,6 +152,7 @@ ora::Binds bindsFor(const Entry& entry) {
     ora::Binds binds;
     for (const QString& name : corpus::bindNames(entry.text)) binds.set(name, base::Variant::Null());
     for (const auto& [name, value] : entry.binds) binds.set(name, value);
+    for (const auto& [name, elements] : entry.numberLists) binds.setNumberList(name, elements);
     return binds;
 }
 

@@ -7,7 +7,9 @@
 --   --@bind <:NAME> <type> <value>
 --                              optional, before the text: a sample value for a bind; binds
 --                              not listed are Null. Types: int, float, text, date
---                              (dd/mm/yyyy), datetime (dd/mm/yyyy hh:mm:ss), blob (hex bytes).
+--                              (dd/mm/yyyy), datetime (dd/mm/yyyy hh:mm:ss), blob (hex bytes),
+--                              numbers (a collection of numbers read as TABLE(:NAME), the
+--                              elements separated by blanks).
 --   --@norun <reason>          optional: translate only, never run
 --   <the text, one or more lines, exactly as the module sends it>
 --   --@end                     ends the entry (the line break before it is not part of the text)
@@ -5236,8 +5238,8 @@ SELECT /*PRG# 0263*/ USER USUARIO, DV.DATA,
 
 --@ load-list-listed-orders sql
 --@bind :CHAVE float 2
---@bind :NUMERO float 1
-INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (:CHAVE, :NUMERO)
+--@bind :NUMEROS numbers 1 2 3
+INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO) SELECT :CHAVE, COLUMN_VALUE FROM TABLE(:NUMEROS)
 --@end
 
 -- The order detail (module/orders/editor/DetalheSql.cpp).
@@ -5287,6 +5289,7 @@ SELECT Q.*,
                NVL(I.PESO_MEDIO_ESTOQUE, PR.PESO_LIQUIDO) PESO_MEDIO,
                TP.NUMERO_TABELA, TP.DESCRICAO DESCRICAO_TABELA,
                TO_CHAR(0, 'FM9999990D0000') PRECO_MINIMO,
+               I.VALOR_UNITARIO_US - I.ACRESCIMO_FINANCEIRO * I.QUANTIDADE VALOR_TOTAL_US,
                TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE_PESO,
                    I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE,
                    NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA), PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO,
@@ -9907,17 +9910,6 @@ SELECT TMP.* FROM (SELECT  T.descricao , T.numero_tabela, T.sequencial_tabela_pr
 --@ field-lookup-item-editor-table-number sql
 --@bind :1 text 1
 SELECT NUMERO_TABELA FROM TORQA_VEN.TABELA_PRECO WHERE SEQUENCIAL_TABELA_PRECO = :1
---@end
-
---@ load-list-listed-orders-block sql
---@bind :CHAVE int 2
---@bind :N1 float 1
---@bind :N2 float 2
---@bind :N3 float 3
-INSERT INTO TORQA.CLAUSULA_IN (CHAVE, NUMERO)
-SELECT :CHAVE, :N1 FROM DUAL
-UNION ALL SELECT :CHAVE, :N2 FROM DUAL
-UNION ALL SELECT :CHAVE, :N3 FROM DUAL
 --@end
 
 -- ---- item editor: shipping criteria

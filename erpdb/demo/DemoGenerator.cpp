@@ -13,6 +13,7 @@
 #include "erpdb/demo/LoadListDemo.h"
 #include "erpdb/demo/PrintDemo.h"
 #include "erpdb/demo/SalesDemo.h"
+#include "erpdb/demo/ExportacaoDemo.h"
 
 #include "platform/base/DateTime.h"
 #include "platform/base/Exceptions.h"
@@ -428,6 +429,9 @@ DemoSummary generateDemo(ora::Session& session, const DemoOptions& options, cons
     createCabecalhoDemo(session, hostUser);
     createItensDigitacaoDemo(session);
     createReservaDemo(session);
+    const ExportacaoDemoSummary exportacao = createExportacaoDemo(session);
+    summary.orders += exportacao.orders;
+    summary.categories += exportacao.categories;
     transaction.Commit();
     resetSequences(session);
     return summary;

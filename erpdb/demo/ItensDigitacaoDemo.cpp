@@ -25,6 +25,10 @@ void createItensDigitacaoDemo(ora::Session& s) {
                   "TORQA_VEN.CAMPANHA_FIFO_TABELA_PRECO X WHERE X.ID_CAMPANHA_FIFO = C.ID_CAMPANHA_FIFO "
                   "AND X.SEQUENCIAL_TABELA_PRECO = D.SEQUENCIAL_TABELA_PRECO)")
                   .arg(tabela));
+    // how each product is sold, which the item editor gives a new item: by the unit ("U") the
+    // products counted in units, by weight ("P") the others
+    s.execute(QStringLiteral("UPDATE TORQA_VEN.PRODUTO SET TIPO_UNIDADE_EXPEDICAO = DECODE(CODIGO_UNIDADE_MEDIDA, 'UN', 'U', 'P') "
+                             "WHERE TIPO_UNIDADE_EXPEDICAO IS NULL"));
     s.execute(QStringLiteral(
         "UPDATE TORQA_VEN.ITEM_PRECO I SET PRECO_MINIMO = NULL "
         "WHERE EXISTS (SELECT 1 FROM TORQA_VEN.CAMPANHA_FIFO_ITEM C, TORQA_VEN.CAMPANHA_FIFO_TABELA_PRECO T "

@@ -21,7 +21,7 @@ const Syntax kSyntax[] = {
     {"open", Command::Open, 1, false, false, "open NOME"},
     {"set", Command::Set, 1, true, false, "set CONTROLE TEXTO"},
     {"click", Command::Click, 1, false, false, "click CONTROLE"},
-    {"key", Command::Key, 1, false, false, "key TECLA"},
+    {"key", Command::Key, 1, true, false, "key TECLA [CONTROLE]"},
     {"grid", Command::Grid, 3, false, false, "grid GRADE LINHA COLUNA"},
     {"check", Command::Check, 3, false, false, "check GRADE LINHA COLUNA"},
     {"answer", Command::Answer, 1, true, false, "answer yes|no|ok|cancel|abort|retry|ignore [TEXTO]"},

@@ -6,7 +6,8 @@
 //   open NAME                     a module export (Ex_...) or a module form by name
 //   set CONTROL TEXT              types TEXT into the control and leaves it (TEXT may be empty)
 //   click CONTROL                 a button, speed button, menu item or tab
-//   key KEY                       a key to the focused control: Enter, Esc, F2..F12, Ctrl+N, Del, a
+//   key KEY [CONTROL]             a key to the focused control, or to CONTROL (focused first, as
+//                                 a click into it): Enter, Esc, F2..F12, Ctrl+N, Del, a
 //   grid GRID ROW COLUMN          selects a cell (row from 1, column by field name)
 //   check GRID ROW COLUMN         toggles a check-box cell
 //   answer BUTTON [TEXT]          the answer to the next message (yes no ok cancel abort retry ignore)
@@ -19,7 +20,7 @@
 //                                 query runs (a question takes the next answer; a refusal
 //                                 keeps the form open)
 //
-// Words are separated by blanks; the last argument of set, expect, answer and file is the
+// Words are separated by blanks; the last argument of set, key, expect, answer and file is the
 // rest of the line (inner blanks kept, the ends trimmed).
 #include <QString>
 #include <QStringList>

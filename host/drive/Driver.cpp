@@ -124,7 +124,7 @@ void Driver::execute(const Step& s) {
     case Command::Open: open(s.args[0]); break;
     case Command::Set: set(s.args[0], s.args[1]); break;
     case Command::Click: click(s.args[0]); break;
-    case Command::Key: key(s.args[0]); break;
+    case Command::Key: key(s.args[0], s.args.value(1)); break;
     case Command::Grid: {
         ui::TDBGrid* grid = nullptr;
         selectCell(s, grid);
@@ -334,10 +334,23 @@ void Driver::click(const QString& name) {
     QTest::mouseClick(&w, Qt::LeftButton);
 }
 
-void Driver::key(const QString& text) {
+void Driver::key(const QString& text, const QString& control) {
     const QKeyCombination combination = ParseKey(text);
     ui::TForm& form = requireForm();
     activate(form);
+    if (!control.isEmpty()) {
+        // The key in a named control: the focus goes there first, as a click into it would
+        // (`set` leaves its control, so the focus is on the next one, often the field's own
+        // lookup button).
+        QWidget& w = requireUsable(form, control);
+        const ui::TControl* c = form.ControlOf(&w);
+        if (c && !c->CanFocus()) throw Exception(QStringLiteral("%1 não recebe o foco").arg(control));
+        form.SetActiveControl(&w);
+        WaitForEvents();
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || (focused != &w && !w.isAncestorOf(focused)))
+            throw Exception(QStringLiteral("%1 não recebeu o foco").arg(control));
+    }
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != &form) target = &form;
     QTest::keyClick(target, combination.key(), combination.keyboardModifiers());

@@ -97,7 +97,7 @@ private:
     void open(const QString& name);
     void set(const QString& name, const QString& text);
     void click(const QString& name);
-    void key(const QString& key);
+    void key(const QString& key, const QString& control);
     QModelIndex selectCell(const Step& step, ui::TDBGrid*& grid);
     void dump();
     void expect(const QString& name, const QString& text);

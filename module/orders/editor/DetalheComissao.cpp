@@ -19,15 +19,15 @@ void TF_DigitacaoPedidoDetalhe::CriaComissao() {
         bool centro;
     };
     const Coluna colunas[] = {
-        {"DATA_CRIACAO", "Data Criação", 100, true},
-        {"DATA_LIBERACAO", "Data Liberação", 100, true},
-        {"NOME", "Espécie", 285, false},
-        {"OPERACAO", "Operação", 69, false},
-        {"DOCUMENTO", "Documento", 67, false},
-        {"SEQUENCIAL_TITULO_LIBERACAO", "Título Liberação", 87, false},
+        {"DATA_CRIACAO", "Data Criação", 95, true},
+        {"DATA_LIBERACAO", "Data Liberação", 95, true},
+        {"NOME", "Espécie", 195, false},
+        {"OPERACAO", "Operação", 80, false},
+        {"DOCUMENTO", "Documento", 95, false},
+        {"SEQUENCIAL_TITULO_LIBERACAO", "Título Liberação", 80, false},
         {"VALOR_BASE", "Valor Base", 81, true},
-        {"ALIQUOTA_COMISSAO", "Aliquota (%)", 80, true},
-        {"VALOR_COMISSAO", "Valor Comissão", 137, true},
+        {"ALIQUOTA_COMISSAO", "Aliquota (%)", 75, true},
+        {"VALOR_COMISSAO", "Valor Comissão", 100, true},
     };
     for (const Coluna& c : colunas) {
         ui::TColumn* col = cxGridComissao->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.legenda), c.largura);
@@ -41,6 +41,9 @@ void TF_DigitacaoPedidoDetalhe::CriaComissao() {
     total->SummaryField = QStringLiteral("VALOR_COMISSAO_TOTAL");
     total->SummaryFormat = QStringLiteral("###,##0.00");
     cxGridComissao->SetReadOnly(true);
+    // The columns fill the page, narrower than the design's: the kind gives up part of its
+    // width to the dates and values, and a caption that does not fit takes a second line.
+    cxGridComissao->SetHeaderHeight(32);
     cxGridComissao->SetAutoWidth(true);
     cxGridComissao->LayoutChanged();
 }

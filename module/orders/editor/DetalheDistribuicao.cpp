@@ -62,9 +62,11 @@ void TF_DigitacaoPedidoDetalhe::CriaDistribuicao() {
         const char* legenda;
         int largura;
     };
-    const Coluna fixas[] = {{"CODIGO_PRODUTO", "Produto", 61},     {"DESCRICAO", "Descrição", 205},
+    // (the unit's 29 of the design clip its bold caption: 40, taken from the description, so
+    // that the band keeps its 531)
+    const Coluna fixas[] = {{"CODIGO_PRODUTO", "Produto", 61},     {"DESCRICAO", "Descrição", 194},
                             {"QUANTIDADE_ITEM", "Qtde", 74},       {"PESO_ITEM", "Peso", 78},
-                            {"TIPO_UNIDADE_MEDIDA", "Und.", 29},   {"TOTAL_DISTRIBUIDO", "Total   Distribuido", 84}};
+                            {"TIPO_UNIDADE_MEDIDA", "Und.", 40},   {"TOTAL_DISTRIBUIDO", "Total   Distribuido", 84}};
     for (const Coluna& c : fixas) {
         ui::TColumn* col = g->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.legenda), c.largura);
         col->Band = fixa;

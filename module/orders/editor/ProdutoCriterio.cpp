@@ -347,8 +347,12 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit9Exit(ui::TObject*) {
     SetCampoItem("DESC_ORDEM_VENDA", descricao.isNull() ? base::Variant::FromText(QString()) : descricao);
 }
 
+// F3 is answered here: the key is taken, so that the form does not click the field's lookup
+// button a second time.
 void TF_DigitacaoPedidoDetalheProduto::DBEdit9KeyDown(ui::TObject*, ui::Word& Key, ui::TShiftState) {
-    if (Key == ui::VK_F3 && b_OrdemVenda->Enabled()) b_OrdemVenda->Click();
+    if (Key != ui::VK_F3) return;
+    Key = 0;
+    if (b_OrdemVenda->Enabled()) b_OrdemVenda->Click();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click(ui::TObject*) {
@@ -390,5 +394,7 @@ void TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateExit(ui::TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::dbedtDestinoAbateKeyDown(ui::TObject*, ui::Word& Key, ui::TShiftState) {
-    if (Key == ui::VK_F3 && btnDestinoAbate->Enabled()) btnDestinoAbate->Click();
+    if (Key != ui::VK_F3) return;
+    Key = 0;
+    if (btnDestinoAbate->Enabled()) btnDestinoAbate->Click();
 }

@@ -76,12 +76,18 @@ void TF_DigitacaoPedidoDetalheProduto::CriaExportacao() {
     DBGridExp->SetBounds(6, 50, 776, 262);
     DBGridExp->SetDataSource(&DS_ItemPedidoExportacao);
     DBGridExp->SetReadOnly(true);
-    const char* colunas[][2] = {{"ESPECIE", "Espécie"},       {"SERIE", "Série"},
-                                {"NOTA_ENTRADA", "Documento"}, {"FORNECEDOR", "Fornecedor"},
-                                {"DATA_ENTRADA", "Emissão"},   {"QUANTIDADE", "Qtd. Compra"},
-                                {"QUANTIDADE_EXPORTADA", "Qtd. Exportada"}, {"NUMERO_RE", "Nro. RE"}};
-    for (const auto& c : colunas)
-        DBGridExp->AddColumn(QString::fromLatin1(c[0]), QString::fromUtf8(c[1]), std::string_view(c[0]) == "FORNECEDOR" ? 200 : 90);
+    struct Coluna {
+        const char* campo;
+        const char* legenda;
+        int largura;
+    };
+    // widths that keep every column, the R.E. too, in the grid's view
+    const Coluna colunas[] = {{"ESPECIE", "Espécie", 58},         {"SERIE", "Série", 42},
+                              {"NOTA_ENTRADA", "Documento", 82},  {"FORNECEDOR", "Fornecedor", 185},
+                              {"DATA_ENTRADA", "Emissão", 78},    {"QUANTIDADE", "Qtd. Compra", 90},
+                              {"QUANTIDADE_EXPORTADA", "Qtd. Exportada", 105}, {"NUMERO_RE", "Nro. RE", 115}};
+    for (const Coluna& c : colunas)
+        DBGridExp->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.legenda), c.largura);
 
     Q_ItemPedidoExportacao.Name = QStringLiteral("Q_ItemPedidoExportacao");
     Q_ItemPedidoExportacao.SQL.SetText(kSqlItemPedidoExportacao);
@@ -105,17 +111,20 @@ void TF_DigitacaoPedidoDetalheProduto::CriaExportacao() {
 void TF_DigitacaoPedidoDetalheProduto::PreparaAbaExportacao() { ConfiguraExportacao(); }
 
 void TF_DigitacaoPedidoDetalheProduto::ConfiguraExportacao() {
-    GroupBoxExp->Hide();
-    tabExportacao->SetTabVisible(false);
+    exportacao::TAbaExportacao aba;
     const int utiliza = RetornaConfigTorqa(QStringLiteral("UTILIZA_EXPORTACAO")).toFloat();
-    if (utiliza != 0) return;
-    auto q = Abre(kSqlCategoriaExportacao, {{"SEQUENCIAL_CATEGORIA_PEDIDO", CampoCabecalho("SEQUENCIAL_CATEGORIA_PEDIDO")}});
-    if (q->IsEmpty()) return;
-    const exportacao::TAbaExportacao aba = exportacao::ConfiguraAba(
-        utiliza, q->FieldByName("SUB_OPERACAO")->AsString(), q->FieldByName("VENDA_EXPORTACAO_INDIRETA")->AsInteger());
+    if (utiliza == 0) {
+        auto q = Abre(kSqlCategoriaExportacao, {{"SEQUENCIAL_CATEGORIA_PEDIDO", CampoCabecalho("SEQUENCIAL_CATEGORIA_PEDIDO")}});
+        if (!q->IsEmpty())
+            aba = exportacao::ConfiguraAba(utiliza, q->FieldByName("SUB_OPERACAO")->AsString(),
+                                           q->FieldByName("VENDA_EXPORTACAO_INDIRETA")->AsInteger());
+    }
+    // Tab and box are set once: this runs at every activation of the editor (back from the
+    // reference dialog, a message), and hiding the page the user is on, even for a moment,
+    // would move him to the next page.
     tabExportacao->SetTabVisible(aba.aba);
+    GroupBoxExp->SetVisible(aba.indireta);
     if (!aba.indireta) return;
-    GroupBoxExp->Show();
     Q_ItemPedidoExportacao.Close();
     Q_ItemPedidoExportacao.ParamByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO"))->SetValue(CampoItem("SEQUENCIAL_ITEM_PEDIDO"));
     Q_ItemPedidoExportacao.Open();

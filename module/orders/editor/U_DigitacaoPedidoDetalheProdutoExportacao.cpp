@@ -102,6 +102,10 @@ void TF_DigitacaoPedidoDetalheProdutoExportacao::DBEditnotaExit(ui::TObject*) {
         q.FieldByName(c)->SetValue(r->FieldByName(c)->Value());
 }
 
+// F3 is answered here: the key is taken, so that the form does not click the lookup button a
+// second time.
 void TF_DigitacaoPedidoDetalheProdutoExportacao::DBEditnotaKeyDown(ui::TObject*, ui::Word& Key, ui::TShiftState) {
-    if (Key == ui::VK_F3) btnNE->Click();
+    if (Key != ui::VK_F3) return;
+    Key = 0;
+    btnNE->Click();
 }

@@ -37,11 +37,11 @@ TF_DigitacaoPedidoDetalhesRedeLojas::TF_DigitacaoPedidoDetalhesRedeLojas(QWidget
         const char* legenda;
         int largura;
     };
-    const Coluna colunas[] = {{"CODIGO_CLIENTE", "Código", 70},
-                              {"CGC", "CNPJ", 120},
+    const Coluna colunas[] = {{"CODIGO_CLIENTE", "Código", 60},
+                              {"CGC", "CNPJ", 150},
                               {"NOME_FANTAZIA", "Fantasia", 170},
-                              {"RAZAO_SOCIAL", "Razão Social", 230},
-                              {"DESCRICAO_SIT_CLIENTE", "Situação", 90}};
+                              {"RAZAO_SOCIAL", "Razão Social", 200},
+                              {"DESCRICAO_SIT_CLIENTE", "Situação", 110}};
     for (const Coluna& c : colunas)
         cxGridRedesLojas->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.legenda), c.largura)->ReadOnly = true;
     cxGridRedesLojas->LayoutChanged();

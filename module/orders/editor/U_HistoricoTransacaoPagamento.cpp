@@ -8,7 +8,7 @@
 TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(QWidget* owner)
     : TF_Single_Form5(owner, QStringLiteral("F_HistoricoTransacaoPagamento")) {
     SetCaption(QStringLiteral("Histórico Transação Pagamento"));
-    resize(900, 360);
+    resize(1100, 360);
     Q_HistoricoTransacaoPagamento.SQL.SetText(detalhe::kSqlHistoricoTransacaoPagamento);
     cxGridTransacao = new ui::TDBGrid(this, QStringLiteral("cxGridTransacao"));
     cxGridTransacao->SetAlign(ui::alClient);
@@ -17,9 +17,9 @@ TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(QWidget* owner)
         const char* legenda;
         int largura;
     };
-    const Coluna colunas[] = {{"OPERACAO", "Operação", 170}, {"DATA", "Data", 130},   {"DATA_EVENTO", "Data Evento", 130},
-                              {"VIGENCIA_AUTORIZACAO", "Vigência", 100}, {"VALOR", "Valor", 90},
-                              {"STATUS", "Status", 100}, {"MOTIVO", "Motivo", 200}};
+    const Coluna colunas[] = {{"OPERACAO", "Operação", 180}, {"DATA", "Data", 150},   {"DATA_EVENTO", "Data Evento", 150},
+                              {"VIGENCIA_AUTORIZACAO", "Vigência", 150}, {"VALOR", "Valor", 90},
+                              {"STATUS", "Status", 90}, {"MOTIVO", "Motivo", 260}};
     for (const Coluna& c : colunas) {
         ui::TColumn* col = cxGridTransacao->AddColumn(QString::fromLatin1(c.campo), QString::fromUtf8(c.legenda), c.largura);
         col->ReadOnly = true;

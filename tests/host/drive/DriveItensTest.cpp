@@ -111,17 +111,18 @@ TEST_F(DriveOrderDetail, ANewOrdersItemsTypedFromItsHeaderChangedAndDeleted) {
     EXPECT_TRUE(dumps[1].contains(QStringLiteral("modal:\tF_DigitacaoPedidoDetalheProduto\t")));
     EXPECT_TRUE(dumps[1].contains(QStringLiteral("Codigo_Produto\tTDBEdit\tenabled\t\n")));
     // the floor refused once, the typed price kept for correction
-    EXPECT_EQ(r.out.count(QStringLiteral("message:\twarning\tAviso\tValor unitário não pode ser menor que 54,9000 !")), 1);
+    EXPECT_EQ(r.out.count(QStringLiteral("message:\twarning\tAviso\tValor unitário não pode ser menor que 64,9000 !")), 1);
     EXPECT_TRUE(dumps[2].contains(QStringLiteral("DBEdit3\tTDBEdit\tenabled\t40\n")));
     // the FIFO item: the campaign panel and the campaign's price
     EXPECT_TRUE(dumps[4].contains(QStringLiteral("DBText13\tTDBText\tenabled\tCampanha FIFO Demonstração")));
     EXPECT_TRUE(dumps[4].contains(QStringLiteral("DBEdit3\tTDBEdit\tenabled\t21,9000")));
-    // both items in the list, the payment condition locked
-    EXPECT_TRUE(dumps[5].contains(QStringLiteral("1002\tCONTRAFILÉ BOVINO RESFRIADO EMBALADO A VÁCUO\t\t10\t10,000\tKG\t55,0000\t550,00")));
+    // both items in the list, the payment condition locked; the unit item priced by its weight
+    // (10 x 2,016 kg x 65,00)
+    EXPECT_TRUE(dumps[5].contains(QStringLiteral("3001\tHAMBÚRGUER BOVINO 56G - CAIXA 36 UN\t\t10\t20,160\tUN\t65,0000\t1.310,40")));
     EXPECT_TRUE(dumps[5].contains(QStringLiteral("1001\tCARNE BOVINA CONGELADA - DIANTEIRO COM OSSO\t\t10\t10,000\tKG\t21,9000\t219,00")));
     EXPECT_TRUE(dumps[5].contains(QStringLiteral("DBEdit6\tTDBEdit\tdisabled\t14")));
     // the change stored
-    EXPECT_TRUE(dumps[6].contains(QStringLiteral("1002\tCONTRAFILÉ BOVINO RESFRIADO EMBALADO A VÁCUO\t\t12\t12,000\tKG\t56,0000\t672,00")));
+    EXPECT_TRUE(dumps[6].contains(QStringLiteral("3001\tHAMBÚRGUER BOVINO 56G - CAIXA 36 UN\t\t12\t24,192\tUN\t66,0000\t1.596,67")));
     // after the first delete still locked, after the last unlocked
     EXPECT_TRUE(dumps[7].contains(QStringLiteral("DBEdit6\tTDBEdit\tdisabled\t14")));
     EXPECT_TRUE(dumps[8].contains(QStringLiteral("DBEdit6\tTDBEdit\tenabled\t14")));

@@ -32,13 +32,32 @@ protected:
     }
 
     // Runs erp-host drive on a script of this folder, or on `input` when no file is named.
-    CommandResult drive(const QString& scriptFile, const QString& input = {}) {
+    CommandResult drive(const QString& scriptFile, const QString& input = {}, bool semRastreioTls = false) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
         env.insert(QStringLiteral("ERP_MODULE_PATH"), QStringLiteral(DRIVE_MODULE_PATH));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
         env.remove(QStringLiteral("ERP_DATABASE_HOSTUSER"));
+#ifdef __SANITIZE_ADDRESS__
+        // The module is loaded with dlopen, so its thread_local data lives in dynamic TLS, which
+        // glibc allocates with malloc on a thread's first use. The sanitizer runtime of this
+        // compiler (GCC 12's libasan) guesses the bounds of a dynamic TLS block that starts 16
+        // bytes into a page from a glibc header it expects in front of it; a block from the
+        // sanitizer's own malloc has none, the guess is garbage, and the leak checker's tracer
+        // dies of SIGSEGV scanning that range at exit (LSAN_OPTIONS=verbosity=1:log_threads=1
+        // shows it as a "DTLS" range with absurd bounds). Where the block lands depends on the
+        // run: the host run printing the distribution layouts under TZ=UTC meets it every time.
+        // Such a run goes without the runtime's __tls_get_addr tracking; the leak check and the
+        // other sanitizers stay on.
+        if (semRastreioTls) {
+            const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("intercept_tls_get_addr=0"));
+        }
+#else
+        (void)semRastreioTls;
+#endif
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());  // where relative paths of `file` go
         p.start(QStringLiteral(ERP_HOST_PATH),
@@ -83,6 +102,7 @@ TEST_F(DrivePrintPdf, EveryLayoutAndFormatPrintsToPdfAndMarksThePrintedOrders) {
         const char* script;
         const char* printed;  // orders marked printed afterwards
         std::vector<Pdf> pdfs;
+        bool semRastreioTls = false;  // see drive()
     };
     const Caso casos[] = {
         // Two ticked orders: continuous, one per page, two per page.
@@ -99,17 +119,9 @@ TEST_F(DrivePrintPdf, EveryLayoutAndFormatPrintsToPdfAndMarksThePrintedOrders) {
         // Order 5: the unprinted ones, then every one.
         {"imprime_pdf_distribuicao.drive",
          "N\n1\n",
-         {{"distribuicao_nao_impressos.pdf", 1, "Qtde. Solicitada"}, {"distribuicao.pdf", 1, "Qtde. Solicitada"}}},
+         {{"distribuicao_nao_impressos.pdf", 1, "Qtde. Solicitada"}, {"distribuicao.pdf", 1, "Qtde. Solicitada"}},
+         true},
     };
-    // Under the sanitizer build, the leak checker's own tracer crashes at the exit of the host
-    // process that printed the distribution layouts (a fault of the checker, not a leak report);
-    // the leak check of these host runs is left out, the rest of the sanitizers stay on.
-    const QByteArray asan = qgetenv("ASAN_OPTIONS");
-    if (!asan.isEmpty()) qputenv("ASAN_OPTIONS", asan + ":detect_leaks=0");
-    struct Restaura {
-        QByteArray v;
-        ~Restaura() { v.isEmpty() ? qunsetenv("ASAN_OPTIONS") : qputenv("ASAN_OPTIONS", v); }
-    } restaura{asan};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.script);
         if (&c != &casos[0]) {
@@ -117,7 +129,7 @@ TEST_F(DrivePrintPdf, EveryLayoutAndFormatPrintsToPdfAndMarksThePrintedOrders) {
             prepare();
         }
         ASSERT_EQ(printed(), QStringLiteral("N\n0\n"));
-        const CommandResult r = drive(QString::fromLatin1(c.script));
+        const CommandResult r = drive(QString::fromLatin1(c.script), {}, c.semRastreioTls);
         EXPECT_EQ(r.code, 0) << r.err.toStdString() << r.out.toStdString();
         EXPECT_FALSE(r.out.contains(QLatin1String("unexpected:"))) << r.out.toStdString();
         for (const Pdf& pdf : c.pdfs) {

@@ -181,6 +181,9 @@ public:
 
         const auto anota = [this](const QString& texto) { Resultado->SetCaption(texto); };
         Texto->OnExit = [this, anota](ui::TObject*) { anota(QStringLiteral("saiu de Texto: ") + Texto->Text()); };
+        Texto->OnKeyDown = [anota](ui::TObject*, ui::Word& key, ui::TShiftState shift) {
+            if (key == ui::VK_F3 && shift == 0) anota(QStringLiteral("F3 em Texto"));
+        };
         Quantidade->OnExit = [this, anota](ui::TObject*) {
             if (Quantidade->Value() < 0) throw base::Exception(QStringLiteral("Quantidade não pode ser negativa."));
             anota(QStringLiteral("quantidade %1").arg(Quantidade->Value()));

@@ -124,6 +124,9 @@ TEST_F(Drive, AFailureNamesItsLineStopsTheScriptAndExitsWithStatusOne) {
         {"unknown control, the rest not run", "open Ex_F_ControlesTeste\n\nclick B_Nada\ndump\n",
          "linha 3: controle desconhecido: B_Nada (no formulário F_ControlesTeste \"Controles\")", ""},
         {"disabled button", "open Ex_F_ControlesTeste\nclick B_Inativo\n", "linha 2: B_Inativo está desabilitado", ""},
+        {"key in a disabled control", "open Ex_F_ControlesTeste\nkey F3 B_Inativo\n", "linha 2: B_Inativo está desabilitado", ""},
+        {"key in a control that takes no focus", "open Ex_F_ControlesTeste\nkey F3 Resultado\n",
+         "linha 2: Resultado não recebe o foco", ""},
         {"missing combo item", "open Ex_F_ControlesTeste\nset Tipo Leilão\n",
          "linha 2: Tipo não tem o item \"Leilão\" (tem: Varejo, Atacado, Exportação)", ""},
         {"bad date", "open Ex_F_ControlesTeste\nset Entrega 31/02/2026\n", "linha 2: data inválida (dd/mm/aaaa): 31/02/2026", ""},
@@ -203,7 +206,7 @@ TEST_F(DriveOrderList, CancelAndMoveThroughTheirDialogs) {
     // the copy in company 2: the one order there after the demo's (found by the demo's texts)
     EXPECT_EQ(rows(QStringLiteral("SELECT CODIGO_EMPRESA, SITUACAO, NUMERO_PEDIDO - SEQUENCIAL_PEDIDO N FROM TORQA_VEN.PEDIDO "
                                   "WHERE CODIGO_EMPRESA = 2 AND SEQUENCIAL_PEDIDO_ORIGEM IS NULL "
-                                  "AND NVL(OBSERVACAO_PEDIDO, ' ') NOT LIKE 'Demonstração romaneio:%'")),
+                                  "AND NVL(OBSERVACAO_PEDIDO, ' ') NOT LIKE 'Demonstração %'")),
               QStringLiteral("CODIGO_EMPRESA\tSITUACAO\tN\n2\tE\t0\n"));
 }
 

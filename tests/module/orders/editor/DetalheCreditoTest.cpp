@@ -9,17 +9,17 @@
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/TransactionScope.h"
-#include "tests/module/framework/ErpFixture.h"
+#include "tests/module/orders/editor/DetalheFixture.h"
 
 using base::Variant;
 using namespace detalhe;
 
 namespace {
 
-class DetalheCredito : public frameworktest::ErpTest {
+class DetalheCredito : public editortest::TelaDetalhe {
 protected:
     void SetUp() override {
-        ErpTest::SetUp();
+        TelaDetalhe::SetUp();
         const char* linhas[] = {
             "INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE, VISUALIZAR_PEDIDOS, "
             "VISUALIZA_PEDIDOS_USUARIO, ALTERAR_PEDIDOS, CANCELAR_PEDIDO, PERMITE_REABRIR_PEDIDO, VISUALIZAR_REGIOES) "
@@ -71,77 +71,27 @@ protected:
             "INSERT INTO TORQA_FIS.MODALIDADE_FRETE_NFE (CODIGO_MODALIDADE_FRETE, DESCRICAO) VALUES (9, 'Sem frete')",
         };
         for (const char* l : linhas) exec(QString::fromUtf8(l));
+        // the orders of client 10, with their total, issued on 16/03/2026 at 09:30
+        colunasPedido = QStringList{"SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO", "CODIGO_EMPRESA", "CODIGO_CLIENTE",
+                                    "CODIGO_ENTIDADE_CLIENTE", "CODIGO_REPRESENTANTE", "CODIGO_ENTIDADE_REPRESENTANTE",
+                                    "SEQUENCIAL_CATEGORIA_PEDIDO", "SEQUENCIAL_CONDICAO_PAGAMENTO", "DATA_EMISSAO", "SITUACAO",
+                                    "FECHADO", "SEQUENCIAL_TABELA_PRECO", "ID_ESPECIE_COBRANCA", "VALOR_TOTAL"};
+        valoresPedido = QStringList{"%1", "%1", "1", "10", "10", "7", "7", "2", "3",
+                                    "TO_DATE('16/03/2026 09:30', 'DD/MM/YYYY HH24:MI')", "'E'", "0", "4", "1", "0"};
     }
     void TearDown() override {
         TF_DigitacaoPedidoDetalhe::AbreSolicitacaoCredito = {};
         TF_DigitacaoPedidoDetalhe::EsperaAtualizacaoCredito = [](int) { ADD_FAILURE() << "a real pause"; };
-        delete form;
-        form = nullptr;
-        ErpTest::TearDown();
+        TelaDetalhe::TearDown();
     }
 
-    // An order of client 10 on 16/03/2026; `extra` columns replace or add to the defaults.
-    void pedido(int chave, const QString& colunas = QString(), const QString& valores = QString()) {
-        QStringList nomes{"SEQUENCIAL_PEDIDO", "NUMERO_PEDIDO", "CODIGO_EMPRESA", "CODIGO_CLIENTE",
-                          "CODIGO_ENTIDADE_CLIENTE", "CODIGO_REPRESENTANTE", "CODIGO_ENTIDADE_REPRESENTANTE",
-                          "SEQUENCIAL_CATEGORIA_PEDIDO", "SEQUENCIAL_CONDICAO_PAGAMENTO", "DATA_EMISSAO", "SITUACAO",
-                          "FECHADO", "SEQUENCIAL_TABELA_PRECO", "ID_ESPECIE_COBRANCA", "VALOR_TOTAL"};
-        QStringList dados{QString::number(chave), QString::number(chave), "1", "10", "10", "7", "7", "2", "3",
-                          "TO_DATE('16/03/2026 09:30', 'DD/MM/YYYY HH24:MI')", "'E'", "0", "4", "1", "0"};
-        const QStringList c = colunas.split(QStringLiteral(", "), Qt::SkipEmptyParts);
-        const QStringList v = valores.split(QStringLiteral(", "), Qt::SkipEmptyParts);
-        for (qsizetype i = 0; i < c.size(); ++i) {
-            const qsizetype j = nomes.indexOf(c[i]);
-            if (j >= 0) dados[j] = v.value(i);
-            else {
-                nomes << c[i];
-                dados << v.value(i);
-            }
-        }
-        exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (%1) VALUES (%2)")
-                 .arg(nomes.join(QStringLiteral(", ")), dados.join(QStringLiteral(", "))));
-    }
-    // One item sold by units: quantity x price.
-    void item(int chave, int pedidoChave, double quantidade, double preco) {
-        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
-                            "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA) VALUES (%1, %2, 1, %3, %4, 'U')")
-                 .arg(chave)
-                 .arg(pedidoChave)
-                 .arg(quantidade)
-                 .arg(preco));
-    }
-    Variant coluna(int chave, const char* c) {
-        return value(QStringLiteral("SELECT %1 FROM TORQA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %2")
-                         .arg(QString::fromLatin1(c))
-                         .arg(chave));
-    }
-
-    TF_DigitacaoPedido& lista() {
-        if (!form) {
-            form = new TF_DigitacaoPedido();
-            form->Show();
-            form->ComboPeriodo->SetItemIndex(static_cast<int>(pedidos::TPeriodo::Personalizado));
-            form->Data->SetDate(base::EncodeDate(2026, 1, 1));
-            form->DataFinal->SetDate(base::EncodeDate(2026, 12, 31));
-            form->validarGravacaoPedido = false;
-        }
-        return *form;
-    }
     // Opens the order with "&Altera" and plays the user in `tela`; leaves dropping the header's changes.
     void altera(int chave, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& tela) {
-        TF_DigitacaoPedido& f = lista();
-        f.B_Localiza->Click();
-        ASSERT_TRUE(f.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant::FromFloat(chave)));
-        bool aberto = false;
-        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalhe"), [&](ui::TForm& form) {
-            aberto = true;
-            auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
+        TelaDetalhe::altera(chave, [&](TF_DigitacaoPedidoDetalhe& d) {
             tela(d);
             if (d.MainTable->State() != db::TDataSetState::dsBrowse) d.MainTable->Cancel();
             d.B_Sair->Click();
         });
-        f.B_AlteraClick(f.B_Altera);
-        EXPECT_TRUE(aberto);
     }
     // The lookup answers with the row whose first column is `escolha` (none: cancel), and
     // gives what it offered.
@@ -162,7 +112,6 @@ protected:
     }
     QStringList oferecidos() const { return ofertas_ ? *ofertas_ : QStringList(); }
 
-    TF_DigitacaoPedido* form = nullptr;
     TF_PesquisaGlobal5 pesquisa;  // F_PesquisaGlobal5 while the test runs
     std::shared_ptr<QStringList> ofertas_;
 };

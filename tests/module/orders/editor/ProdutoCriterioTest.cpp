@@ -3,6 +3,7 @@
 // counted, a changed criterion judged by its exact old quantity), automatic rows and FIFO
 // campaign items refused, the dialog's dates and lots, the radio buttons fixed by the first
 // criterion, a shipped item, the destination market, and the item saved before its criteria.
+#include "module/framework/C_PesquisaGlobal5.h"
 #include "module/orders/editor/CriterioRegras.h"
 #include "module/orders/editor/ProdutoMensagens.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
@@ -14,6 +15,8 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Exceptions.h"
 #include "tests/module/framework/ErpFixture.h"
+
+#include <QTest>
 
 using base::Variant;
 using namespace produto;
@@ -584,6 +587,67 @@ TEST_F(Exportacao, AReferenceNeedsAnExportInvoiceOfTheMaterialAndItsNumber) {
     });
     EXPECT_EQ(dialogs.Pending(), 0);
     EXPECT_EQ(modal.Pending(), 0);
+}
+
+TEST_F(Exportacao, TheEditorActivatedAgainStaysOnTheExportPage) {
+    // Back from the reference dialog or a message the editor is activated again and sets the
+    // tab up again: the user stays on the page he was on.
+    itemQuilos(11, 100);
+    referencia(1, 11, 60);
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        e.PageControl1->SetActivePage(e.tabExportacao);
+        e.FormActivate(&e);
+        EXPECT_EQ(e.PageControl1->ActivePage(), e.tabExportacao);
+        EXPECT_FALSE(e.GroupBoxExp->isHidden());
+        EXPECT_EQ(e.Q_ItemPedidoExportacao.RecordCount(), 1);
+        referencia(2, 11, 40);
+        e.FormActivate(&e);
+        EXPECT_EQ(e.Q_ItemPedidoExportacao.RecordCount(), 2);
+        EXPECT_TRUE(roda([&] { e.validaQuantidadeExpIndireta(); }));
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Exportacao, F3InACodeFieldOpensItsLookupOnce) {
+    // The field's key handler clicks the lookup button; the form's own F3 for a field with a
+    // lookup button must not open the lookup a second time.
+    auto* pesquisa = new TF_PesquisaGlobal5();
+    ui::Application()->AdoptForm(pesquisa);
+    F_PesquisaGlobal5 = pesquisa;
+    itemQuilos(11, 100);
+    referencia(1, 11, 100);
+    int vezes = 0;
+    const auto conta = [&] {
+        modal.Expect(QStringLiteral("F_PesquisaGlobal5"), [&](ui::TForm&) {
+            ++vezes;
+            pesquisa->B_Cancela->Click();
+        });
+    };
+    editor(false, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        e.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        e.PageControl1->SetActivePage(e.TabSheet2);
+        e.DBEdit9->SetFocus();
+        conta();
+        QTest::keyClick(e.DBEdit9, Qt::Key_F3);
+        EXPECT_EQ(vezes, 1) << "sales order";
+        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalheProdutoExportacao"), [&](ui::TForm& f) {
+            auto& c = dynamic_cast<TDialogoExportacao&>(f);
+            c.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&c));
+            c.DBEditnota->SetFocus();
+            conta();
+            QTest::keyClick(c.DBEditnota, Qt::Key_F3);
+            EXPECT_EQ(vezes, 2) << "entry invoice";
+            e.Q_ItemPedidoExportacao.Cancel();
+            e.Q_ItemPedidoExportacao.CancelUpdates();
+            c.B_Sair->Click();
+        });
+        roda([&] { e.btnincluiNEEXPClick(e.btnincluiNEEXP); });
+        e.hide();
+    });
+    EXPECT_EQ(modal.Pending(), 0);
+    F_PesquisaGlobal5 = nullptr;
 }
 
 }  // namespace

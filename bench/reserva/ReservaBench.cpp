@@ -28,7 +28,7 @@ public:
     Estoque() {
         erpdb::prepareEngine();
         ora::OpenOptions o;
-        o.file = QStringLiteral("file:reserva_bench?mode=memory&cache=shared");
+        o.file = QStringLiteral("file:reserva_bench?mode=memory");
         o.user = QStringLiteral("ADMIN");
         o.trusted = true;
         session_ = ora::Session::open(o);

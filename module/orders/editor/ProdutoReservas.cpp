@@ -64,16 +64,16 @@ void TF_DigitacaoPedidoDetalheProduto::CriaReservas() {
     lblFaltamValor = Rotulo(gbReservas, "lblFaltamValor", QStringLiteral("0"), 736, 34, 46);
 
     DBGridReservaCaixas = Grade(gbReservas, "DBGridReservaCaixas", &DS_ReservaCaixa, 8, 54, 384, 122);
-    DBGridReservaCaixas->AddColumn(QStringLiteral("ID_LOTE_ENTRADA"), QStringLiteral("Número Caixa"), 90);
-    DBGridReservaCaixas->AddColumn(QStringLiteral("ID_PALLET"), QStringLiteral("Pallet"), 60);
+    DBGridReservaCaixas->AddColumn(QStringLiteral("ID_LOTE_ENTRADA"), QStringLiteral("Número Caixa"), 86);
+    DBGridReservaCaixas->AddColumn(QStringLiteral("ID_PALLET"), QStringLiteral("Pallet"), 50);
     DBGridReservaCaixas->AddColumn(QStringLiteral("CAMARA_DESCRICAO"), QStringLiteral("Câmara"), 110);
     DBGridReservaCaixas->AddColumn(QStringLiteral("ENDERECO_DESCRICAO"), QStringLiteral("Endereço"), 110);
     DBGridResrvaPallet = Grade(gbReservas, "DBGridResrvaPallet", &DS_ReservaPallet, 400, 54, 382, 122);
-    DBGridResrvaPallet->AddColumn(QStringLiteral("ID_PALLET"), QStringLiteral("Pallet"), 60);
+    DBGridResrvaPallet->AddColumn(QStringLiteral("ID_PALLET"), QStringLiteral("Pallet"), 50);
     DBGridResrvaPallet->AddColumn(QStringLiteral("CAMARA_DESCRICAO"), QStringLiteral("Câmara"), 100);
     DBGridResrvaPallet->AddColumn(QStringLiteral("ENDERECO_DESCRICAO"), QStringLiteral("Endereço"), 100);
     DBGridResrvaPallet->AddColumn(QStringLiteral("QUANTIDADE"), QStringLiteral("Qtde."), 50);
-    DBGridResrvaPallet->AddColumn(QStringLiteral("QUANTIDADE_RESERVADA"), QStringLiteral("Reserva"), 50);
+    DBGridResrvaPallet->AddColumn(QStringLiteral("QUANTIDADE_RESERVADA"), QStringLiteral("Reserva"), 56);
 
     Q_ReservaCaixa.Name = QStringLiteral("Q_ReservaCaixa");
     Q_ReservaCaixa.SQL.SetText(kSqlReservaCaixa);

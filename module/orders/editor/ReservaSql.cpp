@@ -44,29 +44,37 @@ const QString kSqlExcluiReservaCaixa = QStringLiteral(
 const QString kSqlExcluiReservaPallet = QStringLiteral(
     "DELETE /*PRG# 271*/ FROM TORQA_VEN.ITEM_RESERVA_PALLET WHERE ID_ITEM_RESERVA_PALLET = :ID_ITEM_RESERVA_PALLET");
 
-// The conditions of an available box (L, its pallet PA, address E, warehouse A, the company's
-// parameters PV, cold room C, product P), shared by both selections.
+// The conditions of an available box (L, its pallet PA, address E, cold room C, product P),
+// shared by both selections. The addresses open for sale (a warehouse of a company with sales
+// parameters, a room open for sale that is not the company's picking room) and the pallets
+// being picked or reserved are each read once per selection, not once per box.
 #define RESERVA_DISPONIVEL                                                                                    \
     "  FROM TORQA_PCP.LOTE_ENTRADA L, TORQA_PCP.PALLET PA, TORQA_MAT.ENDERECO_ALMOXARIFADO E,\n"            \
-    "       TORQA_MAT.ALMOXARIFADO A, TORQA_VEN.PARAMETROS PV, TORQA_MAT.CAMARA C, TORQA_VEN.PRODUTO P\n"      \
+    "       TORQA_MAT.CAMARA C, TORQA_VEN.PRODUTO P\n"                                                          \
     " WHERE L.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO\n"                                                     \
-    "   AND NVL(L.EXPEDIDO, 0) = 0\n"                                                                           \
-    "   AND NVL(L.CANCELADO, 0) = 0\n"                                                                          \
+    "   AND L.EXPEDIDO = 0\n"                                                                                   \
+    "   AND L.CANCELADO = 0\n"                                                                                  \
     "   AND PA.ID_PALLET = L.ID_PALLET\n"                                                                       \
     "   AND PA.SITUACAO IN ('C', 'I')\n"                                                                        \
     "   AND E.ID_ENDERECO_ALMOXARIFADO = NVL(PA.ID_ENDERECO_ALMOXARIFADO, L.ID_ENDERECO_ALMOXARIFADO)\n"        \
-    "   AND A.CODIGO_ALMOXARIFADO = E.CODIGO_ALMOXARIFADO\n"                                                    \
-    "   AND PV.CODIGO_EMPRESA = A.CODIGO_EMPRESA\n"                                                             \
     "   AND C.ID_CAMARA = E.ID_CAMARA\n"                                                                        \
-    "   AND NVL(C.NAO_DISPONIVEL_VENDA, 0) = 0\n"                                                               \
-    "   AND C.ID_CAMARA <> NVL(PV.ID_CAMARA_SEPARACAO, -1)\n"                                                   \
+    "   AND E.ID_ENDERECO_ALMOXARIFADO IN (SELECT EV.ID_ENDERECO_ALMOXARIFADO\n"                                \
+    "                                        FROM TORQA_MAT.ENDERECO_ALMOXARIFADO EV, TORQA_MAT.ALMOXARIFADO A,\n" \
+    "                                             TORQA_VEN.PARAMETROS PV, TORQA_MAT.CAMARA CV\n"               \
+    "                                       WHERE A.CODIGO_ALMOXARIFADO = EV.CODIGO_ALMOXARIFADO\n"             \
+    "                                         AND PV.CODIGO_EMPRESA = A.CODIGO_EMPRESA\n"                       \
+    "                                         AND CV.ID_CAMARA = EV.ID_CAMARA\n"                                \
+    "                                         AND NVL(CV.NAO_DISPONIVEL_VENDA, 0) = 0\n"                        \
+    "                                         AND CV.ID_CAMARA <> NVL(PV.ID_CAMARA_SEPARACAO, -1))\n"           \
     "   AND P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"                                                      \
     "   AND P.PRINCIPAL = 1\n"                                                                                  \
-    "   AND NVL(L.DATA_IMPRESSA, NVL(L.DATA_ETIQUETA, L.DATA_PRODUCAO)) <= SYSDATE - NVL(P.TEMPO_INCUBACAO, 0) / 24\n" \
-    "   AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.LOTE_SEPARACAO_OCORRENCIA O\n"                                  \
-    "                    WHERE O.ID_PALLET = PA.ID_PALLET AND O.DATA_ESTORNO IS NULL)\n"                       \
-    "   AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_RESERVA_PALLET RP\n"                                       \
-    "                    WHERE RP.ID_PALLET = PA.ID_PALLET AND RP.DATA_CANCELAMENTO IS NULL)\n"                \
+    "   AND NVL(L.DATA_IMPRESSA, NVL(L.DATA_ETIQUETA, L.DATA_PRODUCAO))\n"                                      \
+    "       <= (SELECT SYSDATE - NVL(PI.TEMPO_INCUBACAO, 0) / 24 FROM TORQA_VEN.PRODUTO PI\n"                   \
+    "            WHERE PI.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)\n"                                          \
+    "   AND PA.ID_PALLET NOT IN (SELECT O.ID_PALLET FROM TORQA_VEN.LOTE_SEPARACAO_OCORRENCIA O\n"               \
+    "                             WHERE O.ID_PALLET IS NOT NULL AND O.DATA_ESTORNO IS NULL)\n"                 \
+    "   AND PA.ID_PALLET NOT IN (SELECT RP.ID_PALLET FROM TORQA_VEN.ITEM_RESERVA_PALLET RP\n"                   \
+    "                             WHERE RP.DATA_CANCELAMENTO IS NULL)\n"                                       \
     "   AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_RESERVA_CAIXA RC\n"                                        \
     "                    WHERE RC.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA AND RC.DATA_CANCELAMENTO IS NULL)\n"
 
@@ -103,8 +111,8 @@ const QString kSqlInsereReservaCaixa = QStringLiteral(
     "SELECT TORQA_VEN.SQ_ITEM_RESERVA_CAIXA.NEXTVAL, :SEQUENCIAL_ITEM_PEDIDO, L.ID_LOTE_ENTRADA, SYSDATE, USER\n"
     "  FROM TORQA_PCP.LOTE_ENTRADA L\n"
     " WHERE L.ID_LOTE_ENTRADA = :ID_LOTE_ENTRADA\n"
-    "   AND NVL(L.EXPEDIDO, 0) = 0\n"
-    "   AND NVL(L.CANCELADO, 0) = 0\n"
+    "   AND L.EXPEDIDO = 0\n"
+    "   AND L.CANCELADO = 0\n"
     "   AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_RESERVA_CAIXA RC\n"
     "                    WHERE RC.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA AND RC.DATA_CANCELAMENTO IS NULL)\n"
     "   AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_RESERVA_PALLET RP\n"
@@ -128,8 +136,8 @@ const QString kSqlInsereReservaPallet = QStringLiteral(
     "         WHERE L.ID_PALLET = PA.ID_PALLET\n"
     "           AND L.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO\n"
     "           AND P.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO\n"
-    "           AND NVL(L.EXPEDIDO, 0) = 0\n"
-    "           AND NVL(L.CANCELADO, 0) = 0\n"
+    "           AND L.EXPEDIDO = 0\n"
+    "           AND L.CANCELADO = 0\n"
     "           AND NOT EXISTS (SELECT 1 FROM TORQA_VEN.ITEM_RESERVA_CAIXA RC\n"
     "                            WHERE RC.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA AND RC.DATA_CANCELAMENTO IS NULL))\n"
     "       = ROUND(:QUANTIDADE_DISPONIVEL, 3)\n"

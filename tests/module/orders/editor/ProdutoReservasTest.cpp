@@ -12,6 +12,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Exceptions.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/DBGrid.h"
 #include "tests/module/framework/ErpFixture.h"
 
 using base::Variant;
@@ -263,6 +264,14 @@ TEST_F(Reservas, TheSelectionListsOnlyAvailableStockAndSearchesByNumber) {
             EXPECT_EQ(c.Q_Selecao.RecordCount(), 11);
             c.b_SelecionarTodosClick(c.b_SelecionarTodos);
             EXPECT_EQ(c.Marcados().size(), 11u);
+            c.b_DesmarcarTodosClick(c.b_DesmarcarTodos);
+            EXPECT_TRUE(c.Marcados().empty());
+            // only the rows the grid shows under its own filter
+            c.cxGridSelecao->SetColumnFilter(c.cxGridSelecao->ColumnByFieldName(QStringLiteral("ID_PALLET")),
+                                             {QStringLiteral("20")});
+            c.b_SelecionarTodosClick(c.b_SelecionarTodos);
+            EXPECT_EQ(c.Marcados().size(), 6u);
+            c.cxGridSelecao->ClearFilters();
             c.b_DesmarcarTodosClick(c.b_DesmarcarTodos);
             EXPECT_TRUE(c.Marcados().empty());
             // Enter does not move on in this dialog

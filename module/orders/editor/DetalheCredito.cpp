@@ -255,6 +255,14 @@ void TF_DigitacaoPedidoDetalhe::ExibeLimitesCliente() {
 void TF_DigitacaoPedidoDetalhe::AjustaPainelCredito() {
     pnlVencimentos->SetHeight(B_SolicitaCredito->Visible() ? 35 : 35 - B_SolicitaCredito->Height());
     pnlSituacao->SetHeight(116);
+    // the card payment's situation below the figures, the due dates and the buttons below both
+    const int abaixoSituacao = pnlSituacao->Top() + pnlSituacao->Height();
+    pnlSituacaoPagamento->SetTop(abaixoSituacao);
+    const int vencimentos =
+        abaixoSituacao + (pnlSituacaoPagamento->Visible() ? pnlSituacaoPagamento->Height() : 0);
+    pnlVencimentos->SetTop(vencimentos);
+    B_SolicitaCredito->SetTop(vencimentos + 8);
+    btnAtualizaLimiteCredito->SetTop(vencimentos + 8);
     gbSituacaoCliente->SetHeight(168 + (pnlSituacaoPagamento->Visible() ? pnlSituacaoPagamento->Height() : 0) +
                                  (pnlVencimentos->Visible() ? pnlVencimentos->Height() : 0));
     gbConsultaSefaz->SetTop(gbSituacaoCliente->Top() + gbSituacaoCliente->Height());

@@ -293,8 +293,10 @@ void TF_DigitacaoPedidoDetalhe::CriaGruposLaterais() {
     txtSituacaoConsultaSefaz = Rotulo(gbConsultaSefaz, QStringLiteral("txtSituacaoConsultaSefaz"),
                                       QStringLiteral("CONSULTAR SINTEGRA"), 8, 20, 240);
     btnHabilitaPedido = Botao(gbConsultaSefaz, "btnHabilitaPedido", QStringLiteral("&Habilitar Pedido"), 8, 44, 130);
-    pnlSituacaoPagamento = new ui::TPanel(this, QStringLiteral("pnlSituacaoPagamento"), QStringLiteral("Situação Pagamento"));
-    pnlSituacaoPagamento->SetBounds(770, 494, 264, 60);
+    // part of the client's group, between its figures and its due dates (AjustaPainelCredito)
+    pnlSituacaoPagamento =
+        new ui::TPanel(gbSituacaoCliente, QStringLiteral("pnlSituacaoPagamento"), QStringLiteral("Situação Pagamento"));
+    pnlSituacaoPagamento->SetBounds(4, 132, 256, 60);
     DBText_CartaoSituacao = Texto(pnlSituacaoPagamento, "DBText_CartaoSituacao", "DESCRICAO_CARTAO_SITUACAO", 8, 20, 200);
     btnSituacaoPagamento = Botao(pnlSituacaoPagamento, "btnSituacaoPagamento", QStringLiteral("..."), 220, 18);
     btnSituacaoPagamento->SetHint(QStringLiteral("Consultar Histórico das Transações de Pagamento"));

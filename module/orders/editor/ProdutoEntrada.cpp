@@ -28,8 +28,11 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoEnter(ui::TObject*) {
     DBEdit3->SetEnabled(true);
 }
 
+// F3 is answered here: the key is taken, so that the form does not click the field's lookup
+// button a second time.
 void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoKeyDown(ui::TObject*, ui::Word& Key, ui::TShiftState) {
     if (Key == ui::VK_F3) {
+        Key = 0;
         B_Produto->Click();
     } else if (Key == ui::VK_RETURN && Codigo_Produto->Text().trimmed().isEmpty()) {
         KeyPreview = false;

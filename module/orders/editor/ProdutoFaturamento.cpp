@@ -18,8 +18,12 @@ void TF_DigitacaoPedidoDetalheProduto::b_DescFaturamentoClick(ui::TObject*) {
     DBEdit4Exit(DBEdit4);
 }
 
+// F3 here and in the unit: the key is taken, so that the form does not click the field's lookup
+// button a second time.
 void TF_DigitacaoPedidoDetalheProduto::DBEdit4KeyDown(ui::TObject*, ui::Word& Key, ui::TShiftState) {
-    if (Key == ui::VK_F3) b_DescFaturamento->Click();
+    if (Key != ui::VK_F3) return;
+    Key = 0;
+    b_DescFaturamento->Click();
 }
 
 // A code that names no product is refused here, with the code kept for correction.
@@ -57,7 +61,9 @@ void TF_DigitacaoPedidoDetalheProduto::btnUnidadeClick(ui::TObject*) {
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit6KeyDown(ui::TObject*, ui::Word& Key, ui::TShiftState) {
-    if (Key == ui::VK_F3) btnUnidade->Click();
+    if (Key != ui::VK_F3) return;
+    Key = 0;
+    btnUnidade->Click();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit(ui::TObject*) {

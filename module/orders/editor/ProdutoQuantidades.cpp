@@ -221,8 +221,11 @@ void TF_DigitacaoPedidoDetalheProduto::B_CampanhaClick(ui::TObject*) {
     edtI_CamanhaFIFOExit(edtI_CamanhaFIFO);
 }
 
+// The key is taken, so that the form does not click the field's lookup button a second time.
 void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOKeyDown(ui::TObject*, ui::Word& Key, ui::TShiftState) {
-    if (Key == ui::VK_F3) B_Campanha->Click();
+    if (Key != ui::VK_F3) return;
+    Key = 0;
+    B_Campanha->Click();
 }
 
 void TF_DigitacaoPedidoDetalheProduto::edtI_CamanhaFIFOExit(ui::TObject*) {

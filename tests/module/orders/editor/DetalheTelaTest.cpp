@@ -335,6 +335,42 @@ TEST_F(Detalhe, TheCategoryDecidesTheRegistryCheck) {
     EXPECT_EQ(dialogs.Pending(), 0);
 }
 
+// The card payment's situation is part of the client's group, between the figures and the due
+// dates, and the registry group below grows no overlap with it; without a card the due dates
+// follow the figures.
+TEST_F(Detalhe, ThePaymentSituationSitsInTheClientGroupAboveTheRegistryGroup) {
+    pedido(1);
+    pedido(2, QStringLiteral("ID_ESPECIE_COBRANCA"), QStringLiteral("2"));  // a card order
+    for (int chave : {1, 2}) {
+        SCOPED_TRACE(chave);
+        const bool cartao = chave == 2;
+        altera(chave, [&](TF_DigitacaoPedidoDetalhe& d) {
+            QWidget* pagamento = d.pnlSituacaoPagamento;
+            EXPECT_EQ(pagamento->parentWidget(), d.gbSituacaoCliente);
+            EXPECT_EQ(pagamento->isVisibleTo(&d), cartao);
+            const QRect situacao = d.pnlSituacao->geometry();
+            const QRect vencimentos = d.pnlVencimentos->geometry();
+            if (cartao) {
+                EXPECT_EQ(pagamento->y(), situacao.y() + situacao.height());
+                EXPECT_EQ(vencimentos.y(), pagamento->y() + pagamento->height());
+            } else {
+                EXPECT_EQ(vencimentos.y(), situacao.y() + situacao.height());
+            }
+            // every control of the group in its frame, none over the payment situation
+            for (QWidget* w : d.gbSituacaoCliente->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!w->isVisibleTo(&d)) continue;
+                EXPECT_LE(w->y() + w->height(), d.gbSituacaoCliente->height()) << w->objectName().toStdString();
+                if (cartao && w != pagamento) {
+                    EXPECT_FALSE(w->geometry().intersects(pagamento->geometry())) << w->objectName().toStdString();
+                }
+            }
+            EXPECT_GE(d.gbConsultaSefaz->y(), d.gbSituacaoCliente->y() + d.gbSituacaoCliente->height());
+            d.B_Sair->Click();
+        });
+    }
+    EXPECT_EQ(dialogs.Pending(), 0);
+}
+
 TEST_F(Detalhe, AnInvoicedOrderNeverClosedIsLockedAsAClosedOne) {
     pedido(1);
     item(11, 1);

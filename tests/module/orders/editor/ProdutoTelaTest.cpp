@@ -10,6 +10,8 @@
 #include "platform/base/Exceptions.h"
 #include "tests/module/framework/ErpFixture.h"
 
+#include <QTest>
+
 using base::Variant;
 using namespace produto;
 
@@ -456,6 +458,45 @@ TEST_F(Editor, AChangedItemsCommissionIsJudgedAgainstItsOwn) {
         EXPECT_FALSE(e.ValidaPermissaoUsuario(2.5));
     });
     EXPECT_EQ(dialogs.Pending(), 0);
+}
+
+TEST_F(Editor, F3InALookupFieldOpensItsLookupOnce) {
+    // Each field's key handler clicks its lookup button; the form's own F3 for a field with a
+    // lookup button must not open the lookup a second time.
+    auto* pesquisa = new TF_PesquisaGlobal5();
+    ui::Application()->AdoptForm(pesquisa);
+    F_PesquisaGlobal5 = pesquisa;
+    editor(true, [&](TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto& e) {
+        EXPECT_TRUE(digitaProduto(e, QStringLiteral("1001")));
+        e.PnlItemPedidoCampanhaFIFO->Show();
+        e.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+        const struct {
+            const char* nome;
+            ui::TTabSheet* aba;
+            ui::TDBEdit* campo;
+        } casos[] = {
+            {"product", e.TabSheet1, e.Codigo_Produto},
+            {"FIFO campaign", e.TabSheet1, e.edtI_CamanhaFIFO},
+            {"billing product", e.TabSheet3, e.DBEdit4},
+            {"billing unit", e.TabSheet3, e.DBEdit6},
+        };
+        for (const auto& c : casos) {
+            e.PageControl1->SetActivePage(c.aba);
+            c.campo->SetFocus();
+            int vezes = 0;
+            modal.Expect(QStringLiteral("F_PesquisaGlobal5"), [&](ui::TForm&) {
+                ++vezes;
+                pesquisa->B_Cancela->Click();
+            });
+            QTest::keyClick(c.campo, Qt::Key_F3);
+            EXPECT_EQ(vezes, 1) << c.nome;
+            EXPECT_EQ(modal.Pending(), 0) << c.nome;
+        }
+        e.hide();
+    });
+    EXPECT_EQ(dialogs.Pending(), 0);
+    F_PesquisaGlobal5 = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
 #include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
+#include "platform/base/Exceptions.h"
 #include "tests/module/framework/ErpFixture.h"
 
 #include <functional>
@@ -218,6 +219,28 @@ protected:
     }
     // What a test does to the open detail before the editor opens on it.
     virtual void preparaDetalhe(TF_DigitacaoPedidoDetalhe&) {}
+
+    // An item of order 1 of product 1 sold by units at 20; `extra` names more columns and
+    // `valores` their values.
+    void item(int chave, double quantidade, const QString& extra = QString(), const QString& valores = QString()) {
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                            "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE%1) "
+                            "VALUES (%2, 1, 1, %3, 20, 'U', 'L'%4)")
+                 .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra)
+                 .arg(chave)
+                 .arg(quantidade)
+                 .arg(valores.isEmpty() ? QString() : QStringLiteral(", ") + valores));
+    }
+
+    // Runs a handler as the dispatcher would: a silent abort is a refusal.
+    static bool roda(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const base::EAbort&) {
+            return false;
+        }
+        return true;
+    }
 };
 
 }  // namespace editortest

@@ -36,16 +36,6 @@ protected:
         TelaProduto::TearDown();
     }
 
-    // An item of order 1 sold by units.
-    void item(int chave, double quantidade, const QString& extra = QString(), const QString& valores = QString()) {
-        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
-                            "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE%1) "
-                            "VALUES (%2, 1, 1, %3, 20, 'U', 'L'%4)")
-                 .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra)
-                 .arg(chave)
-                 .arg(quantidade)
-                 .arg(valores.isEmpty() ? QString() : QStringLiteral(", ") + valores));
-    }
     void criterio(int chave, int itemChave, double quantidade, const char* tipo = "P", int automatico = 0) {
         exec(QStringLiteral("INSERT INTO TORQA_VEN.CRITERIO_EXPEDICAO (ID_CRITERIO_EXPEDICAO, SEQUENCIAL_ITEM_PEDIDO, "
                             "CRITERIO, DATA_INICIAL, DATA_FINAL, QUANTIDADE, AUTOMATICO) VALUES (%1, %2, '%3', "
@@ -55,16 +45,6 @@ protected:
                  .arg(QString::fromLatin1(tipo))
                  .arg(quantidade)
                  .arg(automatico));
-    }
-
-    // Runs a handler as the dispatcher would: a silent abort is a refusal.
-    static bool roda(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const base::EAbort&) {
-            return false;
-        }
-        return true;
     }
 
     // The criterion dialog of the next click: `preenche` types into it, then "&Grava"; a

@@ -88,24 +88,6 @@ protected:
                      .arg(QString::fromLatin1(producao)));
     }
 
-    // An item of order 1 sold by units.
-    void item(int chave, double quantidade) {
-        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
-                            "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE) "
-                            "VALUES (%1, 1, 1, %2, 20, 'U', 'L')")
-                 .arg(chave)
-                 .arg(quantidade));
-    }
-
-    static bool roda(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const base::EAbort&) {
-            return false;
-        }
-        return true;
-    }
-
     // The dialog of the next click, played by `tela`.
     template <class D>
     void dialogo(const char* nome, const std::function<void(D&)>& tela) {

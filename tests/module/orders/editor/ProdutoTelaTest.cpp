@@ -53,12 +53,7 @@ protected:
     // what the dispatcher would swallow.
     static bool digitaProduto(TF_DigitacaoPedidoDetalheProduto& e, const QString& codigo) {
         F_DigitacaoPedidoDetalhe->Q_Item_Pedido.FieldByName("CODIGO_PRODUTO")->SetAsString(codigo);
-        try {
-            e.Codigo_ProdutoExit(e.Codigo_Produto);
-        } catch (const base::EAbort&) {
-            return false;
-        }
-        return true;
+        return roda([&] { e.Codigo_ProdutoExit(e.Codigo_Produto); });
     }
 
     Variant campo(TF_DigitacaoPedidoDetalhe& d, const char* nome) { return d.Q_Item_Pedido.FieldByName(nome)->Value(); }

@@ -76,7 +76,9 @@ void cartao(Step& s, DemoRandom& rng) {
 }
 
 // Commission entries on the invoiced orders: a credit per order at 2.5 %, a second credit on
-// every other one and a reversal on the first.
+// every other one and a reversal on the first. The base is the value of the order's items as
+// the item-total routine prices them (a unit item of a product weighed in kilograms by its
+// weight, the shipped weight once weighed).
 void comissao(Step& s, DemoRandom& rng) {
     int especie = s.next("TORQA_FIN.ESPECIE_COMISSAO", "SEQUENCIAL_ESPECIE_COMISSAO");
     const int venda = especie++;
@@ -89,7 +91,10 @@ void comissao(Step& s, DemoRandom& rng) {
            {{"ID", num(estorno)}});
     const ora::ExecResult pedidos = s.exec(QStringLiteral(
         "SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_REPRESENTANTE, P.DATA_EMISSAO, "
-        "       NVL((SELECT SUM(I.QUANTIDADE * I.VALOR_UNITARIO) FROM TORQA_VEN.ITEM_PEDIDO I "
+        "       NVL((SELECT SUM(TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(I.EXPEDIDO, I.TIPO_UNIDADE_MEDIDA, "
+        "                   I.QUANTIDADE_PESO, I.VALOR_UNITARIO, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE, I.PESO_MEDIO_ESTOQUE, "
+        "                   PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA, PR.PESO_LIQUIDO, NULL, NULL, NULL, 2)) "
+        "              FROM TORQA_VEN.ITEM_PEDIDO I JOIN TORQA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
         "             WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO), 0) TOTAL "
         "  FROM TORQA_VEN.PEDIDO P WHERE P.SITUACAO = 'F' ORDER BY P.SEQUENCIAL_PEDIDO"));
     int id = s.next("TORQA_FIN.CONTA_CORRENTE_AGENTE", "SEQUENCIAL_CONTA_CORRENTE");

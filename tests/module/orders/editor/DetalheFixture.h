@@ -3,7 +3,9 @@
 // the order list shown on the year of the orders, and the detail opened from it with "&Altera"
 // as users open it, the test playing the user inside the detail's scripted modal.
 #include "module/orders/editor/U_DigitacaoPedidoDetalhe.h"
+#include "module/orders/editor/U_DigitacaoPedidoDetalheProduto.h"
 #include "module/orders/list/U_DigitacaoPedido.h"
+#include "platform/base/Exceptions.h"
 #include "tests/module/framework/ErpFixture.h"
 
 #include <functional>
@@ -152,6 +154,92 @@ protected:
             "INSERT INTO TORQA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (4, 7)",
         };
         for (const char* l : linhas) exec(QString::fromUtf8(l));
+    }
+};
+
+// The item editor over the detail: the registrations above with the products an item is typed
+// of (product 1 "1001" at 12,50, least 11,25, and product 2 "1002" of a line the representative
+// does not sell, both on a price table whose prices the user may not type; product 3 "1003"
+// outside the table), kilograms and boxes of 20 kg, and order 1 on that table.
+class TelaProduto : public TelaDetalheCadastro {
+protected:
+    void SetUp() override {
+        TelaDetalheCadastro::SetUp();
+        const char* linhas[] = {
+            "INSERT INTO TORQA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, TIPO_MATERIAL) VALUES (50, 'Picanha', 'P')",
+            "INSERT INTO TORQA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, TIPO_MATERIAL) VALUES (51, 'Alcatra', 'P')",
+            "INSERT INTO TORQA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO, FORMA_EXPEDICAO_PADRAO) "
+            "VALUES ('KG', 'QUILOGRAMA', 'L')",
+            "INSERT INTO TORQA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'CAIXA')",
+            "INSERT INTO TORQA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_CONVERSAO, "
+            "FATOR) VALUES (50, 'KG', 'CX', 20)",
+            "UPDATE TORQA_VEN.PRODUTO SET CODIGO_PRODUTO = '1001', CODIGO_MATERIAL = 50, SEQUENCIAL_LINHA = 1, "
+            "TIPO_UNIDADE_EXPEDICAO = 'P', CODIGO_UNIDADE_MEDIDA = 'KG' WHERE SEQUENCIAL_PRODUTO = 1",
+            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, PESO_BRUTO, "
+            "CODIGO_MATERIAL, SEQUENCIAL_LINHA, TIPO_UNIDADE_EXPEDICAO, CODIGO_UNIDADE_MEDIDA) "
+            "VALUES (2, '1002', 'Alcatra', 2, 2.5, 51, 2, 'P', 'KG')",
+            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, "
+            "SEQUENCIAL_LINHA, CODIGO_UNIDADE_MEDIDA) VALUES (3, '1003', 'Cupim', 2, 1, 'KG')",
+            "UPDATE TORQA_VEN.PARAMETROS SET HABILITA_CRITERIO_FATURAMENTO = 1",
+            "INSERT INTO TORQA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) VALUES (1, 'Fixa', 0)",
+            "UPDATE TORQA_VEN.TABELA_PRECO SET ID_TIPO_TABELA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 4",
+            "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO, "
+            "PRECO_MINIMO) VALUES (4, 1, '1001', 12.5, 11.25)",
+            "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO) "
+            "VALUES (4, 2, '1002', 20)",
+            "INSERT INTO TORQA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE) VALUES (1, 7)",
+        };
+        for (const char* l : linhas) exec(QString::fromUtf8(l));
+        pedido(1, QStringLiteral("NUMERO_TABELA"), QStringLiteral("40"));
+    }
+
+    // Opens order 1 in the detail, then the editor on its item query: a new item, or the
+    // current one changed; `tela` plays the user, who leaves without saving.
+    void editor(bool novo, const std::function<void(TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto&)>& tela) {
+        bool aberto = false;
+        altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
+            preparaDetalhe(d);
+            TF_DigitacaoPedidoDetalheProduto e(&d);
+            F_DigitacaoPedidoDetalheProduto = &e;
+            modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalheProduto"), [&](ui::TForm&) {
+                aberto = true;
+                tela(d, e);
+                if (d.Q_Item_Pedido.State() != db::TDataSetState::dsBrowse) d.Q_Item_Pedido.Cancel();
+                d.Q_Item_Pedido.CancelUpdates();
+                e.B_Sair->Click();
+            });
+            if (novo)
+                e.NovoRegistro(d.Q_Item_Pedido);
+            else
+                e.AlteraRegistro(d.Q_Item_Pedido);
+            d.B_Sair->Click();
+        });
+        EXPECT_TRUE(aberto);
+        EXPECT_FALSE(F_DigitacaoPedidoDetalheProduto);
+    }
+    // What a test does to the open detail before the editor opens on it.
+    virtual void preparaDetalhe(TF_DigitacaoPedidoDetalhe&) {}
+
+    // An item of order 1 of product 1 sold by units at 20; `extra` names more columns and
+    // `valores` their values.
+    void item(int chave, double quantidade, const QString& extra = QString(), const QString& valores = QString()) {
+        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                            "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE%1) "
+                            "VALUES (%2, 1, 1, %3, 20, 'U', 'L'%4)")
+                 .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra)
+                 .arg(chave)
+                 .arg(quantidade)
+                 .arg(valores.isEmpty() ? QString() : QStringLiteral(", ") + valores));
+    }
+
+    // Runs a handler as the dispatcher would: a silent abort is a refusal.
+    static bool roda(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const base::EAbort&) {
+            return false;
+        }
+        return true;
     }
 };
 

@@ -10,7 +10,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/db/TransactionScope.h"
 #include "platform/ui/DBGrid.h"
-#include "tests/module/framework/ErpFixture.h"
+#include "tests/module/orders/editor/DetalheFixture.h"
 
 #include <QTableView>
 #include <QTest>
@@ -91,54 +91,29 @@ private:
     EditorGravado& g_;
 };
 
-class Itens : public frameworktest::ErpTest {
+// The detail's registrations, product 1 as a product counted in units and weighed in
+// kilograms (2 kg each) with its material and line, and a price of 10 (least 9, most 12) on
+// the order's table.
+class Itens : public editortest::TelaDetalheCadastro {
 protected:
     void SetUp() override {
-        ErpTest::SetUp();
+        TelaDetalheCadastro::SetUp();
+        // the orders of these tests carry no freight columns
+        for (const char* c : {"CODIGO_MODALIDADE_FRETE", "COBRAR_FRETE_VENDA"}) {
+            const qsizetype i = colunasPedido.indexOf(QString::fromLatin1(c));
+            colunasPedido.removeAt(i);
+            valoresPedido.removeAt(i);
+        }
         const char* linhas[] = {
-            "INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE, VISUALIZAR_PEDIDOS, "
-            "VISUALIZA_PEDIDOS_USUARIO, ALTERAR_PEDIDOS, CANCELAR_PEDIDO, PERMITE_REABRIR_PEDIDO, VISUALIZAR_REGIOES) "
-            "VALUES (1, 'Host', USER, 900, 1, 0, 1, 1, 1, 1)",
             "INSERT INTO TORQA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, TIPO_MATERIAL, CODIGO_UNIDADE_MEDIDA) "
             "VALUES (1, 'Picanha', 'P', 'UN')",
-            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, PESO_BRUTO, "
-            "CODIGO_MATERIAL, SEQUENCIAL_LINHA, CODIGO_UNIDADE_MEDIDA, CODIGO_UNIDADE_PESO, QUANTIDADE_EMBALAGEM) "
-            "VALUES (1, '101', 'Picanha', 2, 2.5, 1, 3, 'UN', 'KG', 1)",
+            "UPDATE TORQA_VEN.PRODUTO SET CODIGO_PRODUTO = '101', CODIGO_MATERIAL = 1, SEQUENCIAL_LINHA = 3, "
+            "CODIGO_UNIDADE_MEDIDA = 'UN', CODIGO_UNIDADE_PESO = 'KG', QUANTIDADE_EMBALAGEM = 1 WHERE SEQUENCIAL_PRODUTO = 1",
             "INSERT INTO TORQA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE) VALUES (3, 7)",
             "UPDATE TORQA.CONFIG_TORQA SET UTILIZA_TABELA_PRECO = 1",
-            "INSERT INTO TORQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')",
-            "INSERT INTO TORQA.USUARIO_EMPRESA (CODIGO_EMPRESA, USERNAME) VALUES (1, '*')",
-            "INSERT INTO TORQA_VEN.PARAMETROS (CODIGO_EMPRESA, DIAS_MAXIMO_ENTREGA, TIPO_DIAS_MAXIMO_ENTREGA, "
-            "BUSCA_ESPECIE_COBRANCA_VENDA, FILTRO_DIGITACAO_PEDIDO, FILTRO_CATEGORIA_PEDIDO) VALUES (1, 30, 'C', 1, 'R', 0)",
-            "INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, "
-            "VARIACAO_UNIDADE_VENDIDA, TIPO_PRECO) VALUES (4, 40, 1, 'Tabela', 0, 'UN')",
             // price 10, least 9, most 12
             "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO, "
             "PRECO_MINIMO, PRECO_MAXIMO) VALUES (4, 1, '101', 10, 9, 12)",
-            "INSERT INTO TORQA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API, ATIVA) "
-            "VALUES (1, 'Boleto', 'BL', 0, 1)",
-            "INSERT INTO TORQA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'São Paulo', 'SP', 3550308)",
-            "INSERT INTO TORQA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, SEQUENCIAL_SETOR_VENDA) VALUES (5, 'Sul', 9)",
-            "INSERT INTO TORQA_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, DESCRICAO) VALUES (1, 'Normal')",
-            "INSERT INTO TORQA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CEP, ATIVA) VALUES (100, 10, 'Cliente', '01001000', 1)",
-            "INSERT INTO TORQA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (200, 7, 'Agente', 1)",
-            "INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, TIPO_PESSOA, CGC, INSCRICAO_ESTADUAL, UF, "
-            "CEP, SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (10, 100, 'Cliente', 'J', '12345678000195', "
-            "'111222333', 'SP', '01001000', 5, 1)",
-            "INSERT INTO TORQA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (7, 200, 'Agente')",
-            "INSERT INTO TORQA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE, CODIGO_ENTIDADE_CLIENTE) "
-            "VALUES (10, 7, 10)",
-            "INSERT INTO TORQA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE) VALUES (5, 7)",
-            "INSERT INTO TORQA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) "
-            "VALUES (3, '30', '30 dias')",
-            "INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, PERMISSAO_EMPRESA) "
-            "VALUES (2, 'Venda', 1, 0)",
-            "INSERT INTO TORQA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01001000', 1)",
-            "INSERT INTO TORQA_VEN.PARCELA_CONDICAO (SEQUENCIAL_CONDICAO_PAGAMENTO, PARCELA, DIAS) VALUES (3, 1, 30)",
-            "INSERT INTO TORQA_FIN.CONDICAO_SITUACAO (SEQUENCIAL_SITUACAO_CLIENTE, SEQUENCIAL_CONDICAO_PAGAMENTO) VALUES (1, 3)",
-            "INSERT INTO TORQA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA) VALUES (7, 1)",
-            "INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO_REPRESENTANTE (SEQUENCIAL_CATEGORIA_PEDIDO, CODIGO_REPRESENTANTE) VALUES (2, 7)",
-            "INSERT INTO TORQA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (4, 7)",
         };
         for (const char* l : linhas) exec(QString::fromUtf8(l));
         abridorAnterior = TF_DigitacaoPedidoDetalhe::CriaEditorItem;
@@ -148,21 +123,10 @@ protected:
     }
     void TearDown() override {
         TF_DigitacaoPedidoDetalhe::CriaEditorItem = abridorAnterior;
-        delete form;
-        form = nullptr;
-        ErpTest::TearDown();
+        TelaDetalheCadastro::TearDown();
     }
 
-    void pedido(int chave, const QString& extraColunas = QString(), const QString& extraValores = QString()) {
-        exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
-                            "CODIGO_ENTIDADE_CLIENTE, CODIGO_REPRESENTANTE, CODIGO_ENTIDADE_REPRESENTANTE, "
-                            "SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_REGIAO_VENDA, DATA_EMISSAO, "
-                            "SITUACAO, FECHADO, SEQUENCIAL_TABELA_PRECO, ID_ESPECIE_COBRANCA, DISTRIBUICAO_REDE%1) VALUES "
-                            "(%2, %2, 1, 10, 10, 7, 7, 2, 3, 5, TO_DATE('16/03/2026', 'DD/MM/YYYY'), 'E', 0, 4, 1, 0%3)")
-                 .arg(extraColunas.isEmpty() ? QString() : QStringLiteral(", ") + extraColunas)
-                 .arg(chave)
-                 .arg(extraValores.isEmpty() ? QString() : QStringLiteral(", ") + extraValores));
-    }
+    // A unit item of product 1 shipped by box, at `preco` the kilogram.
     void item(int chave, int pedidoChave, double quantidade = 10, double preco = 10, const char* extra = "") {
         exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
                             "SEQUENCIAL_PRODUTO, QUANTIDADE, QUANTIDADE_ORIGINAL, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE) "
@@ -173,41 +137,36 @@ protected:
                  .arg(preco));
         if (*extra) exec(QString::fromUtf8(extra));
     }
-    TF_DigitacaoPedido& lista() {
-        if (!form) {
-            form = new TF_DigitacaoPedido();
-            form->Show();
-            form->ComboPeriodo->SetItemIndex(static_cast<int>(pedidos::TPeriodo::Personalizado));
-            form->Data->SetDate(base::EncodeDate(2026, 1, 1));
-            form->DataFinal->SetDate(base::EncodeDate(2026, 12, 31));
-            form->validarGravacaoPedido = false;
-        }
-        return *form;
-    }
-    void altera(int chave, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& tela) {
-        TF_DigitacaoPedido& f = lista();
-        f.B_Localiza->Click();
-        ASSERT_TRUE(f.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant::FromFloat(chave)));
-        bool aberto = false;
-        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalhe"), [&](ui::TForm& form) {
-            aberto = true;
-            tela(dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form));
-        });
-        f.B_AlteraClick(f.B_Altera);
-        EXPECT_TRUE(aberto);
-    }
     int itens(int pedidoChave) {
         return value(QStringLiteral("SELECT COUNT(*) FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(pedidoChave)).toInt();
     }
     static double totalCabecalho(TF_DigitacaoPedidoDetalhe& d) { return d.MainTable->FieldByName("VALOR_TOTAL")->AsFloat(); }
+    // The value of `quantidade` units of product 1 at `preco` by the item-total rule the item
+    // list reads back: a unit item of a product weighed in kilograms is priced by its weight,
+    // units x average weight (here the product's 2 kg) x price.
+    double valorItem(double quantidade, double preco) {
+        return value(QStringLiteral("SELECT TORQA_VEN.PKG_ITEM_PEDIDO.CALCULAR_VALOR_TOTAL(0, 'U', NULL, %1, NULL, %2, NULL, "
+                                    "CODIGO_UNIDADE_PESO, CODIGO_UNIDADE_MEDIDA, PESO_LIQUIDO, NULL, NULL, NULL, 2) "
+                                    "FROM TORQA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 1")
+                         .arg(preco, 0, 'g', 17)
+                         .arg(quantidade, 0, 'g', 17))
+            .toFloat();
+    }
     // The user types a new item of product 101: quantity, price and the value the editor computes.
     std::function<void(db::TQuery&)> digitaItem(double quantidade, double preco) {
-        return [quantidade, preco](db::TQuery& q) {
+        return [quantidade, preco, total = valorItem(quantidade, preco)](db::TQuery& q) {
             q.FieldByName("CODIGO_PRODUTO")->SetAsString(QStringLiteral("101"));
             q.FieldByName("SEQUENCIAL_PRODUTO")->SetAsFloat(1);
             q.FieldByName("QUANTIDADE")->SetAsFloat(quantidade);
             q.FieldByName("VALOR_UNITARIO")->SetAsFloat(preco);
-            q.FieldByName("VALOR_TOTAL")->SetAsFloat(quantidade * preco);
+            q.FieldByName("VALOR_TOTAL")->SetAsFloat(total);
+        };
+    }
+    // The user changes the quantity of an item of product 101 at 10.
+    std::function<void(db::TQuery&)> mudaQuantidade(double quantidade) {
+        return [quantidade, total = valorItem(quantidade, 10)](db::TQuery& q) {
+            q.FieldByName("QUANTIDADE")->SetAsFloat(quantidade);
+            q.FieldByName("VALOR_TOTAL")->SetAsFloat(total);
         };
     }
 
@@ -219,7 +178,6 @@ protected:
 
     EditorGravado editor;
     std::function<std::unique_ptr<TEditorItem>(TF_DigitacaoPedidoDetalhe&)> abridorAnterior;
-    TF_DigitacaoPedido* form = nullptr;
 };
 
 TEST_F(Itens, ANewItemPassesTheChecksIsStoredAndRaisesTheHeaderTotalOnce) {
@@ -235,7 +193,8 @@ TEST_F(Itens, ANewItemPassesTheChecksIsStoredAndRaisesTheHeaderTotalOnce) {
         // the item's table equals the header's: stored as null
         EXPECT_TRUE(value(QStringLiteral("SELECT SEQUENCIAL_TABELA_PRECO FROM TORQA_VEN.ITEM_PEDIDO")).isNull());
         EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT VALOR_UNITARIO_MINIMO FROM TORQA_VEN.ITEM_PEDIDO")).toFloat(), 9);
-        EXPECT_NEAR(totalCabecalho(d), antes + 50.62, 1e-9);
+        // 5 units of 2 kg at 10,123456 the kilogram
+        EXPECT_NEAR(totalCabecalho(d), antes + 101.23, 1e-9);
         // an order with items keeps its parties and its payment condition
         EXPECT_FALSE(d.DBEdit4->Enabled());
         EXPECT_FALSE(d.DBEdit6->Enabled());
@@ -312,7 +271,7 @@ TEST_F(Itens, ACorrectedPostAfterARefusalAddsTheItemOnce) {
         EXPECT_THROW(d.B_Adiciona->Click(), base::EAbort);
         exec(QStringLiteral("UPDATE TORQA_VEN.PEDIDO SET SITUACAO = 'E'"));
         d.B_Adiciona->Click();
-        EXPECT_DOUBLE_EQ(totalCabecalho(d), antes + 50);
+        EXPECT_DOUBLE_EQ(totalCabecalho(d), antes + 100);
         saiSemGravar(d);
     });
 }
@@ -521,10 +480,7 @@ TEST_F(Itens, AReinvoicedQuantityChangeCarriesTheShippedFigures) {
     altera(1, [&](TF_DigitacaoPedidoDetalhe& d) {
         lista().origem = QStringLiteral("BO");
         editor.quantidadeInicial = 10;
-        editor.digita = [](db::TQuery& q) {
-            q.FieldByName("QUANTIDADE")->SetAsFloat(8);
-            q.FieldByName("VALOR_TOTAL")->SetAsFloat(80);
-        };
+        editor.digita = mudaQuantidade(8);
         d.B_Altera->Click();
         EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANTIDADE FROM TORQA_VEN.ITEM_PEDIDO")).toFloat(), 8);
         EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANTIDADE_EXPEDIDO FROM TORQA_VEN.ITEM_PEDIDO")).toFloat(), 8);
@@ -584,7 +540,7 @@ TEST_F(Itens, ASaveThatFailsAfterTheChecksLeavesNoRowAndTheHeaderTotal) {
         editor.falhaAoGravar = false;
         d.B_Adiciona->Click();
         EXPECT_EQ(itens(1), 1);
-        EXPECT_DOUBLE_EQ(totalCabecalho(d), antes + 50);
+        EXPECT_DOUBLE_EQ(totalCabecalho(d), antes + 100);
         saiSemGravar(d);
     });
 }
@@ -610,10 +566,7 @@ TEST_F(Itens, GroupedOrdersRefuseAChangedQuantity) {
         item(chave * 10, chave, 10, 10);
         for (const char* sql : c.preparo) exec(QString::fromUtf8(sql));
         altera(chave, [&](TF_DigitacaoPedidoDetalhe& d) {
-            editor.digita = [](db::TQuery& q) {
-                q.FieldByName("QUANTIDADE")->SetAsFloat(8);
-                q.FieldByName("VALOR_TOTAL")->SetAsFloat(80);
-            };
+            editor.digita = mudaQuantidade(8);
             dialogs.Answer(ui::mrOk, c.mensagem);
             EXPECT_THROW(d.B_Altera->Click(), base::EAbort);
             EXPECT_DOUBLE_EQ(value(QStringLiteral("SELECT QUANTIDADE FROM TORQA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = %1")

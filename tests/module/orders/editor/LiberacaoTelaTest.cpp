@@ -13,17 +13,17 @@
 #include "module/orders/list/U_DigitacaoPedido.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/DBGrid.h"
-#include "tests/module/framework/ErpFixture.h"
+#include "tests/module/orders/editor/DetalheFixture.h"
 
 using base::Variant;
 using namespace liberacao;
 
 namespace {
 
-class Liberacao : public frameworktest::ErpTest {
+class Liberacao : public editortest::TelaDetalhe {
 protected:
     void SetUp() override {
-        ErpTest::SetUp();
+        TelaDetalhe::SetUp();
         const char* linhas[] = {
             "INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE, VISUALIZAR_PEDIDOS, "
             "VISUALIZA_PEDIDOS_USUARIO, ALTERAR_PEDIDOS, PERMITE_LIBERAR_PRECO_VENDA, VISUALIZAR_REGIOES) "
@@ -70,24 +70,10 @@ protected:
         };
         for (const char* l : linhas) exec(QString::fromUtf8(l));
     }
-    void TearDown() override {
-        delete lista_;
-        lista_ = nullptr;
-        ErpTest::TearDown();
-    }
-
-    // An open order of company 1 on table 40, condition "30", emitted 16/03/2026, with one item
-    // of product 101 sold at `preco`.
-    void pedido(int chave, double preco = 9.5, const QString& extra = QString()) {
-        exec(QStringLiteral("INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
-                            "CODIGO_ENTIDADE_CLIENTE, CODIGO_REPRESENTANTE, CODIGO_ENTIDADE_REPRESENTANTE, "
-                            "SEQUENCIAL_CATEGORIA_PEDIDO, SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_REGIAO_VENDA, DATA_EMISSAO, "
-                            "SITUACAO, FECHADO, SEQUENCIAL_TABELA_PRECO, ID_ESPECIE_COBRANCA, CODIGO_MODALIDADE_FRETE, "
-                            "COBRAR_FRETE_VENDA, DISTRIBUICAO_REDE%2) VALUES (%1, %1, 1, 10, 10, 7, 7, 2, 3, 5, "
-                            "TO_DATE('16/03/2026', 'DD/MM/YYYY'), 'E', 0, 4, 1, 1, 0, 0%3)")
-                 .arg(chave)
-                 .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(QLatin1Char('='), 0, 0))
-                 .arg(extra.isEmpty() ? QString() : QStringLiteral(", ") + extra.section(QLatin1Char('='), 1)));
+    // An open order of the fixture (company 1, table 40, condition "30", emitted 16/03/2026) with
+    // one item of product 101 sold at `preco`.
+    void pedido(int chave, double preco = 9.5) {
+        TelaDetalhe::pedido(chave);
         exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
                             "QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, SEQUENCIAL_TABELA_PRECO) "
                             "VALUES (%1, %2, 1, 10, %3, 'U', 4)")
@@ -121,28 +107,12 @@ protected:
     }
     QString usuario() { return value(QStringLiteral("SELECT USER FROM DUAL")).toString(); }
 
-    TF_DigitacaoPedido& lista() {
-        if (!lista_) {
-            lista_ = new TF_DigitacaoPedido();
-            lista_->Show();
-            lista_->ComboPeriodo->SetItemIndex(static_cast<int>(pedidos::TPeriodo::Personalizado));
-            lista_->Data->SetDate(base::EncodeDate(2026, 1, 1));
-            lista_->DataFinal->SetDate(base::EncodeDate(2026, 12, 31));
-            lista_->validarGravacaoPedido = false;
-        }
-        return *lista_;
-    }
     // Opens the order with "&Altera" and plays the user in `tela`; leaves without saving.
     void altera(int chave, const std::function<void(TF_DigitacaoPedidoDetalhe&)>& tela) {
-        TF_DigitacaoPedido& f = lista();
-        f.B_Localiza->Click();
-        ASSERT_TRUE(f.MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant::FromFloat(chave)));
-        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalhe"), [&](ui::TForm& form) {
-            auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(form);
+        TelaDetalhe::altera(chave, [&](TF_DigitacaoPedidoDetalhe& d) {
             tela(d);
             if (d.ModalResult() == ui::mrNone) d.B_Sair->Click();
         });
-        f.B_AlteraClick(f.B_Altera);
     }
     // Clicks "Liberar Preço de Venda" with the editor played by `editor`.
     void libera(TF_DigitacaoPedidoDetalhe& d, const std::function<void(TF_LiberacaoPrecoDetalhe&)>& editor) {
@@ -158,10 +128,7 @@ protected:
         } catch (const base::EAbort&) {
         }
     }
-
-    TF_DigitacaoPedido* lista_ = nullptr;
 };
-
 
 // ------------------------------------------------------------------ from the order's item
 

@@ -13,7 +13,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DBGrid.h"
-#include "tests/module/framework/ErpFixture.h"
+#include "tests/module/orders/editor/DetalheFixture.h"
 
 using base::Variant;
 using namespace reserva;
@@ -23,75 +23,11 @@ namespace {
 using TCaixas = TF_DigitacaoPedidoDetalheReservaCaixa;
 using TPallets = TF_DigitacaoPedidoDetalheReservaPallet;
 
-class Reservas : public frameworktest::ErpTest {
+class Reservas : public editortest::TelaProduto {
 protected:
     void SetUp() override {
-        ErpTest::SetUp();
+        TelaProduto::SetUp();
         base::Clock::Pin(base::EncodeDate(2026, 3, 18) + 0.5);
-        const char* linhas[] = {
-            "INSERT INTO TORQA_RH.FUNCIONARIO (ID_FUNCIONARIO, NOME, USERNAME, ID_ENTIDADE, VISUALIZAR_PEDIDOS, "
-            "VISUALIZA_PEDIDOS_USUARIO, ALTERAR_PEDIDOS, CANCELAR_PEDIDO, PERMITE_REABRIR_PEDIDO, VISUALIZAR_REGIOES) "
-            "VALUES (1, 'Host', USER, 900, 1, 0, 1, 1, 1, 1)",
-            "INSERT INTO TORQA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, TIPO_MATERIAL) VALUES (50, 'Picanha', 'P')",
-            "INSERT INTO TORQA_MAT.MATERIAL (CODIGO_MATERIAL, DESCRICAO, TIPO_MATERIAL) VALUES (51, 'Alcatra', 'P')",
-            "INSERT INTO TORQA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO, FORMA_EXPEDICAO_PADRAO) "
-            "VALUES ('KG', 'QUILOGRAMA', 'L')",
-            "INSERT INTO TORQA_MAT.UNIDADE_MEDIDA (CODIGO_UNIDADE_MEDIDA, DESCRICAO) VALUES ('CX', 'CAIXA')",
-            "INSERT INTO TORQA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, UNIDADE_MEDIDA_CONVERSAO, "
-            "FATOR) VALUES (50, 'KG', 'CX', 20)",
-            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, PESO_BRUTO, "
-            "CODIGO_MATERIAL, SEQUENCIAL_LINHA, TIPO_UNIDADE_EXPEDICAO, CODIGO_UNIDADE_MEDIDA) "
-            "VALUES (1, '1001', 'Picanha', 2, 2.5, 50, 1, 'P', 'KG')",
-            // a product of a line the representative does not sell
-            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, PESO_BRUTO, "
-            "CODIGO_MATERIAL, SEQUENCIAL_LINHA, TIPO_UNIDADE_EXPEDICAO, CODIGO_UNIDADE_MEDIDA) "
-            "VALUES (2, '1002', 'Alcatra', 2, 2.5, 51, 2, 'P', 'KG')",
-            // a product outside the price table
-            "INSERT INTO TORQA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, PESO_LIQUIDO, "
-            "SEQUENCIAL_LINHA, CODIGO_UNIDADE_MEDIDA) VALUES (3, '1003', 'Cupim', 2, 1, 'KG')",
-            "INSERT INTO TORQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'Frigorífico')",
-            "INSERT INTO TORQA.USUARIO_EMPRESA (CODIGO_EMPRESA, USERNAME) VALUES (1, '*')",
-            "INSERT INTO TORQA_VEN.PARAMETROS (CODIGO_EMPRESA, DIAS_MAXIMO_ENTREGA, TIPO_DIAS_MAXIMO_ENTREGA, "
-            "BUSCA_ESPECIE_COBRANCA_VENDA, FILTRO_DIGITACAO_PEDIDO, FILTRO_CATEGORIA_PEDIDO, HABILITA_CRITERIO_FATURAMENTO) "
-            "VALUES (1, 30, 'C', 1, 'R', 0, 1)",
-            // a table whose prices the user may not type: the editor prices every new item
-            "INSERT INTO TORQA_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) VALUES (1, 'Fixa', 0)",
-            "INSERT INTO TORQA_VEN.TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, CODIGO_EMPRESA, DESCRICAO, "
-            "VARIACAO_UNIDADE_VENDIDA, TIPO_PRECO, ID_TIPO_TABELA) VALUES (4, 40, 1, 'Tabela', 0, 'UN', 1)",
-            "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO, "
-            "PRECO_MINIMO) VALUES (4, 1, '1001', 12.5, 11.25)",
-            "INSERT INTO TORQA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, PRECO) "
-            "VALUES (4, 2, '1002', 20)",
-            "INSERT INTO TORQA_VEN.LINHA_REPRESENTANTE (SEQUENCIAL_LINHA, CODIGO_REPRESENTANTE) VALUES (1, 7)",
-            "INSERT INTO TORQA_FIN.ESPECIE_COBRANCA (ID_ESPECIE_COBRANCA, DESCRICAO, TIPO, TIPO_INTEGRACAO_API, ATIVA) "
-            "VALUES (1, 'Boleto', 'BL', 0, 1)",
-            "INSERT INTO TORQA_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE) VALUES (1, 'São Paulo', 'SP', 3550308)",
-            "INSERT INTO TORQA_FIN.CEP (CEP, CODIGO_CIDADE) VALUES ('01001000', 1)",
-            "INSERT INTO TORQA_FIN.REGIAO_VENDA (SEQUENCIAL_REGIAO_VENDA, NOME, SEQUENCIAL_SETOR_VENDA) VALUES (5, 'Sul', 9)",
-            "INSERT INTO TORQA_FIN.SITUACAO_CLIENTE (SEQUENCIAL_SITUACAO_CLIENTE, DESCRICAO) VALUES (1, 'Normal')",
-            "INSERT INTO TORQA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, CEP, ATIVA) VALUES (100, 10, 'Cliente', '01001000', 1)",
-            "INSERT INTO TORQA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, ATIVA) VALUES (200, 7, 'Agente', 1)",
-            "INSERT INTO TORQA_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL, TIPO_PESSOA, CGC, INSCRICAO_ESTADUAL, UF, "
-            "CEP, SEQUENCIAL_REGIAO_VENDA, SEQUENCIAL_SITUACAO_CLIENTE) VALUES (10, 100, 'Cliente', 'J', '12345678000195', "
-            "'111222333', 'SP', '01001000', 5, 1)",
-            "INSERT INTO TORQA_FIN.REPRESENTANTE (CODIGO_REPRESENTANTE, ID_ENTIDADE, RAZAO_SOCIAL) VALUES (7, 200, 'Agente')",
-            "INSERT INTO TORQA_FIN.CLIENTE_REPRESENTANTE (CODIGO_CLIENTE, CODIGO_REPRESENTANTE, CODIGO_ENTIDADE_CLIENTE) "
-            "VALUES (10, 7, 10)",
-            "INSERT INTO TORQA_FIN.REGIAO_REPRESENTANTE (SEQUENCIAL_REGIAO_VENDA, CODIGO_REPRESENTANTE) VALUES (5, 7)",
-            "INSERT INTO TORQA_VEN.CONDICAO_PAGAMENTO (SEQUENCIAL_CONDICAO_PAGAMENTO, CODIGO_CONDICAO_PAGAMENTO, DESCRICAO) "
-            "VALUES (3, '30', '30 dias')",
-            "INSERT INTO TORQA_FIN.ESPECIE_COBRANCA_REPRES (CODIGO_REPRESENTANTE, ID_ESPECIE_COBRANCA) VALUES (7, 1)",
-            "INSERT INTO TORQA_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, ATIVA, PERMISSAO_EMPRESA) "
-            "VALUES (2, 'Venda', 1, 0)",
-            "INSERT INTO TORQA_VEN.TABELA_PRECO_REPRESENTANTE (SEQUENCIAL_TABELA_PRECO, CODIGO_REPRESENTANTE) VALUES (4, 7)",
-            "INSERT INTO TORQA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
-            "CODIGO_ENTIDADE_CLIENTE, CODIGO_REPRESENTANTE, CODIGO_ENTIDADE_REPRESENTANTE, SEQUENCIAL_CATEGORIA_PEDIDO, "
-            "SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_REGIAO_VENDA, DATA_EMISSAO, SITUACAO, FECHADO, "
-            "SEQUENCIAL_TABELA_PRECO, NUMERO_TABELA, ID_ESPECIE_COBRANCA, CODIGO_MODALIDADE_FRETE, COBRAR_FRETE_VENDA, "
-            "DISTRIBUICAO_REDE) VALUES (1, 1, 1, 10, 10, 7, 7, 2, 3, 5, TO_DATE('16/03/2026', 'DD/MM/YYYY'), 'E', 0, 4, "
-            "40, 1, 1, 0, 0)",
-        };
-        for (const char* l : linhas) exec(QString::fromUtf8(l));
         exec(QStringLiteral("UPDATE TORQA_RH.FUNCIONARIO SET VISUALIZA_CRITERIO_EXPEDICAO = 1"));
         // The stock: a cold room open for sale, the company's picking room and a room closed for
         // sale; boxes of product 1 wait 24 hours after production.
@@ -131,7 +67,7 @@ protected:
         delete form;
         form = nullptr;
         base::Clock::Reset();
-        ErpTest::TearDown();
+        TelaProduto::TearDown();
     }
 
     // Pallet `id` at an address with `caixas` boxes of product 1, keyed id * 100 + n and
@@ -151,57 +87,6 @@ protected:
                      .arg(id)
                      .arg(n)
                      .arg(QString::fromLatin1(producao)));
-    }
-
-    // An item of order 1 sold by units.
-    void item(int chave, double quantidade) {
-        exec(QStringLiteral("INSERT INTO TORQA_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
-                            "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, TIPO_UNIDADE_MEDIDA, MODO_EMBARQUE) "
-                            "VALUES (%1, 1, 1, %2, 20, 'U', 'L')")
-                 .arg(chave)
-                 .arg(quantidade));
-    }
-
-    // Opens order 1 in the detail, then the editor on its item query: a new item, or the
-    // current one changed; `tela` plays the user.
-    void editor(bool novo, const std::function<void(TF_DigitacaoPedidoDetalhe&, TF_DigitacaoPedidoDetalheProduto&)>& tela) {
-        form = new TF_DigitacaoPedido();
-        form->Show();
-        form->ComboPeriodo->SetItemIndex(static_cast<int>(pedidos::TPeriodo::Personalizado));
-        form->Data->SetDate(base::EncodeDate(2026, 1, 1));
-        form->DataFinal->SetDate(base::EncodeDate(2026, 12, 31));
-        form->validarGravacaoPedido = false;
-        form->B_Localiza->Click();
-        ASSERT_TRUE(form->MainTable.Locate(QStringLiteral("SEQUENCIAL_PEDIDO"), Variant::FromFloat(1)));
-        bool aberto = false;
-        modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalhe"), [&](ui::TForm& f) {
-            auto& d = dynamic_cast<TF_DigitacaoPedidoDetalhe&>(f);
-            TF_DigitacaoPedidoDetalheProduto e(&d);
-            F_DigitacaoPedidoDetalheProduto = &e;
-            modal.Expect(QStringLiteral("F_DigitacaoPedidoDetalheProduto"), [&](ui::TForm&) {
-                aberto = true;
-                tela(d, e);
-                if (d.Q_Item_Pedido.State() != db::TDataSetState::dsBrowse) d.Q_Item_Pedido.Cancel();
-                d.Q_Item_Pedido.CancelUpdates();
-                e.B_Sair->Click();
-            });
-            if (novo)
-                e.NovoRegistro(d.Q_Item_Pedido);
-            else
-                e.AlteraRegistro(d.Q_Item_Pedido);
-            d.B_Sair->Click();
-        });
-        form->B_AlteraClick(form->B_Altera);
-        EXPECT_TRUE(aberto);
-    }
-
-    static bool roda(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const base::EAbort&) {
-            return false;
-        }
-        return true;
     }
 
     // The dialog of the next click, played by `tela`.
@@ -228,7 +113,6 @@ protected:
         return r.join(QLatin1Char(' '));
     }
 
-    TF_DigitacaoPedido* form = nullptr;
 };
 
 TEST_F(Reservas, TheSelectionListsOnlyAvailableStockAndSearchesByNumber) {

@@ -86,6 +86,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(ui::TObject* Sender) {
     PageControl1->SetActivePage(TabSheet1);
     AlteraPreco = PermiteAlterarPreco(vSequencialTabelaPreco);
     if (Codigo_Produto->CanFocus()) Codigo_Produto->SetFocus();
+    // The item rows arrive with the unit type as "UN"/"KG"; the stored codes written back here
+    // differ from what the row delivered, so leaving an item opened for a change asks the save
+    // question even when nothing was typed (the stored value stays the same either way).
     if (alterando) {
         const QString tipo = CampoItem("TIPO_UNIDADE_MEDIDA").toString();
         if (tipo == QStringLiteral("UN")) SetCampoItem("TIPO_UNIDADE_MEDIDA", QStringLiteral("U"));

@@ -17,6 +17,20 @@ using namespace produto;
 
 namespace {
 
+// Runs a change of the references through their dialog and reads them again, whatever came of it.
+template <class F>
+void ReabreDepois(db::TQuery& q, F&& alteracao) {
+    try {
+        alteracao();
+    } catch (...) {
+        q.Close();
+        q.Open();
+        throw;
+    }
+    q.Close();
+    q.Open();
+}
+
 ui::TLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y, int w = 110) {
     auto* l = new ui::TLabel(pai, QString::fromLatin1(nome), texto);
     l->SetBounds(x, y, w, 16);
@@ -185,15 +199,8 @@ void TF_DigitacaoPedidoDetalheProduto::PageControl1Change(ui::TObject*) {
 
 void TF_DigitacaoPedidoDetalheProduto::btnincluiNEEXPClick(ui::TObject*) {
     GravaItemAntesDosCriterios();
-    try {
-        F_DigitacaoPedidoDetalheProdutoExportacao->NovoRegistro(Q_ItemPedidoExportacao);
-    } catch (...) {
-        Q_ItemPedidoExportacao.Close();
-        Q_ItemPedidoExportacao.Open();
-        throw;
-    }
-    Q_ItemPedidoExportacao.Close();
-    Q_ItemPedidoExportacao.Open();
+    ReabreDepois(Q_ItemPedidoExportacao,
+                 [&] { F_DigitacaoPedidoDetalheProdutoExportacao->NovoRegistro(Q_ItemPedidoExportacao); });
 }
 
 void TF_DigitacaoPedidoDetalheProduto::btnAlteraItemExpClick(ui::TObject*) {
@@ -201,15 +208,8 @@ void TF_DigitacaoPedidoDetalheProduto::btnAlteraItemExpClick(ui::TObject*) {
     const base::Variant chave = Q_ItemPedidoExportacao.FieldByName("ID_ITEM_PEDIDO_EXPORTACAO")->Value();
     GravaItemAntesDosCriterios();
     Q_ItemPedidoExportacao.Locate(QStringLiteral("ID_ITEM_PEDIDO_EXPORTACAO"), chave);
-    try {
-        F_DigitacaoPedidoDetalheProdutoExportacao->AlteraRegistro(Q_ItemPedidoExportacao);
-    } catch (...) {
-        Q_ItemPedidoExportacao.Close();
-        Q_ItemPedidoExportacao.Open();
-        throw;
-    }
-    Q_ItemPedidoExportacao.Close();
-    Q_ItemPedidoExportacao.Open();
+    ReabreDepois(Q_ItemPedidoExportacao,
+                 [&] { F_DigitacaoPedidoDetalheProdutoExportacao->AlteraRegistro(Q_ItemPedidoExportacao); });
 }
 
 void TF_DigitacaoPedidoDetalheProduto::btnexcluiItemExpClick(ui::TObject*) {
@@ -217,15 +217,8 @@ void TF_DigitacaoPedidoDetalheProduto::btnexcluiItemExpClick(ui::TObject*) {
     const base::Variant chave = Q_ItemPedidoExportacao.FieldByName("ID_ITEM_PEDIDO_EXPORTACAO")->Value();
     GravaItemAntesDosCriterios();
     Q_ItemPedidoExportacao.Locate(QStringLiteral("ID_ITEM_PEDIDO_EXPORTACAO"), chave);
-    try {
-        F_DigitacaoPedidoDetalheProdutoExportacao->ExcluiRegistro(Q_ItemPedidoExportacao, true, 0);
-    } catch (...) {
-        Q_ItemPedidoExportacao.Close();
-        Q_ItemPedidoExportacao.Open();
-        throw;
-    }
-    Q_ItemPedidoExportacao.Close();
-    Q_ItemPedidoExportacao.Open();
+    ReabreDepois(Q_ItemPedidoExportacao,
+                 [&] { F_DigitacaoPedidoDetalheProdutoExportacao->ExcluiRegistro(Q_ItemPedidoExportacao, true, 0); });
 }
 
 void TF_DigitacaoPedidoDetalheProduto::Q_ItemPedidoExportacaoAfterInsert(db::TDataSet* DataSet) {

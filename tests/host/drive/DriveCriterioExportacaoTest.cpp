@@ -114,21 +114,14 @@ TEST_F(DriveCriterioExportacao, ScreenshotsOfTheCriterionAndTheReferenceDialogs)
          "\"Detalhe Itens Exportação\""},
     };
     for (const Caso& c : casos) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
         const QString png = dir.filePath(QStringLiteral("dialogo.png"));
         QFile::remove(png);
-        p.start(QStringLiteral(ERP_HOST_PATH),
-                {QStringLiteral("screenshot"), QString::fromLatin1(c.form), QStringLiteral("--db"), db, QStringLiteral("--company"),
-                 QString::fromLatin1(c.empresa), QStringLiteral("--pedido"), c.pedido, QStringLiteral("--clique"),
-                 QString::fromLatin1(c.cliques), QStringLiteral("--out"), png});
-        ASSERT_TRUE(p.waitForFinished(120000));
-        const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        EXPECT_EQ(p.exitCode(), 0) << c.form << p.readAllStandardError().toStdString() << out.toStdString();
+        const CommandResult r =
+            host({QStringLiteral("screenshot"), QString::fromLatin1(c.form), QStringLiteral("--db"), db, QStringLiteral("--company"),
+                  QString::fromLatin1(c.empresa), QStringLiteral("--pedido"), c.pedido, QStringLiteral("--clique"),
+                  QString::fromLatin1(c.cliques), QStringLiteral("--out"), png});
+        const QString& out = r.out;
+        EXPECT_EQ(r.code, 0) << c.form << r.err.toStdString() << out.toStdString();
         EXPECT_TRUE(out.contains(QString::fromUtf8(c.linha))) << out.toStdString();
         EXPECT_GT(QImage(png).width(), 300) << c.form;
     }

@@ -44,20 +44,28 @@ protected:
 
     // Runs erp-host drive on a script (a file of this folder, or the text given on standard input).
     CommandResult drive(const QString& scriptFile, const QString& input = {}, const QStringList& extra = {}) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
-        env.insert(QStringLiteral("ERP_MODULE_PATH"), QStringLiteral(DRIVE_MODULE_PATH));
-        env.insert(QStringLiteral("ERP_DATABASEUSERS_") + kConferente, kConferenteSenha);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-        env.remove(QStringLiteral("ERP_DATABASE_HOSTUSER"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(dir.path());  // where relative paths of `file` go
         QStringList args{QStringLiteral("drive"), QStringLiteral("--db"), db};
         args << extra;
         args << (scriptFile.isEmpty() ? QStringLiteral("-") : QStringLiteral(DRIVE_SCRIPTS_DIR "/") + scriptFile);
+        return host(args, input, true);
+    }
+
+    // Runs erp-host in its own process without a screen, on the test's settings and folder (where
+    // relative paths of `file` go); `moduloTeste`: the test screens' module instead of the one the
+    // host finds itself, as users run it (screenshots).
+    CommandResult host(const QStringList& args, const QString& input = {}, bool moduloTeste = false) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
+        if (moduloTeste) env.insert(QStringLiteral("ERP_MODULE_PATH"), QStringLiteral(DRIVE_MODULE_PATH));
+        env.insert(QStringLiteral("ERP_DATABASEUSERS_") + kConferente, kConferenteSenha);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("ERP_DATABASE_HOSTUSER"));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());
         p.start(QStringLiteral(ERP_HOST_PATH), args);
-        if (scriptFile.isEmpty()) p.write(input.toUtf8());
+        if (!input.isEmpty()) p.write(input.toUtf8());
         p.closeWriteChannel();
         EXPECT_TRUE(p.waitForFinished(120000));
         CommandResult r;

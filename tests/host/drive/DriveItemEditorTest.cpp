@@ -20,19 +20,11 @@ TEST_F(DriveOrderDetail, TwoItemsTypedWithNewAndSave) {
 }
 
 TEST_F(DriveOrderDetail, ScreenshotOfTheItemEditor) {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    p.setProcessEnvironment(env);
     const QString png = dir.filePath(QStringLiteral("editor.png"));
-    p.start(QStringLiteral(ERP_HOST_PATH), {QStringLiteral("screenshot"), QStringLiteral("TF_DigitacaoPedidoDetalheProduto"),
-                                            QStringLiteral("--db"), db, QStringLiteral("--pedido"), QStringLiteral("7"),
-                                            QStringLiteral("--out"), png});
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString() << out.toStdString();
+    const CommandResult r = host({QStringLiteral("screenshot"), QStringLiteral("TF_DigitacaoPedidoDetalheProduto"), QStringLiteral("--db"),
+                                  db, QStringLiteral("--pedido"), QStringLiteral("7"), QStringLiteral("--out"), png});
+    const QString& out = r.out;
+    EXPECT_EQ(r.code, 0) << r.err.toStdString() << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("Imagem de F_DigitacaoPedidoDetalheProduto (TF_DigitacaoPedidoDetalheProduto) \"Detalhe Itens\"")))
         << out.toStdString();
     EXPECT_GT(QImage(png).width(), 600);

@@ -30,19 +30,11 @@ TEST_F(DriveOrderDetail, BoxesAndPalletsReservedAndRemoved) {
 
 TEST_F(DriveOrderDetail, ScreenshotsOfTheReservationDialogs) {
     const auto screenshot = [this](const QString& wanted, const QString& cliques, const QString& caption) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
         const QString png = dir.filePath(wanted + QStringLiteral(".png"));
-        p.start(QStringLiteral(ERP_HOST_PATH), {QStringLiteral("screenshot"), wanted, QStringLiteral("--db"), db,
-                                                QStringLiteral("--pedido"), QStringLiteral("7"), QStringLiteral("--clique"),
-                                                cliques, QStringLiteral("--out"), png});
-        ASSERT_TRUE(p.waitForFinished(120000));
-        const QString out = QString::fromUtf8(p.readAllStandardOutput());
-        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString() << out.toStdString();
+        const CommandResult r = host({QStringLiteral("screenshot"), wanted, QStringLiteral("--db"), db, QStringLiteral("--pedido"),
+                                      QStringLiteral("7"), QStringLiteral("--clique"), cliques, QStringLiteral("--out"), png});
+        const QString& out = r.out;
+        EXPECT_EQ(r.code, 0) << r.err.toStdString() << out.toStdString();
         EXPECT_TRUE(out.contains(caption)) << out.toStdString();
         EXPECT_GT(QImage(png).width(), 600);
         if (const QByteArray keep = qgetenv("ERP_KEEP_SCREENSHOTS"); !keep.isEmpty())

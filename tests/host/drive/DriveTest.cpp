@@ -411,21 +411,8 @@ namespace {
 TEST_F(DriveOrderDetail, ScreenshotOfTheDetailOnADemoOrder) {
     // erp-host as users run it (its own process and module)
     const auto shot = [&](const QStringList& extra) {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ERP_SETTINGS_FILE"), settingsPath);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(ERP_HOST_PATH),
-                QStringList{QStringLiteral("screenshot"), QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("--db"), db} +
+        return host(QStringList{QStringLiteral("screenshot"), QStringLiteral("TF_DigitacaoPedidoDetalhe"), QStringLiteral("--db"), db} +
                     extra);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        CommandResult r;
-        r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
     };
     const QString png = dir.filePath(QStringLiteral("detalhe.png"));
     const CommandResult r = shot({QStringLiteral("--pedido"), QStringLiteral("6"), QStringLiteral("--out"), png});
